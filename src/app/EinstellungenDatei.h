@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class AppPaths;
+class SerialLink;
+struct Einstellungen;
+
+// The two settings files in DAT: "EST7CSB29A.I_1" (language, a kept value, port name, radio
+// channel) and "CHEUSB25C.I_2" (automatic port detection and five kept fields).
+namespace EinstellungenDatei {
+
+inline const QString ProgrammDatei = QStringLiteral("EST7CSB29A.I_1");
+inline const QString PortDatei = QStringLiteral("CHEUSB25C.I_2");
+
+// Reads both files into `e` (steps 1 and 2 of the loader). A missing first file gives the
+// defaults and leaves the second one unread; a line missing from a short file gets the value a
+// missing file gives it.
+void Einstellungen_Laden(const AppPaths& paths, Einstellungen& e);
+
+// Applies the port settings to the port, each step on its own; a step the port refuses is skipped.
+void Port_Einstellen(SerialLink& port, const Einstellungen& e);
+
+// Writes both files whole. False (with the reason in *error) when one cannot be written; a file
+// that cannot be written keeps its old content.
+bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QString* error = nullptr);
+
+} // namespace EinstellungenDatei

@@ -1,0 +1,46 @@
+#include "app/SprachDatei.h"
+
+#include "common/AppPaths.h"
+#include "common/CodePage.h"
+#include "common/FileStore.h"
+#include "common/Hilfsroutinen.h"
+#include "common/Sprachtexte.h"
+
+namespace SprachDatei {
+
+bool gueltigerName(const QByteArray& sprachname)
+{
+    if (sprachname.isEmpty() || sprachname.contains("..") || sprachname.startsWith('.'))
+        return false;
+    for (char c : sprachname) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 32 || u == 127)
+            return false;
+    }
+    return true;
+}
+
+bool laden(const AppPaths& paths, const QByteArray& sprachname, Sprachtexte& texte)
+{
+    bool gelesen = false;
+    if (gueltigerName(sprachname)) {
+        const QString pfad = paths.programFile(QStringLiteral("ZEV_") + CodePage::fromCp1252(sprachname) + QStringLiteral(".DAT"));
+        if (Hilfsroutinen::Datei_Existiert(pfad)) {
+            if (auto lines = FileStore::readLines(pfad)) {
+                const qsizetype n = qMin<qsizetype>(lines->size(), Sprachtexte::Anzahl - 1);
+                for (qsizetype i = 0; i < n; ++i)
+                    texte.text[size_t(i + 1)] = CodePage::fromCp1252(lines->at(i));
+                gelesen = true;
+            }
+        }
+    }
+
+    texte.WochentagText[0] = texte[2];
+    for (int k = 1; k <= 10; ++k)
+        texte.WochentagText[size_t(k)] = texte[94 + k];
+    texte.FeiertagTyp[0] = texte[3];
+    texte.FeiertagTyp[1] = texte[4];
+    return gelesen;
+}
+
+} // namespace SprachDatei

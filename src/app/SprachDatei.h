@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class AppPaths;
+struct Sprachtexte;
+
+// The language file ZEV_<Sprachname>.DAT beside the program: line n is text n.
+namespace SprachDatei {
+
+// A language name names a file beside the program only: no folder separators, no "..",
+// no control characters.
+bool gueltigerName(const QByteArray& sprachname);
+
+// Reads the file of the language into the table: lines 1 to 300 become texts 1 to 300; a line
+// past the end of a shorter file leaves its text as it was. Then the day-code and holiday-kind
+// names are taken from the texts. A missing file (or an unusable name) keeps every text.
+// Returns true when the file was read.
+bool laden(const AppPaths& paths, const QByteArray& sprachname, Sprachtexte& texte);
+
+} // namespace SprachDatei

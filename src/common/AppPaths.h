@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// Where the program keeps its files: the program folder (AppPfad) with DAT/ and HIST/ below it.
+// File names are matched without regard to case; a new file gets the spelling the caller gives.
+class AppPaths {
+public:
+    // AppPfad from ZEV_APP_DIR when set, else the folder of the running executable.
+    static AppPaths fromEnvironment();
+    explicit AppPaths(const QString& programFolder);
+
+    // The program folder with exactly one trailing "/".
+    const QString& appPfad() const { return m_appPfad; }
+    QString datDir() const { return m_appPfad + QStringLiteral("DAT"); }
+    QString histDir() const { return m_appPfad + QStringLiteral("HIST"); }
+
+    // Full paths of files in DAT, HIST and the program folder; an existing file whose name differs
+    // only in case is returned with its own spelling.
+    QString datFile(const QString& name) const;
+    QString histFile(const QString& name) const;
+    QString programFile(const QString& name) const;
+
+    // Creates DAT and HIST when missing. False when one of them cannot be created.
+    bool createFolders() const;
+
+    // Looks for `name` in `folder` without regard to case. Returns folder/name with the spelling
+    // found on disk, or folder/name as given when no such entry exists.
+    static QString lookUp(const QString& folder, const QString& name);
+
+private:
+    QString m_appPfad;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Message boxes and questions. Windows and protocol code show every message through this seam;
+// tests give a recording fake that answers from a script.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    virtual ~Dialogs() = default;
+
+    // Shows the message and waits for the operator (a nested event loop: timers and received
+    // bytes go on meanwhile). `defaultAnswer` is the button that Enter chooses.
+    virtual Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
+                        Answer defaultAnswer) = 0;
+
+    void info(const QString& title, const QString& text) { show(title, text, Icon::Information, Buttons::Ok, Answer::Ok); }
+    void warning(const QString& title, const QString& text) { show(title, text, Icon::Warning, Buttons::Ok, Answer::Ok); }
+    void critical(const QString& title, const QString& text) { show(title, text, Icon::Critical, Buttons::Ok, Answer::Ok); }
+    bool askYesNo(const QString& title, const QString& text, Answer defaultAnswer = Answer::Yes)
+    {
+        return show(title, text, Icon::Question, Buttons::YesNo, defaultAnswer) == Answer::Yes;
+    }
+};
+
+// The built-in titles of the program's message boxes.
+namespace Titel {
+inline const QString Programm = QStringLiteral("ZEV 8173 SOFTWARE SYSTEM");
+inline const QString Info = QStringLiteral("INFO");
+inline const QString Schloss = QStringLiteral("ZEV 4681 Velmonra");
+} // namespace Titel

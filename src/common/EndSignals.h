@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM and SIGINT into a Qt signal delivered on the event loop, so that the program
+// ends through its own "Ende" (settings saved, port closed).
+class EndSignals : public QObject {
+    Q_OBJECT
+public:
+    explicit EndSignals(QObject* parent = nullptr);
+    ~EndSignals() override;
+
+signals:
+    void endRequested(int signalNumber);
+
+private:
+    static void handler(int sig);
+    QSocketNotifier* m_notifier = nullptr;
+    static int s_fds[2];
+};

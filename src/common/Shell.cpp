@@ -1,0 +1,14 @@
+#include "common/Shell.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+bool DesktopShell::openDocument(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool DesktopShell::openFolder(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

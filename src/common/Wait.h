@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+// Waits that yield to the event queue. Each wait runs a nested event loop that sleeps until an
+// event arrives (a timer tick, a received byte, operator input) and then re-tests its condition;
+// it never spins. Each wait owns its tick counter, so a wait nested inside another one neither
+// ends nor stalls the outer one.
+namespace Wait {
+
+// Time scale for tests: every wait interval and every timer that goes through ms() is multiplied
+// by it (the result is at least 1 ms). The program itself always runs at 1.0.
+void setTimeScale(double factor);
+double timeScale();
+int ms(int nominalMs);
+
+// Waits on a time base of its own that ticks every `intervalMs` (scaled). msTicks starts at 0
+// and grows by the nominal interval at every tick; `done` is tested before the first tick and
+// after every event. Returns the final msTicks.
+int onTimeBase(int intervalMs, const std::function<bool(int msTicks)>& done);
+
+// The protocol's pause: ends at the first tick that makes msTicks exceed `limit`
+// (limit / interval + 1 ticks). `until`, when given, ends it early. Returns the ticks counted.
+int ticks(int intervalMs, int limit, const std::function<bool()>& until = {});
+
+// Waits until `done` holds, re-testing it after every event and at least every `pollMs` (scaled).
+void until(const std::function<bool()>& done, int pollMs = 100);
+
+// Ends every running and future wait at once (the program is ending).
+void abortAll();
+bool aborted();
+void resetAbort(); // for tests
+
+} // namespace Wait

@@ -1,0 +1,7 @@
+#pragma once
+
+// Lines of the language file that the program uses beyond the original numbering (283 to 300),
+// for messages the program adds of its own.
+namespace ZusatzTexte {
+constexpr int DateiNichtGespeichert = 283; // a file could not be written; followed by CR LF and the path
+} // namespace ZusatzTexte

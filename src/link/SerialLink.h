@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// The serial port to the radio adapter (COM1 to COM16, 19200 baud, 8N1).
+// Settings that an open port refuses (the port number, the buffer sizes) return false and leave
+// the port as it is; the caller skips them, as the program always has.
+class SerialLink : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~SerialLink() override = default;
+
+    virtual bool setPortNumber(int portNr) = 0;
+    virtual int portNumber() const = 0;
+    virtual bool setLineSettings(const QString& settings) = 0; // "19200,N,8,1"
+    virtual bool setInputLength(int bytes) = 0;
+    virtual bool setReceiveBufferSize(int bytes) = 0;
+    virtual bool setTransmitBufferSize(int bytes) = 0;
+
+    virtual bool open() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Writes the bytes in order; false when the port is not open or the write fails.
+    virtual bool write(const QByteArray& bytes) = 0;
+
+signals:
+    // One received byte; every byte arrives as its own queued event, in order.
+    void byteReceived(quint8 byte);
+    // The open port failed (adapter unplugged): it has been closed; told once per failure.
+    void portLost();
+};

@@ -1,0 +1,66 @@
+#include "app/SprachDatei.h"
+#include "common/Sprachtexte.h"
+
+#include "support/Fakes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray zeilen(int n, const QByteArray& prefix)
+{
+    QByteArray out;
+    for (int i = 1; i <= n; ++i)
+        out += prefix + QByteArray::number(i) + "\r\n";
+    return out;
+}
+} // namespace
+
+TEST(SprachDatei, LinesBecomeTextsAndDayNames)
+{
+    TestUmgebung u;
+    u.schreiben("ZEV_Deutsch.DAT", zeilen(300, "T"));
+    Sprachtexte t;
+    ASSERT_TRUE(SprachDatei::laden(u.k->paths, "Deutsch", t));
+    EXPECT_TRUE(t[0].isEmpty());
+    EXPECT_EQ(t[1], "T1");
+    EXPECT_EQ(t[300], "T300");
+    EXPECT_EQ(t.WochentagText[0], "T2");
+    EXPECT_EQ(t.WochentagText[1], "T95");
+    EXPECT_EQ(t.WochentagText[10], "T104");
+    EXPECT_EQ(t.FeiertagTyp[0], "T3");
+    EXPECT_EQ(t.FeiertagTyp[1], "T4");
+}
+
+TEST(SprachDatei, AShorterFileKeepsTheTextsPastItsEnd)
+{
+    TestUmgebung u;
+    u.schreiben("ZEV_Deutsch.DAT", zeilen(300, "D"));
+    u.schreiben("zev_english.dat", zeilen(10, "E") + "\xC4nde\r\n"); // found without regard to case
+    Sprachtexte t;
+    SprachDatei::laden(u.k->paths, "Deutsch", t);
+    ASSERT_TRUE(SprachDatei::laden(u.k->paths, "English", t));
+    EXPECT_EQ(t[10], "E10");
+    EXPECT_EQ(t[11], QStringLiteral("Ände"));
+    EXPECT_EQ(t[12], "D12");
+}
+
+TEST(SprachDatei, LongFilesMissingFilesAndUnusableNames)
+{
+    TestUmgebung u;
+    u.schreiben("ZEV_Lang.DAT", zeilen(320, "L"));
+    Sprachtexte t;
+    ASSERT_TRUE(SprachDatei::laden(u.k->paths, "Lang", t));
+    EXPECT_EQ(t[300], "L300");
+
+    Sprachtexte leer;
+    EXPECT_FALSE(SprachDatei::laden(u.k->paths, "Klingonisch", leer));
+    for (const QString& s : leer.text)
+        EXPECT_TRUE(s.isEmpty());
+
+    u.schreiben("DAT/ZEV_x.DAT", zeilen(3, "X"));
+    for (const QByteArray& name : {QByteArray("../DAT/ZEV_x"), QByteArray("DAT/ZEV_x"), QByteArray(".."), QByteArray("a\\b"), QByteArray()}) {
+        Sprachtexte s;
+        EXPECT_FALSE(SprachDatei::laden(u.k->paths, name, s)) << name.constData();
+        EXPECT_TRUE(s[1].isEmpty());
+    }
+}

@@ -1,0 +1,78 @@
+#include "common/FileStore.h"
+#include "common/RecordFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(FileStore, SplitsLinesAtCrLfAndKeepsBytes)
+{
+    const QList<QByteArray> lines = FileStore::splitLines(QByteArray("a\r\n\r\nb\0c\r\nlast", 14));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "a");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_EQ(lines[2], QByteArray("b\0c", 3));
+    EXPECT_EQ(lines[3], "last");
+    EXPECT_EQ(FileStore::joinLines({"x", ""}), "x\r\n\r\n");
+    EXPECT_TRUE(FileStore::splitLines("").isEmpty());
+}
+
+TEST(FileStore, SaveReplacesTheWholeFileAndReportsFailure)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("f.dat");
+    ASSERT_TRUE(FileStore::saveAll(path, "long old content"));
+    ASSERT_TRUE(FileStore::saveAll(path, "new"));
+    EXPECT_EQ(*FileStore::readAll(path), "new");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"f.dat"}); // no temporary left
+
+    QString error;
+    EXPECT_FALSE(FileStore::saveAll(tmp.filePath("missing/f.dat"), "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A folder standing where the file should be: nothing is replaced.
+    QDir(tmp.path()).mkdir("d.dat");
+    EXPECT_FALSE(FileStore::saveAll(tmp.filePath("d.dat"), "x"));
+    EXPECT_TRUE(QFileInfo(tmp.filePath("d.dat")).isDir());
+    EXPECT_FALSE(FileStore::readAll(tmp.filePath("d.dat")).has_value());
+}
+
+TEST(RecordFile, RecordsAtFixedOffsetsWithZeroFill)
+{
+    RecordFile f(4);
+    EXPECT_EQ(f.record(3), QByteArray(4, '\0')); // past the end: empty record
+    f.setRecord(3, "abcd");
+    EXPECT_EQ(f.bytes(), QByteArray(8, '\0') + "abcd");
+    f.setRecord(1, "xy");
+    EXPECT_EQ(f.record(1), QByteArray("xy\0\0", 4));
+    f.setRecord(2, "123456");
+    EXPECT_EQ(f.record(2), "1234");
+    EXPECT_EQ(f.recordCount(), 3);
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(f.save(tmp.filePath("r")));
+    RecordFile g(4);
+    ASSERT_TRUE(g.load(tmp.filePath("r")));
+    EXPECT_EQ(g.bytes(), f.bytes());
+    // A short last record reads as its bytes followed by zeros.
+    g.setBytes("abcdef");
+    EXPECT_EQ(g.record(2), QByteArray("ef\0\0", 4));
+    EXPECT_FALSE(g.load(tmp.filePath("none")));
+    EXPECT_TRUE(g.isEmpty());
+}
+
+TEST(RecordFile, FieldsCutAtNulAndDropTrailingBlanks)
+{
+    QByteArray rec("Name  \0xx|ABC   ", 16);
+    EXPECT_EQ(Field::bytes(rec, 0, 9), "Name");
+    EXPECT_EQ(Field::bytes(rec, 10, 6), "ABC");
+    EXPECT_EQ(Field::text(rec, 40, 3), "");
+    Field::setText(rec, 10, 6, QStringLiteral("Ü"));
+    EXPECT_EQ(Field::raw(rec, 10, 6), "\xDC     ");
+    Field::setBytes(rec, 0, 3, "abcdef", '\0');
+    EXPECT_EQ(Field::raw(rec, 0, 3), "abc");
+    Field::setBytes(rec, 14, 4, "z", '\0');
+    EXPECT_EQ(rec.size(), 18);
+    EXPECT_EQ(Field::raw(rec, 14, 4), QByteArray("z\0\0\0", 4));
+}

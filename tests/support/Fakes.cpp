@@ -1,0 +1,61 @@
+#include "support/Fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+Dialogs::Answer FakeDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer)
+{
+    shown.append({title, text, icon, buttons});
+    if (!answers.empty()) {
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel: return Answer::Ok;
+    default: return Answer::Yes;
+    }
+}
+
+QStringList FakeDialogs::texts() const
+{
+    QStringList l;
+    for (const Shown& s : shown)
+        l.append(s.text);
+    return l;
+}
+
+QString FakeFileChooser::openFile(const QString&, const QString&, const QString& filter)
+{
+    filters.append(filter);
+    return nextOpen;
+}
+
+QString FakeFileChooser::saveFile(const QString&, const QString&, const QString& filter)
+{
+    filters.append(filter);
+    return nextSave;
+}
+
+TestUmgebung::TestUmgebung()
+{
+    k = std::make_unique<Kontext>(AppPaths(tmp.path()), dialogs, clock, shell, fileChooser);
+    k->paths.createFolders();
+}
+
+void TestUmgebung::schreiben(const QString& relPath, const QByteArray& bytes) const
+{
+    const QString path = tmp.path() + QLatin1Char('/') + relPath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+QByteArray TestUmgebung::lesen(const QString& relPath) const
+{
+    QFile f(tmp.path() + QLatin1Char('/') + relPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Dialogs.h"
+#include "common/FileChooser.h"
+#include "common/Kontext.h"
+#include "common/Shell.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <memory>
+
+// Records every message and answers questions from a script (Yes / Ok when the script is empty).
+class FakeDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString title;
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+    Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
+
+    void answerNext(Answer a) { answers.push_back(a); }
+    QStringList texts() const;
+
+    QList<Shown> shown;
+    std::deque<Answer> answers;
+};
+
+class FakeClock : public Clock {
+public:
+    QDateTime now() const override { return current; }
+    QDateTime current = QDateTime(QDate(2026, 3, 5), QTime(7, 8, 9));
+};
+
+class FakeShell : public Shell {
+public:
+    bool openDocument(const QString& path) override { documents.append(path); return result; }
+    bool openFolder(const QString& path) override { folders.append(path); return result; }
+    QStringList documents;
+    QStringList folders;
+    bool result = true;
+};
+
+class FakeFileChooser : public FileChooser {
+public:
+    QString openFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString saveFile(const QString& title, const QString& folder, const QString& filter) override;
+    QString nextOpen;
+    QString nextSave;
+    QStringList filters;
+};
+
+// A program folder of its own (a fresh temporary directory with DAT and HIST) and a Kontext over
+// it with the fakes above.
+struct TestUmgebung {
+    TestUmgebung();
+    QString dir() const { return tmp.path(); }
+    // Writes a file below the program folder (relative path, e.g. "DAT/x"), folders included.
+    void schreiben(const QString& relPath, const QByteArray& bytes) const;
+    QByteArray lesen(const QString& relPath) const;
+
+    QTemporaryDir tmp;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeShell shell;
+    FakeFileChooser fileChooser;
+    std::unique_ptr<Kontext> k;
+};
