@@ -1,6 +1,9 @@
 #include "app/Anwendung.h"
 
 #include "app/EinstellungenDatei.h"
+#include "app/F1.h"
+#include "app/F15.h"
+#include "app/F18.h"
 #include "app/F2.h"
 #include "app/SprachDatei.h"
 #include "common/Dialogs.h"
@@ -56,34 +59,92 @@ int Anwendung::Main()
         return 2;
     }
 
+    fensterAnmelden();
+
     // 5. The settings; applying the port settings is the main window's first use.
     EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
     hauptfensterErzeugen();
     EinstellungenDatei::Port_Einstellen(m_port, m_k.einstellungen);
 
     // 6. The screen texts.
-    spracheLaden();
+    Sprache_Laden();
 
     // 8. Show the main window.
     m_f2->show();
     return -1;
 }
 
+void Anwendung::fensterAnmelden()
+{
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Sprache"), [this] {
+        if (!m_f15) {
+            m_f15 = std::make_unique<F15>(m_k, *m_f2);
+            connect(m_f15.get(), &F15::spracheGewaehlt, this, &Anwendung::spracheGewechselt);
+        }
+        m_f15->Form_Load();
+        m_f15->show();
+        return true;
+    });
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Version"), [this] {
+        if (!m_f1)
+            m_f1 = std::make_unique<F1>(m_k);
+        m_f1->Form_Load();
+        m_f1->show();
+        m_f1->raise();
+        return true;
+    });
+}
+
 F2& Anwendung::hauptfensterErzeugen()
 {
     if (!m_f2) {
-        m_f2 = std::make_unique<F2>(m_k);
+        m_f2 = std::make_unique<F2>(m_k, m_fenster, m_lampe);
         connect(m_f2.get(), &F2::endeAngefordert, this, [this] { Ende(); });
-        m_F2_Geladen = true;
+        F2_Laden();
     }
     return *m_f2;
 }
 
-void Anwendung::spracheLaden()
+void Anwendung::F2_Laden()
+{
+    m_f2->Form_Load();
+    if (!m_F2_Geladen)
+        m_F2_Geladen = true;
+}
+
+F18& Anwendung::warteBox()
+{
+    if (!m_f18)
+        m_f18 = std::make_unique<F18>(m_k);
+    return *m_f18;
+}
+
+void Anwendung::Sprache_Laden()
 {
     SprachDatei::laden(m_k.paths, m_k.einstellungen.Sprachname, m_k.texte);
     if (m_f2)
-        m_f2->beschriften();
+        m_f2->Sprache_Beschriften();
+    m_fenster.fensterBeschriften();
+}
+
+void Anwendung::spracheGewechselt()
+{
+    einstellungenSpeichern(false);
+    Sprache_Laden();
+    F2_Laden();
+}
+
+bool Anwendung::einstellungenSpeichern(bool quiet)
+{
+    QString error;
+    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error))
+        return true;
+    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
+                         m_k.paths.datDir() + QStringLiteral("\r\n") + error;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (!quiet)
+        m_k.dialogs.warning(Titel::Programm, text);
+    return false;
 }
 
 void Anwendung::Ende(bool quiet)
@@ -91,14 +152,8 @@ void Anwendung::Ende(bool quiet)
     if (m_beendet)
         return;
     m_beendet = true;
-    QString error;
-    if (m_F2_Geladen && !EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error)) {
-        const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
-                             m_k.paths.datDir() + QStringLiteral("\r\n") + error;
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        if (!quiet)
-            m_k.dialogs.warning(Titel::Programm, text);
-    }
+    if (m_F2_Geladen)
+        einstellungenSpeichern(quiet);
     m_port.close();
     Wait::abortAll();
     QCoreApplication::exit(0); // unconditional: quit() would first ask the windows to close

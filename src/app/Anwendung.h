@@ -1,10 +1,16 @@
 #pragma once
 
+#include "app/FensterRegister.h"
+#include "link/AdapterLampe.h"
+
 #include <QObject>
 
 #include <memory>
 
 struct Kontext;
+class F1;
+class F15;
+class F18;
 class F2;
 class SerialLink;
 class SingleInstance;
@@ -23,21 +29,40 @@ public:
     // Sets the start values of the shared state.
     void Vorgaben_Setzen();
 
+    // The language file into the text table, then the captions of the main window and of the
+    // registered editor windows.
+    void Sprache_Laden();
+
     // Ends the program as "Ende" does: the settings are saved (a failure is reported unless
     // `quiet`), the port is closed, every wait ends and the event loop quits.
     void Ende(bool quiet = false);
 
     F2* hauptfenster() const { return m_f2.get(); }
+    // The windows the main window opens, by the key or menu item that opens them.
+    FensterRegister& fensterRegister() { return m_fenster; }
+    AdapterLampe& adapterLampe() { return m_lampe; }
+    // The wait box of the channel jobs (created hidden on first use).
+    F18& warteBox();
 
 private:
-    // The main window's first load: created hidden and set up (runs once).
+    // The main window's first use: created hidden and loaded.
     F2& hauptfensterErzeugen();
-    void spracheLaden();
+    // The main window's load step (again after a language change).
+    void F2_Laden();
+    void fensterAnmelden();
+    // The language chooser's "OK": settings saved, texts reloaded, main window loaded again.
+    void spracheGewechselt();
+    bool einstellungenSpeichern(bool quiet);
 
     Kontext& m_k;
     SerialLink& m_port;
+    FensterRegister m_fenster;
+    AdapterLampe m_lampe;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
+    std::unique_ptr<F1> m_f1;
+    std::unique_ptr<F15> m_f15;
+    std::unique_ptr<F18> m_f18;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
 };

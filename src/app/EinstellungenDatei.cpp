@@ -6,6 +6,8 @@
 #include "common/Hilfsroutinen.h"
 #include "link/SerialLink.h"
 
+#include <QUrl>
+
 namespace EinstellungenDatei {
 
 namespace {
@@ -95,6 +97,22 @@ bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QStr
         ok = false;
     }
     return ok;
+}
+
+QString Support_Adresse(const AppPaths& paths)
+{
+    const QString pfad = paths.programFile(SupportDatei);
+    if (!Hilfsroutinen::Datei_Existiert(pfad))
+        return StandardSupportAdresse;
+    const auto lines = FileStore::readLines(pfad);
+    if (!lines || lines->isEmpty())
+        return StandardSupportAdresse;
+    // Opened by the desktop: another scheme (a file, a program) is not taken.
+    const QUrl url(QString::fromLatin1(lines->first().trimmed()), QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https")) || url.host().isEmpty())
+        return StandardSupportAdresse;
+    return url.toString();
 }
 
 } // namespace EinstellungenDatei

@@ -13,6 +13,13 @@ namespace EinstellungenDatei {
 inline const QString ProgrammDatei = QStringLiteral("EST7CSB29A.I_1");
 inline const QString PortDatei = QStringLiteral("CHEUSB25C.I_2");
 
+// The address of the support web page that the about box shows and opens. The installer may
+// name another one in the first line of "ZEV_Support.txt" beside the program (the program never
+// writes that file); only an http or https address with a host is taken, else the default.
+inline const QString SupportDatei = QStringLiteral("ZEV_Support.txt");
+inline const QString StandardSupportAdresse = QStringLiteral("https://www.velmoran.example/support");
+QString Support_Adresse(const AppPaths& paths);
+
 // Reads both files into `e` (steps 1 and 2 of the loader). A missing first file gives the
 // defaults and leaves the second one unread; a line missing from a short file gets the value a
 // missing file gives it.

@@ -12,3 +12,8 @@ bool DesktopShell::openFolder(const QString& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
+
+bool DesktopShell::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}

@@ -4,4 +4,5 @@
 // for messages the program adds of its own.
 namespace ZusatzTexte {
 constexpr int DateiNichtGespeichert = 283; // a file could not be written; followed by CR LF and the path
+constexpr int HilfeNichtGeoeffnet = 284;   // the help file is missing or cannot be shown; followed by CR LF and the path
 } // namespace ZusatzTexte

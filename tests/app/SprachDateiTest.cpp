@@ -5,20 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-QByteArray zeilen(int n, const QByteArray& prefix)
-{
-    QByteArray out;
-    for (int i = 1; i <= n; ++i)
-        out += prefix + QByteArray::number(i) + "\r\n";
-    return out;
-}
-} // namespace
-
 TEST(SprachDatei, LinesBecomeTextsAndDayNames)
 {
     TestUmgebung u;
-    u.schreiben("ZEV_Deutsch.DAT", zeilen(300, "T"));
+    u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "T"));
     Sprachtexte t;
     ASSERT_TRUE(SprachDatei::laden(u.k->paths, "Deutsch", t));
     EXPECT_TRUE(t[0].isEmpty());
@@ -34,8 +24,8 @@ TEST(SprachDatei, LinesBecomeTextsAndDayNames)
 TEST(SprachDatei, AShorterFileKeepsTheTextsPastItsEnd)
 {
     TestUmgebung u;
-    u.schreiben("ZEV_Deutsch.DAT", zeilen(300, "D"));
-    u.schreiben("zev_english.dat", zeilen(10, "E") + "\xC4nde\r\n"); // found without regard to case
+    u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+    u.schreiben("zev_english.dat", testSprachdatei(10, "E") + "\xC4nde\r\n"); // found without regard to case
     Sprachtexte t;
     SprachDatei::laden(u.k->paths, "Deutsch", t);
     ASSERT_TRUE(SprachDatei::laden(u.k->paths, "English", t));
@@ -47,7 +37,7 @@ TEST(SprachDatei, AShorterFileKeepsTheTextsPastItsEnd)
 TEST(SprachDatei, LongFilesMissingFilesAndUnusableNames)
 {
     TestUmgebung u;
-    u.schreiben("ZEV_Lang.DAT", zeilen(320, "L"));
+    u.schreiben("ZEV_Lang.DAT", testSprachdatei(320, "L"));
     Sprachtexte t;
     ASSERT_TRUE(SprachDatei::laden(u.k->paths, "Lang", t));
     EXPECT_EQ(t[300], "L300");
@@ -57,7 +47,7 @@ TEST(SprachDatei, LongFilesMissingFilesAndUnusableNames)
     for (const QString& s : leer.text)
         EXPECT_TRUE(s.isEmpty());
 
-    u.schreiben("DAT/ZEV_x.DAT", zeilen(3, "X"));
+    u.schreiben("DAT/ZEV_x.DAT", testSprachdatei(3, "X"));
     for (const QByteArray& name : {QByteArray("../DAT/ZEV_x"), QByteArray("DAT/ZEV_x"), QByteArray(".."), QByteArray("a\\b"), QByteArray()}) {
         Sprachtexte s;
         EXPECT_FALSE(SprachDatei::laden(u.k->paths, name, s)) << name.constData();

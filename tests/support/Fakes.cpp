@@ -39,6 +39,14 @@ QString FakeFileChooser::saveFile(const QString&, const QString&, const QString&
     return nextSave;
 }
 
+QByteArray testSprachdatei(int n, const QByteArray& prefix)
+{
+    QByteArray out;
+    for (int i = 1; i <= n; ++i)
+        out += prefix + QByteArray::number(i) + "\r\n";
+    return out;
+}
+
 TestUmgebung::TestUmgebung()
 {
     k = std::make_unique<Kontext>(AppPaths(tmp.path()), dialogs, clock, shell, fileChooser);

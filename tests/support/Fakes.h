@@ -9,6 +9,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <deque>
 #include <memory>
@@ -41,8 +42,10 @@ class FakeShell : public Shell {
 public:
     bool openDocument(const QString& path) override { documents.append(path); return result; }
     bool openFolder(const QString& path) override { folders.append(path); return result; }
+    bool openUrl(const QUrl& url) override { urls.append(url.toString()); return result; }
     QStringList documents;
     QStringList folders;
+    QStringList urls;
     bool result = true;
 };
 
@@ -54,6 +57,9 @@ public:
     QString nextSave;
     QStringList filters;
 };
+
+// A language file of `n` lines: line i reads prefix followed by i ("D1", "D2", ...).
+QByteArray testSprachdatei(int n, const QByteArray& prefix);
 
 // A program folder of its own (a fresh temporary directory with DAT and HIST) and a Kontext over
 // it with the fakes above.

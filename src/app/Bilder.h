@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures, drawn in code: the toolbar pictures of the main window (by the names
+// of its image list), the main window's picture and the about box's picture.
+namespace Bilder {
+
+// "Fkan1", "x1504", "x619", "x620", "x1587", "xPR19", "RfidCard", "xHST1", "xStop"; an unknown
+// name gives an empty icon.
+QIcon toolbarBild(const QString& name);
+
+QPixmap hauptbild(int breite, int hoehe);
+QPixmap infobild(int kante);
+
+} // namespace Bilder

@@ -1,0 +1,63 @@
+#include "app/F1.h"
+
+#include "app/Bilder.h"
+#include "app/EinstellungenDatei.h"
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/Shell.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+F1::F1(Kontext& kontext) : QWidget(nullptr, Qt::Window), m_k(kontext)
+{
+    setObjectName(QStringLiteral("F1"));
+    setWindowTitle(QStringLiteral("ZEV Wireless Software Velmoran"));
+    auto* bild = new QLabel(this);
+    bild->setObjectName(QStringLiteral("Image1"));
+    bild->setPixmap(Bilder::infobild(64));
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label2 = new QLabel(this);
+    m_label2->setObjectName(QStringLiteral("Label2"));
+    m_label3 = new QLabel(this);
+    m_label3->setObjectName(QStringLiteral("Label3"));
+    m_adresse = new QPushButton(this);
+    m_adresse->setObjectName(QStringLiteral("Command1"));
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(bild, 0, 0, 3, 1, Qt::AlignTop);
+    raster->addWidget(m_label1, 0, 1);
+    raster->addWidget(m_label2, 1, 1);
+    raster->addWidget(m_label3, 2, 1);
+    raster->addWidget(m_adresse, 3, 0, 1, 2);
+    connect(m_adresse, &QPushButton::clicked, this, &F1::Command1_Click);
+}
+
+void F1::Form_Load()
+{
+    if (m_k.fenster.gesetzt())
+        move(m_k.fenster.punkt());
+    m_label1->setText(Titel::Programm + QStringLiteral(" - Version 4.2c"));
+    m_label2->setText(QStringLiteral("Velmoran wireless door-lock administration"));
+    // No part of the program learns the adapter's version byte, so the first version shows.
+    m_label3->setText(Adapterversion_Text(0));
+    m_adresse->setText(EinstellungenDatei::Support_Adresse(m_k.paths));
+    setEnabled(true);
+}
+
+void F1::Command1_Click()
+{
+    m_k.shell.openUrl(QUrl(m_adresse->text()));
+}
+
+QString F1::Adapterversion_Text(int v)
+{
+    const QString kopf = QStringLiteral("USB Wireless Adapter - ");
+    if (v >= 10)
+        return kopf + QString::number((v - v % 10) / 10 + 1) + QLatin1Char('.') + QString::number(v % 10);
+    if (v >= 1)
+        return kopf + QStringLiteral("VERSION 1. ") + QString::number(v);
+    return kopf + QStringLiteral("VERSION 1.1");
+}

@@ -1,0 +1,395 @@
+// The main window with its menus, toolbar and lamp, the language chooser and the program's end,
+// driven through the running application.
+#include "app/Anwendung.h"
+#include "app/F2.h"
+#include "app/FensterRegister.h"
+#include "common/Wait.h"
+#include "common/ZusatzTexte.h"
+
+#include "support/FakeSerialLink.h"
+#include "support/Fakes.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+#include <QScreen>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray SettingsDeutsch = "Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n";
+
+// The program started in a test folder, with a log of the adapter poll's stops and starts.
+struct Programm {
+    Programm() { app = std::make_unique<Anwendung>(*u.k, port); }
+    ~Programm()
+    {
+        app.reset();
+        Wait::resetAbort();
+    }
+
+    void starten()
+    {
+        ASSERT_EQ(app->Main(), -1);
+        QObject::connect(&f2(), &F2::pollAnhalten, [this] { poll << "stop"; });
+        QObject::connect(&f2(), &F2::pollFortsetzen, [this] { poll << "start"; });
+    }
+    F2& f2() { return *app->hauptfenster(); }
+    QAction* aktion(const QString& name) { return f2().findChild<QAction*>(name); }
+    QWidget* fenster(const char* name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name))
+                return w;
+        return nullptr;
+    }
+    void sprachwahl(const QString& name)
+    {
+        aktion("F2_Sprache")->trigger();
+        QWidget* f15 = fenster("F15");
+        ASSERT_TRUE(f15 && f15->isVisible());
+        f15->findChild<QComboBox*>("Combo1")->setEditText(name);
+        QTest::mouseClick(f15->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+
+    TestUmgebung u;
+    FakeSerialLink port;
+    std::unique_ptr<Anwendung> app;
+    QStringList poll;
+};
+
+} // namespace
+
+TEST(Hauptfenster, CaptionsAndTooltipsComeFromTheTextTable)
+{
+    Programm p;
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+    // Editor windows registered in another order are still captioned in the loader's order,
+    // after the text table was filled.
+    QStringList beschriftet;
+    for (const char* f : {"F42", "F12", "F99", "F3", "F5", "F41", "F10", "F4"})
+        p.app->fensterRegister().beschriftungAnmelden(f, [&, f] { beschriftet << f + p.u.k->text(127); });
+    p.starten();
+    EXPECT_EQ(beschriftet, QStringList({"F3D127", "F4D127", "F41D127", "F5D127", "F10D127", "F12D127", "F42D127", "F99D127"}));
+
+    struct Fall {
+        const char* element;
+        QString text;
+        bool tooltip;
+    };
+    const Fall faelle[] = {
+        {"F2_Schnittstelle", "D21", false}, {"F2_Sprache", "D125", false}, {"F2_Ende", "D24", false},
+        {"F2_Help", "D135", false},         {"F2_Version", "D136", false}, {"F2_Einzel", "D3", false},
+        {"F2_Perm", "D4", false},           {"F2_PersonB", "D177", false}, {"F2_SchlossB", "D178", false},
+        {"F2_Gasttimer", "D209", false},    {"Neu", "D26", true},          {"x1504", "D27", true},
+        {"Schaltuhr", "D28", true},         {"636I259", "D29", true},      {"lock4", "D30", true},
+        {"PROG", "D31", true},              {"GastCard", "D213", true},    {"EYE", "D32", true},
+        {"Ende", "D33", true},              {"Öffnen", "Schlosseinstellungen laden", true},
+        {"Speichern", "Schlosseinstellungen speichern", true}, {"INFO", "Info", true},
+    };
+    for (const Fall& f : faelle) {
+        QAction* a = p.aktion(QString::fromUtf8(f.element));
+        ASSERT_TRUE(a) << f.element;
+        EXPECT_EQ(f.tooltip ? a->toolTip() : a->text(), f.text) << f.element;
+    }
+    EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "D116");
+    EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Hilfe")->title(), "?");
+    EXPECT_EQ(p.f2().windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_TRUE(p.f2().isVisible());
+    EXPECT_FALSE(p.aktion("INFO")->isEnabled());
+
+    // The twelve keys in their order, a separator between each two.
+    QStringList tasten;
+    for (QAction* a : p.f2().findChild<QToolBar*>("Toolbar1")->actions())
+        tasten << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    EXPECT_EQ(tasten.join(' '), "Neu | Öffnen | Speichern | INFO | x1504 | Schaltuhr | 636I259 | lock4 | PROG | "
+                                "GastCard | EYE | Ende");
+    EXPECT_FALSE(p.aktion("lock4")->icon().isNull());
+}
+
+TEST(Hauptfenster, WithoutALanguageFileTheTextsAreEmptyAndTheBuiltInTitlesShow)
+{
+    Programm p;
+    p.starten();
+    for (const QString& t : p.u.k->texte.text)
+        EXPECT_TRUE(t.isEmpty());
+    for (const char* name : {"F2_Sprache", "F2_Ende", "F2_Version", "F2_Einzel", "F2_Gasttimer"})
+        EXPECT_TRUE(p.aktion(name)->text().isEmpty()) << name;
+    for (const char* name : {"Neu", "lock4", "Ende"})
+        EXPECT_TRUE(p.aktion(name)->toolTip().isEmpty()) << name;
+    EXPECT_EQ(p.f2().windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Hilfe")->title(), "?");
+
+    p.aktion("F2_Version")->trigger();
+    ASSERT_TRUE(p.fenster("F1"));
+    EXPECT_EQ(p.fenster("F1")->windowTitle(), "ZEV Wireless Software Velmoran");
+    p.aktion("F2_Sprache")->trigger();
+    ASSERT_TRUE(p.fenster("F15"));
+    EXPECT_EQ(p.fenster("F15")->windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
+
+    // A message still carries its title, and the path says what is missing.
+    p.u.k->einstellungen.Sprachname = "Deutsch";
+    p.f2().Toolbar1_ButtonClick("F2_Help");
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(p.u.dialogs.shown[0].text, "\r\n" + p.u.k->paths.programFile("ZEV_System_de.pdf"));
+}
+
+TEST(Hauptfenster, TheChooserSwitchesLanguageAndAShorterFileKeepsTheTextsPastItsEnd)
+{
+    Programm p;
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(282, "D"));
+    p.u.schreiben("ZEV_English.DAT", testSprachdatei(150, "E"));
+    p.starten();
+    p.f2().move(40, 50);
+
+    p.aktion("F2_Sprache")->trigger();
+    QWidget* f15 = p.fenster("F15");
+    ASSERT_TRUE(f15);
+    EXPECT_FALSE(p.f2().isEnabled());
+    EXPECT_EQ(f15->pos(), QPoint(40, 50));
+    auto* combo = f15->findChild<QComboBox*>("Combo1");
+    QStringList namen;
+    for (int i = 0; i < combo->count(); ++i)
+        namen << combo->itemText(i);
+    EXPECT_EQ(namen, QStringList({"D121", "D122", "D123", "D124"}));
+    EXPECT_EQ(combo->currentText(), "Deutsch");
+
+    p.sprachwahl("English");
+    EXPECT_FALSE(f15->isVisible());
+    EXPECT_TRUE(p.f2().isEnabled());
+    EXPECT_EQ(p.f2().pos(), QPoint(40, 50));
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "English\r\n 1 \r\nUSB-PORT\r\n\r\n");
+    EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "E116");
+    EXPECT_EQ(p.aktion("F2_Einzel")->text(), "E3");
+    EXPECT_EQ(p.aktion("F2_Gasttimer")->text(), "D209");
+    EXPECT_EQ(p.aktion("GastCard")->toolTip(), "D213");
+    EXPECT_EQ(p.u.k->texte.WochentagText[10], "E104");
+
+    // The tooltips after the switch are those a start in English gives.
+    Programm q;
+    q.u.schreiben("DAT/EST7CSB29A.I_1", "English\r\n 1 \r\nUSB-PORT\r\n\r\n");
+    q.u.schreiben("ZEV_English.DAT", testSprachdatei(150, "E"));
+    q.starten();
+    for (const char* key : {"Neu", "x1504", "Schaltuhr", "lock4", "PROG", "EYE", "Ende"})
+        EXPECT_EQ(q.aktion(key)->toolTip(), p.aktion(key)->toolTip()) << key;
+}
+
+TEST(Hauptfenster, TheChooserSavesATypedNameAndKeepsTheTexts)
+{
+    Programm p;
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(282, "D"));
+    p.starten();
+    p.sprachwahl("Kling\r\non");
+    // A line break typed or pasted into the name would shift the settings file's lines.
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Klingon\r\n 1 \r\nUSB-PORT\r\n\r\n");
+    EXPECT_EQ(p.u.k->text(116), "D116");
+    EXPECT_EQ(p.aktion("F2_Ende")->text(), "D24");
+    EXPECT_TRUE(p.f2().isEnabled());
+
+    // Closed by its close box, the chooser saves nothing and gives the main window back.
+    Programm q;
+    q.starten();
+    q.aktion("F2_Sprache")->trigger();
+    EXPECT_FALSE(q.f2().isEnabled());
+    q.fenster("F15")->close();
+    EXPECT_TRUE(q.f2().isEnabled());
+    EXPECT_FALSE(QFile::exists(q.u.dir() + "/DAT/EST7CSB29A.I_1"));
+}
+
+TEST(Hauptfenster, EndeSavesTheSettingsAndClosesThePort)
+{
+    struct Fall {
+        const char* wie;
+        std::function<void(Programm&)> ausloesen;
+        QStringList poll;
+    };
+    const Fall faelle[] = {
+        {"toolbar key", [](Programm& p) { p.aktion("Ende")->trigger(); }, {"stop"}},
+        {"menu item", [](Programm& p) { p.aktion("F2_Ende")->trigger(); }, {}},
+        {"close box", [](Programm& p) { p.f2().close(); }, {}},
+    };
+    for (const Fall& f : faelle) {
+        Programm p;
+        p.starten();
+        p.port.open();
+        f.ausloesen(p);
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), SettingsDeutsch) << f.wie;
+        EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2").size(), 10 + 2 + 5 * 7) << f.wie;
+        EXPECT_FALSE(p.port.isOpen()) << f.wie;
+        EXPECT_TRUE(Wait::aborted()) << f.wie;
+        EXPECT_EQ(p.poll, f.poll) << f.wie;
+    }
+}
+
+TEST(Hauptfenster, TheLampShowsTheAdapterState)
+{
+    Programm p;
+    p.starten();
+    auto farbe = [&] { return p.f2().findChild<QWidget*>("Label1")->palette().color(QPalette::Window); };
+    EXPECT_EQ(farbe(), QColor(255, 0, 0));
+    p.app->adapterLampe().setFarbe(AdapterLampe::Farbe::Gelb);
+    EXPECT_EQ(farbe(), QColor(255, 255, 0));
+    p.app->adapterLampe().setFarbe(AdapterLampe::Farbe::Rot);
+    EXPECT_EQ(farbe(), QColor(255, 0, 0));
+}
+
+TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
+{
+    struct Fall {
+        const char* schluessel;
+        bool stopptPoll;
+        bool merktPosition;
+        bool verbirgt;
+    };
+    const Fall faelle[] = {
+        {"Neu", true, true, false},          {"x1504", true, true, false},      {"lock4", true, true, true},
+        {"PROG", true, true, true},          {"GastCard", true, true, true},    {"EYE", true, false, true},
+        {"F2_Einzel", false, true, true},    {"F2_Perm", false, true, true},    {"F2_PersonB", false, true, true},
+        {"F2_SchlossB", true, true, true},   {"F2_Gasttimer", true, true, true}, {"F2_Schnittstelle", true, true, false},
+    };
+    Programm p;
+    p.starten();
+    for (const Fall& f : faelle)
+        EXPECT_FALSE(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled()) << f.schluessel;
+    EXPECT_FALSE(p.aktion("Schaltuhr")->isEnabled());
+    EXPECT_FALSE(p.aktion("636I259")->isEnabled());
+    EXPECT_TRUE(p.aktion("F2_Sprache")->isEnabled());
+    EXPECT_TRUE(p.aktion("F2_Version")->isEnabled());
+
+    QStringList geoeffnet;
+    for (const Fall& f : faelle)
+        p.app->fensterRegister().oeffnerAnmelden(f.schluessel, [&, f] {
+            geoeffnet << f.schluessel;
+            return true;
+        });
+    for (const Fall& f : faelle) {
+        const QString key = QString::fromUtf8(f.schluessel);
+        ASSERT_TRUE(p.aktion(key)->isEnabled()) << f.schluessel;
+        p.f2().show();
+        p.f2().move(30 + int(geoeffnet.size()), 60);
+        p.u.k->fenster = FensterPosition{};
+        p.poll.clear();
+        geoeffnet.clear();
+        p.aktion(key)->trigger();
+        EXPECT_EQ(geoeffnet, QStringList{key});
+        EXPECT_EQ(p.poll, f.stopptPoll ? QStringList{"stop"} : QStringList{}) << f.schluessel;
+        EXPECT_EQ(p.u.k->fenster.gesetzt(), f.merktPosition) << f.schluessel;
+        if (f.merktPosition) {
+            EXPECT_EQ(p.u.k->fenster.punkt(), p.f2().pos()) << f.schluessel;
+        }
+        EXPECT_EQ(p.f2().isVisible(), !f.verbirgt) << f.schluessel;
+    }
+    EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());
+    EXPECT_TRUE(p.aktion("636I259")->isEnabled());
+
+    // A window that does not open (a cancelled file dialog) leaves the main window shown.
+    p.app->fensterRegister().oeffnerAnmelden("EYE", [] { return false; });
+    p.f2().show();
+    p.poll.clear();
+    p.aktion("EYE")->trigger();
+    EXPECT_TRUE(p.f2().isVisible());
+    EXPECT_EQ(p.poll, QStringList{"stop"});
+
+    // Back from a window: at the window's last position, or where it stood.
+    p.f2().hide();
+    p.f2().setEnabled(false);
+    p.u.k->fenster.setzen(QPoint(111, 122));
+    p.poll.clear();
+    p.f2().Zurueck(true, true);
+    EXPECT_TRUE(p.f2().isVisible());
+    EXPECT_TRUE(p.f2().isEnabled());
+    EXPECT_EQ(p.f2().pos(), QPoint(111, 122));
+    EXPECT_EQ(p.poll, QStringList{"start"});
+    p.f2().hide();
+    p.u.k->fenster.setzen(QPoint(5, 6));
+    p.f2().Zurueck(false, false);
+    EXPECT_TRUE(p.f2().isVisible());
+    EXPECT_EQ(p.f2().pos(), QPoint(111, 122));
+    EXPECT_EQ(p.poll, QStringList{"start"});
+}
+
+TEST(Hauptfenster, PopupKeysShowTheirMenus)
+{
+    Programm p;
+    p.starten();
+    p.app->fensterRegister().oeffnerAnmelden("F2_SchlossB", [] { return true; });
+    EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());
+    EXPECT_FALSE(p.aktion("636I259")->isEnabled());
+
+    p.f2().move(70, 80);
+    p.aktion("Schaltuhr")->trigger();
+    auto* schaltuhr = p.f2().findChild<QMenu*>("F2_Schaltuhr");
+    EXPECT_TRUE(schaltuhr->isVisible());
+    EXPECT_EQ(p.poll, QStringList{"stop"});
+    EXPECT_EQ(p.u.k->fenster.punkt(), QPoint(70, 80));
+    EXPECT_FALSE(p.aktion("F2_PersonB")->isEnabled());
+    EXPECT_TRUE(p.aktion("F2_SchlossB")->isEnabled());
+    EXPECT_FALSE(p.aktion("F2_Gasttimer")->isEnabled());
+    schaltuhr->hide();
+
+    // The calendar key leaves the poll running.
+    p.app->fensterRegister().oeffnerAnmelden("F2_Perm", [] { return true; });
+    p.poll.clear();
+    p.aktion("636I259")->trigger();
+    EXPECT_TRUE(p.f2().findChild<QMenu*>("F2_Kalend")->isVisible());
+    EXPECT_TRUE(p.poll.isEmpty());
+    p.f2().findChild<QMenu*>("F2_Kalend")->hide();
+}
+
+TEST(Hauptfenster, HelpOpensTheFileOfTheLanguageOrSaysWhatIsMissing)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Deutsch", "ZEV_System_de.pdf"},    {"English", "ZEV_System_en.pdf"}, {"Francais", "ZEV_System_fr.pdf"},
+        {"Nederlands", "ZEV_System_nl.pdf"}, {"Klingon", "ZEV_System_de.pdf"}, {"english", "ZEV_System_de.pdf"},
+        {"", "ZEV_System_de.pdf"},
+    };
+    Programm p;
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+    p.starten();
+    for (const char* datei : {"ZEV_System_de.pdf", "ZEV_System_en.pdf", "zev_system_fr.PDF", "ZEV_System_nl.pdf"})
+        p.u.schreiben(datei, "%PDF");
+    for (const auto& [sprache, datei] : faelle) {
+        p.u.k->einstellungen.Sprachname = sprache;
+        p.u.shell.documents.clear();
+        p.aktion("F2_Help")->trigger();
+        EXPECT_EQ(p.u.shell.documents, QStringList{p.u.k->paths.programFile(datei)}) << sprache;
+    }
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+
+    // The desktop has no program to show it.
+    p.u.k->einstellungen.Sprachname = "English";
+    p.u.shell.result = false;
+    p.aktion("F2_Help")->trigger();
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.u.dialogs.shown[0].text, "D284\r\n" + p.u.dir() + "/ZEV_System_en.pdf");
+
+    // The file is missing: said so, and nothing is handed to the desktop.
+    p.u.shell.result = true;
+    p.u.shell.documents.clear();
+    QFile::remove(p.u.dir() + "/ZEV_System_en.pdf");
+    p.aktion("F2_Help")->trigger();
+    EXPECT_TRUE(p.u.shell.documents.isEmpty());
+    ASSERT_EQ(p.u.dialogs.shown.size(), 2);
+    EXPECT_EQ(p.u.dialogs.shown[1].title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(p.u.dialogs.shown[1].text, "D284\r\n" + p.u.dir() + "/ZEV_System_en.pdf");
+    EXPECT_EQ(ZusatzTexte::HilfeNichtGeoeffnet, 284);
+}
+
+TEST(Hauptfenster, TheFirstLoadCentresTheWindowAndALaterOneTakesTheHandedPosition)
+{
+    Programm p;
+    p.starten();
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(p.f2().pos(), QPoint(s.left() + (s.width() - 1024) / 2, s.top() + (s.height() - 768) / 2));
+
+    // After a language switch the main window is loaded again where it stands.
+    p.f2().move(12, 34);
+    p.sprachwahl("Deutsch");
+    EXPECT_EQ(p.f2().pos(), QPoint(12, 34));
+}
