@@ -108,8 +108,7 @@ F2& Anwendung::hauptfensterErzeugen()
 void Anwendung::F2_Laden()
 {
     m_f2->Form_Load();
-    if (!m_F2_Geladen)
-        m_F2_Geladen = true;
+    m_F2_Geladen = true;
 }
 
 F18& Anwendung::warteBox()
