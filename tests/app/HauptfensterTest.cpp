@@ -41,10 +41,11 @@ struct Programm {
     }
     F2& f2() { return *app->hauptfenster(); }
     QAction* aktion(const QString& name) { return f2().findChild<QAction*>(name); }
+    // A shown window of the program (a test may run two programs at once).
     QWidget* fenster(const char* name)
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name))
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
                 return w;
         return nullptr;
     }
