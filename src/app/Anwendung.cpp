@@ -11,6 +11,7 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
+#include "link/Funkstrecke.h"
 #include "link/SerialLink.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@
 #include <cstdio>
 
 Anwendung::Anwendung(Kontext& kontext, SerialLink& port, QObject* parent)
-    : QObject(parent), m_k(kontext), m_port(port)
+    : QObject(parent), m_k(kontext), m_port(port), m_funk(std::make_unique<Funkstrecke>(m_rahmen, port))
 {
 }
 
@@ -29,6 +30,7 @@ void Anwendung::Vorgaben_Setzen()
     m_k.einstellungen = Einstellungen{};
     m_k.texte = Sprachtexte{};
     m_k.fenster = FensterPosition{};
+    m_rahmen = Rahmenzustand{};
     m_F2_Geladen = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/FensterRegister.h"
 #include "link/AdapterLampe.h"
+#include "link/Rahmenzustand.h"
 
 #include <QObject>
 
@@ -12,6 +13,7 @@ class F1;
 class F15;
 class F18;
 class F2;
+class Funkstrecke;
 class SerialLink;
 class SingleInstance;
 
@@ -44,6 +46,10 @@ public:
     // The wait box of the channel jobs (created hidden on first use).
     F18& warteBox();
 
+    // The frame layer's state and the radio link's objects.
+    Rahmenzustand& rahmen() { return m_rahmen; }
+    Funkstrecke& funk() { return *m_funk; }
+
 private:
     // The main window's first use: created hidden and loaded.
     F2& hauptfensterErzeugen();
@@ -58,6 +64,8 @@ private:
     SerialLink& m_port;
     FensterRegister m_fenster;
     AdapterLampe m_lampe;
+    Rahmenzustand m_rahmen;
+    std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F1> m_f1;

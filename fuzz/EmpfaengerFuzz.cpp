@@ -1,0 +1,49 @@
+// Arbitrary bytes into both frame receivers. The first byte chooses the receiver that starts;
+// a handed-on short frame whose answer code is odd switches to the long-frame receiver, as a
+// network sender does, and every long reply switches back. Whatever arrives, no write leaves
+// the buffers, the receive state stays in range, and only frames that pass their checksum are
+// handed on.
+#include "link/Pruefsumme.h"
+#include "link/Rahmenempfaenger.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+void pruefen(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    Rahmenzustand z;
+    Rahmenempfaenger empf(z);
+    empf.setTelegrammAuswerten([&](const Puffer& f) {
+        const int len = f[1];
+        pruefen(f[0] == 0x02 && len >= 1);
+        pruefen(f[size_t(len + 2)] == 0);
+        pruefen(z.Empfang_Status == 0 && z.Empfang_Zaehler == 0);
+        if (f[2] & 1)
+            z.EmpfangsModus = Langframe_Erwartet;
+    });
+    empf.setNetzAntwortStarten([&] {
+        pruefen(z.RxBuf[2] == 0x90);
+        pruefen(z.EmpfangsModus == 0 && z.NetzAntwortFlag == Antwort_Genommen);
+    });
+    z.EmpfangsModus = (data[0] & 1) ? Langframe_Erwartet : 0;
+    for (size_t i = 1; i < size; ++i) {
+        empf.Byte_Empfangen(data[i]);
+        pruefen(z.Empfang_Status <= 2);
+        pruefen(z.Empfang_Zaehler >= 0 && z.Empfang_Zaehler < PufferLaenge);
+        if (z.EmpfangsModus == Langframe_Erwartet && z.Empfang_Status == 2)
+            pruefen(z.Empfang_Laenge >= Rahmenempfaenger::LangframeMin &&
+                    z.Empfang_Laenge <= Rahmenempfaenger::LangframeMax);
+    }
+    return 0;
+}
