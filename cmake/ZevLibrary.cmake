@@ -5,6 +5,17 @@ function(zev_folder_library folder)
   file(GLOB srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(zev_${folder} STATIC ${srcs})
+  # Ninja reruns moc only for headers it has seen before: when a file joins or leaves the folder,
+  # drop the moc step's stamp so that the next build runs moc over all of them.
+  set(listfile ${CMAKE_CURRENT_BINARY_DIR}/zev_${folder}_sources.txt)
+  set(before "")
+  if(EXISTS ${listfile})
+    file(READ ${listfile} before)
+  endif()
+  if(NOT before STREQUAL "${srcs}")
+    file(WRITE ${listfile} "${srcs}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/zev_${folder}_autogen/timestamp)
+  endif()
   target_include_directories(zev_${folder} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(zev_${folder} PUBLIC ${ARG_DEPS})
 endfunction()
