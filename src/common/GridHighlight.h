@@ -19,6 +19,13 @@ class GridModel;
 //       and column 0 and differs from the painted cell, paint(target).
 // Tests call samplerTick() and painterTick() directly instead of waiting for the timers.
 //
+// Typical use (a cross over the user grid, started when the window is filled):
+//     m_kreuz = new GridHighlight(grid->gridModel(), GridHighlight::Form::Cross, this);
+//     connect(grid, &GridView::pointerMoved, m_kreuz, &GridHighlight::pointerMoved);
+//     m_kreuz->start();      // a row highlight of a lock list: start(800)
+//     ...
+//     m_kreuz->stop();       // when the window closes
+//
 // paint(row, col), with the grid's redraw off for one change signal:
 //   1. when a highlight is painted: the painted row (from the first scrollable column) and the
 //      painted column (from the first scrollable row) lose their own background, whatever

@@ -35,8 +35,9 @@
 //
 // Redraw off/on (batch updates)
 //   setRedraw(false) collects every change; setRedraw(true) then emits one dataChanged over the
-//   rectangle of all changed cells (and one cursorChanged when the cursor moved). With redraw on,
-//   every change is signalled at once.
+//   rectangle of all changed cells (and one cursorChanged when the cursor moved); the views then
+//   repaint only the blocks that changed (changedBlocks). With redraw on, every change is
+//   signalled at once. Fill or reload a whole table with redraw off: it is several times faster.
 //
 // Cursor
 //   The current cell (currentRow/currentCol) is the grid's cursor; the selection end
