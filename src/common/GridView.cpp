@@ -303,18 +303,11 @@ void GridView::onCursorChanged()
                     QPoint(std::max(m.currentCol(), m.selEndCol()), std::max(m.currentRow(), m.selEndRow())));
     const QRect before = m_shownSel;
     m_shownSel = now;
-    // A single cell repaints just that cell; a block repaints the views.
-    for (const QRect& block : {before, now}) {
-        if (!block.isValid())
-            continue;
-        if (block.width() == 1 && block.height() == 1) {
-            QTableView* v = viewShowing(block.top(), block.left());
-            v->viewport()->update(v->visualRect(m.index(block.top(), block.left())));
-        } else {
+    // The old and the new block lose or get their highlight.
+    for (const QRect& block : {before, now})
+        if (block.isValid())
             for (QTableView* v : views())
                 updateCells(v, block);
-        }
-    }
 }
 
 // --- repainting ---

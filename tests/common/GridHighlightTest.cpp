@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -162,4 +163,20 @@ TEST(GridHighlight, TimersDriveItFromTheGridsPointerMoves)
     h.stop();
     EXPECT_FALSE(h.isRunning());
     Wait::setTimeScale(1.0);
+
+    // What the screen shows: the cross moved, only the strips it touched were repainted.
+    auto shown = [&](int row, int col) {
+        QApplication::processEvents();
+        const QPoint p = grid->mapTo(&window, grid->cellRect(row, col).center() + QPoint(0, 6));
+        return window.screen()->grabWindow(window.winId()).toImage().pixelColor(p);
+    };
+    EXPECT_EQ(shown(6, 2), Grey);
+    EXPECT_EQ(shown(12, 4), Grey);
+    h.pointerMoved(9, 7);
+    h.samplerTick();
+    h.painterTick();
+    EXPECT_EQ(shown(6, 2), QColor(Qt::white));
+    EXPECT_EQ(shown(12, 4), QColor(Qt::white));
+    EXPECT_EQ(shown(9, 2), Grey);
+    EXPECT_EQ(shown(12, 7), Grey);
 }

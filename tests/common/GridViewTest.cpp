@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -64,7 +65,14 @@ protected:
     void click(int row, int col, Qt::MouseButton b = Qt::LeftButton) { press(row, col, b); release(row, col, b); }
     void moveTo(QPoint p, Qt::MouseButtons held = Qt::NoButton) { mouse(QEvent::MouseMove, p, Qt::NoButton, held); }
 
-    QColor pixel(QPoint gridPos) { return grid->grab().toImage().pixelColor(gridPos); }
+    // What the window really shows after pending repaints (the offscreen screen hands out its
+    // backing store), so a cell that was not repainted shows its old look.
+    QColor pixel(QPoint gridPos)
+    {
+        QApplication::processEvents();
+        const QPoint at = grid->mapTo(window.get(), gridPos);
+        return window->screen()->grabWindow(window->winId()).toImage().pixelColor(at);
+    }
 
     std::unique_ptr<QWidget> window;
     GridView* grid = nullptr;
@@ -298,4 +306,23 @@ TEST_F(GridViewTest, PicturesSitCentredAtTheTopAndTextsBreakAtLineEnds)
     const int three = inkRows("M\r\nM\r\nM");
     EXPECT_GT(one, 0);
     EXPECT_GT(three, one + grid->fontMetrics().height());
+}
+
+TEST_F(GridViewTest, TheSelectedBlockIsDrawnHighlightedAndClearedWhenTheCursorMoves)
+{
+    model().setCellBackColor(7, 5, QColor(0, 160, 0));
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    press(5, 3);
+    moveTo(centre(8, 6), Qt::LeftButton);
+    release(8, 6);
+    QApplication::processEvents();
+    EXPECT_EQ(pixel(centre(7, 5)), highlight);
+    EXPECT_EQ(pixel(centre(8, 6)), highlight);
+    EXPECT_NE(pixel(centre(5, 3)), highlight); // the current cell has a frame instead
+    EXPECT_NE(pixel(centre(9, 6)), highlight);
+
+    click(15, 4);
+    QApplication::processEvents();
+    EXPECT_EQ(pixel(centre(7, 5)), QColor(0, 160, 0));
+    EXPECT_EQ(pixel(centre(8, 6)), QColor(Qt::white));
 }
