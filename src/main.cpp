@@ -6,6 +6,7 @@
 #include "common/Kontext.h"
 #include "common/QtDialogs.h"
 #include "common/Shell.h"
+#include "link/QtPortRegister.h"
 #include "link/QtSerialLink.h"
 
 #include <QApplication>
@@ -21,8 +22,9 @@ int main(int argc, char* argv[])
     QtFileChooser fileChooser;
     Kontext kontext(AppPaths::fromEnvironment(), dialogs, clock, shell, fileChooser);
     QtSerialLink port;
+    QtPortRegister portRegister;
 
-    Anwendung anwendung(kontext, port);
+    Anwendung anwendung(kontext, port, portRegister);
     EndSignals endSignals;
     QObject::connect(&endSignals, &EndSignals::endRequested, &anwendung, [&] { anwendung.Ende(true); });
 

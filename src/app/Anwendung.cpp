@@ -18,9 +18,11 @@
 
 #include <cstdio>
 
-Anwendung::Anwendung(Kontext& kontext, SerialLink& port, QObject* parent)
-    : QObject(parent), m_k(kontext), m_port(port), m_funk(std::make_unique<Funkstrecke>(m_rahmen, port))
+Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent)
+    : QObject(parent), m_k(kontext), m_port(port)
 {
+    m_funk = std::make_unique<Funkstrecke>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
+                                           [this] { return einstellungenSpeichern(false); });
 }
 
 Anwendung::~Anwendung() = default;
@@ -31,6 +33,7 @@ void Anwendung::Vorgaben_Setzen()
     m_k.texte = Sprachtexte{};
     m_k.fenster = FensterPosition{};
     m_rahmen = Rahmenzustand{};
+    m_ports = PortZustand{};
     m_F2_Geladen = false;
 }
 
@@ -102,6 +105,8 @@ F2& Anwendung::hauptfensterErzeugen()
     if (!m_f2) {
         m_f2 = std::make_unique<F2>(m_k, m_fenster, m_lampe);
         connect(m_f2.get(), &F2::endeAngefordert, this, [this] { Ende(); });
+        connect(m_f2.get(), &F2::pollAnhalten, this, [this] { m_funk->timers().Poll_Stoppen(); });
+        connect(m_f2.get(), &F2::pollFortsetzen, this, [this] { m_funk->timers().Poll_Starten(); });
         F2_Laden();
     }
     return *m_f2;
@@ -110,6 +115,7 @@ F2& Anwendung::hauptfensterErzeugen()
 void Anwendung::F2_Laden()
 {
     m_f2->Form_Load();
+    m_funk->F2_Laden(!m_F2_Geladen); // the timers; on the first load the adapter port and the poll
     m_F2_Geladen = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/FensterRegister.h"
 #include "link/AdapterLampe.h"
+#include "link/PortZustand.h"
 #include "link/Rahmenzustand.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@ class F15;
 class F18;
 class F2;
 class Funkstrecke;
+class PortRegister;
 class SerialLink;
 class SingleInstance;
 
@@ -21,7 +23,7 @@ class SingleInstance;
 class Anwendung : public QObject {
     Q_OBJECT
 public:
-    Anwendung(Kontext& kontext, SerialLink& port, QObject* parent = nullptr);
+    Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent = nullptr);
     ~Anwendung() override;
 
     // Runs the start steps. Returns -1 when the program goes on in its event loop, else the exit
@@ -46,8 +48,9 @@ public:
     // The wait box of the channel jobs (created hidden on first use).
     F18& warteBox();
 
-    // The frame layer's state and the radio link's objects.
+    // The frame layer's state, the adapter ports found, and the radio link's objects.
     Rahmenzustand& rahmen() { return m_rahmen; }
+    PortZustand& ports() { return m_ports; }
     Funkstrecke& funk() { return *m_funk; }
 
 private:
@@ -65,6 +68,7 @@ private:
     FensterRegister m_fenster;
     AdapterLampe m_lampe;
     Rahmenzustand m_rahmen;
+    PortZustand m_ports;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;

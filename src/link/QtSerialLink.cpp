@@ -1,5 +1,7 @@
 #include "link/QtSerialLink.h"
 
+#include "link/PortPfad.h"
+
 QtSerialLink::QtSerialLink(QObject* parent) : SerialLink(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLink::onReadyRead);
@@ -10,14 +12,6 @@ QtSerialLink::~QtSerialLink()
 {
     if (m_port.isOpen())
         m_port.close();
-}
-
-QString QtSerialLink::devicePath(int portNr)
-{
-    const QString env = qEnvironmentVariable(QStringLiteral("ZEV_COM%1").arg(portNr).toLatin1().constData());
-    if (!env.isEmpty())
-        return env;
-    return QStringLiteral("/dev/ttyUSB%1").arg(portNr - 1);
 }
 
 bool QtSerialLink::setPortNumber(int portNr)
@@ -53,7 +47,7 @@ bool QtSerialLink::open()
 {
     if (m_port.isOpen())
         return true;
-    m_port.setPortName(devicePath(m_portNr));
+    m_port.setPortName(PortPfad::geraet(m_portNr));
     m_port.setBaudRate(QSerialPort::Baud19200);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);
@@ -84,8 +78,10 @@ bool QtSerialLink::write(const QByteArray& bytes)
 {
     if (!m_port.isOpen())
         return false;
-    if (m_port.write(bytes) != bytes.size())
+    if (m_port.write(bytes) != bytes.size()) {
+        verloren();
         return false;
+    }
     return true;
 }
 
@@ -113,11 +109,24 @@ void QtSerialLink::deliverOne()
 
 void QtSerialLink::onError(QSerialPort::SerialPortError error)
 {
-    if (error == QSerialPort::NoError || !m_port.isOpen() || m_lost)
+    switch (error) {
+    case QSerialPort::NoError:
+    case QSerialPort::TimeoutError:
+    case QSerialPort::NotOpenError:
+    case QSerialPort::UnsupportedOperationError: // RTS and line settings that a pseudo-terminal refuses
         return;
-    if (error == QSerialPort::TimeoutError)
+    default:
+        // A removed device shows as a resource error, a stream of read errors or a failed write:
+        // any other error while the port is open counts as a removal.
+        verloren();
+    }
+}
+
+void QtSerialLink::verloren()
+{
+    if (!m_port.isOpen() || m_lost)
         return;
-    m_lost = true;
+    m_lost = true; // closing may report further errors
     close();
     emit portLost();
 }

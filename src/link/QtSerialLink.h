@@ -12,8 +12,6 @@ public:
     explicit QtSerialLink(QObject* parent = nullptr);
     ~QtSerialLink() override;
 
-    static QString devicePath(int portNr);
-
     bool setPortNumber(int portNr) override;
     int portNumber() const override { return m_portNr; }
     bool setLineSettings(const QString& settings) override;
@@ -30,6 +28,8 @@ private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     void deliverOne();
+    // The open port failed: closed once and reported once.
+    void verloren();
 
     QSerialPort m_port;
     int m_portNr = 1;

@@ -6,6 +6,7 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 
+#include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 
@@ -26,7 +27,7 @@ const QByteArray SettingsDeutsch = "Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n";
 
 // The program started in a test folder, with a log of the adapter poll's stops and starts.
 struct Programm {
-    Programm() { app = std::make_unique<Anwendung>(*u.k, port); }
+    Programm() { app = std::make_unique<Anwendung>(*u.k, port, portRegister); }
     ~Programm()
     {
         app.reset();
@@ -60,6 +61,7 @@ struct Programm {
 
     TestUmgebung u;
     FakeSerialLink port;
+    FakePortRegister portRegister;
     std::unique_ptr<Anwendung> app;
     QStringList poll;
 };
@@ -231,6 +233,7 @@ TEST(Hauptfenster, EndeSavesTheSettingsAndClosesThePort)
 TEST(Hauptfenster, TheLampShowsTheAdapterState)
 {
     Programm p;
+    p.port.openFails = true; // the stored port cannot be opened: no usable port
     p.starten();
     auto farbe = [&] { return p.f2().findChild<QWidget*>("Label1")->palette().color(QPalette::Window); };
     EXPECT_EQ(farbe(), QColor(255, 0, 0));
