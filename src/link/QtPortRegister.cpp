@@ -3,10 +3,11 @@
 #include "link/PortErkennung.h"
 #include "link/PortPfad.h"
 
-#include <QDir>
 #include <QSerialPortInfo>
 
 #include <algorithm>
+
+#include <dirent.h>
 #include <tuple>
 
 namespace {
@@ -31,6 +32,20 @@ QList<QtPortRegister::Geraet> systemGeraete()
         l.append(g);
     }
     return l;
+}
+
+// The names in /sys/class/tty, sorted (read without QDir, which builds a QFileInfo per entry).
+QByteArrayList ttyEintraege()
+{
+    QByteArrayList namen;
+    if (DIR* d = ::opendir("/sys/class/tty")) {
+        while (const dirent* e = ::readdir(d))
+            if (e->d_name[0] != '.')
+                namen.append(QByteArray(e->d_name));
+        ::closedir(d);
+    }
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 QString hex4(quint16 v)
@@ -105,7 +120,7 @@ QString QtPortRegister::Registry_Wert_Lesen(const QString& schluessel, const QSt
 QStringList QtPortRegister::geraete() const
 {
     if (m_system) {
-        const QStringList stand = QDir(QStringLiteral("/sys/class/tty")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QByteArrayList stand = ttyEintraege();
         if (!stand.isEmpty() && stand == m_stand)
             return m_geraete;
         m_stand = stand;

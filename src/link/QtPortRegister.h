@@ -2,6 +2,7 @@
 
 #include "link/PortRegister.h"
 
+#include <QByteArrayList>
 #include <QList>
 
 #include <functional>
@@ -42,6 +43,6 @@ private:
 
     bool m_system = false;
     Quelle m_quelle;
-    mutable QStringList m_stand;
+    mutable QByteArrayList m_stand;
     mutable QStringList m_geraete;
 };

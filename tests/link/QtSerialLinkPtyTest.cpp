@@ -59,4 +59,5 @@ TEST(QtSerialLinkPty, FrameOutAnswerInAndTheFarEndClosed)
     EXPECT_FALSE(funk.timers().pollLaeuft());
     warten([] { return false; }, 200); // no further reports
     EXPECT_EQ(verloren, 1);
+    EXPECT_FALSE(funk.sender().Frame_Senden()); // the device is gone: nothing can be sent
 }

@@ -6,15 +6,17 @@
 
 PseudoTerminal::PseudoTerminal(int comNr) : m_comNr(comNr)
 {
-    int slave = -1;
     char name[256] = {};
-    if (::openpty(&m_master, &slave, name, nullptr, nullptr) != 0) {
-        m_master = -1;
+    if (::openpty(&m_master, &m_slaveFd, name, nullptr, nullptr) != 0) {
+        m_master = m_slaveFd = -1;
         return;
     }
-    ::close(slave); // the program opens it by its path
+    // The program opens the near end by its path. The test keeps its own descriptor of it only
+    // so that, once the far end is closed, the pair's number is not given to another test's
+    // pseudo-terminal (the path is gone either way).
     ::fcntl(m_master, F_SETFL, O_NONBLOCK);
     ::fcntl(m_master, F_SETFD, FD_CLOEXEC); // a started program must not hold the far end too
+    ::fcntl(m_slaveFd, F_SETFD, FD_CLOEXEC);
     m_slave = QString::fromLocal8Bit(name);
     qputenv(QStringLiteral("ZEV_COM%1").arg(m_comNr).toLatin1().constData(), name);
 }
@@ -22,6 +24,8 @@ PseudoTerminal::PseudoTerminal(int comNr) : m_comNr(comNr)
 PseudoTerminal::~PseudoTerminal()
 {
     schliessen();
+    if (m_slaveFd >= 0)
+        ::close(m_slaveFd);
     qunsetenv(QStringLiteral("ZEV_COM%1").arg(m_comNr).toLatin1().constData());
 }
 

@@ -23,5 +23,6 @@ public:
 private:
     int m_comNr;
     int m_master = -1;
+    int m_slaveFd = -1;
     QString m_slave;
 };
