@@ -1,0 +1,65 @@
+#pragma once
+
+#include "link/TemplateEintrag.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <array>
+#include <vector>
+
+// The state of the running radio job: the selectors that the window starting a job sets, and the
+// counters and values that the received-frame dispatcher and the command-frame builders carry
+// from one frame to the next. Start values as at program start; the application owns one, and a
+// test builds its own.
+struct Funkauftrag {
+    // --- Job selectors, set by the window that starts a job, read by the dispatcher.
+    QByteArray AufrufFenster;        // "" transfer, "UNIT", "F20", "F22"
+    quint8 Einheiten_Modus = 0;      // 0, 0xFA unit programming requested, 0xFD running
+    quint8 SN_Lese_Modus = 0;        // 1 while a serial number is read by radio
+    quint8 Scan_Modus = 0;           // 173 while a keypad scan runs
+    quint8 Upload_Modus = 0;         // 1 reading job (information and history), 0 programming
+    quint8 Historie_Zuerst = 0;      // 1 read the history before programming
+    quint8 Kanalwechsel_Modus = 0;   // 1 the lock may be on another channel: change it first
+    quint8 Abbruch_Anforderung = 0;  // 1 stop the job at the next received frame
+    quint8 Sende_Kanal = 0;          // radio channel on which the station talks to the target
+
+    // --- Values of the station commands (Frame_Kurzbefehl_Senden).
+    quint8 KurzCmd_Kanal = 0;
+    quint8 KurzCmd_Modus = 0;
+
+    // --- Poll after the data start (command 39): polls sent, and whether one was answered.
+    quint16 Timer7_Versuche = 0;
+    quint8 Abfrage_Antwort = 0;
+    // Stop mark of the history reading.
+    quint8 Historie_Stop = 0;
+
+    // --- Table blocks: the next block 0, 1, 2; Block_Fertig once a table is sent. The
+    // dispatcher sets them to 0 before the first block of each table.
+    static constexpr quint8 Block_Fertig = 255;
+    quint8 Zeittabelle_Block = 0;
+    quint8 Feiertag_Block = 0;
+
+    // --- The user being sent: its entry (the dispatcher sets 0 before the first user; the
+    // rights and fingerprint frames advance it), the lock's slot for it (high, low), its packed
+    // PIN and its time-group mask bytes (bytes[0] slots 1..8).
+    quint16 Benutzer_Index = 0;
+    std::array<quint8, 2> Benutzer_Slot{};
+    std::array<quint8, 5> PIN_Bytes{};
+    std::array<quint8, 3> Zeitmaske_Bytes{};
+
+    // --- The transponder key of the user whose rights frame went last (command 67).
+    bool Schluessel_Offen = false;   // key data are pending for part 1
+    quint8 Schluessel_Teil2 = 0;     // 1 while part 2 is pending
+    bool Schluessel_Lesbar = true;   // false: the key texts could not be read; part 1 refuses
+    quint8 Schluessel_Ziffer = 0;
+    std::array<quint8, 2> Schluessel_Slot{};
+    std::array<quint8, 10> Schluessel_ID_Werte{};
+    std::array<quint8, 16> Schluessel_Daten_Werte{};
+
+    // --- Fingerprint templates of the lock being programmed, one entry per fingerprint user in
+    // the order sent; Template_Index entries are filled (the windows set 0 when a transfer starts).
+    static constexpr int TemplateEintraege = 801;
+    quint16 Template_Index = 0;
+    std::vector<TemplateEintrag> Template_Tabelle = std::vector<TemplateEintrag>(TemplateEintraege);
+};
