@@ -34,6 +34,8 @@ void Anwendung::Vorgaben_Setzen()
     m_k.fenster = FensterPosition{};
     m_rahmen = Rahmenzustand{};
     m_ports = PortZustand{};
+    m_daten = Programmierdaten{};
+    m_auftrag = Funkauftrag{};
     m_F2_Geladen = false;
 }
 

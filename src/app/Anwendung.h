@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "common/Programmierdaten.h"
 #include "link/AdapterLampe.h"
+#include "link/Funkauftrag.h"
 #include "link/PortZustand.h"
 #include "link/Rahmenzustand.h"
 
@@ -51,6 +53,9 @@ public:
     // The frame layer's state, the adapter ports found, and the radio link's objects.
     Rahmenzustand& rahmen() { return m_rahmen; }
     PortZustand& ports() { return m_ports; }
+    // The data set of the lock being programmed, and the state of the running radio job.
+    Programmierdaten& programmierdaten() { return m_daten; }
+    Funkauftrag& auftrag() { return m_auftrag; }
     Funkstrecke& funk() { return *m_funk; }
 
 private:
@@ -69,6 +74,8 @@ private:
     AdapterLampe m_lampe;
     Rahmenzustand m_rahmen;
     PortZustand m_ports;
+    Programmierdaten m_daten;
+    Funkauftrag m_auftrag;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;

@@ -21,7 +21,8 @@ struct ZeitfensterBytes;
 // answer, in the order of the transfer.
 //
 // Table blocks follow Zeittabelle_Block and Feiertag_Block, the user frames Benutzer_Index and
-// the slot the lock answered (all in Funkauftrag).
+// the slot the lock answered (all in Funkauftrag). A refused frame writes nothing to TxBuf and
+// does not move Benutzer_Index or Template_Index.
 class Datenbefehle {
 public:
     Datenbefehle(Steuerbefehle& steuer, Rahmensender& sender, Rahmenzustand& rahmen, Kontext& kontext,

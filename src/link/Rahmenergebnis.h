@@ -2,9 +2,10 @@
 
 #include <QtGlobal>
 
-// What a command-frame builder did. Only Gesendet means the frame went out; every other value
-// means nothing was written to the port, and the caller decides how the job goes on (the
-// builders themselves never stop or retry a job).
+// What a command-frame builder did. Only Gesendet means the frame went out; with PortFehlt it did
+// not go out (whole), with every other value the builder refused it and wrote nothing to the port.
+// The caller decides how the job goes on and what the operator is told; the builders themselves
+// never stop or retry a job.
 enum class Rahmenergebnis : quint8 {
     Gesendet,
     PortFehlt,            // the port could not be opened, or the write failed
