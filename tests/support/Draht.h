@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-// Frames as a station, lock or gateway puts them on the wire, for the simulated peers of the tests.
+// Frames as a station, lock or gateway puts them on the wire, for the simulated peers of the tests
+// (through the simulator's own codec, not the program's frame layer).
 #include <initializer_list>
 
 namespace Draht {

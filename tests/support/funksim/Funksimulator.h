@@ -1,0 +1,174 @@
+#pragma once
+
+#include "support/funksim/SimCodec.h"
+#include "support/funksim/SimEingriff.h"
+#include "support/funksim/SimEinheit.h"
+#include "support/funksim/SimEntstopfer.h"
+#include "support/funksim/SimRahmen.h"
+#include "support/funksim/SimStation.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include <deque>
+#include <optional>
+
+// A simulated radio station with the locks, units and keypads it reaches: the peer of every
+// protocol test. It reads the PC's frames with its own codec (SimCodec, SimEntstopfer), never
+// with the program's frame layer, and answers as the hardware does, so that a fault in the
+// program's frames, receivers or dispatcher shows up.
+//
+// Attaching
+//   In process:  anschliessen(sim, fakePort) (support/SimAnschluss.h) - what the program writes
+//                reaches vomPc(), the answers arrive through the fake port one byte per event.
+//   Pseudo-terminal: SimPty, or the tool zev_funksim, which prints the device path; point the
+//                program at it with ZEV_COM<n>=<path>.
+//   By hand:     feed the PC's wire bytes to vomPc(); take the answers' wire bytes from zumPc().
+//
+// Scripting the world (before or during a run)
+//   sim.station().kanal = 3;                     the station's radio channel
+//   SimEinheit& s = sim.schloss({1, 0x50, 0x0A, 0xFF}, 3, "120345");
+//   s.historie = {...};  s.batterie = 4;  s.anmeldung = 2;  s.antwortet = false;  ...
+//   sim.einheit(adresse, kanal, code) / sim.tastatur(adresse, kanal)  attached units, keypads
+//   sim.station().ekey = SimStation::EKey{...}          a radio key held to the station (103)
+//   sim.station().transponder = ...; sim.station().finger = ...   (163, 161)
+//
+// How it answers (a frame with a fault in it - checksum, stuffing, LEN, header bytes, unknown
+// code, see SimRahmen::fehler - is logged and gets no answer)
+//   Short station frames: 107 and 111 set the station's channel to position 3 and get no answer;
+//   108 is answered with the station's serial (3..7), name (8..27) and key (30..45, LEN 46);
+//   109 renames the station to positions 3..22 and echoes serial and name (LEN 28).
+//   Station commands (long header, any address): 102 sets the station's channel to position
+//   14 + 1, no answer; 112 no answer; 103, 163, 161 answer with what is held to the station
+//   (nothing held: no answer, as a station waiting for the key).
+//   Lock commands: the login 4 first moves the station to the channel at position 18. A frame
+//   reaches the unit whose address is the target and that listens on the station's channel;
+//   the login 4 and the search 75 sent to 0.0.0.0 reach the first unit (for 75: keypad) on the
+//   channel. When none is reached the station answers status report 105 with status 100.
+//   Every lock answer carries: 2 code, 4 signal level, 5 type, 7..10 the unit's address,
+//   payload from 14, LEN = 14 + payload length (so all of it lies under the checksum).
+//     4 (and 254, answered with code 4)  result at 14: 4 accepted, 1 wrong admin code, or the
+//        script's `anmeldung`; an accepted login restarts the slot count at 1
+//     10  the next slot at 14..15 (1, 2, ... per login); 11, 13, 14, 55, 64, 67 fill `benutzer`
+//     18  admin-code change: result 4 and the new code when positions 16..18 hold the old one,
+//         else 1
+//     23  position 14 = 0 the newest record, 2 the next; past the last: a record whose event
+//         byte (35) is 255
+//     40  answered on the old channel, then the unit moves to channel position 14 + 1
+//     8   poll: answered after `abfragenOhneAntwort` unanswered polls (those get status 100)
+//     72  keeps the job key; 74 answers `templateStatus` at 14 and deciphers the block
+//     61, 73 keep the door lock's address; 75 (keypads only) answers with the keypad's address
+//     3, 5, 7, 9, 21, 25, 27, 31, 33, 35, 37, 39, 41, 47, 50, 51, 59: answered with their code
+//   The payload of the last frame of each code is kept in SimEinheit::zuletzt. A unit answers
+//   every frame that reaches it; it keeps no login session.
+//   Not simulated yet: the card station's frames (111 in the long form, 114, 115) and the network
+//   frames of the gateways; they are logged as faulty.
+//
+// Faults on demand
+//   sim.eingreifen({SimEingriff::Art::Status, 5, 103, SimEingriff::Immer});   103 for every 5
+//   sim.eingreifen({SimEingriff::Art::Slot, 10, 3000});                       slot 3000 once
+//   sim.eingreifen({SimEingriff::Art::PruefsummeFalsch, 4});                  a spoilt login answer
+//   Silence, status reports, code 0, checksum, stuffing, result and slot (see SimEingriff).
+//   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now.
+//
+// Timing
+//   At once (the default): the answer is handed on while the PC's frame is taken.
+//   Paced: setZeitmodell({true, 520, 20}) - each answer comes (PC frame bytes + answer bytes) x
+//   520 us + the turnaround after the PC's frame, one after another; the delays go through
+//   QTimers with Wait::ms, so the tests' time scale shortens them.
+//
+// The log
+//   protokoll(): every frame received from the PC in order, decoded (code, target, payload,
+//   the station's channel, the fault if any); befehle(): just the codes; fehlerhafte(): the
+//   faulty ones; antworten(): the contents (positions 2..LEN+1) of every answer sent.
+class Funksimulator : public QObject {
+    Q_OBJECT
+public:
+    struct Zeitmodell {
+        bool getaktet = false;
+        int mikrosekundenProByte = 520; // 10 bits at 19200 baud
+        int wendezeitMs = 0;            // from the PC's frame to the answer, on top of the bytes
+    };
+
+    explicit Funksimulator(QObject* parent = nullptr);
+
+    // --- the world
+    SimStation& station() { return m_station; }
+    SimEinheit& schloss(const SimAdresse& adresse, int kanal = 1, const QString& admincode = QStringLiteral("123456"));
+    SimEinheit& einheit(const SimAdresse& adresse, int kanal = 1, const QString& admincode = QStringLiteral("123456"));
+    SimEinheit& tastatur(const SimAdresse& adresse, int kanal = 1);
+    // The unit with this address, or nullptr.
+    SimEinheit* finden(const SimAdresse& adresse);
+
+    // --- faults
+    void eingreifen(const SimEingriff& eingriff);
+    // An unsolicited frame: `inhalt` is positions 2..LEN+1 (code first).
+    void senden(const QByteArray& inhalt);
+    // An unsolicited frame from a unit (its header, code, payload from 14), e.g. the poll report 6.
+    void melden(const SimEinheit& von, quint8 code, const QByteArray& nutzdaten = {});
+
+    // --- timing
+    void setZeitmodell(const Zeitmodell& z) { m_zeit = z; }
+    const Zeitmodell& zeitmodell() const { return m_zeit; }
+    // Answers waiting for their time.
+    bool wartet() const { return !m_ausgang.empty(); }
+
+    // --- the log
+    const QList<SimRahmen>& protokoll() const { return m_protokoll; }
+    QList<int> befehle() const;
+    QList<SimRahmen> fehlerhafte() const;
+    const QList<QByteArray>& antworten() const { return m_antworten; }
+    void protokollLeeren();
+    // Bytes from the PC that arrived outside a frame; a frame begun and not complete.
+    int fremdeBytes() const { return m_entstopfer.fremdeBytes(); }
+    bool imRahmen() const { return m_entstopfer.imRahmen(); }
+
+    // The PC's bytes as they come off the wire.
+    void vomPc(const QByteArray& bytes);
+
+signals:
+    // Answer bytes as they go on the wire to the PC.
+    void zumPc(const QByteArray& bytes);
+    // Every frame taken from the PC, once it is logged.
+    void empfangen(const SimRahmen& rahmen);
+
+private:
+    struct Antwort {
+        QByteArray inhalt;            // positions 2..LEN+1
+        SimCodec::Draht draht = SimCodec::Draht::Gut;
+    };
+    struct Ausgang {
+        QByteArray draht;
+        int nennMikrosekunden = 0;
+    };
+
+    void nehmen(SimRahmen rahmen);
+    QList<Antwort> beantworten(const SimRahmen& r);
+    QList<Antwort> kurzBeantworten(const SimRahmen& r);
+    QList<Antwort> stationsBefehl(const SimRahmen& r, bool& erledigt);
+    QList<Antwort> einheitBefehl(SimEinheit& e, const SimRahmen& r);
+    SimEinheit* erreicht(const SimRahmen& r);
+    // The fault that acts on a frame of this code: first those that replace the answer (silence,
+    // status report), then, once the answer is known, those that spoil it.
+    std::optional<SimEingriff> eingriffFuer(int code, bool ersetzend);
+    void verfaelschen(const SimEingriff& e, QList<Antwort>& antworten);
+    void ausgeben(const QList<Antwort>& antworten, int pcBytes);
+    void naechsteAusgabe();
+
+    static QByteArray einheitsAntwort(const SimEinheit& e, quint8 code, const QByteArray& nutzdaten);
+    static QByteArray status(quint8 status);
+
+    SimEinheit& hinzufuegen(SimEinheit::Art art, const SimAdresse& adresse, int kanal, const QString& code);
+
+    SimStation m_station;
+    std::deque<SimEinheit> m_einheiten; // stable references
+    QList<SimEingriff> m_eingriffe;
+    Zeitmodell m_zeit;
+    SimEntstopfer m_entstopfer;
+    QList<SimRahmen> m_protokoll;
+    QList<QByteArray> m_antworten;
+    std::deque<Ausgang> m_ausgang;
+    QTimer m_takt;
+};

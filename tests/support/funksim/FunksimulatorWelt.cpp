@@ -1,0 +1,281 @@
+// What the simulated station, locks, units and keypads answer: the world half of Funksimulator.
+#include "support/funksim/Funksimulator.h"
+
+#include <openssl/evp.h>
+
+namespace {
+
+QByteArray werte(std::initializer_list<int> w) { return SimCodec::bytes(w); }
+
+template <std::size_t N>
+QByteArray werte(const std::array<quint8, N>& w)
+{
+    return QByteArray(reinterpret_cast<const char*>(w.data()), qsizetype(N));
+}
+
+// Two zero bytes close every answer: positions LEN and LEN+1, which the PC does not read.
+const QByteArray schluss(2, '\0');
+
+bool codeStimmt(const SimEinheit& e, const SimRahmen& r, int ab)
+{
+    const auto code = SimCodec::admincodePacken(e.admincode);
+    return r.at(ab) == code[0] && r.at(ab + 1) == code[1] && r.at(ab + 2) == code[2];
+}
+
+int slotAb(const SimRahmen& r, int ab) { return r.at(ab) << 8 | r.at(ab + 1); }
+
+// One 16-byte block deciphered with the job key (AES-128, the cipher of the template blocks).
+QByteArray entschluesseln(const QByteArray& block, const QByteArray& schluessel)
+{
+    if (block.size() != 16 || schluessel.size() != 16)
+        return {};
+    QByteArray klar(16, '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    const bool gut = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
+                                               reinterpret_cast<const unsigned char*>(schluessel.constData()), nullptr) == 1
+        && EVP_CIPHER_CTX_set_padding(ctx, 0) == 1
+        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(klar.data()), &n,
+                             reinterpret_cast<const unsigned char*>(block.constData()), 16) == 1
+        && n == 16;
+    EVP_CIPHER_CTX_free(ctx);
+    return gut ? klar : QByteArray();
+}
+
+} // namespace
+
+QByteArray Funksimulator::einheitsAntwort(const SimEinheit& e, quint8 code, const QByteArray& nutzdaten)
+{
+    // Positions 2..13: code, 0, signal level, type, 0, address, 0, 0, 0; payload from 14.
+    QByteArray inhalt = werte({code, 0, e.pegel, e.typ, 0});
+    inhalt += werte(e.adresse);
+    inhalt += werte({0, 0, 0});
+    return inhalt + nutzdaten + schluss;
+}
+
+QByteArray Funksimulator::status(quint8 status) { return werte({105, status}) + schluss; }
+
+QList<Funksimulator::Antwort> Funksimulator::beantworten(const SimRahmen& r)
+{
+    if (r.kurz)
+        return kurzBeantworten(r);
+    bool erledigt = false;
+    QList<Antwort> antworten = stationsBefehl(r, erledigt);
+    if (erledigt)
+        return antworten;
+    if (r.code == 4) // the login carries the channel the station talks to the unit on
+        m_station.kanal = r.at(18);
+    SimEinheit* e = erreicht(r);
+    if (!e)
+        return {{status(100)}};
+    return einheitBefehl(*e, r);
+}
+
+QList<Funksimulator::Antwort> Funksimulator::kurzBeantworten(const SimRahmen& r)
+{
+    QByteArray name = m_station.name.left(20);
+    name.resize(20, '\0');
+    switch (r.code) {
+    case 107:
+    case 111:
+        m_station.kanal = r.at(3);
+        return {};
+    case 108: {
+        QByteArray inhalt = werte({108}) + werte(m_station.seriell) + name + werte({0, 0});
+        if (m_station.mitSchluessel) {
+            QByteArray schluessel = m_station.schluessel.left(16);
+            schluessel.resize(16, '\0');
+            inhalt += schluessel + schluss;
+        }
+        return {{inhalt}};
+    }
+    case 109: {
+        QByteArray neu = r.teil(3, 20);
+        while (neu.endsWith('\0'))
+            neu.chop(1);
+        m_station.name = neu;
+        neu.resize(20, '\0');
+        return {{werte({109}) + werte(m_station.seriell) + neu + schluss}};
+    }
+    default:
+        return {};
+    }
+}
+
+QList<Funksimulator::Antwort> Funksimulator::stationsBefehl(const SimRahmen& r, bool& erledigt)
+{
+    erledigt = true;
+    const QByteArray leer(11, '\0'); // positions 3..13
+    QList<Antwort> antworten;
+    switch (r.code) {
+    case 102:
+        m_station.kanal = r.at(14) + 1;
+        break;
+    case 112:
+        break;
+    case 103:
+        if (m_station.ekey) {
+            antworten.append({werte({129}) + leer + werte(m_station.ekey->id) + werte(m_station.ekey->daten) + schluss});
+            m_station.ekey.reset();
+        }
+        break;
+    case 163:
+        if (m_station.transponder) {
+            const auto& t = *m_station.transponder;
+            antworten.append({werte({163, t.art}) + werte(t.id) + werte(t.daten) + schluss});
+            m_station.transponder.reset();
+        }
+        break;
+    case 161:
+        if (m_station.finger) {
+            const auto& f = *m_station.finger;
+            auto zustand = [&](quint8 z) { return Antwort{werte({161}) + leer.left(10) + werte({z}) + schluss}; };
+            for (quint8 z : f.schritte)
+                antworten.append(zustand(z));
+            const int stueck = qBound(1, f.stueck, 250);
+            for (qsizetype ab = 0; ab < f.vorlage.size(); ab += stueck) {
+                const QByteArray teil = f.vorlage.mid(ab, stueck);
+                antworten.append({werte({162, ab == 0 ? 1 : 0, int(teil.size())}) + teil + schluss});
+            }
+            antworten.append(zustand(10));
+            m_station.finger.reset();
+        }
+        break;
+    default:
+        erledigt = false;
+        break;
+    }
+    return antworten;
+}
+
+SimEinheit* Funksimulator::erreicht(const SimRahmen& r)
+{
+    const bool rundruf = r.ziel == SimAdresse{} && (r.code == 4 || r.code == 75);
+    for (SimEinheit& e : m_einheiten) {
+        if (!e.antwortet || e.kanal != m_station.kanal)
+            continue;
+        if (r.code == 75 && e.art != SimEinheit::Art::Tastatur)
+            continue;
+        if (rundruf || e.adresse == r.ziel)
+            return &e;
+    }
+    return nullptr;
+}
+
+QList<Funksimulator::Antwort> Funksimulator::einheitBefehl(SimEinheit& e, const SimRahmen& r)
+{
+    e.zuletzt[r.code] = r.nutzdaten;
+    auto benutzerAb = [&](int pos) -> SimBenutzer& { // the user of the slot at pos, pos+1
+        SimBenutzer& b = e.benutzer[slotAb(r, pos)];
+        b.slot = slotAb(r, pos);
+        return b;
+    };
+    quint8 code = quint8(r.code);
+    QByteArray p; // payload of the answer, from position 14
+    switch (r.code) {
+    case 4:
+    case 254: { // the key confirmation 254 is answered as a login
+        code = 4;
+        const int ergebnis = e.anmeldung != 0 ? e.anmeldung : (codeStimmt(e, r, 14) ? 4 : 1);
+        if (ergebnis == 4)
+            e.naechsterSlot = 1;
+        p = werte({ergebnis});
+        break;
+    }
+    case 8:
+        if (e.abfragenOhneAntwort > 0) {
+            --e.abfragenOhneAntwort;
+            return {{status(100)}};
+        }
+        break;
+    case 10: {
+        const int slot = e.naechsterSlot++;
+        e.aktuellerSlot = slot;
+        e.benutzer[slot].slot = slot;
+        p = werte({slot >> 8, slot & 0xFF});
+        break;
+    }
+    case 11:
+        e.benutzer[e.aktuellerSlot].name = r.teil(14, 16);
+        break;
+    case 13:
+        benutzerAb(14).name2 = r.teil(16, 16);
+        break;
+    case 14: {
+        SimBenutzer& b = benutzerAb(14);
+        b.pin = r.teil(16, 5);
+        b.zeitprogramm = r.at(21);
+        b.zugang = r.at(22);
+        b.schluesselart = r.at(23);
+        if (r.len == 43) {
+            b.ekeyId = r.teil(24, 4);
+            b.ekeyDaten = r.teil(28, 16);
+        }
+        break;
+    }
+    case 55:
+        benutzerAb(14).zeitmaske = r.teil(16, 3);
+        break;
+    case 64: {
+        SimBenutzer& b = e.benutzer[e.aktuellerSlot];
+        b.fpNr = slotAb(r, 14);
+        b.name = r.teil(16, 16);
+        b.fsDaten = r.teil(32, 28);
+        b.zugang = r.at(60);
+        break;
+    }
+    case 67:
+        if (r.at(15) == 2)
+            benutzerAb(17).schluessel2 = r.nutzdaten;
+        else
+            e.benutzer[e.aktuellerSlot].schluessel1 = r.nutzdaten;
+        break;
+    case 18: {
+        const bool alt = codeStimmt(e, r, 16);
+        if (alt)
+            e.admincode = SimCodec::admincodeEntpacken(r.at(21), r.at(22), r.at(23));
+        p = werte({alt ? 4 : 1});
+        break;
+    }
+    case 23: {
+        e.historieIndex = r.at(14) == 0 ? 0 : e.historieIndex + 1;
+        if (e.historieIndex < e.historie.size()) {
+            p = e.historie[e.historieIndex].satz();
+            if (e.historieIndex == 0 && e.batterie >= 1 && e.batterie <= 5 && (quint8(p[21]) & 0xF0) == 0)
+                p[21] = char(quint8(p[21]) | e.batterie << 4);
+        } else {
+            p = QByteArray(21, '\0') + werte({255}); // no further record
+        }
+        break;
+    }
+    case 40: { // answered on the old channel, then the unit moves
+        const QByteArray antwort = einheitsAntwort(e, code, {});
+        e.kanal = r.at(14) + 1;
+        return {{antwort}};
+    }
+    case 61:
+    case 73:
+        e.schlossadresse = r.teil(14, 4);
+        break;
+    case 72:
+        e.sitzungsschluessel = r.teil(14, 16);
+        break;
+    case 74: {
+        SimEinheit::TemplateBlock b;
+        b.nutzdaten = r.nutzdaten;
+        const QByteArray klar = entschluesseln(r.teil(23, 16), e.sitzungsschluessel)
+            + entschluesseln(r.teil(39, 16), e.sitzungsschluessel);
+        if (klar.size() == 32) {
+            b.klar = klar;
+            QByteArray vorher = r.roh.left(23) + klar; // positions 0..54 before encipherment
+            b.summeGut = SimCodec::pruefsumme(vorher, 13, 54) == r.at(55);
+        }
+        e.templateBloecke.append(b);
+        p = werte({e.templateStatus});
+        break;
+    }
+    default:
+        break;
+    }
+    return {{einheitsAntwort(e, code, p)}};
+}
