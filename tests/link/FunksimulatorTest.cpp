@@ -5,6 +5,7 @@
 #include "support/Draht.h"
 #include "support/FakeSerialLink.h"
 #include "support/SimAnschluss.h"
+#include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
 #include "support/funksim/SimCodec.h"
 
@@ -56,7 +57,7 @@ struct Strecke {
         ASSERT_TRUE(sender.Frame_Senden_Direkt());
     }
     // Waits until `n` frames have come, at most about a second.
-    void warten(int n) { Wait::ticks(10, 1000, [&] { return frames.size() >= n; }); }
+    bool kommen(int n) { return warten([&] { return frames.size() >= n; }, 1000); }
 
     Rahmenzustand z;
     Rahmensender sender;
@@ -103,7 +104,7 @@ TEST(Funksimulator, LoginAndEndRoundTrip)
         SimEinheit& s = p.sim.schloss(Tuer, f.schlossKanal, QStringLiteral("120345"));
         s.anmeldung = f.anmeldung;
         p.strecke.anmelden(f.ziel, 3, f.codeMitte);
-        p.strecke.warten(1);
+        p.strecke.kommen(1);
         ASSERT_EQ(p.strecke.frames.size(), 1);
         EXPECT_EQ(p.strecke.frames[0].mid(2, f.antwort.size()).toHex(' '), f.antwort.toHex(' '));
 
@@ -120,7 +121,7 @@ TEST(Funksimulator, LoginAndEndRoundTrip)
     p.sim.schloss(Tuer, 3, QStringLiteral("120345"));
     p.strecke.anmelden(Tuer, 3);
     p.strecke.lang(Tuer, 5);
-    p.strecke.warten(2);
+    p.strecke.kommen(2);
     ASSERT_EQ(p.strecke.frames.size(), 2);
     EXPECT_EQ(quint8(p.strecke.frames[1][2]), 5);
     EXPECT_EQ(p.sim.befehle(), (QList<int>{4, 5}));
@@ -142,7 +143,7 @@ TEST(Funksimulator, CorruptedAnswerDropped)
         EXPECT_EQ(p.sim.antworten().size(), 1);
 
         p.strecke.anmelden(Tuer, 1);
-        p.strecke.warten(1);
+        p.strecke.kommen(1);
         ASSERT_EQ(p.strecke.frames.size(), 1);
         EXPECT_EQ(quint8(p.strecke.frames[0][14]), 4);
     }
@@ -179,7 +180,7 @@ TEST(Funksimulator, AnswersWhereThePartsRead)
     st.lang(null, 75);
     st.kurz(14, 108, bytes({0xAA, 0xBB, 0xCC, 0xDD, 0xEE}));
     st.lang(null, 103, bytes({1, 0}));
-    st.warten(12);
+    st.kommen(12);
 
     EXPECT_EQ(p.sim.befehle(), (QList<int>{4, 40, 102, 41, 23, 23, 23, 10, 10, 18, 107, 75, 108, 103}));
     EXPECT_TRUE(p.sim.fehlerhafte().isEmpty());
@@ -273,7 +274,7 @@ TEST(Funksimulator, PacedLikeTheLink)
     uhr.start();
     p.strecke.anmelden(Tuer, 1);
     EXPECT_TRUE(p.strecke.frames.isEmpty());
-    p.strecke.warten(1);
+    p.strecke.kommen(1);
     ASSERT_EQ(p.strecke.frames.size(), 1);
     // 22 bytes out, 18 back: 40 x 0.52 ms + 40 ms.
     EXPECT_GE(uhr.elapsed(), 60);
@@ -297,12 +298,12 @@ TEST(Funksimulator, ToolServesAPseudoTerminal)
     ASSERT_TRUE(port.isOpen());
     Strecke strecke(port);
     strecke.anmelden(Tuer, 3);
-    strecke.warten(1);
+    strecke.kommen(1);
     ASSERT_EQ(strecke.frames.size(), 1);
     EXPECT_EQ(quint8(strecke.frames[0][2]), 4);
     EXPECT_EQ(quint8(strecke.frames[0][14]), 4);
 
-    Wait::ticks(10, 2000, [&] { return tool.canReadLine(); });
+    warten([&] { return tool.canReadLine(); }, 2000);
     EXPECT_TRUE(tool.readLine().startsWith("4 -> 01.50.0A.FF [12 A3 45 EE 03 AA 55]"));
     port.close();
     qunsetenv("ZEV_COM9");
