@@ -10,7 +10,8 @@
 //                                  admin code; defaults 1 and 123456); repeatable
 //   --einheit ADR[:KANAL[:CODE]]   an attached unit; repeatable
 //   --tastatur ADR[:KANAL]         a keypad that answers the search; repeatable
-//   --historie N                   every lock gets N history records, one a day back from today
+//   --historie N                   every lock gets N history records, one a day back from today,
+//                                  and reports battery level 3
 //   --name TEXT                    the station's name (default VODAREVOVIV)
 //   --takt                         answers paced like the real link (520 us per byte)
 //   --wendezeit MS                 with --takt: the station's turnaround per answer

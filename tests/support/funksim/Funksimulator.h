@@ -23,7 +23,7 @@
 // Attaching
 //   In process:  anschliessen(sim, fakePort) (support/SimAnschluss.h) - what the program writes
 //                reaches vomPc(), the answers arrive through the fake port one byte per event.
-//   Pseudo-terminal: SimPty, or the tool zev_funksim, which prints the device path; point the
+//   Pseudo-terminal: SimPty, or the tool tools/funksim, which prints the device path; point the
 //                program at it with ZEV_COM<n>=<path>.
 //   By hand:     feed the PC's wire bytes to vomPc(); take the answers' wire bytes from zumPc().
 //
@@ -55,7 +55,8 @@
 //     18  admin-code change: result 4 and the new code when positions 16..18 hold the old one,
 //         else 1
 //     23  position 14 = 0 the newest record, 2 the next; past the last: a record whose event
-//         byte (35) is 255
+//         byte (35) is 255. The first record of a reading carries `batterie` as its extra code
+//         (bits 4..7 of byte 35) when its own extra code is 0
 //     40  answered on the old channel, then the unit moves to channel position 14 + 1
 //     8   poll: answered after `abfragenOhneAntwort` unanswered polls (those get status 100)
 //     72  keeps the job key; 74 answers `templateStatus` at 14 and deciphers the block
@@ -70,7 +71,9 @@
 //   sim.eingreifen({SimEingriff::Art::Status, 5, 103, SimEingriff::Immer});   103 for every 5
 //   sim.eingreifen({SimEingriff::Art::Slot, 10, 3000});                       slot 3000 once
 //   sim.eingreifen({SimEingriff::Art::PruefsummeFalsch, 4});                  a spoilt login answer
-//   Silence, status reports, code 0, checksum, stuffing, result and slot (see SimEingriff).
+//   Silence, status reports, code 0, checksum, stuffing, result and slot (see SimEingriff). With
+//   silence or a status report the frame is lost on the way: no unit sees it. The other faults
+//   wait for a frame that gets an answer and spoil that answer.
 //   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now.
 //
 // Timing
