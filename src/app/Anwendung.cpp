@@ -36,6 +36,7 @@ void Anwendung::Vorgaben_Setzen()
     m_ports = PortZustand{};
     m_daten = Programmierdaten{};
     m_auftrag = Funkauftrag{};
+    m_historie = Historienzustand{};
     m_F2_Geladen = false;
 }
 

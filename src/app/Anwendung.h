@@ -4,6 +4,7 @@
 #include "common/Programmierdaten.h"
 #include "link/AdapterLampe.h"
 #include "link/Funkauftrag.h"
+#include "link/Historienzustand.h"
 #include "link/PortZustand.h"
 #include "link/Rahmenzustand.h"
 
@@ -56,6 +57,8 @@ public:
     // The data set of the lock being programmed, and the state of the running radio job.
     Programmierdaten& programmierdaten() { return m_daten; }
     Funkauftrag& auftrag() { return m_auftrag; }
+    // The state of the history readings.
+    Historienzustand& historie() { return m_historie; }
     Funkstrecke& funk() { return *m_funk; }
 
 private:
@@ -76,6 +79,7 @@ private:
     PortZustand m_ports;
     Programmierdaten m_daten;
     Funkauftrag m_auftrag;
+    Historienzustand m_historie;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;

@@ -4,7 +4,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileStore {
@@ -103,6 +107,45 @@ QByteArray joinLines(const QList<QByteArray>& lines)
 bool saveLines(const QString& path, const QList<QByteArray>& lines, QString* error)
 {
     return saveAll(path, joinLines(lines), error);
+}
+
+bool appendLines(const QString& path, const QList<QByteArray>& lines, QString* error)
+{
+    auto fehler = [error](const char* what, int err) {
+        if (error)
+            *error = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+        return false;
+    };
+    if (path.isEmpty())
+        return fehler("open", ENOENT);
+    const QByteArray bytes = joinLines(lines);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fehler("open", errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) { // only a plain file is appended to
+        ::close(fd);
+        return fehler("open", EINVAL);
+    }
+    const off_t before = st.st_size;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            // Take back a part of a line, so the file ends with a whole line as before.
+            if (done > 0)
+                (void)!::ftruncate(fd, before); // the reason reported is the write's
+            ::close(fd);
+            return fehler("write", err);
+        }
+        done += n;
+    }
+    if (::close(fd) != 0)
+        return fehler("close", errno);
+    return true;
 }
 
 } // namespace FileStore

@@ -24,4 +24,10 @@ std::optional<QList<QByteArray>> readLines(const QString& path);
 QByteArray joinLines(const QList<QByteArray>& lines); // every line followed by CR LF
 bool saveLines(const QString& path, const QList<QByteArray>& lines, QString* error = nullptr);
 
+// Appends the lines (each followed by CR LF) to the end of the file, creating it when missing.
+// For files that grow line by line while they are written, where a whole-file save does not fit.
+// Either all the lines are appended or the file keeps its old length; false (and the reason in
+// *error) when they could not be written.
+bool appendLines(const QString& path, const QList<QByteArray>& lines, QString* error = nullptr);
+
 } // namespace FileStore

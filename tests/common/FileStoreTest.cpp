@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 TEST(FileStore, SplitsLinesAtCrLfAndKeepsBytes)
 {
     const QList<QByteArray> lines = FileStore::splitLines(QByteArray("a\r\n\r\nb\0c\r\nlast", 14));
@@ -36,6 +39,38 @@ TEST(FileStore, SaveReplacesTheWholeFileAndReportsFailure)
     EXPECT_FALSE(FileStore::saveAll(tmp.filePath("d.dat"), "x"));
     EXPECT_TRUE(QFileInfo(tmp.filePath("d.dat")).isDir());
     EXPECT_FALSE(FileStore::readAll(tmp.filePath("d.dat")).has_value());
+}
+
+TEST(FileStore, AppendAddsWholeLinesOrNothing)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("h.txt");
+    ASSERT_TRUE(FileStore::appendLines(path, {"one"})); // created
+    ASSERT_TRUE(FileStore::appendLines(path, {"two", QByteArray("t\0\xff", 3)}));
+    EXPECT_EQ(*FileStore::readAll(path), QByteArray("one\r\ntwo\r\nt\0\xff\r\n", 15));
+
+    QString error;
+    EXPECT_FALSE(FileStore::appendLines(tmp.filePath("missing/h.txt"), {"x"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(FileStore::appendLines(QString(), {"x"}));
+    QDir(tmp.path()).mkdir("d");
+    EXPECT_FALSE(FileStore::appendLines(tmp.filePath("d"), {"x"}));
+
+    // The disk takes only part of the lines (here a file size limit): the file keeps its old
+    // length, so it never ends in half a line.
+    struct rlimit alt {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit eng = alt;
+    eng.rlim_cur = 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+    error.clear();
+    const bool ok = FileStore::appendLines(path, {"a line that does not fit"}, &error);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, altesSignal);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(*FileStore::readAll(path), QByteArray("one\r\ntwo\r\nt\0\xff\r\n", 15));
 }
 
 TEST(RecordFile, RecordsAtFixedOffsetsWithZeroFill)
