@@ -5,6 +5,7 @@
 #include "app/F15.h"
 #include "app/F18.h"
 #include "app/F2.h"
+#include "app/F7.h"
 #include "app/SprachDatei.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
@@ -100,6 +101,12 @@ void Anwendung::fensterAnmelden()
         m_f1->show();
         m_f1->raise();
         return true;
+    });
+    // The history viewer, open once a history file was chosen.
+    m_fenster.oeffnerAnmelden(QStringLiteral("EYE"), [this] {
+        if (!m_f7)
+            m_f7 = std::make_unique<F7>(m_k, *m_f2);
+        return m_f7->Historie_Oeffnen();
     });
 }
 

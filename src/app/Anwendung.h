@@ -17,6 +17,7 @@ class F1;
 class F15;
 class F18;
 class F2;
+class F7;
 class Funkstrecke;
 class PortRegister;
 class SerialLink;
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
+    std::unique_ptr<F7> m_f7;
     std::unique_ptr<F1> m_f1;
     std::unique_ptr<F15> m_f15;
     std::unique_ptr<F18> m_f18;

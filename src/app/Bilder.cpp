@@ -184,6 +184,33 @@ void stopp(QPainter& p)
     p.drawRect(QRectF(8, 14, 16, 4));
 }
 
+// The history viewer's keys: another file, search, back.
+void oeffnen(QPainter& p)
+{
+    p.setPen(QPen(Tinte, 1));
+    p.setBrush(Messing.darker(115));
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(25, 11), QPointF(25, 27), QPointF(3, 27)}));
+    p.setBrush(Messing.lighter(130));
+    p.drawPolygon(QPolygonF({QPointF(7, 15), QPointF(30, 15), QPointF(25, 27), QPointF(3, 27)}));
+}
+
+void suchen(QPainter& p)
+{
+    p.setPen(QPen(Tinte, 2.5));
+    p.setBrush(QColor(220, 234, 250));
+    p.drawEllipse(QPointF(13, 13), 8, 8);
+    p.setPen(QPen(Tinte, 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+}
+
+void zurueck(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Blau);
+    p.drawPolygon(QPolygonF({QPointF(3, 16), QPointF(15, 5), QPointF(15, 11), QPointF(29, 11), QPointF(29, 21),
+                             QPointF(15, 21), QPointF(15, 27)}));
+}
+
 } // namespace
 
 QIcon toolbarBild(const QString& name)
@@ -191,6 +218,7 @@ QIcon toolbarBild(const QString& name)
     static const std::pair<const char*, void (*)(QPainter&)> bilder[] = {
         {"Fkan1", funkkanal},      {"x1504", benutzer}, {"x619", schaltuhr},   {"x620", kalender}, {"x1587", schlossverwaltung},
         {"xPR19", programmieren}, {"RfidCard", gastkarte}, {"xHST1", historie}, {"xStop", stopp},
+        {"Open", oeffnen},         {"Find", suchen},    {"S89QJT35", zurueck},
     };
     for (const auto& [n, f] : bilder)
         if (name == QLatin1String(n))

@@ -4,11 +4,13 @@
 #include <QPixmap>
 #include <QString>
 
-// The program's pictures, drawn in code: the toolbar pictures of the main window (by the names
-// of its image list), the main window's picture and the about box's picture.
+// The program's pictures, drawn in code: the toolbar pictures of the main window and of the
+// history viewer (by the names of their image lists), the main window's picture and the about
+// box's picture.
 namespace Bilder {
 
-// "Fkan1", "x1504", "x619", "x620", "x1587", "xPR19", "RfidCard", "xHST1", "xStop"; an unknown
+// "Fkan1", "x1504", "x619", "x620", "x1587", "xPR19", "RfidCard", "xHST1", "xStop"; "Open",
+// "Find", "S89QJT35"; an unknown
 // name gives an empty icon.
 QIcon toolbarBild(const QString& name);
 

@@ -9,6 +9,7 @@
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
+#include "support/Fenster.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -42,14 +43,7 @@ struct Programm {
     }
     F2& f2() { return *app->hauptfenster(); }
     QAction* aktion(const QString& name) { return f2().findChild<QAction*>(name); }
-    // A shown window of the program (a test may run two programs at once).
-    QWidget* fenster(const char* name)
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String(name) && w->isVisible())
-                return w;
-        return nullptr;
-    }
+    QWidget* fenster(const char* name) { return gezeigtesFenster(name); }
     void sprachwahl(const QString& name)
     {
         aktion("F2_Sprache")->trigger();
@@ -259,8 +253,10 @@ TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
     };
     Programm p;
     p.starten();
+    // The history viewer is part of the program; the other windows are not there yet.
     for (const Fall& f : faelle)
-        EXPECT_FALSE(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled()) << f.schluessel;
+        EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), f.schluessel == QLatin1String("EYE"))
+            << f.schluessel;
     EXPECT_FALSE(p.aktion("Schaltuhr")->isEnabled());
     EXPECT_FALSE(p.aktion("636I259")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_Sprache")->isEnabled());

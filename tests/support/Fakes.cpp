@@ -27,15 +27,17 @@ QStringList FakeDialogs::texts() const
     return l;
 }
 
-QString FakeFileChooser::openFile(const QString&, const QString&, const QString& filter)
+QString FakeFileChooser::openFile(const QString&, const QString& folder, const QString& filter)
 {
     filters.append(filter);
+    folders.append(folder);
     return nextOpen;
 }
 
-QString FakeFileChooser::saveFile(const QString&, const QString&, const QString& filter)
+QString FakeFileChooser::saveFile(const QString&, const QString& folder, const QString& filter)
 {
     filters.append(filter);
+    folders.append(folder);
     return nextSave;
 }
 

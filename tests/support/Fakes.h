@@ -56,6 +56,7 @@ public:
     QString nextOpen;
     QString nextSave;
     QStringList filters;
+    QStringList folders;
 };
 
 // A language file of `n` lines: line i reads prefix followed by i ("D1", "D2", ...).
