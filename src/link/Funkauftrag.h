@@ -3,6 +3,7 @@
 #include "link/TemplateEintrag.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
@@ -33,6 +34,12 @@ struct Funkauftrag {
     quint8 Abfrage_Antwort = 0;
     // Stop mark of the history reading.
     quint8 Historie_Stop = 0;
+
+    // --- The lock of the job, set by the transfer list and the batch: its name (the history
+    // file's name and the network head line) and, in a batch, its serial text as the batch list
+    // shows it (the network head line).
+    QString Schlossname;
+    QString Einheit_SNA;
 
     // --- Table blocks: the next block 0, 1, 2; Block_Fertig once a table is sent. The
     // dispatcher sets them to 0 before the first block of each table.

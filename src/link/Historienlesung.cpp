@@ -61,18 +61,18 @@ QString Historienlesung::Dateiname(const QDateTime& zeit, const QString& schloss
            zeit.toString(QStringLiteral("HHmmss")) + QLatin1Char('_') + name + QStringLiteral(".HST");
 }
 
-Historienlesung::Schritt Historienlesung::Historie_Naechster(const Puffer& antwort, const QString& schlossname)
+Historienlesung::Schritt Historienlesung::Historie_Naechster(const Puffer& antwort)
 {
     // The stop mark is the one the previous record left: the first record older than the start
     // date is still written, and the answer to the request after it ends the reading.
     if (m_a.Historie_Stop == StopMarke || antwort[EreignisPos] == KeinSatz)
         return Schritt::Ende;
-    if (!Historie_Schreiben(antwort, schlossname))
+    if (!Historie_Schreiben(antwort))
         return Schritt::Ende; // nothing more could be kept of this reading
     return Schritt::NaechsterSatz;
 }
 
-bool Historienlesung::Historie_Schreiben(const Puffer& antwort, const QString& schlossname)
+bool Historienlesung::Historie_Schreiben(const Puffer& antwort)
 {
     const bool neueDatei = m_z.HistDatei_Status == 0;
     if (neueDatei)
@@ -88,7 +88,7 @@ bool Historienlesung::Historie_Schreiben(const Puffer& antwort, const QString& s
 
     if (neueDatei) {
         m_z.HistDatei_Status = 1;
-        dateiOeffnen(schlossname);
+        dateiOeffnen();
         QByteArray kopf = "SNA : ";
         for (int i = AdresseAb; i < AdresseAb + 4; ++i) {
             if (i > AdresseAb)
@@ -109,8 +109,7 @@ bool Historienlesung::Historie_Schreiben(const Puffer& antwort, const QString& s
     return geschrieben;
 }
 
-void Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge, const QString& schlossname,
-                                           const QString& einheitSNA)
+void Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge)
 {
     m_z.Hist_BlockNr = antwort[1];
     if (m_z.Hist_ErsterBlock == 1) {
@@ -137,8 +136,8 @@ void Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge, co
             // reply brought none.
             m_z.NetzDatei_Faellig = false;
             m_z.Hist_ErsterBlock = 2;
-            dateiOeffnen(schlossname);
-            zeilen.append(zeilenText(schlossname) + "  /  SNA : " + zeilenText(einheitSNA));
+            dateiOeffnen();
+            zeilen.append(zeilenText(m_a.Schlossname) + "  /  SNA : " + zeilenText(m_a.Einheit_SNA));
         }
         zeilen += satzZeilen(reinterpret_cast<const quint8*>(strom.constData() + pos), nullptr);
     }
@@ -148,6 +147,16 @@ void Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge, co
 
     if (!zeilen.isEmpty())
         anhaengen(zeilen);
+}
+
+void Historienlesung::neueDatei()
+{
+    m_z.HistDatei_Status = 0;
+}
+
+void Historienlesung::restVerwerfen()
+{
+    m_z.Hist_RestAnzahl = 0;
 }
 
 void Historienlesung::BatterieAnzeige_Aus()
@@ -216,9 +225,9 @@ QDate Historienlesung::abDatum()
     return ab.isValid() ? ab : heute;
 }
 
-void Historienlesung::dateiOeffnen(const QString& schlossname)
+void Historienlesung::dateiOeffnen()
 {
-    m_z.HistDatei_Pfad = m_k.paths.histFile(Dateiname(m_k.clock.now(), schlossname));
+    m_z.HistDatei_Pfad = m_k.paths.histFile(Dateiname(m_k.clock.now(), m_a.Schlossname));
 }
 
 bool Historienlesung::anhaengen(const QList<QByteArray>& zeilen)

@@ -26,7 +26,8 @@ struct Kontext;
 //
 // Direct road: the received-frame dispatcher hands every answer to command 23 to
 // Historie_Naechster and does what it answers (see Schritt). Network road: the network reply
-// dispatcher hands every history reply (status 12 or 13) to NetHistory_Speichern.
+// dispatcher hands every history reply (status 12 or 13) to NetHistory_Speichern. The lock is the
+// job's Schlossname (and Einheit_SNA on the network road).
 //
 // A line that cannot be written is reported once per reading (text 283, the path and the
 // reason); the reading writes nothing more, and the direct reading ends. A record whose date
@@ -48,23 +49,27 @@ public:
     // The direct reading's stop mark is `auftrag`.Historie_Stop, which the history start clears.
     Historienlesung(Kontext& kontext, Funkauftrag& auftrag, Historienzustand& zustand);
 
+    // A transfer begins: its first history record opens a new file (HistDatei_Status := 0).
+    void neueDatei();
+    // The batch moves on: bytes of a cut record kept from a gateway's reply are dropped.
+    void restVerwerfen();
+
     // The transfer window's battery display; nullptr while there is none.
     void setBatterieView(BatterieView* view) { m_view = view; }
 
     // One answer to command 23 (the frame as received: record at 14..35, the lock's address at
     // 7..10). Ends the reading when the lock has no further record (event byte 255) or the last
     // record was older than HistorieAbDatum; otherwise writes the record (opening the file with
-    // the first one, named after `schlossname`), tests its date, shows the first battery level of
-    // the transfer, and asks for the next record - unless the record could not be written.
-    Schritt Historie_Naechster(const Puffer& antwort, const QString& schlossname);
+    // the first one), tests its date, shows the first battery level of the transfer, and asks for
+    // the next record - unless the record could not be written.
+    Schritt Historie_Naechster(const Puffer& antwort);
 
     // One history reply of a gateway: `laenge` is its length field. Its data (from position 32,
     // blocks of 128 bytes each followed by a checksum byte, nothing at `laenge` or beyond) go
     // after the bytes kept from the last reply and are cut into records; a record cut at the end
     // waits for the next reply. The first record of a reading (Hist_ErsterBlock 1) opens the
-    // file with the head line "<schlossname>  /  SNA : <einheitSNA>".
-    void NetHistory_Speichern(const Puffer& antwort, int laenge, const QString& schlossname,
-                              const QString& einheitSNA);
+    // file with the head line "<Schlossname>  /  SNA : <Einheit_SNA>".
+    void NetHistory_Speichern(const Puffer& antwort, int laenge);
 
     // Hides the battery display.
     void BatterieAnzeige_Aus();
@@ -74,13 +79,13 @@ public:
     static QString Dateiname(const QDateTime& zeit, const QString& schlossname);
 
 private:
-    bool Historie_Schreiben(const Puffer& antwort, const QString& schlossname);
+    bool Historie_Schreiben(const Puffer& antwort);
     // The lines of one record: its event line and, with an extra code, its extra line. `datum`
     // receives the record's date when it can be formed.
     QList<QByteArray> satzZeilen(const quint8* satz, std::optional<QDate>* datum);
     QByteArray mediumText(int code) const;
     QDate abDatum();
-    void dateiOeffnen(const QString& schlossname);
+    void dateiOeffnen();
     bool anhaengen(const QList<QByteArray>& zeilen);
     void neueLesung();
 

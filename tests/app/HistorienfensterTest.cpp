@@ -1,16 +1,29 @@
-// The history viewer F7 and its search dialog F8, opened from the main window's key "EYE".
+// The history viewer F7 and its search dialog F8, opened from the main window's key "EYE", and
+// a history reading from the simulated lock shown in it.
 #include "app/Anwendung.h"
 #include "app/F2.h"
 #include "app/F7.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Programmierdaten.h"
 #include "common/Wait.h"
+#include "link/BatterieView.h"
+#include "link/Funkauftrag.h"
+#include "link/Historienlesung.h"
+#include "link/Historienzustand.h"
+#include "link/Rahmenempfaenger.h"
+#include "link/Rahmensender.h"
+#include "link/Steuerbefehle.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
+#include "support/SimAnschluss.h"
+#include "support/Warten.h"
+#include "support/funksim/Funksimulator.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -302,4 +315,93 @@ TEST(Historienfenster, AFirstHitFarDownIsBroughtIntoView)
             EXPECT_TRUE(sichtbar.contains(zelle.center())) << ziel << " row " << r;
         }
     }
+}
+
+namespace {
+
+struct Batterieanzeige : BatterieView {
+    void batterieZeigen(int stufe) override { stufen << stufe; }
+    void batterieVerbergen() override {}
+    QList<int> stufen;
+};
+
+} // namespace
+
+// The reading's side of the wire against the simulated lock: the program's frame layer and
+// command frames, the answers 23 handed to the reading as the received-frame dispatcher hands
+// them. The file it writes opens in the viewer.
+TEST(Historienfenster, AReadingFromTheSimulatedLockOpensInTheViewer)
+{
+    Viewer v;
+    v.u.clock.current = QDateTime(QDate(2010, 11, 16), QTime(14, 30, 5));
+
+    Funksimulator sim;
+    SimEinheit& schloss = sim.schloss({0x01, 0x50, 0x0A, 0xFF}, 1);
+    schloss.batterie = 4;
+    schloss.historie = {
+        {QDateTime(QDate(2010, 11, 16), QTime(14, 7)), "MEIER", 0x03},
+        {QDateTime(QDate(2010, 2, 5), QTime(9, 5)), "M\x9aLLER", 0x24}, // the start date itself
+        {QDateTime(QDate(2010, 2, 4), QTime(23, 59)), "KEY 7", 0x0C},    // older: the last one kept
+        {QDateTime(QDate(2010, 2, 3), QTime(8, 0)), "NOT KEPT", 0x01},
+    };
+
+    Rahmenzustand z;
+    FakeSerialLink port;
+    port.open();
+    anschliessen(sim, port);
+    Rahmensender sender{z, port};
+    Rahmenempfaenger empfaenger{z};
+    QObject::connect(&port, &SerialLink::byteReceived, &port, [&](quint8 b) { empfaenger.Byte_Empfangen(b); });
+    Programmierdaten daten;
+    Funkauftrag auftrag;
+    Historienzustand zustand;
+    Steuerbefehle steuer{sender, z, *v.u.k, daten, auftrag};
+    Historienlesung lesung{*v.u.k, auftrag, zustand};
+    Batterieanzeige batterie;
+    lesung.setBatterieView(&batterie);
+
+    z.Zieladresse = {0x01, 0x50, 0x0A, 0xFF};
+    auftrag.Schlossname = QStringLiteral("../x"); // a name from a file: the file still lies in HIST
+    zustand.HistorieAbDatum = QStringLiteral("05.02.2010");
+    lesung.neueDatei();
+    bool ende = false;
+    empfaenger.setTelegrammAuswerten([&](const Puffer& frame) {
+        if (frame[2] != 23)
+            return;
+        if (lesung.Historie_Naechster(frame) == Historienlesung::Schritt::Ende) {
+            ende = true;
+            return;
+        }
+        auftrag.KurzCmd_Kanal = 2;
+        EXPECT_EQ(steuer.Frame_Kurzbefehl_Senden(14, 23), Rahmenergebnis::Gesendet);
+    });
+    ASSERT_EQ(steuer.Frame_HistorieStart_Senden(), Rahmenergebnis::Gesendet);
+    ASSERT_TRUE(warten([&] { return ende; }, 2000));
+
+    EXPECT_EQ(sim.befehle(), (QList<int>{23, 23, 23, 23}));
+    EXPECT_TRUE(sim.fehlerhafte().isEmpty());
+    EXPECT_EQ(batterie.stufen, QList<int>{4});
+    EXPECT_EQ(v.u.dialogs.shown.size(), 0);
+    ASSERT_EQ(QDir(v.u.dir() + "/HIST").entryList(QDir::Files),
+              (QStringList{"H_20101116_143005_Tuer 1.HST", "H_20101116_143005_x.HST"}));
+    EXPECT_EQ(v.u.lesen("HIST/H_20101116_143005_x.HST"),
+              QByteArray("SNA : 1.50.A.FF\r\n"
+                         "MEIER           \t16.11.2010\t14:07\t\xd6" "ffnen\r\n"
+                         "\t\t\tD113\r\n"
+                         "M\xdcLLER          \t05.02.2010\t09:05\tEreignis 4\r\n"
+                         "\t\t\tD14\r\n"
+                         "KEY 7           \t04.02.2010\t23:59\t  -   -  \r\n"));
+
+    v.f2().show();
+    v.eye(zustand.HistDatei_Pfad);
+    ASSERT_TRUE(v.shown("F7"));
+    GridModel& m = v.m();
+    EXPECT_EQ(m.text(1, 1), "SNA : 1.50.A.FF");
+    EXPECT_EQ(m.text(2, 4), "Öffnen");
+    EXPECT_EQ(m.text(3, 4), "D113");
+    EXPECT_EQ(m.text(4, 1), "MÜLLER          ");
+    EXPECT_EQ(m.text(6, 2), "04.02.2010");
+    EXPECT_EQ(m.text(7, 1), "");
+    for (int r = 1; r <= 7; ++r) // text 16 switches the grey on, text 17 stands out against it
+        EXPECT_EQ(m.cellBackColor(r, 3), r == 2 || r == 3 || r == 5 || r == 6 ? Grau : QColor()) << r;
 }

@@ -68,15 +68,16 @@ struct Lesung {
             u.k->texte.text[size_t(n)] = QStringLiteral("T%1").arg(n);
         u.k->texte.text[16] = QStringLiteral("Öffnen"); // a Windows-1252 letter in a medium text
         u.clock.current = QDateTime(QDate(2010, 11, 16), QTime(14, 30, 5));
+        a.Schlossname = QStringLiteral("Tuer 1");
         lesung.setBatterieView(&batterie);
     }
 
     // Hands the answers to the reading one by one, as the dispatcher does while it goes on.
-    QList<Schritt> lesen(const QList<Puffer>& antworten, const QString& schloss = QStringLiteral("Tuer 1"))
+    QList<Schritt> lesen(const QList<Puffer>& antworten)
     {
         QList<Schritt> schritte;
-        for (const Puffer& a : antworten)
-            schritte << lesung.Historie_Naechster(a, schloss);
+        for (const Puffer& p : antworten)
+            schritte << lesung.Historie_Naechster(p);
         return schritte;
     }
     QStringList histDateien() const { return QDir(u.dir() + "/HIST").entryList(QDir::Files | QDir::Hidden); }
@@ -96,8 +97,7 @@ struct Lesung {
 
 // Hands a gateway's history reply to the reading: block number, length field L = 32 + data
 // size, the data from position 32 (checksum bytes included where the caller put them).
-void netzAntwort(Historienlesung& lesung, quint8 blockNr, const QByteArray& daten, const QString& schloss,
-                 const QString& sna)
+void netzAntwort(Historienlesung& lesung, quint8 blockNr, const QByteArray& daten)
 {
     Puffer p{};
     p[0] = 0x02;
@@ -105,7 +105,7 @@ void netzAntwort(Historienlesung& lesung, quint8 blockNr, const QByteArray& date
     p[2] = 0x90;
     p[27] = 12;
     std::copy(daten.begin(), daten.end(), p.begin() + 32);
-    lesung.NetHistory_Speichern(p, 32 + int(daten.size()), schloss, sna);
+    lesung.NetHistory_Speichern(p, 32 + int(daten.size()));
 }
 
 } // namespace
@@ -151,7 +151,7 @@ TEST(Historienlesung, DirectReadingWritesTheFileAndStopsAfterTheFirstOlderRecord
     // Two readings of the lock in the same second go into one file.
     Lesung zweimal;
     zweimal.lesen({antwort({16, 11, 10, 8, 0, "A", 1}), keinSatz()});
-    zweimal.z.HistDatei_Status = 0;
+    zweimal.lesung.neueDatei(); // the next transfer
     zweimal.a.Historie_Stop = 0;
     zweimal.lesen({antwort({16, 11, 10, 9, 0, "B", 1}), keinSatz()});
     EXPECT_EQ(zweimal.histDateien().size(), 1);
@@ -270,7 +270,8 @@ TEST(Historienlesung, ALockNameNeverLeadsOutOfHist)
 
     for (const QString& name : {QStringLiteral("../x"), QStringLiteral("../../HIST/../y")}) {
         Lesung l;
-        l.lesen({antwort({16, 11, 10, 8, 0, "A", 1})}, name);
+        l.a.Schlossname = name;
+        l.lesen({antwort({16, 11, 10, 8, 0, "A", 1})});
         ASSERT_EQ(l.histDateien().size(), 1) << name.toStdString();
         EXPECT_EQ(QDir(l.u.dir()).entryList(QDir::Files), QStringList{});
         EXPECT_EQ(l.zeilen().size(), 2);
@@ -292,16 +293,18 @@ TEST(Historienlesung, ALineThatCannotBeWrittenIsReportedOnceAndEndsTheReading)
     EXPECT_EQ(l.batterie.log, QStringList{"zeigen 2"});
 
     // The network road cannot stop the gateway: one message for the reading, nothing more.
+    l.a.Einheit_SNA = "SN";
     l.z.Hist_ErsterBlock = 1;
-    netzAntwort(l.lesung, 1, Satz{1, 1, 10, 0, 0, "N", 1}.bytes(), "Tuer 1", "SN");
+    netzAntwort(l.lesung, 1, Satz{1, 1, 10, 0, 0, "N", 1}.bytes());
     l.z.Hist_ErsterBlock = 2;
-    netzAntwort(l.lesung, 2, Satz{1, 1, 10, 0, 0, "M", 1}.bytes(), "Tuer 1", "SN");
+    netzAntwort(l.lesung, 2, Satz{1, 1, 10, 0, 0, "M", 1}.bytes());
     EXPECT_EQ(l.u.dialogs.shown.size(), 2);
 }
 
 TEST(Historienlesung, NetworkRepliesAreCutIntoRecordsAcrossBlocksAndReplies)
 {
     Lesung l;
+    l.a.Einheit_SNA = "01.50.0A.FF";
     QByteArray strom;
     QList<QByteArray> erwartet{"Tuer 1  /  SNA : 01.50.0A.FF"};
     for (int i = 0; i < 9; ++i) {
@@ -319,14 +322,14 @@ TEST(Historienlesung, NetworkRepliesAreCutIntoRecordsAcrossBlocksAndReplies)
     // 4 bytes of the eighth. Reply 2: the rest.
     const QByteArray daten1 = strom.left(128) + char(0xEE) + strom.mid(128, 30);
     l.z.Hist_ErsterBlock = 1;
-    netzAntwort(l.lesung, 1, daten1, "Tuer 1", "01.50.0A.FF");
+    netzAntwort(l.lesung, 1, daten1);
     EXPECT_EQ(l.z.Hist_BlockNr, 1);
     EXPECT_EQ(l.z.Hist_ErsterBlock, 2);
     EXPECT_EQ(l.z.Hist_RestAnzahl, 4);
     EXPECT_EQ(l.zeilen().size(), 1 + 7 + 5); // head line, seven event lines, five extra lines
     l.z.Hist_ErsterBlock++; // as the reply dispatcher does after a block
 
-    netzAntwort(l.lesung, 2, strom.mid(158), "Tuer 1", "01.50.0A.FF");
+    netzAntwort(l.lesung, 2, strom.mid(158));
     EXPECT_EQ(l.z.Hist_BlockNr, 2);
     EXPECT_EQ(l.z.Hist_RestAnzahl, 0);
     EXPECT_EQ(l.histDateien(), QStringList{"H_20101116_143005_Tuer 1.HST"});
@@ -340,16 +343,18 @@ TEST(Historienlesung, ANetworkReadingWhoseFirstReplyHoldsNoWholeRecordOpensItsOw
     // A file of an earlier reading.
     l.u.schreiben("HIST/H_20100101_000000_Alt.HST", "Alt  /  SNA : 1\r\n");
     l.z.HistDatei_Pfad = l.u.dir() + "/HIST/H_20100101_000000_Alt.HST";
-    l.z.Hist_RestAnzahl = 5; // left behind by that reading
+    l.z.Hist_RestAnzahl = 5; // left behind by that reading, though the batch should have dropped it
 
+    l.a.Schlossname = "Neu";
+    l.a.Einheit_SNA = "SN";
     const QByteArray satz = Satz{2, 3, 26, 10, 0, "NEU", 1}.bytes();
     l.z.Hist_ErsterBlock = 1;
-    netzAntwort(l.lesung, 1, satz.left(10), "Neu", "SN");
+    netzAntwort(l.lesung, 1, satz.left(10));
     EXPECT_EQ(l.z.Hist_RestAnzahl, 10);
     EXPECT_EQ(l.histDateien().size(), 1);
     l.z.Hist_ErsterBlock++;
     l.u.clock.current = l.u.clock.current.addSecs(1);
-    netzAntwort(l.lesung, 2, satz.mid(10), "Neu", "SN");
+    netzAntwort(l.lesung, 2, satz.mid(10));
     EXPECT_EQ(l.u.lesen("HIST/H_20100101_000000_Alt.HST"), "Alt  /  SNA : 1\r\n");
     EXPECT_EQ(l.datei("H_20101116_143006_Neu.HST"), "Neu  /  SNA : SN\r\nNEU             \t02.03.2026\t10:00\tT15\r\n");
 }
