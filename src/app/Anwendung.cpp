@@ -14,6 +14,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/Funkstrecke.h"
 #include "link/SerialLink.h"
+#include "link/Tuertransfer.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,9 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
 {
     m_funk = std::make_unique<Funkstrecke>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
                                            [this] { return einstellungenSpeichern(false); });
+    m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
+                                                m_funk->timers());
+    m_transfer->empfangen(m_funk->empfaenger());
 }
 
 Anwendung::~Anwendung() = default;
@@ -78,6 +82,9 @@ int Anwendung::Main()
     // 6. The screen texts.
     Sprache_Laden();
 
+    // The wait box of the channel search.
+    m_transfer->kontext().F18 = &warteBox();
+
     // 8. Show the main window.
     m_f2->show();
     return -1;
@@ -118,6 +125,7 @@ F2& Anwendung::hauptfensterErzeugen()
         connect(m_f2.get(), &F2::pollAnhalten, this, [this] { m_funk->timers().Poll_Stoppen(); });
         connect(m_f2.get(), &F2::pollFortsetzen, this, [this] { m_funk->timers().Poll_Starten(); });
         F2_Laden();
+        m_transfer->kontext().F2 = m_f2.get();
     }
     return *m_f2;
 }
@@ -131,8 +139,11 @@ void Anwendung::F2_Laden()
 
 F18& Anwendung::warteBox()
 {
-    if (!m_f18)
+    if (!m_f18) {
         m_f18 = std::make_unique<F18>(m_k);
+        // Cancel: the channel search ends at its next step, the way it ends after channel 12.
+        connect(m_f18.get(), &F18::abgebrochen, this, [this] { m_auftrag.Kanal_Index = 12; });
+    }
     return *m_f18;
 }
 

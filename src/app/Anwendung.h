@@ -19,6 +19,7 @@ class F18;
 class F2;
 class F7;
 class Funkstrecke;
+class Tuertransfer;
 class PortRegister;
 class SerialLink;
 class SingleInstance;
@@ -61,6 +62,8 @@ public:
     // The state of the history readings.
     Historienzustand& historie() { return m_historie; }
     Funkstrecke& funk() { return *m_funk; }
+    // The door transfer: command frames and the received-frame dispatcher.
+    Tuertransfer& transfer() { return *m_transfer; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -82,6 +85,7 @@ private:
     Funkauftrag m_auftrag;
     Historienzustand m_historie;
     std::unique_ptr<Funkstrecke> m_funk;
+    std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;

@@ -25,6 +25,7 @@ public:
 
     void anzeigen(bool abbruchFreigeben) override;
     void verbergen() override;
+    bool sichtbar() const override { return isVisible(); }
     // Percent = whole part of 100 / (hoch - tief), times (wert - tief). Nothing is drawn for a
     // value outside tief..hoch or tief >= hoch; percent 0 leaves the picture empty; up to 72 % the
     // bar carries text 35, "-" and percent / 6 (the channel index).

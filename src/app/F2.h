@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/HauptfensterView.h"
+
 #include <QByteArray>
 #include <QMainWindow>
 #include <QMap>
@@ -15,7 +17,7 @@ class QToolBar;
 // The main window: menus, the toolbar from which every editor window is opened, and the adapter
 // lamp. Closing it ends the program. The windows it opens are found in the FensterRegister by
 // the key or menu item that opens them; a key without a registered window is disabled.
-class F2 : public QMainWindow {
+class F2 : public QMainWindow, public HauptfensterView {
     Q_OBJECT
 public:
     F2(Kontext& kontext, FensterRegister& fenster, const AdapterLampe& lampe, QWidget* parent = nullptr);
@@ -38,6 +40,9 @@ public:
     // The help file for the screen language: "ZEV_System_de.pdf" for "Deutsch" and for any name
     // the program does not know, "..._en", "..._fr", "..._nl" for "English", "Francais", "Nederlands".
     static QString hilfeDatei(const QByteArray& sprachname);
+
+    // Enabled again by the radio link once a status report has been dealt with.
+    void hauptfensterFreigeben() override { setEnabled(true); }
 
 signals:
     // "Ende" from the toolbar, the menu or the close box: the application saves and ends.

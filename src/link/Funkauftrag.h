@@ -64,6 +64,50 @@ struct Funkauftrag {
     std::array<quint8, 10> Schluessel_ID_Werte{};
     std::array<quint8, 16> Schluessel_Daten_Werte{};
 
+    // --- Channel search and resends after status reports.
+    quint8 Kanal_Index = 0;              // channels tried by the search; the starter sets 0, the wait box's cancel 12
+    quint8 Ende_Wiederholung = 0;        // resends of the end command 5 after status 103; 0 on answer 21
+    quint8 Datenbeginn_Wiederholung = 0; // resends of command 39 to a unit; 0 on the unit's login answer
+
+    // --- Admin-code change.
+    quint8 CodeWechsel_Warten = 0;   // 255 while the change waits for the unit's login answer
+    quint8 CodeWechsel_Herkunft = 0; // 1 started from the transfer list, 51 from the attached-unit window
+
+    // --- Radio-key operation of the user window: 0 teach-in, 1 synchronise, 2 search.
+    quint8 EKey_Modus = 0;
+
+    // --- The door's attached units: how many have a job (Rest), the job of unit 0..4 (Modus: 0
+    // none, 1 address job, 2 program job), the unit being handled (Nr), the login retries of an
+    // address job (Versuche) and the unit whose check box the next unit step ticks (Haken; 255
+    // none).
+    struct Einheitenfolge {
+        quint8 Rest = 0;
+        std::array<quint8, 6> Modus{};
+        quint8 Nr = 0;
+        quint8 Versuche = 0;
+        quint8 Haken = 255;
+    };
+    Einheitenfolge Einheiten_Folge;
+    quint8 Einheit_Prog_Kennung = 0;  // 56 while a unit's program job is set up
+    quint8 Einheit_Kanal_Zaehler = 0; // channel of the unit channel search; above 12 every channel was tried
+    quint16 Template_Nr = 0;          // template being sent to a unit
+
+    // --- The lock of the transfer: its number (row of the lock table, record of the channel
+    // file), set by the starter of every transfer, also for every batch row.
+    quint16 Schloss_Nr = 0;
+
+    // --- Batch: the current row (1-based) and the number of rows, the next step of the batch
+    // window, and the last fingerprint-transfer status (shown in the row's text).
+    quint16 Prg_Zeile = 0;
+    quint16 Prg_Zeilen = 0;
+    QByteArray Prg_Schritt;
+    QString FS_Status_Text;
+
+    // --- Why the running job was stopped before its end: the text shown when the lock answers
+    // the end command that was sent instead of the next frame (0: the job runs or ended normally).
+    // The transfer window shows it in place of the finished text, a batch marks the row failed.
+    quint16 Abbruch_Text = 0;
+
     // --- Fingerprint templates of the lock being programmed, one entry per fingerprint user in
     // the order sent; Template_Index entries are filled (the windows set 0 when a transfer starts).
     static constexpr int TemplateEintraege = 801;

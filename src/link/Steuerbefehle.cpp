@@ -6,6 +6,7 @@
 #include "common/RecordFile.h"
 #include "link/Funkauftrag.h"
 #include "link/Rahmensender.h"
+#include "link/Schlossbereiche.h"
 #include "link/TransferPhasenView.h"
 
 namespace {
@@ -33,7 +34,7 @@ Steuerbefehle::Steuerbefehle(Rahmensender& sender, Rahmenzustand& rahmen, Kontex
 
 bool Steuerbefehle::imAbfrageBereich(quint32 einheitSN)
 {
-    return einheitSN >= 0x01000001u && einheitSN <= 0x02000000u;
+    return Schlossbereiche::Abfrage(einheitSN);
 }
 
 Rahmenergebnis Steuerbefehle::senden()

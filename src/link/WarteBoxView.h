@@ -14,6 +14,7 @@ public:
     virtual void anzeigen(bool abbruchFreigeben) = 0;
     // Hidden and disabled.
     virtual void verbergen() = 0;
+    virtual bool sichtbar() const = 0;
     // The bar and the channel text for `wert` between `tief` and `hoch` (Fortschritt_F18).
     virtual void Fortschritt_F18(int16_t wert, int16_t tief, int16_t hoch) = 0;
 };

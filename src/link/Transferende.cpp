@@ -1,0 +1,285 @@
+#include "link/Transferende.h"
+
+#include "common/CodePage.h"
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/Programmierdaten.h"
+#include "common/Wait.h"
+#include "common/ZusatzTexte.h"
+#include "link/BatchView.h"
+#include "link/Funkauftrag.h"
+#include "link/Historienleser.h"
+#include "link/MainTimers.h"
+#include "link/Rahmenzustand.h"
+#include "link/Schlossbereiche.h"
+#include "link/Steuerbefehle.h"
+#include "link/TransferFensterView.h"
+#include "link/Transferkontext.h"
+#include "link/WarteBoxView.h"
+
+namespace {
+
+constexpr int Fehlgeschlagen = 66; // "transfer failed"
+constexpr int Programmiert = 266;
+constexpr int CodeGeaendert = 204;
+
+// The user's name as the operator knows it (the data set holds it in code page 850, a NUL after it).
+QString benutzerName(const PrgEintrag& e)
+{
+    QByteArray n = e.Name;
+    const int nul = n.indexOf('\0');
+    if (nul >= 0)
+        n.truncate(nul);
+    return CodePage::fromCp850(n).trimmed();
+}
+
+} // namespace
+
+Transferende::Transferende(Transferkontext& t) : m_t(t) {}
+
+QString Transferende::text(int n) const
+{
+    return m_t.k.text(n);
+}
+
+bool Transferende::stapelLaeuft() const
+{
+    return m_t.F91 && m_t.F91->sichtbar();
+}
+
+bool Transferende::zeilenUebrig() const
+{
+    // Only a running batch has rows left: the numbers stay from a batch that was stopped.
+    return stapelLaeuft() && m_t.a.Prg_Zeile < m_t.a.Prg_Zeilen;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Displays and batch rows
+
+void Transferende::Fertig_Anzeigen(int t)
+{
+    if (m_t.F9)
+        m_t.F9->endeAnzeigen(text(t));
+}
+
+void Transferende::Abgelehnt_Anzeigen()
+{
+    if (m_t.F9)
+        m_t.F9->abgelehntAnzeigen();
+}
+
+void Transferende::Vorgang_Beendet_Anzeigen()
+{
+    if (m_t.F9)
+        m_t.F9->vorgangBeendetAnzeigen();
+}
+
+void Transferende::Zeile_Markieren()
+{
+    if (stapelLaeuft() && m_t.a.Prg_Zeile != 0)
+        m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral(">>"),
+                                text(Programmiert) + QStringLiteral(" - ") + m_t.a.FS_Status_Text);
+}
+
+void Transferende::naechsterSchritt()
+{
+    Funkauftrag& a = m_t.a;
+    ++a.Prg_Zeile;
+    if (m_t.historie)
+        m_t.historie->restVerwerfen();
+    a.Template_Index = 0;
+    a.Prg_Schritt = "PrgNextDataset";
+    a.Einheiten_Modus = 0;
+    a.Einheit_Prog_Kennung = 0;
+    m_t.F91->schrittStarten();
+}
+
+void Transferende::Naechste_Zeile(bool nachEnde)
+{
+    if (m_t.F9)
+        m_t.F9->leerenUndVerbergen(nachEnde);
+    Zeile_Markieren();
+    m_t.F91->blinkenAnhalten(true);
+    naechsterSchritt();
+}
+
+void Transferende::Fehlschlag(const QString& zeilentext, int anzeigeText)
+{
+    Zeitgeber_Anhalten();
+    if (zeilenUebrig()) {
+        m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
+        m_t.F91->blinkenAnhalten(false);
+        naechsterSchritt();
+        return;
+    }
+    if (stapelLaeuft() && m_t.a.Prg_Zeile != 0)
+        m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
+    m_t.a.Einheiten_Modus = 0;
+    m_t.a.Einheit_Prog_Kennung = 0;
+    Fertig_Anzeigen(anzeigeText);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answers 5 and 3
+
+void Transferende::einheitenSchritt(int ms)
+{
+    QTimer& t = m_t.timers.Timer9;
+    t.stop();
+    t.setSingleShot(true);
+    t.setInterval(Wait::ms(ms));
+    t.start();
+}
+
+void Transferende::Antwort_5()
+{
+    Funkauftrag& a = m_t.a;
+    auto& folge = a.Einheiten_Folge;
+
+    if (a.Einheiten_Modus == 0xFD) {
+        gesendet(m_t.steuer.Frame_Einheit_Ende_Senden());
+        return;
+    }
+    // The end command went out instead of the next frame: the job ends failed, whatever would
+    // have followed (a second pass, the units, the next row marked done).
+    if (a.Abbruch_Text != 0) {
+        const int t = a.Abbruch_Text;
+        a.Abbruch_Text = 0;
+        Fehlschlag(text(t), t);
+        return;
+    }
+    if (a.AufrufFenster == "F22") {
+        m_t.k.dialogs.info(Titel::Programm, text(CodeGeaendert));
+        a.AufrufFenster.clear();
+        return;
+    }
+    if (a.AufrufFenster == "UNIT") {
+        folge.Haken = folge.Nr;
+        einheitenSchritt(600);
+        return;
+    }
+    if (Schlossbereiche::ZweiDurchlaeufe(m_t.d.Einheit_SN) && m_t.d.Zwei_Durchlaeufe == 1) {
+        m_t.timers.Timer6.stop();
+        a.Upload_Modus = 0;
+        a.Historie_Zuerst = 0;
+        m_t.d.Zwei_Durchlaeufe = 0;
+        // The second pass sends every user again and so fills the template table afresh.
+        a.Template_Index = 0;
+        m_t.z.Kopf_Kennung = 17;
+        gesendet(m_t.steuer.Frame_Anmelden_Senden());
+        return;
+    }
+    if (a.Upload_Modus) {
+        if (zeilenUebrig()) {
+            folge.Rest = 0;
+            Naechste_Zeile(true);
+        } else {
+            Zeile_Markieren();
+            Vorgang_Beendet_Anzeigen();
+        }
+        return;
+    }
+    if (folge.Rest != 0) {
+        if (m_t.F9)
+            m_t.F9->einheitenBeginnen();
+        folge.Haken = 255;
+        einheitenSchritt(1200);
+        return;
+    }
+    if (zeilenUebrig()) {
+        Naechste_Zeile(true);
+        return;
+    }
+    if (m_t.F9)
+        m_t.F9->haken(0);
+    Zeile_Markieren();
+    Fertig_Anzeigen();
+}
+
+void Transferende::Antwort_3()
+{
+    Funkauftrag& a = m_t.a;
+    auto& folge = a.Einheiten_Folge;
+    std::fill(m_t.z.RxBuf.begin(), m_t.z.RxBuf.begin() + 65, 0);
+    if (a.Einheiten_Modus != 0xFD)
+        return;
+    if (a.Abbruch_Text != 0) {
+        const int t = a.Abbruch_Text;
+        a.Abbruch_Text = 0;
+        Fehlschlag(text(t), t);
+        return;
+    }
+    folge.Haken = folge.Nr;
+    if (folge.Rest != 0) {
+        einheitenSchritt(1200);
+        return;
+    }
+    if (m_t.F9)
+        m_t.F9->haken(folge.Nr + 1);
+    if (zeilenUebrig()) {
+        Naechste_Zeile(false);
+        a.Historie_Zuerst = 1;
+        return;
+    }
+    Zeile_Markieren();
+    a.Einheiten_Modus = 0;
+    // The door's unit work is over: a later status report must not be taken for a unit's
+    // channel search.
+    a.Einheit_Prog_Kennung = 0;
+    Fertig_Anzeigen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames that cannot go out, and jobs stopped
+
+void Transferende::Zeitgeber_Anhalten()
+{
+    m_t.timers.Timer7.stop();
+    m_t.timers.Timer8.stop();
+}
+
+bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
+{
+    if (r == Rahmenergebnis::Gesendet)
+        return true;
+
+    QString meldung;
+    switch (r) {
+    case Rahmenergebnis::Gesendet: break;
+    case Rahmenergebnis::PortFehlt: meldung = text(ZusatzTexte::PortNichtOffen); break;
+    case Rahmenergebnis::KanalUngueltig: meldung = text(ZusatzTexte::FunkkanalUngueltig); break;
+    case Rahmenergebnis::DauerUngueltig: meldung = text(ZusatzTexte::DauerUngueltig); break;
+    case Rahmenergebnis::SchluesselUnlesbar: meldung = text(ZusatzTexte::SchluesselUnlesbar); break;
+    case Rahmenergebnis::TemplateUnlesbar: meldung = text(ZusatzTexte::TemplateUnlesbar); break;
+    case Rahmenergebnis::SlotUngueltig: break; // the builder has shown text 72
+    case Rahmenergebnis::BlockUngueltig:
+    case Rahmenergebnis::KeinBenutzer:
+    case Rahmenergebnis::TemplateTabelleVoll: meldung = text(Fehlgeschlagen); break;
+    }
+    if (benutzer && !meldung.isEmpty())
+        meldung += QStringLiteral("\r\n") + benutzerName(*benutzer);
+    if (!meldung.isEmpty())
+        m_t.k.dialogs.warning(Titel::Programm, meldung);
+
+    if (r == Rahmenergebnis::PortFehlt) {
+        Abbrechen(Fehlgeschlagen);
+        return false;
+    }
+    Zeitgeber_Anhalten();
+    m_t.z.Kopf_Kennung = 17;
+    m_t.a.Abbruch_Text = Fehlgeschlagen;
+    if (m_t.steuer.Frame_Ende_Senden() != Rahmenergebnis::Gesendet) {
+        m_t.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::PortNichtOffen));
+        Abbrechen(Fehlgeschlagen);
+    }
+    return false;
+}
+
+void Transferende::Abbrechen(int t)
+{
+    m_t.z.Kopf_Kennung = 17;
+    m_t.a.Abbruch_Text = 0;
+    if (m_t.F18)
+        m_t.F18->verbergen();
+    Fehlschlag(text(t), t);
+}
