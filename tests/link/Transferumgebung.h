@@ -1,0 +1,223 @@
+#pragma once
+
+// What the door-transfer tests share: the program's radio link (frame sender and receiver, the
+// timers, the door transfer) over an in-process port with the simulated station behind it, a
+// data set and job state of their own, and recording windows. The time scale makes a run take
+// milliseconds.
+
+#include "common/Programmierdaten.h"
+#include "common/Wait.h"
+#include "link/AdapterLampe.h"
+#include "link/BatchView.h"
+#include "link/Codepacken.h"
+#include "link/Funkauftrag.h"
+#include "link/HauptfensterView.h"
+#include "link/KanalDatei.h"
+#include "link/MainTimers.h"
+#include "link/Rahmenempfaenger.h"
+#include "link/Rahmensender.h"
+#include "link/TransferFensterView.h"
+#include "link/TransferListeView.h"
+#include "link/Tuertransfer.h"
+#include "link/WarteBoxView.h"
+#include "support/FakeSerialLink.h"
+#include "support/Fakes.h"
+#include "support/SimAnschluss.h"
+#include "support/Warten.h"
+#include "support/funksim/Funksimulator.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// The transfer window: what it was told, in order.
+struct F9Aufzeichnung : TransferFensterView {
+    bool sichtbar() const override { return offen; }
+    void haken(int box) override { log << QStringLiteral("haken %1").arg(box); }
+    void haekchenLoeschen() override { log << QStringLiteral("haekchen aus"); }
+    void endeAnzeigen(const QString& text) override { log << QStringLiteral("ende ") + text; }
+    void abgelehntAnzeigen() override { log << QStringLiteral("abgelehnt"); }
+    void vorgangBeendetAnzeigen() override { log << QStringLiteral("beendet"); }
+    void leerenUndVerbergen(bool nachEnde) override
+    {
+        log << (nachEnde ? QStringLiteral("leeren nach ende") : QStringLiteral("leeren"));
+        offen = false;
+    }
+    void einheitenBeginnen() override { log << QStringLiteral("einheiten"); }
+    void schliessenStattAbbrechen() override { log << QStringLiteral("schliessen statt abbrechen"); }
+    void zuruecksetzenUndZeigen() override
+    {
+        log << QStringLiteral("zuruecksetzen");
+        offen = true;
+    }
+    void schliessen() override
+    {
+        log << QStringLiteral("schliessen");
+        offen = false;
+    }
+    bool offen = true;
+    QStringList log;
+};
+
+// The batch window: the row marks, and each batch step runs `naechste` (outside the event that
+// ended the row, as the window's timer does).
+struct F91Aufzeichnung : BatchView {
+    bool sichtbar() const override { return offen; }
+    void zeileMarkieren(int zeile, const QString& marke, const QString& text) override
+    {
+        marken[zeile] = marke + QStringLiteral(" ") + text;
+    }
+    void blinkenAnhalten(bool) override {}
+    void schrittStarten() override
+    {
+        ++schritte;
+        if (naechste)
+            QMetaObject::invokeMethod(&kontext, naechste, Qt::QueuedConnection);
+    }
+    bool offen = true;
+    QMap<int, QString> marken;
+    int schritte = 0;
+    std::function<void()> naechste;
+    QObject kontext;
+};
+
+struct F13Aufzeichnung : TransferListeView {
+    void freigeben() override { log << QStringLiteral("frei"); }
+    void gitterFreigeben() override { log << QStringLiteral("gitter frei"); }
+    void freigebenUndZeigen() override { log << QStringLiteral("gezeigt"); }
+    QStringList log;
+};
+
+struct F18Aufzeichnung : WarteBoxView {
+    void anzeigen(bool abbruch) override
+    {
+        offen = true;
+        abbruchFrei = abbruch;
+    }
+    void verbergen() override { offen = false; }
+    bool sichtbar() const override { return offen; }
+    void Fortschritt_F18(int16_t wert, int16_t, int16_t) override { prozente.append(wert - 100); }
+    bool offen = false;
+    bool abbruchFrei = false;
+    QList<int> prozente;
+};
+
+struct F2Aufzeichnung : HauptfensterView {
+    void hauptfensterFreigeben() override { ++freigegeben; }
+    int freigegeben = 0;
+};
+
+struct KanalDateiAufzeichnung : KanalDatei {
+    void RFX_Kanal_Setzen(quint16 schloss) override { gesetzt.append(schloss); }
+    void RFX_Markieren(quint16 schloss) override { markiert.append(schloss); }
+    QList<quint16> gesetzt;
+    QList<quint16> markiert;
+};
+
+// A lock's address and serial number for the tests.
+struct Testschloss {
+    SimAdresse adresse;
+    quint32 sn() const { return quint32(adresse[0]) << 24 | adresse[1] << 16 | adresse[2] << 8 | adresse[3]; }
+};
+inline constexpr Testschloss Direktschloss{{0x03, 0x10, 0x20, 0x30}};  // serial above 0x02000000
+inline constexpr Testschloss Abfrageschloss{{0x01, 0x20, 0x00, 0x10}}; // polled after the data start
+inline constexpr Testschloss Schluesselschloss{{0x01, 0x50, 0x0C, 0x10}}; // key range, polled too
+inline constexpr Testschloss Zweipassschloss{{0x0E, 0x70, 0x00, 0x00}};
+
+struct Transferumgebung {
+    Transferumgebung()
+    {
+        Wait::setTimeScale(0.01);
+        for (int i = 1; i < Sprachtexte::Anzahl; ++i)
+            u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
+        u.k->einstellungen.setFunkkanalZahl(1);
+        port.open();
+        anschliessen(sim, port);
+        QObject::connect(&port, &SerialLink::byteReceived, &port, [this](quint8 b) { empfaenger.Byte_Empfangen(b); });
+        transfer.empfangen(empfaenger);
+        Transferkontext& t = transfer.kontext();
+        t.F9 = &f9;
+        t.F91 = &f91;
+        t.F13 = &f13;
+        t.F18 = &f18;
+        t.F2 = &f2;
+        t.kanaldatei = &kanaldatei;
+        f91.offen = false;
+    }
+    ~Transferumgebung() { Wait::setTimeScale(1.0); }
+
+    // The lock to program: in the simulated world on `kanal`, in the job state reached on
+    // `sendeKanal` (0: the same); admin code 123456 on both sides.
+    SimEinheit& schloss(const Testschloss& s, int kanal = 1, int sendeKanal = 0)
+    {
+        SimEinheit& e = sim.schloss(s.adresse, kanal, QStringLiteral("123456"));
+        ziel(s, sendeKanal ? sendeKanal : kanal);
+        return e;
+    }
+    // The job state aimed at lock `s` on channel `kanal`.
+    void ziel(const Testschloss& s, int kanal)
+    {
+        z.Zieladresse = s.adresse;
+        d.Einheit_SN = s.sn();
+        d.AdmCode_Bytes = *AdmCode_Packen("123456");
+        a.Sende_Kanal = quint8(kanal);
+        a.Schloss_Nr = 7;
+    }
+
+    // Starts the transfer and waits until it has ended (an end display, a batch step, or a
+    // message) and nothing more comes for a while.
+    void laufen(int ms = 5000)
+    {
+        transfer.Transfer_Starten();
+        abwarten(ms);
+    }
+    void abwarten(int ms = 5000)
+    {
+        warten([&] { return beendet(); }, ms);
+        nachlauf();
+    }
+    bool beendet() const
+    {
+        for (const QString& l : f9.log)
+            if (l.startsWith(QLatin1String("ende")) || l == QLatin1String("abgelehnt") || l == QLatin1String("beendet")
+                || l == QLatin1String("schliessen"))
+                return true;
+        return !u.dialogs.shown.isEmpty() || f91.schritte > 0;
+    }
+    // Lets timers and answers run out: whatever the job still sends shows up in the log.
+    void nachlauf(int ms = 300)
+    {
+        warten([] { return false; }, ms);
+    }
+
+    QList<int> befehle() const { return sim.befehle(); }
+
+    TestUmgebung u;
+    Rahmenzustand z;
+    Programmierdaten d;
+    Funkauftrag a;
+    FakeSerialLink port;
+    Funksimulator sim;
+    Rahmensender sender{z, port};
+    Rahmenempfaenger empfaenger{z};
+    AdapterLampe lampe;
+    MainTimers timers{port, u.k->einstellungen, lampe, sender};
+    Tuertransfer transfer{*u.k, z, d, a, port, sender, timers};
+    F9Aufzeichnung f9;
+    F91Aufzeichnung f91;
+    F13Aufzeichnung f13;
+    F18Aufzeichnung f18;
+    F2Aufzeichnung f2;
+    KanalDateiAufzeichnung kanaldatei;
+};
+
+// Codes as a list, for readable comparisons.
+inline QList<int> folge(std::initializer_list<std::initializer_list<int>> teile)
+{
+    QList<int> l;
+    for (auto t : teile)
+        for (int c : t)
+            l.append(c);
+    return l;
+}
