@@ -28,6 +28,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
                                                 m_funk->timers());
     m_transfer->empfangen(m_funk->empfaenger());
+    m_transfer->kontext().historie = &m_historienlesung;
 }
 
 Anwendung::~Anwendung() = default;

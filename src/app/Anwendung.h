@@ -4,6 +4,7 @@
 #include "common/Programmierdaten.h"
 #include "link/AdapterLampe.h"
 #include "link/Funkauftrag.h"
+#include "link/Historienlesung.h"
 #include "link/Historienzustand.h"
 #include "link/PortZustand.h"
 #include "link/Rahmenzustand.h"
@@ -61,6 +62,7 @@ public:
     Funkauftrag& auftrag() { return m_auftrag; }
     // The state of the history readings.
     Historienzustand& historie() { return m_historie; }
+    Historienlesung& historienlesung() { return m_historienlesung; }
     Funkstrecke& funk() { return *m_funk; }
     // The door transfer: command frames and the received-frame dispatcher.
     Tuertransfer& transfer() { return *m_transfer; }
@@ -84,6 +86,7 @@ private:
     Programmierdaten m_daten;
     Funkauftrag m_auftrag;
     Historienzustand m_historie;
+    Historienlesung m_historienlesung{m_k, m_auftrag, m_historie};
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<SingleInstance> m_instanz;

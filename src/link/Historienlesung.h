@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/Historienleser.h"
 #include "link/Rahmenzustand.h"
 
 #include <QByteArray>
@@ -32,17 +33,12 @@ struct Kontext;
 // A line that cannot be written is reported once per reading (text 283, the path and the
 // reason); the reading writes nothing more, and the direct reading ends. A record whose date
 // cannot be formed gets an empty date field; the message (text 170) comes once per reading.
-class Historienlesung {
+class Historienlesung : public Historienleser {
 public:
-    // What the dispatcher sends after an answer 23.
-    enum class Schritt {
-        // The next record: KurzCmd_Kanal := 2 and Befehl_Historie (23) with LEN 14.
-        NaechsterSatz,
-        // The history part is over. A reading job (Upload_Modus 1) shows the end display and
-        // sends the end command; otherwise Upload_Modus := 0, Historie_Zuerst := 0 and the
-        // priority command (47) lets the programming go on.
-        Ende,
-    };
+    // What the dispatcher sends after an answer 23 (Schritt): NaechsterSatz, KurzCmd_Kanal := 2
+    // and Befehl_Historie (23) with LEN 14; Ende, the history part is over: a reading job
+    // (Upload_Modus 1) shows the end display and sends the end command, otherwise Upload_Modus :=
+    // 0, Historie_Zuerst := 0 and the priority command (47) lets the programming go on.
 
     static constexpr int SatzLaenge = 22;
 
@@ -50,9 +46,9 @@ public:
     Historienlesung(Kontext& kontext, Funkauftrag& auftrag, Historienzustand& zustand);
 
     // A transfer begins: its first history record opens a new file (HistDatei_Status := 0).
-    void neueDatei();
+    void neueDatei() override;
     // The batch moves on: bytes of a cut record kept from a gateway's reply are dropped.
-    void restVerwerfen();
+    void restVerwerfen() override;
 
     // The transfer window's battery display; nullptr while there is none.
     void setBatterieView(BatterieView* view) { m_view = view; }
@@ -62,7 +58,7 @@ public:
     // record was older than HistorieAbDatum; otherwise writes the record (opening the file with
     // the first one), tests its date, shows the first battery level of the transfer, and asks for
     // the next record - unless the record could not be written.
-    Schritt Historie_Naechster(const Puffer& antwort);
+    Schritt Historie_Naechster(const Puffer& antwort) override;
 
     // One history reply of a gateway: `laenge` is its length field. Its data (from position 32,
     // blocks of 128 bytes each followed by a checksum byte, nothing at `laenge` or beyond) go

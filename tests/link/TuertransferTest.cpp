@@ -1,7 +1,10 @@
 #include "Transferumgebung.h"
 
 #include "common/ZusatzTexte.h"
-#include "link/Historienleser.h"
+#include "link/Historienlesung.h"
+#include "link/Historienzustand.h"
+
+#include <QDir>
 
 namespace {
 
@@ -621,44 +624,34 @@ TEST(Tuertransfer, LockWithUnitsStartsTheUnitSteps)
     EXPECT_EQ(t.timers.Timer9.interval(), Wait::ms(1200));
 }
 
-namespace {
-
-// A history of `saetze` records: each answer 23 asks for the next until they are read.
-struct HistorieAufzeichnung : Historienleser {
-    Schritt Historie_Naechster(const Puffer& antwort) override
-    {
-        ++antworten;
-        return antwort[35] == 255 ? Schritt::Ende : Schritt::NaechsterSatz;
-    }
-    void neueDatei() override { ++neu; }
-    void restVerwerfen() override {}
-    int antworten = 0;
-    int neu = 0;
-};
-
-} // namespace
-
-// A reading job reads the history after the clock and ends with the end display; a programming
-// run that reads the history first goes on with the priority command.
+// A reading job reads the history after the clock into a history file and ends with the end
+// display; a programming run that reads the history first goes on with the priority command.
 TEST(Tuertransfer, ReadingJobAndHistoryBeforeProgramming)
 {
     for (bool lesen : {true, false}) {
         Transferumgebung t;
-        HistorieAufzeichnung historie;
+        Historienzustand hz;
+        Historienlesung historie(*t.u.k, t.a, hz);
         t.transfer.kontext().historie = &historie;
+        hz.HistorieAbDatum = QStringLiteral("01.03.2026");
+        t.a.Schlossname = QStringLiteral("Tuer 1");
         SimEinheit& schloss = t.schloss(Direktschloss);
         for (int i = 0; i < 3; ++i)
-            schloss.historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, i)), "MEIER", 0x13});
+            schloss.historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, i)), "MEIER", 0x03});
         t.d.Opt_Zeiteinstellung = 1;
         t.d.Timer_Modus = TimerModus::Timer_ERROR;
         t.d.EMI_Wert = 255;
         (lesen ? t.a.Upload_Modus : t.a.Historie_Zuerst) = 1;
         t.laufen();
+
         const QList<int> anfang{4, 7, 9, 23, 23, 23, 23};
         const QList<int> erwartet = lesen ? anfang + QList<int>{5}
                                           : anfang + folge({{47, 39, 37, 31, 31, 31, 33, 33, 33, 35, 21, 5}});
         EXPECT_EQ(t.befehle(), erwartet);
-        EXPECT_EQ(historie.antworten, 4);
+        const QStringList dateien = QDir(t.u.k->paths.histDir()).entryList({"*.HST"});
+        ASSERT_EQ(dateien.size(), 1);
+        EXPECT_EQ(dateien[0], "H_20260305_070809_Tuer 1.HST");
+        EXPECT_EQ(t.u.lesen("HIST/" + dateien[0]).count("MEIER"), 3);
         const QStringList anzeige = lesen ? QStringList{"beendet", "beendet"} : QStringList{"haken 0", "ende T110"};
         EXPECT_EQ(t.f9.log, anzeige);
         EXPECT_EQ(t.a.Historie_Zuerst, 0);
