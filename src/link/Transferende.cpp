@@ -131,6 +131,18 @@ void Transferende::einheitenSchritt(int ms)
     t.start();
 }
 
+bool Transferende::abgebrochenBeenden()
+{
+    // The end command went out instead of the next frame: the job ends failed, whatever would
+    // have followed (a second pass, the units, the next row marked done).
+    const int t = m_t.a.Abbruch_Text;
+    if (t == 0)
+        return false;
+    m_t.a.Abbruch_Text = 0;
+    Fehlschlag(text(t), t);
+    return true;
+}
+
 void Transferende::Antwort_5()
 {
     Funkauftrag& a = m_t.a;
@@ -140,14 +152,8 @@ void Transferende::Antwort_5()
         gesendet(m_t.steuer.Frame_Einheit_Ende_Senden());
         return;
     }
-    // The end command went out instead of the next frame: the job ends failed, whatever would
-    // have followed (a second pass, the units, the next row marked done).
-    if (a.Abbruch_Text != 0) {
-        const int t = a.Abbruch_Text;
-        a.Abbruch_Text = 0;
-        Fehlschlag(text(t), t);
+    if (abgebrochenBeenden())
         return;
-    }
     if (a.AufrufFenster == "F22") {
         m_t.k.dialogs.info(Titel::Programm, text(CodeGeaendert));
         a.AufrufFenster.clear();
@@ -203,12 +209,8 @@ void Transferende::Antwort_3()
     std::fill(m_t.z.RxBuf.begin(), m_t.z.RxBuf.begin() + 65, 0);
     if (a.Einheiten_Modus != 0xFD)
         return;
-    if (a.Abbruch_Text != 0) {
-        const int t = a.Abbruch_Text;
-        a.Abbruch_Text = 0;
-        Fehlschlag(text(t), t);
+    if (abgebrochenBeenden())
         return;
-    }
     folge.Haken = folge.Nr;
     if (folge.Rest != 0) {
         einheitenSchritt(1200);

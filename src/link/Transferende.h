@@ -63,6 +63,7 @@ public:
 
 private:
     void naechsterSchritt();
+    bool abgebrochenBeenden();
     void einheitenSchritt(int ms);
     QString text(int n) const;
 
