@@ -221,3 +221,93 @@ inline QList<int> folge(std::initializer_list<std::initializer_list<int>> teile)
             l.append(c);
     return l;
 }
+
+// Data sets for the transfer tests and the benchmark.
+namespace Testdaten {
+
+// A user's name as the data set holds it: the name, a NUL, blanks up to 16.
+inline QByteArray name16(const QByteArray& name)
+{
+    return (name + '\0').leftJustified(16, ' ', true);
+}
+
+inline QByteArray zahlen(int erste, int anzahl, const char* trenner)
+{
+    QByteArrayList l;
+    for (int i = 0; i < anzahl; ++i)
+        l.append(QByteArray::number((erste + i) % 256));
+    return l.join(trenner);
+}
+
+// A template text of 100 bytes: the length 100, 0, then 2..99.
+inline QByteArray vorlage()
+{
+    QByteArray t = "100 : 0 : ";
+    for (int i = 2; i < 100; ++i)
+        t += QByteArray::number(i) + " : ";
+    return t;
+}
+
+enum class Art { Pin, Funkschluessel, Transponder, Finger };
+
+// User i of the test data set; the kinds take turns.
+inline PrgEintrag benutzer(int i, Art art)
+{
+    PrgEintrag e;
+    e.Name = name16("USER" + QByteArray::number(i));
+    e.PbGruppeID = "-";
+    e.Status = "1";
+    switch (art) {
+    case Art::Pin: e.Code = "1234" + QByteArray::number(i % 10); break;
+    case Art::Funkschluessel:
+        e.Code = "4711";
+        e.EKeyID = zahlen(i, 4, " : ");
+        e.EKeyData = zahlen(i, 16, " : ");
+        break;
+    case Art::Transponder:
+        e.Code = "815";
+        e.EKeyID = "#1-ID#" + zahlen(i, 10, ":");
+        e.EKeyData = zahlen(i + 1, 16, ":");
+        break;
+    case Art::Finger:
+        e.Code = "EEEEEE";
+        e.Template = vorlage();
+        e.FpNr = quint16(i);
+        e.Kind = PrgEintrag::Fingerabdruck;
+        break;
+    }
+    return e;
+}
+
+inline Art artVon(int i)
+{
+    return Art(i % 4);
+}
+
+// The commands a user costs: 10, then 64, 55 for a fingerprint user; else 11, 13, 14, the two
+// key parts 67 for a transponder on a lock that takes them, and 55 with tables in blocks.
+inline QList<int> benutzerFolge(Art art, bool schluesselBereich, bool blockweise)
+{
+    if (art == Art::Finger)
+        return {10, 64, 55};
+    QList<int> f{10, 11, 13, 14};
+    if (art == Art::Transponder && schluesselBereich)
+        f << 67 << 67;
+    if (blockweise)
+        f << 55;
+    return f;
+}
+
+inline void tabellenFuellen(Programmierdaten& d)
+{
+    for (size_t i = 0; i < d.TimerTabA.size(); ++i)
+        d.TimerTabA[i] = {quint8(i + 1), 8, 0, 17, 30};
+    for (size_t i = 0; i < d.TimerTabB.size(); ++i)
+        d.TimerTabB[i] = {quint8(i + 1), 6, 0, 12, 0};
+    for (size_t i = 0; i < d.FeiertagTab_Einzel.size(); ++i) {
+        d.FeiertagTab_Einzel[i] = {quint8(i + 1), 5, 26, quint8(i + 1), 5, 26};
+        d.FeiertagTab_Perm[i] = {quint8(i + 1), 12, 0, quint8(i + 1), 12, 0};
+    }
+}
+
+} // namespace Testdaten

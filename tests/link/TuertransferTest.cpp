@@ -6,94 +6,7 @@
 
 #include <QDir>
 
-namespace {
-
-// A user's name as the data set holds it: the name, a NUL, blanks up to 16.
-QByteArray name16(const QByteArray& name)
-{
-    return (name + '\0').leftJustified(16, ' ', true);
-}
-
-QByteArray zahlen(int erste, int anzahl, const char* trenner)
-{
-    QByteArrayList l;
-    for (int i = 0; i < anzahl; ++i)
-        l.append(QByteArray::number((erste + i) % 256));
-    return l.join(trenner);
-}
-
-// A template text of 100 bytes: the length 100, 0, then 2..99.
-QByteArray vorlage()
-{
-    QByteArray t = "100 : 0 : ";
-    for (int i = 2; i < 100; ++i)
-        t += QByteArray::number(i) + " : ";
-    return t;
-}
-
-enum class Art { Pin, Funkschluessel, Transponder, Finger };
-
-// User i of the test data set; the kinds take turns.
-PrgEintrag benutzer(int i, Art art)
-{
-    PrgEintrag e;
-    e.Name = name16("USER" + QByteArray::number(i));
-    e.PbGruppeID = "-";
-    e.Status = "1";
-    switch (art) {
-    case Art::Pin: e.Code = "1234" + QByteArray::number(i % 10); break;
-    case Art::Funkschluessel:
-        e.Code = "4711";
-        e.EKeyID = zahlen(i, 4, " : ");
-        e.EKeyData = zahlen(i, 16, " : ");
-        break;
-    case Art::Transponder:
-        e.Code = "815";
-        e.EKeyID = "#1-ID#" + zahlen(i, 10, ":");
-        e.EKeyData = zahlen(i + 1, 16, ":");
-        break;
-    case Art::Finger:
-        e.Code = "EEEEEE";
-        e.Template = vorlage();
-        e.FpNr = quint16(i);
-        e.Kind = PrgEintrag::Fingerabdruck;
-        break;
-    }
-    return e;
-}
-
-Art artVon(int i)
-{
-    return Art(i % 4);
-}
-
-// The commands a user costs: 10, then 64, 55 for a fingerprint user; else 11, 13, 14, the two
-// key parts 67 for a transponder on a lock that takes them, and 55 with tables in blocks.
-QList<int> benutzerFolge(Art art, bool schluesselBereich, bool blockweise)
-{
-    if (art == Art::Finger)
-        return {10, 64, 55};
-    QList<int> f{10, 11, 13, 14};
-    if (art == Art::Transponder && schluesselBereich)
-        f << 67 << 67;
-    if (blockweise)
-        f << 55;
-    return f;
-}
-
-void tabellenFuellen(Programmierdaten& d)
-{
-    for (size_t i = 0; i < d.TimerTabA.size(); ++i)
-        d.TimerTabA[i] = {quint8(i + 1), 8, 0, 17, 30};
-    for (size_t i = 0; i < d.TimerTabB.size(); ++i)
-        d.TimerTabB[i] = {quint8(i + 1), 6, 0, 12, 0};
-    for (size_t i = 0; i < d.FeiertagTab_Einzel.size(); ++i) {
-        d.FeiertagTab_Einzel[i] = {quint8(i + 1), 5, 26, quint8(i + 1), 5, 26};
-        d.FeiertagTab_Perm[i] = {quint8(i + 1), 12, 0, quint8(i + 1), 12, 0};
-    }
-}
-
-} // namespace
+using namespace Testdaten;
 
 // A lock of a key range, off the system channel, with its clock set, both time tables in
 // blocks, both holiday tables, the EMI value and 250 users of every kind: exactly the commands
@@ -657,4 +570,109 @@ TEST(Tuertransfer, ReadingJobAndHistoryBeforeProgramming)
         EXPECT_EQ(t.a.Historie_Zuerst, 0);
         EXPECT_EQ(t.a.Upload_Modus, lesen ? 1 : 0);
     }
+}
+
+// A batch of three locks: each lock's end marks its row done (with the fingerprint status) and
+// the batch step starts the next lock; the last row gets its mark and the finished display.
+// Numbers left from a batch whose window has closed make a single transfer no batch.
+TEST(Tuertransfer, BatchRowsAndASingleTransferAfterABatch)
+{
+    Transferumgebung t;
+    const Testschloss schloesser[] = {{{0x03, 0, 0, 1}}, {{0x03, 0, 0, 2}}, {{0x03, 0, 0, 3}}};
+    for (const Testschloss& s : schloesser)
+        t.sim.schloss(s.adresse);
+    t.d.Timer_Modus = TimerModus::Timer_ERROR;
+    t.d.EMI_Wert = 255;
+    t.f91.offen = true;
+    t.a.Prg_Zeile = 1;
+    t.a.Prg_Zeilen = 3;
+    t.a.FS_Status_Text = QStringLiteral("FS-ERROR");
+    t.f91.naechste = [&] {
+        t.a.FS_Status_Text.clear();
+        t.ziel(schloesser[t.a.Prg_Zeile - 1], 1);
+        t.transfer.Transfer_Starten();
+    };
+    t.ziel(schloesser[0], 1);
+    t.laufen();
+    warten([&] { return t.f91.marken.size() == 3; });
+    t.nachlauf();
+
+    EXPECT_EQ(t.f91.marken.value(1), ">> T266 - FS-ERROR");
+    EXPECT_EQ(t.f91.marken.value(2), ">> T266 - ");
+    EXPECT_EQ(t.f91.marken.value(3), ">> T266 - ");
+    EXPECT_EQ(t.f91.schritte, 2);
+    EXPECT_EQ(t.befehle().count(4), 3);
+    EXPECT_EQ(t.f9.log, (QStringList{"leeren nach ende", "leeren nach ende", "haken 0", "ende T110"}));
+
+    // The batch window closed with rows left: the next single transfer writes no row.
+    t.f91.offen = false;
+    t.a.Prg_Zeile = 1;
+    t.f9.log.clear();
+    t.ziel(schloesser[0], 1);
+    t.laufen();
+    EXPECT_EQ(t.f91.schritte, 2);
+    EXPECT_EQ(t.a.Prg_Zeile, 1);
+    EXPECT_EQ(t.f9.log, (QStringList{"haken 0", "ende T110"}));
+}
+
+// The answers to the admin-code change: the lock's title, the numbered suffixes, and for a
+// keypad changed from the attached-unit window the move to the system channel and the end.
+TEST(Tuertransfer, AdminCodeChangeAnswers)
+{
+    struct Fall {
+        int ergebnis;
+        QString text;
+    };
+    const Fall faelle[] = {{1, "T70  -  Codechange_Error_0x01"}, {2, "T71  -  Codechange_Error_0x02"},
+                           {3, "T111  -  Codechange_Error_0x03"}, {4, "T139"}, {7, "T70"}};
+    for (const Fall& f : faelle) {
+        Transferumgebung t;
+        t.schloss(Direktschloss);
+        t.f18.offen = true;
+        if (f.ergebnis != 4)
+            t.sim.eingreifen({SimEingriff::Art::Ergebnis, 18, f.ergebnis});
+        t.d.AdmCode_Alt = *AdmCode_Packen("123456");
+        t.d.AdmCode_Neu = *AdmCode_Packen("222222");
+        ASSERT_EQ(t.transfer.steuer().Frame_Admincode_Aendern_Senden(), Rahmenergebnis::Gesendet);
+        warten([&] { return !t.u.dialogs.shown.isEmpty(); });
+        ASSERT_EQ(t.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(t.u.dialogs.shown[0].title, Titel::Schloss);
+        EXPECT_EQ(t.u.dialogs.shown[0].text, f.text);
+        EXPECT_EQ(t.f18.offen, f.ergebnis == 4); // the wait box goes with a failure
+    }
+    {
+        Transferumgebung t;
+        t.u.k->einstellungen.setFunkkanalZahl(6);
+        SimEinheit& tastatur = t.sim.tastatur({0x00, 0x20, 0x00, 0x05}, 3);
+        t.z.Zieladresse = tastatur.adresse;
+        t.a.Sende_Kanal = 3;
+        t.a.AufrufFenster = "F22";
+        t.d.AdmCode_Alt = *AdmCode_Packen("123456");
+        t.d.AdmCode_Neu = *AdmCode_Packen("222222");
+        t.sim.station().kanal = 3;
+        ASSERT_EQ(t.transfer.steuer().Frame_Admincode_Aendern_Senden(), Rahmenergebnis::Gesendet);
+        warten([&] { return !t.u.dialogs.shown.isEmpty(); });
+        t.nachlauf();
+        EXPECT_EQ(t.befehle(), (QList<int>{18, 40, 102, 41, 5}));
+        EXPECT_EQ(tastatur.kanal, 6);
+        EXPECT_EQ(tastatur.admincode, "222222");
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T204"});
+        EXPECT_EQ(t.a.AufrufFenster, "");
+        EXPECT_TRUE(t.kanaldatei.gesetzt.isEmpty());
+    }
+}
+
+// A login answer in the channel search whose result no message names: outside a batch the
+// operator is told and the wait box does not stay up.
+TEST(Tuertransfer, UnknownLoginResultAfterTheSearchClosesTheWaitBox)
+{
+    Transferumgebung t;
+    t.schloss(Direktschloss).anmeldung = 9;
+    t.a.Kanalwechsel_Modus = 1;
+    t.f18.offen = true;
+    t.laufen();
+    EXPECT_EQ(t.befehle(), QList<int>{4});
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T66"});
+    EXPECT_FALSE(t.f18.offen);
+    EXPECT_EQ(t.f13.log, QStringList{"frei"});
 }
