@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+struct Kontext;
+
+// The CSV exports of the table windows.
+namespace CsvAusgabe {
+
+// One line: every field followed by ";", then the line end (a carriage return alone unless the
+// export says otherwise). Single-byte text in Windows-1252.
+QByteArray zeile(const QStringList& felder, const QByteArray& ende = "\r");
+
+// The operator chooses the file (save dialog in DAT, file type text 167 followed by "(*.CSV)");
+// `inhalt` is appended to it, the file written whole, so an export that fails leaves the file as
+// it was. Then "CSV Print OK!", or "CSV Print ERROR!" when the dialog was cancelled or the file
+// could not be read or written; both titled "INFO". True when the lines were written.
+bool anhaengen(Kontext& k, const QByteArray& inhalt);
+
+} // namespace CsvAusgabe

@@ -1,0 +1,13 @@
+#include "common/Speicherfehler.h"
+
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/ZusatzTexte.h"
+
+void Speicherfehler_Melden(Kontext& k, const QString& pfad, const QString& grund)
+{
+    QString text = k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") + pfad;
+    if (!grund.isEmpty())
+        text += QStringLiteral("\r\n") + grund;
+    k.dialogs.warning(Titel::Programm, text);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct Kontext;
+
+// Tells the operator that a file was not written (the old one is still there): text 283, the
+// file's path and the reason, as a warning titled "ZEV 8173 SOFTWARE SYSTEM".
+void Speicherfehler_Melden(Kontext& k, const QString& pfad, const QString& grund);
