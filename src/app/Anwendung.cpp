@@ -15,6 +15,7 @@
 #include "link/Funkstrecke.h"
 #include "link/SerialLink.h"
 #include "link/Tuertransfer.h"
+#include "timeprog/Zeitprogramme.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
                                                 m_funk->timers());
     m_transfer->empfangen(m_funk->empfaenger());
     m_transfer->kontext().historie = &m_historienlesung;
+    m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
+    connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
 }
 
 Anwendung::~Anwendung() = default;
@@ -43,6 +49,7 @@ void Anwendung::Vorgaben_Setzen()
     m_daten = Programmierdaten{};
     m_auftrag = Funkauftrag{};
     m_historie = Historienzustand{};
+    m_zeitgruppen = Zeitgruppen{};
     m_F2_Geladen = false;
 }
 
@@ -116,6 +123,16 @@ void Anwendung::fensterAnmelden()
             m_f7 = std::make_unique<F7>(m_k, *m_f2);
         return m_f7->Historie_Oeffnen();
     });
+
+    // The holiday calendars and the time switches, by their popup items.
+    using Z = Zeitprogramme::Fenster;
+    const std::pair<const char*, std::pair<const char*, Z>> zeitprogramme[] = {
+        {"F2_Einzel", {"F3", Z::F3}}, {"F2_Perm", {"F10", Z::F10}}, {"F2_PersonB", {"F4", Z::F4}}, {"F2_SchlossB", {"F41", Z::F41}}};
+    for (const auto& [eintrag, fenster] : zeitprogramme) {
+        const Z f = fenster.second;
+        m_fenster.oeffnerAnmelden(QString::fromLatin1(eintrag), [this, f] { return m_zeitprogramme->oeffnen(f); });
+        m_fenster.beschriftungAnmelden(QString::fromLatin1(fenster.first), [this, f] { m_zeitprogramme->beschriften(f); });
+    }
 }
 
 F2& Anwendung::hauptfensterErzeugen()

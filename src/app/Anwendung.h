@@ -2,6 +2,7 @@
 
 #include "app/FensterRegister.h"
 #include "common/Programmierdaten.h"
+#include "common/Zeitgruppen.h"
 #include "link/AdapterLampe.h"
 #include "link/Funkauftrag.h"
 #include "link/Historienlesung.h"
@@ -24,6 +25,7 @@ class Tuertransfer;
 class PortRegister;
 class SerialLink;
 class SingleInstance;
+class Zeitprogramme;
 
 // The program: its start sequence (Main) and its end (Ende).
 class Anwendung : public QObject {
@@ -63,6 +65,10 @@ public:
     // The state of the history readings.
     Historienzustand& historie() { return m_historie; }
     Historienlesung& historienlesung() { return m_historienlesung; }
+    // The person and lock time-group tables shared by the time switches, users and locks.
+    Zeitgruppen& zeitgruppen() { return m_zeitgruppen; }
+    // The holiday and time-switch windows.
+    Zeitprogramme& zeitprogramme() { return *m_zeitprogramme; }
     Funkstrecke& funk() { return *m_funk; }
     // The door transfer: command frames and the received-frame dispatcher.
     Tuertransfer& transfer() { return *m_transfer; }
@@ -87,6 +93,7 @@ private:
     Funkauftrag m_auftrag;
     Historienzustand m_historie;
     Historienlesung m_historienlesung{m_k, m_auftrag, m_historie};
+    Zeitgruppen m_zeitgruppen;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<SingleInstance> m_instanz;
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<F1> m_f1;
     std::unique_ptr<F15> m_f15;
     std::unique_ptr<F18> m_f18;
+    std::unique_ptr<Zeitprogramme> m_zeitprogramme;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
 };

@@ -69,9 +69,10 @@ TEST(Hauptfenster, CaptionsAndTooltipsComeFromTheTextTable)
     // Editor windows registered in another order are still captioned in the loader's order,
     // after the text table was filled.
     QStringList beschriftet;
+    p.starten();
     for (const char* f : {"F42", "F12", "F99", "F3", "F5", "F41", "F10", "F4"})
         p.app->fensterRegister().beschriftungAnmelden(f, [&, f] { beschriftet << f + p.u.k->text(127); });
-    p.starten();
+    p.app->Sprache_Laden();
     EXPECT_EQ(beschriftet, QStringList({"F3D127", "F4D127", "F41D127", "F5D127", "F10D127", "F12D127", "F42D127", "F99D127"}));
 
     struct Fall {
@@ -253,12 +254,13 @@ TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
     };
     Programm p;
     p.starten();
-    // The history viewer is part of the program; the other windows are not there yet.
+    // The history viewer, the holiday calendars and the time switches are part of the program;
+    // the other windows are not there yet.
+    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB"};
     for (const Fall& f : faelle)
-        EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), f.schluessel == QLatin1String("EYE"))
-            << f.schluessel;
-    EXPECT_FALSE(p.aktion("Schaltuhr")->isEnabled());
-    EXPECT_FALSE(p.aktion("636I259")->isEnabled());
+        EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), da.contains(f.schluessel)) << f.schluessel;
+    EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());
+    EXPECT_TRUE(p.aktion("636I259")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_Sprache")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_Version")->isEnabled());
 
@@ -320,7 +322,6 @@ TEST(Hauptfenster, PopupKeysShowTheirMenus)
     p.starten();
     p.app->fensterRegister().oeffnerAnmelden("F2_SchlossB", [] { return true; });
     EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());
-    EXPECT_FALSE(p.aktion("636I259")->isEnabled());
 
     p.f2().move(70, 80);
     p.aktion("Schaltuhr")->trigger();
@@ -328,7 +329,7 @@ TEST(Hauptfenster, PopupKeysShowTheirMenus)
     EXPECT_TRUE(schaltuhr->isVisible());
     EXPECT_EQ(p.poll, QStringList{"stop"});
     EXPECT_EQ(p.u.k->fenster.punkt(), QPoint(70, 80));
-    EXPECT_FALSE(p.aktion("F2_PersonB")->isEnabled());
+    EXPECT_TRUE(p.aktion("F2_PersonB")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_SchlossB")->isEnabled());
     EXPECT_FALSE(p.aktion("F2_Gasttimer")->isEnabled());
     schaltuhr->hide();

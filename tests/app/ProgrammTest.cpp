@@ -67,7 +67,9 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    EXPECT_TRUE(QDir(tmp.filePath("DAT")).entryList(QDir::Files).isEmpty());
+    // The first start made only the empty holiday file.
+    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList(QDir::Files), QStringList{"KL10X49WTTI.CZG"});
+    EXPECT_EQ(lesen(tmp.filePath("DAT/KL10X49WTTI.CZG")), QByteArray());
 
     // Idle it uses under 1% of a core.
     const double cpu0 = cpuSeconds(first.processId());

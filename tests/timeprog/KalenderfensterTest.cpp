@@ -1,0 +1,266 @@
+// The holiday calendars F3 and F10 driven offscreen: dates picked in the calendar, the type
+// column, clearing rows, saving, exporting and leaving.
+#include "common/GridModel.h"
+#include "common/GridView.h"
+#include "support/Fakes.h"
+#include "timeprog/Kalenderfenster.h"
+
+#include "Gitterbedienung.h"
+#include "Zeitprogrammtexte.h"
+
+#include <QCalendarWidget>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Art = Kalendertabelle::Art;
+const QString Datei = QStringLiteral("DAT/KL10X49WTTI.CZG");
+
+struct Fenster {
+    explicit Fenster(TestUmgebung& u, Art art) : u(u)
+    {
+        zeitprogrammTexte(*u.k);
+        oeffnen(art);
+    }
+    void oeffnen(Art art)
+    {
+        f = std::make_unique<Kalenderfenster>(*u.k, art);
+        f->FormLaden();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    GridModel& grid() { return f->grid().gridModel(); }
+    QCalendarWidget* kalender() { return f->findChild<QCalendarWidget*>(); }
+    // A double-click on the cell, then a date picked in the calendar.
+    void datum(int row, int col, const QDate& d)
+    {
+        zelleDoppelklicken(f->grid(), row, col);
+        ASSERT_TRUE(kalender()->isVisible());
+        f->MV_DateDblClick(d);
+    }
+    void taste(const QString& name) { f->findChild<QToolBar*>("Toolbar1")->findChild<QAction*>(name)->trigger(); }
+
+    TestUmgebung& u;
+    std::unique_ptr<Kalenderfenster> f;
+};
+
+} // namespace
+
+TEST(Kalenderfenster, F3TakesDatesIntoTheCellThatOpenedTheCalendarAndChecksItsRow)
+{
+    TestUmgebung u;
+    Fenster w(u, Art::Einzel);
+    EXPECT_EQ(w.f->objectName(), "F3");
+    EXPECT_FALSE(w.f->geaendert());
+    EXPECT_FALSE(w.kalender()->isVisible());
+
+    w.datum(1, 1, QDate(2026, 5, 10));
+    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_EQ(w.kalender()->minimumDate(), QDate(2026, 3, 5)); // no day before today
+    EXPECT_EQ(w.grid().text(1, 1), "10.05.2026");
+    EXPECT_EQ(w.grid().text(1, 3), "Einzelfeiertage");
+    EXPECT_FALSE(w.kalender()->isVisible());
+
+    // An end date earlier than another row's start is taken: only the row's own start counts.
+    w.datum(2, 2, QDate(2026, 5, 3));
+    EXPECT_EQ(w.grid().text(2, 2), "03.05.2026");
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+
+    // An end before the row's start, or a start after its end, is refused with text 141.
+    w.datum(1, 2, QDate(2026, 5, 9));
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T141"});
+    EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_TRUE(w.kalender()->isVisible());
+    EXPECT_EQ(w.grid().text(1, 2), "");
+    w.f->MV_DateDblClick(QDate(2026, 5, 10)); // the same day is a period of one day
+    EXPECT_EQ(w.grid().text(1, 2), "10.05.2026");
+    w.datum(2, 1, QDate(2026, 5, 4));
+    EXPECT_EQ(u.dialogs.texts().size(), 2);
+    w.f->MV_DateDblClick(QDate(2026, 5, 1));
+    EXPECT_EQ(w.grid().text(2, 1), "01.05.2026");
+
+    // A click elsewhere while the calendar is open does not move the date to that cell; Enter
+    // in the calendar takes its current date.
+    zelleDoppelklicken(w.f->grid(), 3, 1);
+    zelleKlicken(w.f->grid(), 5, 2);
+    w.kalender()->setSelectedDate(QDate(2026, 6, 1));
+    QTest::keyClick(w.kalender()->focusProxy() ? w.kalender()->focusProxy() : w.kalender(), Qt::Key_Return);
+    EXPECT_EQ(w.grid().text(3, 1), "01.06.2026");
+    EXPECT_EQ(w.grid().text(5, 2), "");
+    EXPECT_FALSE(w.kalender()->isVisible());
+}
+
+TEST(Kalenderfenster, F3TypeCellTogglesOrOpensTheTypeList)
+{
+    TestUmgebung u;
+    u.schreiben(Datei, feiertag("24.12.2026", "26.12.2026", "0"));
+    Fenster w(u, Art::Einzel);
+    GridModel& g = w.grid();
+    EXPECT_EQ(g.text(1, 3), "Einzelfeiertage");
+    g.setCurrent(1, 3); // the type column is one twip wide: reached by the keyboard
+    QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+    EXPECT_EQ(g.text(1, 3), "Perm. Feiertage");
+    QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+    EXPECT_EQ(g.text(1, 3), "Einzelfeiertage");
+
+    auto* liste = w.f->findChild<QListWidget*>("List1");
+    g.setCurrent(2, 3);
+    w.f->FGK_DblClick();
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_EQ(liste->currentItem()->text(), "Perm. Feiertage");
+    QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_EQ(g.text(2, 3), "Einzelfeiertage");
+
+    // Saved with Perm by the type; reopened the same.
+    w.datum(2, 1, QDate(2026, 7, 1));
+    w.datum(2, 2, QDate(2026, 7, 2));
+    g.setCurrent(1, 3);
+    w.f->FGK_DblClick();
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->geaendert());
+    EXPECT_EQ(u.lesen(Datei), feiertag("01.07.2026", "02.07.2026", "0") + feiertag("24.12.2026", "26.12.2026", "1") +
+                                  QByteArray(21, ' ').repeated(18));
+}
+
+TEST(Kalenderfenster, F10TakesDayAndMonthAndLeavesTheTypeToTheProgram)
+{
+    TestUmgebung u;
+    Fenster w(u, Art::Perm);
+    EXPECT_EQ(w.f->objectName(), "F10");
+    EXPECT_EQ(w.grid().cols(), 4);
+    EXPECT_FALSE(QFileInfo::exists(u.dir() + "/" + Datei)); // opening creates no file
+
+    w.datum(1, 1, QDate(2026, 12, 24));
+    EXPECT_EQ(w.grid().text(1, 1), "24.12. - -");
+    EXPECT_EQ(w.grid().text(1, 3), "Perm. Feiertage");
+
+    // Over the turn of the year; an end before the start is refused.
+    w.datum(2, 1, QDate(2026, 12, 31));
+    w.datum(2, 2, QDate(2026, 12, 30));
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T141"});
+    w.f->MV_DateDblClick(QDate(2027, 1, 1));
+    EXPECT_EQ(w.grid().text(2, 2), "01.01. - -");
+    // A start read without its year stands for its next day from today on.
+    w.grid().setText(3, 1, "15.01. - -");
+    w.datum(3, 2, QDate(2027, 1, 14));
+    EXPECT_EQ(u.dialogs.texts().size(), 2);
+    w.f->MV_DateDblClick(QDate(2027, 1, 20));
+    EXPECT_EQ(w.grid().text(3, 2), "20.01. - -");
+
+    // Double-click or Enter on the type column changes nothing.
+    w.grid().setCurrent(1, 3);
+    w.f->FGK_DblClick();
+    QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+    EXPECT_EQ(w.grid().text(1, 3), "Perm. Feiertage");
+    EXPECT_FALSE(w.kalender()->isVisible());
+    EXPECT_EQ(w.f->findChild<QListWidget*>(), nullptr);
+
+    // Saved into a missing file: records 1-21 zero bytes, row 1 (24.12.) without an end is free.
+    w.taste("Speichern");
+    EXPECT_EQ(u.lesen(Datei), QByteArray(21 * 21, '\0') + feiertag("15.01. - -", "20.01. - -", "1") +
+                                  QByteArray(21, ' ') +
+                                  feiertag("31.12. - -", "01.01. - -", "1") + QByteArray(21, ' ').repeated(17));
+}
+
+TEST(Kalenderfenster, ClearingEmptiesTheSelectedRowsWhicheverWayTheyWereDragged)
+{
+    TestUmgebung u;
+    QByteArray datei;
+    for (int i = 1; i <= 5; ++i)
+        datei += feiertag(QByteArray::number(10 + i) + ".06.2026", QByteArray::number(10 + i) + ".06.2026", "0");
+    u.schreiben(Datei, datei);
+    Fenster w(u, Art::Einzel);
+    GridModel& g = w.grid();
+
+    // A right press opens the popup and counts as a change.
+    zelleKlicken(w.f->grid(), 4, 1);
+    EXPECT_TRUE(w.f->geaendert());
+    mausAufZelle(w.f->grid(), 4, 1, QEvent::MouseButtonPress, Qt::RightButton);
+    auto* popup = w.f->findChild<QMenu*>("M_FGK3");
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->actions().first()->text(), "T127");
+    popup->hide();
+
+    g.setSelectionEnd(2, 2); // dragged upwards from row 4
+    w.f->findChild<QAction*>("F3_Loeschen")->trigger();
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(g.text(r, c).isEmpty(), r >= 2 && r <= 4) << r << "," << c;
+    EXPECT_EQ(g.text(3, 0), "3");
+    EXPECT_EQ(u.lesen(Datei), datei); // the file changes only at a save
+}
+
+TEST(Kalenderfenster, LeavingAsksAfterAChangeAndStaysWhenTheSaveFails)
+{
+    TestUmgebung u;
+    u.k->fenster.setzen(QPoint(40, 50));
+    Fenster w(u, Art::Einzel);
+    EXPECT_EQ(w.f->pos(), QPoint(40, 50));
+
+    // Nothing touched: no question; the position is handed on.
+    QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+    w.f->move(70, 80);
+    w.taste("Zurück");
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_FALSE(w.f->isVisible());
+    EXPECT_EQ(u.k->fenster.punkt(), QPoint(70, 80));
+
+    // A single click, then No: nothing written.
+    w.oeffnen(Art::Einzel);
+    QSignalSpy zu2(w.f.get(), &Zeitprogrammfenster::geschlossen);
+    zelleKlicken(w.f->grid(), 2, 1);
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.taste("Zurück");
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+    EXPECT_EQ(u.dialogs.shown.last().title, "Einzelfeiertage");
+    EXPECT_EQ(zu2.count(), 1);
+    EXPECT_EQ(u.lesen(Datei), "");
+
+    // Yes saves; a save that fails is reported and the window stays with its changes.
+    QFile::remove(u.dir() + "/" + Datei);
+    QDir(u.dir()).mkpath(Datei);
+    w.oeffnen(Art::Einzel);
+    QSignalSpy zu3(w.f.get(), &Zeitprogrammfenster::geschlossen);
+    w.datum(1, 1, QDate(2026, 4, 1));
+    w.datum(1, 2, QDate(2026, 4, 2));
+    u.dialogs.shown.clear();
+    w.taste("Speichern");
+    ASSERT_EQ(u.dialogs.shown.size(), 1);
+    EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("T283\r\n" + u.dir() + "/" + Datei));
+    EXPECT_TRUE(w.f->geaendert());
+    w.taste("Zurück"); // Yes
+    EXPECT_EQ(u.dialogs.texts().mid(1, 1), QStringList{"T60"});
+    EXPECT_TRUE(u.dialogs.texts().last().startsWith("T283"));
+    EXPECT_EQ(zu3.count(), 0);
+    EXPECT_TRUE(w.f->isVisible());
+
+    QDir(u.dir()).rmdir(Datei);
+    w.taste("Zurück"); // Yes again, now it can be written
+    EXPECT_EQ(zu3.count(), 1);
+    EXPECT_EQ(u.lesen(Datei), feiertag("01.04.2026", "02.04.2026", "0") + QByteArray(21, ' ').repeated(19));
+}
+
+TEST(Kalenderfenster, CsvPrintExportsTheGridAsShown)
+{
+    TestUmgebung u;
+    Fenster w(u, Art::Perm);
+    w.datum(1, 1, QDate(2026, 12, 24));
+    u.fileChooser.nextSave = u.dir() + "/f.csv";
+    w.taste("CSV-Print");
+    EXPECT_EQ(u.lesen("f.csv"), "T6;T7;\r24.12. - -;;\r" + QByteArray(";;\r").repeated(19));
+    u.fileChooser.nextSave.clear();
+    w.taste("CSV-Print");
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print ERROR!"}));
+}
