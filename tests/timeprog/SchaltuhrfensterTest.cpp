@@ -1,0 +1,427 @@
+// The time switches F4 and F41 driven offscreen: the time editor's typing rules, the day list,
+// group names and identifiers, the slot check list, the hover info, deleting, saving and leaving.
+#include "common/GridModel.h"
+#include "common/GridView.h"
+#include "common/Wait.h"
+#include "common/Zeitgruppen.h"
+#include "support/Fakes.h"
+#include "timeprog/Schaltuhrart.h"
+#include "timeprog/Schaltuhrfenster.h"
+
+#include "Gitterbedienung.h"
+#include "Zeitprogrammtexte.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString Slotdatei = QStringLiteral("DAT/TX33Y98BSG9.TZG");
+const QString Personen = QStringLiteral("DAT/TIMGRP33T7.PBG");
+
+struct Fenster {
+    Fenster(TestUmgebung& u, const Schaltuhrart& art = Schaltuhrart::Person) : u(u)
+    {
+        zeitprogrammTexte(*u.k);
+        oeffnen(art);
+    }
+    void oeffnen(const Schaltuhrart& art)
+    {
+        f = std::make_unique<Schaltuhrfenster>(*u.k, art, gruppen);
+        f->FormLaden();
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    }
+    GridView& fgk1() { return f->slotGrid(); }
+    GridView& fgk3() { return f->gruppenGrid(); }
+    GridModel& zeiten() { return f->slotGrid().gridModel(); }
+    GridModel& gruppenZeilen() { return f->gruppenGrid().gridModel(); }
+    QLineEdit* text1() { return f->findChild<QLineEdit*>("Text1"); }
+    QLineEdit* text2() { return f->findChild<QLineEdit*>("Text2"); }
+    QListWidget* list1() { return f->findChild<QListWidget*>("List1"); }
+    QListWidget* list2() { return f->findChild<QListWidget*>("List2"); }
+    void taste(const QString& name) { f->findChild<QToolBar*>("Toolbar1")->findChild<QAction*>(name)->trigger(); }
+    void tippen(QWidget* w, const QString& zeichen)
+    {
+        for (QChar c : zeichen)
+            QTest::keyClick(w, c.toLatin1());
+    }
+
+    TestUmgebung& u;
+    Zeitgruppen gruppen;
+    std::unique_ptr<Schaltuhrfenster> f;
+};
+
+} // namespace
+
+TEST(Schaltuhrfenster, TheTimeEditorTypesOverHoursAndMinutes)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    QLineEdit* t = w.text1();
+
+    // A digit typed on a time cell starts the editor from it: 1 gives 10:00, 7 gives 23:00.
+    w.zeiten().setCurrent(1, 2);
+    QTest::keyClick(&w.fgk1(), '1');
+    ASSERT_TRUE(t->isVisible());
+    EXPECT_FALSE(w.fgk1().isEnabled());
+    EXPECT_EQ(t->text(), "10:00");
+    EXPECT_EQ(t->cursorPosition(), 1);
+    QTest::keyClick(t, Qt::Key_Escape); // the cell keeps its time
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(w.fgk1().isEnabled());
+    EXPECT_EQ(w.zeiten().text(1, 2), "00:00");
+    QTest::keyClick(&w.fgk1(), '7');
+    EXPECT_EQ(t->text(), "23:00");
+    EXPECT_EQ(t->cursorPosition(), 3);
+    QTest::keyClick(t, Qt::Key_Escape);
+
+    // Typed over from the start: 7 at the first place is 2; 29 becomes 23; 9 as the first minute
+    // digit is 5; the colon is skipped; other keys, Delete and pasting change nothing.
+    zelleDoppelklicken(w.fgk1(), 1, 2);
+    ASSERT_TRUE(t->isVisible());
+    EXPECT_EQ(t->cursorPosition(), 0);
+    w.tippen(t, "7");
+    EXPECT_EQ(t->text(), "20:00");
+    w.tippen(t, "9");
+    EXPECT_EQ(t->text(), "23:00");
+    EXPECT_EQ(t->cursorPosition(), 3);
+    w.tippen(t, "9a-");
+    QTest::keyClick(t, Qt::Key_Backspace);
+    QTest::keyClick(t, Qt::Key_Delete);
+    QApplication::clipboard()->setText("12:34");
+    QTest::keySequence(t, QKeySequence::Paste);
+    EXPECT_EQ(t->text(), "23:50");
+    w.tippen(t, "4");
+    EXPECT_EQ(t->text(), "23:54");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.zeiten().text(1, 2), "23:54");
+    EXPECT_EQ(w.zeiten().currentCol(), 3); // on to the end time
+    EXPECT_TRUE(w.f->geaendert());
+}
+
+TEST(Schaltuhrfenster, AnEndBeforeTheStartIsRefusedAndBothTimesGoToZero)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    w.zeiten().setText(2, 2, "08:00");
+    w.zeiten().setCurrent(2, 3);
+    QTest::keyClick(&w.fgk1(), '0');
+    w.tippen(w.text1(), "700");
+    QTest::keyClick(w.text1(), Qt::Key_Tab);
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T141\t [ 08:00:00   >>   07:00:00 ] "});
+    EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(w.zeiten().text(2, 2), "00:00");
+    EXPECT_EQ(w.zeiten().text(2, 3), "00:00");
+
+    // Equal times are a slot.
+    w.zeiten().setText(2, 2, "08:00");
+    QTest::keyClick(&w.fgk1(), '0');
+    w.tippen(w.text1(), "800");
+    QTest::keyClick(w.text1(), Qt::Key_Return);
+    EXPECT_EQ(w.zeiten().text(2, 3), "08:00");
+    EXPECT_EQ(u.dialogs.texts().size(), 1);
+}
+
+TEST(Schaltuhrfenster, TheDayListSetsTheDayAndAKeyOnItIsRememberedForTheTimeEditor)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    QListWidget* liste = w.list1();
+    EXPECT_EQ(liste->count(), 11);
+    EXPECT_EQ(liste->item(10)->text(), "Montag - Sonntag");
+
+    zelleDoppelklicken(w.fgk1(), 2, 1);
+    ASSERT_TRUE(liste->isVisible());
+    EXPECT_FALSE(w.fgk1().isEnabled());
+    EXPECT_EQ(liste->currentRow(), 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_EQ(w.zeiten().text(2, 1), "Mittwoch");
+    EXPECT_EQ(w.f->tabelle().tagCode(2), 3);
+    EXPECT_EQ(w.zeiten().currentCol(), 2);
+
+    // Off sets the times to 00:00.
+    w.zeiten().setText(2, 2, "08:00");
+    w.zeiten().setText(2, 3, "09:00");
+    w.zeiten().setCurrent(2, 1);
+    QTest::keyClick(&w.fgk1(), '4'); // opens the day list, remembers the 4
+    QTest::keyClick(liste, Qt::Key_Tab);
+    EXPECT_EQ(w.zeiten().text(2, 1), "OFF");
+    EXPECT_EQ(w.zeiten().text(2, 2), "00:00");
+    EXPECT_EQ(w.zeiten().text(2, 3), "00:00");
+    zelleDoppelklicken(w.fgk1(), 5, 3);
+    EXPECT_EQ(w.text1()->text(), "23:00"); // 40 is above 23
+
+    // Saved: the day code of the place in the list.
+    QTest::keyClick(w.text1(), Qt::Key_Escape);
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->geaendert());
+    EXPECT_EQ(u.lesen(Slotdatei).mid(11, 11), QByteArray(1, '\0') + "00:0000:00");
+}
+
+TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    QLineEdit* t = w.text2();
+
+    // Timer-A and Timer-B open nothing, and still count as a change.
+    zelleDoppelklicken(w.fgk3(), 1, 1);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_TRUE(w.f->geaendert());
+
+    // A character typed on the grid starts the name.
+    w.gruppenZeilen().setCurrent(3, 1);
+    QTest::keyClick(&w.fgk3(), 'N');
+    ASSERT_TRUE(t->isVisible());
+    EXPECT_EQ(t->text(), "N");
+    EXPECT_EQ(w.gruppenZeilen().text(3, 1), "");
+    w.tippen(t, "ord");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.gruppenZeilen().text(3, 1), "Nord");
+    EXPECT_EQ(w.gruppenZeilen().text(3, 4), "PB_826009689");
+    EXPECT_EQ(w.gruppenZeilen().currentCol(), 2);
+
+    // The same name again (blanks around it do not count): text 75, the editor stays open.
+    zelleDoppelklicken(w.fgk3(), 4, 1);
+    ASSERT_TRUE(t->isVisible());
+    w.tippen(t, " Nord ");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T75"});
+    EXPECT_EQ(u.dialogs.shown.last().title, "INFO");
+    EXPECT_TRUE(t->isVisible());
+    // Esc puts the old name back, here none: the row still gets an identifier, a second later.
+    QTest::keyClick(t, Qt::Key_Escape);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.gruppenZeilen().text(4, 1), "");
+    EXPECT_EQ(w.gruppenZeilen().text(4, 4), "PB_826009690");
+
+    // A click on the grid takes an open name as Enter does; the name is then saved.
+    zelleDoppelklicken(w.fgk3(), 5, 1);
+    w.tippen(t, "West");
+    zelleKlicken(w.fgk3(), 6, 1);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.gruppenZeilen().text(5, 1), "West");
+    // A renamed group keeps its identifier.
+    zelleDoppelklicken(w.fgk3(), 3, 1);
+    EXPECT_EQ(t->selectedText(), "Nord");
+    w.tippen(t, "Nordtor");
+    QTest::keyClick(t, Qt::Key_Tab);
+    EXPECT_EQ(w.gruppenZeilen().text(3, 4), "PB_826009689");
+
+    w.taste("Speichern");
+    const QByteArray datei = u.lesen(Personen);
+    ASSERT_EQ(datei.size(), 8 * 71);
+    EXPECT_EQ(datei.mid(2 * 71 + 3, 40), QByteArray("Nordtor").leftJustified(40, ' '));
+    EXPECT_EQ(datei.mid(4 * 71 + 3, 40), QByteArray("West").leftJustified(40, ' '));
+    EXPECT_EQ(datei.mid(4 * 71 + 56, 15), QByteArray("PB_826009691").leftJustified(15, ' '));
+}
+
+TEST(Schaltuhrfenster, TheSlotCheckListRefusesOffSlotsAndSetsTheMask)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    w.f->tabelle().tagWaehlen(1, 1);
+    w.f->tabelle().tagWaehlen(4, 5);
+    QListWidget* liste = w.list2();
+
+    // Timer-A's list cannot be opened.
+    zelleDoppelklicken(w.fgk3(), 1, 2);
+    EXPECT_FALSE(liste->isVisible());
+
+    zelleDoppelklicken(w.fgk3(), 3, 2);
+    ASSERT_TRUE(liste->isVisible());
+    ASSERT_EQ(liste->count(), 10);
+    EXPECT_EQ(liste->item(3)->text(), "Num.4 :  Freitag [ 00:00 - 00:00 ] ");
+    EXPECT_EQ(liste->currentRow(), 1);
+    liste->item(0)->setCheckState(Qt::Checked);
+    liste->item(1)->setCheckState(Qt::Checked); // off
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T175"});
+    EXPECT_EQ(liste->item(1)->checkState(), Qt::Unchecked);
+    liste->item(3)->setCheckState(Qt::Checked);
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_EQ(w.gruppenZeilen().text(3, 2), "2");
+    EXPECT_EQ(w.gruppenZeilen().text(3, 3), "X--X------");
+
+    // Opened again after slot 4 went off: text 175 for it, and it is no longer checked.
+    w.f->tabelle().tagWaehlen(4, 0);
+    zelleDoppelklicken(w.fgk3(), 3, 2);
+    EXPECT_EQ(u.dialogs.texts().size(), 2);
+    EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(liste->item(3)->checkState(), Qt::Unchecked);
+    QTest::keyClick(liste, Qt::Key_Escape); // closed without taking
+    EXPECT_EQ(w.gruppenZeilen().text(3, 3), "X--X------");
+    zelleDoppelklicken(w.fgk3(), 3, 2);
+    QTest::keyClick(liste, Qt::Key_Tab);
+    EXPECT_EQ(w.gruppenZeilen().text(3, 3), "X---------");
+}
+
+TEST(Schaltuhrfenster, EditedSlotsAndGroupsAreThereWhenTheWindowOpensAgain)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    zelleDoppelklicken(w.fgk1(), 3, 1);
+    QTest::keyClick(w.list1(), Qt::Key_End);
+    QTest::keyClick(w.list1(), Qt::Key_Return);
+    QTest::keyClick(&w.fgk1(), '0'); // on the start cell now
+    w.tippen(w.text1(), "615");
+    QTest::keyClick(w.text1(), Qt::Key_Return);
+    QTest::keyClick(&w.fgk1(), '1');
+    w.tippen(w.text1(), "800");
+    QTest::keyClick(w.text1(), Qt::Key_Return);
+    w.gruppenZeilen().setCurrent(3, 1);
+    QTest::keyClick(&w.fgk3(), 'F');
+    w.tippen(w.text2(), "rueh");
+    QTest::keyClick(w.text2(), Qt::Key_Return);
+    QTest::keyClick(&w.fgk3(), 13); // count cell: the slot list
+    w.list2()->item(2)->setCheckState(Qt::Checked);
+    QTest::keyClick(w.list2(), Qt::Key_Return);
+    w.taste("Speichern");
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_EQ(u.lesen(Slotdatei).mid(22, 11), QByteArray(1, char(10)) + "06:1518:00");
+
+    Zeitgruppen frisch; // as after a new start of the program
+    w.gruppen = frisch;
+    w.oeffnen(Schaltuhrart::Person);
+    EXPECT_EQ(w.zeiten().text(3, 1), "Montag - Sonntag");
+    EXPECT_EQ(w.zeiten().text(3, 2), "06:15");
+    EXPECT_EQ(w.zeiten().text(3, 3), "18:00");
+    EXPECT_EQ(w.gruppenZeilen().text(3, 1).trimmed(), "Frueh");
+    EXPECT_EQ(w.gruppenZeilen().text(3, 2), "1  ");
+    EXPECT_EQ(w.gruppenZeilen().text(3, 3), "--X-------");
+    EXPECT_FALSE(w.f->geaendert());
+}
+
+TEST(Schaltuhrfenster, TheHoverInfoShowsTheGroupUnderThePointer)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    w.f->tabelle().tagWaehlen(2, 7);
+    QTimer& timer = w.f->hoverTimer();
+    EXPECT_TRUE(timer.isActive());
+    EXPECT_EQ(timer.interval(), Wait::ms(400));
+    GridView& info = w.f->infoGrid();
+    auto* label2 = w.f->findChild<QLabel*>("Label2");
+    EXPECT_FALSE(info.isVisible());
+
+    mausAufZelle(w.fgk3(), 1, 1, QEvent::MouseMove);
+    w.f->Timer2_Timer();
+    EXPECT_FALSE(info.isVisible()); // every second tick
+    w.f->Timer2_Timer();
+    ASSERT_TRUE(info.isVisible());
+    EXPECT_EQ(label2->text(), "Timer-A");
+    EXPECT_TRUE(label2->isVisible());
+    EXPECT_EQ(info.gridModel().text(2, 0), "2");
+    EXPECT_EQ(info.gridModel().text(2, 1), "Sonntag");
+    EXPECT_EQ(info.gridModel().text(5, 0), "5");
+    EXPECT_EQ(info.gridModel().text(6, 0), "");
+    EXPECT_EQ(timer.interval(), Wait::ms(600));
+    EXPECT_TRUE(timer.isActive());
+
+    // A click on the group grid hides it.
+    zelleKlicken(w.fgk3(), 2, 1);
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_FALSE(label2->isVisible());
+}
+
+TEST(Schaltuhrfenster, DeletingAGroupIsAChangeTheBackKeyAsksAbout)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    w.f->tabelle().nameUebernehmen(3, "Beta", u.clock.now());
+    w.f->tabelle().nameUebernehmen(5, "alpha", u.clock.now());
+    w.taste("Speichern");
+
+    // The popup opens on a name cell of an operator's row only.
+    auto* popup = w.f->findChild<QMenu*>("F4_FGK3");
+    zelleKlicken(w.fgk3(), 2, 1);
+    mausAufZelle(w.fgk3(), 2, 1, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_FALSE(popup->isVisible());
+    zelleKlicken(w.fgk3(), 3, 1);
+    mausAufZelle(w.fgk3(), 3, 1, QEvent::MouseButtonPress, Qt::RightButton);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->actions().first()->objectName(), "F5_FGK3_Loeschen");
+    EXPECT_EQ(popup->actions().first()->text(), "T127");
+    popup->hide();
+    EXPECT_FALSE(w.f->geaendert());
+
+    w.f->findChild<QAction*>("F5_FGK3_Loeschen")->trigger();
+    EXPECT_EQ(w.gruppenZeilen().text(3, 1), "alpha");
+    EXPECT_EQ(w.gruppenZeilen().text(4, 1), "");
+    EXPECT_EQ(w.f->hoverTimer().interval(), Wait::ms(800));
+    EXPECT_TRUE(w.f->geaendert());
+
+    QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+    w.f->move(33, 44);
+    w.taste("Zurück"); // Yes
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+    EXPECT_EQ(u.dialogs.shown.last().title, "T39");
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_FALSE(w.f->hoverTimer().isActive());
+    EXPECT_EQ(u.k->fenster.punkt(), QPoint(33, 44)); // F4 hands its position on
+    EXPECT_EQ(u.lesen(Personen).mid(2 * 71 + 3, 5), "alpha");
+}
+
+TEST(Schaltuhrfenster, TheLockSwitchsCloseBoxLeavesAsTheBackKeyDoes)
+{
+    TestUmgebung u;
+    u.k->fenster.setzen(QPoint(12, 34));
+    Fenster w(u, Schaltuhrart::Schloss);
+    EXPECT_EQ(w.f->objectName(), "F41");
+    EXPECT_EQ(w.zeiten().rows(), 6);
+    EXPECT_EQ(w.gruppenZeilen().rows(), 6);
+    EXPECT_EQ(u.lesen(Slotdatei).size(), 15 * 11);
+
+    // Every row is the operator's; its lists have five slots.
+    zelleDoppelklicken(w.fgk3(), 1, 2);
+    EXPECT_EQ(w.list2()->count(), 5);
+    QTest::keyClick(w.list2(), Qt::Key_Escape);
+    w.f->tabelle().tagWaehlen(5, 9);
+
+    QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.f->move(100, 100);
+    w.f->close();
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_EQ(u.lesen(Slotdatei).mid(14 * 11, 1), QByteArray(1, '\0')); // No: nothing stored
+    EXPECT_EQ(u.k->fenster.punkt(), QPoint(12, 34)); // F41 keeps the main window's place
+
+    w.oeffnen(Schaltuhrart::Schloss);
+    w.f->tabelle().tagWaehlen(5, 9);
+    zelleDoppelklicken(w.fgk1(), 1, 1); // a change
+    QTest::keyClick(w.list1(), Qt::Key_Return);
+    QSignalSpy zu2(w.f.get(), &Zeitprogrammfenster::geschlossen);
+    w.f->close(); // Yes
+    EXPECT_EQ(zu2.count(), 1);
+    EXPECT_EQ(u.lesen(Slotdatei), QByteArray(1, '\0').append("00:0000:00").repeated(14) + QByteArray(1, char(9)) + "00:0000:00");
+}
+
+TEST(Schaltuhrfenster, CsvPrintAppendsTheSwitch)
+{
+    TestUmgebung u;
+    Fenster w(u, Schaltuhrart::Schloss);
+    u.fileChooser.nextSave = u.dir() + "/s.csv";
+    w.taste("CSV-Print");
+    const QByteArray csv = u.lesen("s.csv");
+    EXPECT_TRUE(csv.startsWith("T92;T93;T94;\rOFF;00:00;00:00;\r"));
+    EXPECT_EQ(csv, w.f->tabelle().csv());
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"CSV Print OK!"});
+}
