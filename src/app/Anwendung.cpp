@@ -125,20 +125,16 @@ void Anwendung::fensterAnmelden()
     });
 
     // The holiday calendars and the time switches, by their popup items.
-    struct Zeitprogramm {
-        const char* eintrag;
-        const char* name;
-        Zeitprogramme::Fenster fenster;
-    };
-    const Zeitprogramm zeitprogramme[] = {{"F2_Einzel", "F3", Zeitprogramme::Fenster::F3},
-                                          {"F2_Perm", "F10", Zeitprogramme::Fenster::F10},
-                                          {"F2_PersonB", "F4", Zeitprogramme::Fenster::F4},
-                                          {"F2_SchlossB", "F41", Zeitprogramme::Fenster::F41}};
-    for (const Zeitprogramm& z : zeitprogramme) {
-        const Zeitprogramme::Fenster f = z.fenster;
-        m_fenster.oeffnerAnmelden(QString::fromLatin1(z.eintrag), [this, f] { return m_zeitprogramme->oeffnen(f); });
-        m_fenster.beschriftungAnmelden(QString::fromLatin1(z.name), [this, f] { m_zeitprogramme->beschriften(f); });
+    const std::pair<const char*, Zeitprogramme::Fenster> zeitprogramme[] = {
+        {"F2_Einzel", Zeitprogramme::Fenster::F3},
+        {"F2_Perm", Zeitprogramme::Fenster::F10},
+        {"F2_PersonB", Zeitprogramme::Fenster::F4},
+        {"F2_SchlossB", Zeitprogramme::Fenster::F41}};
+    for (const auto& [eintrag, fenster] : zeitprogramme) {
+        const Zeitprogramme::Fenster f = fenster;
+        m_fenster.oeffnerAnmelden(QString::fromLatin1(eintrag), [this, f] { return m_zeitprogramme->oeffnen(f); });
     }
+    m_fenster.beschriftungAnmelden(QStringLiteral("F3"), [this] { m_zeitprogramme->beschriften(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()

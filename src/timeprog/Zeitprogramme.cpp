@@ -46,10 +46,9 @@ bool Zeitprogramme::oeffnen(Fenster fenster)
     return true;
 }
 
-void Zeitprogramme::beschriften(Fenster fenster)
+void Zeitprogramme::beschriften()
 {
-    if (fenster == Fenster::F3)
-        Kalendertabelle::dateiAnlegen(m_k.paths);
+    Kalendertabelle::dateiAnlegen(m_k.paths);
 }
 
 Zeitprogrammfenster* Zeitprogramme::offen(Fenster fenster) const

@@ -22,9 +22,10 @@ public:
 
     // F3_FormLaden, F10_FormLaden, F4_FormLaden or F41_FormLaden, then shown. True when open.
     bool oeffnen(Fenster fenster);
-    // The language loader's part: the single-holiday window's set-up has always created a missing
-    // holiday file, empty, at every start; the windows take their texts when they open.
-    void beschriften(Fenster fenster);
+    // The language loader's part, at every start and change of language: a missing holiday file
+    // is created, empty, as the single-holiday window's set-up always did. The windows take their
+    // texts when they open.
+    void beschriften();
 
     // The window while it is open, else nullptr.
     Zeitprogrammfenster* offen(Fenster fenster) const;
