@@ -218,6 +218,17 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     zelleKlicken(w.fgk3(), 6, 1);
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(w.gruppenZeilen().text(5, 1), "West");
+    // Esc typed on the grid is no character for the name: the editor starts from the name. A name
+    // is at most the 40 characters the file keeps.
+    w.gruppenZeilen().setCurrent(5, 1);
+    QTest::keyClick(&w.fgk3(), Qt::Key_Escape);
+    EXPECT_EQ(t->text(), "West");
+    w.tippen(t, QString(45, 'x'));
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(w.gruppenZeilen().text(5, 1), QString(40, 'x'));
+    zelleDoppelklicken(w.fgk3(), 5, 1);
+    w.tippen(t, "West");
+    QTest::keyClick(t, Qt::Key_Return);
     // A renamed group keeps its identifier.
     zelleDoppelklicken(w.fgk3(), 3, 1);
     EXPECT_EQ(t->selectedText(), "Nord");
