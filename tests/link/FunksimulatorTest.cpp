@@ -203,7 +203,7 @@ TEST(Funksimulator, AnswersWhereThePartsRead)
     EXPECT_EQ(ab(9, 7, 4), bytes({0x01, 0xC0, 0x00, 0xB1}));
     EXPECT_EQ(ab(10, 1, 1), bytes({46}));
     EXPECT_EQ(ab(10, 3, 16), bytes({1, 2, 30, 4, 255}) + QByteArray("VODAREVOVIV"));
-    EXPECT_EQ(ab(10, 30, 16), QByteArray(16, '\x11'));
+    EXPECT_EQ(ab(10, 30, 16), SimCodec::schluesselVerwuerfeln(QByteArray(16, '\x11'), bytes({1, 2, 30, 4})));
     EXPECT_EQ(ab(11, 14, 4), bytes({12, 0, 255, 7}));
     EXPECT_EQ(ab(11, 18, 16), bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
 

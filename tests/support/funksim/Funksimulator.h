@@ -38,8 +38,9 @@
 // How it answers (a frame with a fault in it - checksum, stuffing, LEN, header bytes, unknown
 // code, see SimRahmen::fehler - is logged and gets no answer)
 //   Short station frames: 107 and 111 set the station's channel to position 3 and get no answer;
-//   108 is answered with the station's serial (3..7), name (8..27) and key (30..45, LEN 46);
-//   109 renames the station to positions 3..22 and echoes serial and name (LEN 28).
+//   108 is answered with the station's serial (3..7), name (8..27) and scrambled key (30..45,
+//   LEN 46); 109 renames the station to positions 3..22 (unless it is not `umbenennbar`) and
+//   echoes serial and the name it holds (LEN 28).
 //   Station commands (long header, any address): 102 sets the station's channel to position
 //   14 + 1, no answer; 112 no answer; 103, 163, 161 answer with what is held to the station
 //   (nothing held: no answer, as a station waiting for the key).

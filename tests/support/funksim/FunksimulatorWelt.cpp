@@ -85,7 +85,7 @@ QList<Funksimulator::Antwort> Funksimulator::kurzBeantworten(const SimRahmen& r)
         if (m_station.mitSchluessel) {
             QByteArray schluessel = m_station.schluessel.left(16);
             schluessel.resize(16, '\0');
-            inhalt += schluessel + schluss;
+            inhalt += SimCodec::schluesselVerwuerfeln(schluessel, werte(m_station.seriell)) + schluss;
         }
         return {{inhalt}};
     }
@@ -93,7 +93,9 @@ QList<Funksimulator::Antwort> Funksimulator::kurzBeantworten(const SimRahmen& r)
         QByteArray neu = r.teil(3, 20);
         while (neu.endsWith('\0'))
             neu.chop(1);
-        m_station.name = neu;
+        if (m_station.umbenennbar)
+            m_station.name = neu;
+        neu = m_station.name.left(20);
         neu.resize(20, '\0');
         return {{werte({109}) + werte(m_station.seriell) + neu + schluss}};
     }

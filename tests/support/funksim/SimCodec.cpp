@@ -56,6 +56,20 @@ QByteArray antwort(const QByteArray& inhalt, Draht art)
     return draht;
 }
 
+QByteArray schluesselVerwuerfeln(const QByteArray& schluessel, const QByteArray& seriell)
+{
+    if (schluessel.size() < 16 || seriell.size() < 4)
+        return QByteArray(16, '\0');
+    static const int tabelle[16] = {0x5A, 0x3C, 0xA7, 0x19, 0xE2, 0x4D, 0x86, 0x71,
+                                    0xB3, 0x0F, 0xD8, 0x62, 0x2E, 0x95, 0xC4, 0x7B};
+    QByteArray aus(16, '\0');
+    for (int i = 0; i < 16; ++i) {
+        const int k = quint8(schluessel.at(i)) ^ tabelle[i] ^ quint8(seriell.at(i % 4));
+        aus[(i * 7) % 16] = char(k);
+    }
+    return aus;
+}
+
 std::array<quint8, 3> admincodePacken(const QString& code)
 {
     auto halb = [&](int i) -> quint8 {

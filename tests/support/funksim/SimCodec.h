@@ -36,6 +36,11 @@ enum class Draht {
 // The wire form of an answer whose positions 2..LEN+1 are `inhalt` (so LEN = inhalt.size()).
 QByteArray antwort(const QByteArray& inhalt, Draht art = Draht::Gut);
 
+// The radio key as a station sends it in answer 108: the 16 key bytes, each combined with an
+// entry of the stations' fixed table and with one of the first four serial bytes, in the
+// stations' fixed order of positions.
+QByteArray schluesselVerwuerfeln(const QByteArray& schluessel, const QByteArray& seriell);
+
 // A six-digit admin code packed as the login carries it: two digits per byte in entry order, the
 // first of a pair in the high half, a digit 0 counted as 10. Characters that are not digits count
 // as 0x0E, as missing ones do.

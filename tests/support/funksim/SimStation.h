@@ -14,10 +14,13 @@ struct SimStation {
     int kanal = 1;                                  // channel it sends on
     std::array<quint8, 5> seriell{1, 2, 30, 4, 255};
     QByteArray name = QByteArrayLiteral("VODAREVOVIV");  // up to 20 bytes; zero-padded in answers
-    // The radio key as it goes out in answer 108 (positions 30..45): the station's own scrambled
-    // form, 16 bytes. Without it (mitSchluessel false) answer 108 has LEN 28 instead of 46.
+    // The station's radio key, 16 bytes. Answer 108 carries it scrambled (positions 30..45,
+    // SimCodec::schluesselVerwuerfeln); without it (mitSchluessel false) answer 108 has LEN 30
+    // instead of 46.
     QByteArray schluessel = QByteArray(16, '\x11');
     bool mitSchluessel = true;
+    // A station that refuses a new name keeps its name and echoes it in answer 109.
+    bool umbenennbar = true;
 
     // A radio key held to the station: answer 129 to the next command 103.
     struct EKey {
