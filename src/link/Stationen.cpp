@@ -48,6 +48,13 @@ struct Sanduhr {
     const std::function<void(bool)>& m_f;
 };
 
+// Sets the flag for its lifetime.
+struct Wartend {
+    explicit Wartend(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Wartend() { m_flag = false; }
+    bool& m_flag;
+};
+
 } // namespace
 
 Stationen::Stationen(Stationszustand& stationen, PortZustand& ports, const Einstellungen& e, Rahmenzustand& rahmen,
@@ -70,9 +77,9 @@ void Stationen::Stationsantwort(const Puffer& frame)
 
 void Stationen::Stationen_Suchen()
 {
-    if (m_sucht)
-        return; // a scan waits already: its port and rows must not change under it
-    m_sucht = true;
+    if (m_wartet)
+        return; // its port, flags and rows must not change under the wait
+    const Wartend wartend(m_wartet);
     const Sanduhr sanduhr(m_sanduhr);
     m_s.Stationen_Anzahl = 0;
     m_tischGesehen = false;
@@ -82,7 +89,6 @@ void Stationen::Stationen_Suchen()
         automatischSuchen();
     else if (m_e.AutoPortFlag.trimmed() == "RESET")
         vonHandSuchen();
-    m_sucht = false;
 }
 
 void Stationen::automatischSuchen()
@@ -249,8 +255,9 @@ QString Stationen::Station_Finden(const QString& adapterName)
 Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, const QByteArray& name)
 {
     const int portNr = portAusText(portText);
-    if (portNr == 0)
+    if (portNr == 0 || m_wartet)
         return Umbenennung::KeinPort;
+    const Wartend wartend(m_wartet);
     if (!portWaehlen(portNr))
         return Umbenennung::KeinPort;
 

@@ -51,10 +51,11 @@ public:
     // (up to 4 tries of 1.4 s) and the table is rebuilt from row 0 in the order of the ports that
     // answered; without candidates and with the port chosen by hand only PortNr is asked once and
     // row 0 written; otherwise nothing is asked. Sets Stationen_Anzahl, AktivPort and ProgPort by
-    // the names. The port stays open on the last port asked. A scan started while one waits
-    // does nothing.
+    // the names. The port stays open on the last port asked. A scan started while a scan or a
+    // rename waits (the adapter poll's tick comes during the wait) does nothing.
     void Stationen_Suchen();
-    bool suchtGerade() const { return m_sucht; }
+    // A scan or a rename waits for a station's answer.
+    bool wartet() const { return m_wartet; }
 
     // The Port (trimmed) of the first row 0..19 whose Serial equals `adapterName` (both trimmed),
     // and that row's key in AktivKey; the empty text when no row matches (AktivKey unchanged).
@@ -63,7 +64,7 @@ public:
 
     // The rename: `name` (at most 20 bytes are sent) to the station on the COM port that
     // `portText` names, and the station's echo compared with it. The port stays set to the
-    // station's port.
+    // station's port. Not while a scan waits (KeinPort).
     enum class Umbenennung {
         KeinPort,     // the port text names no COM port 1..16, or the port cannot be opened
         KeineAntwort, // no echo within 0.8 s
@@ -102,7 +103,7 @@ private:
     Rahmensender& m_sender;
     SerialLink& m_port;
     std::function<void(bool)> m_sanduhr;
-    bool m_sucht = false;
+    bool m_wartet = false;
     bool m_tischGesehen = false;
     bool m_programmierGesehen = false;
 };

@@ -276,19 +276,28 @@ TEST(Stationssuche, AScanStartedWhileOneWaitsDoesNothing)
     t.setSingleShot(true);
     QObject::connect(&t, &QTimer::timeout, [&] {
         ++verschachtelt;
-        EXPECT_TRUE(f.stationen.suchtGerade());
+        EXPECT_TRUE(f.stationen.wartet());
         f.stationen.Stationen_Suchen();
+        EXPECT_EQ(f.stationen.Befehl_Station_Name("3", "Halle"), Stationen::Umbenennung::KeinPort);
     });
     QObject::connect(&langsam, &Funksimulator::empfangen, [&] { t.start(1); });
+    // The nested calls find the wait's flag set; the rename's own call gets the expected result.
 
     f.stationen.Stationen_Suchen();
 
     EXPECT_EQ(verschachtelt, 1);
-    EXPECT_FALSE(f.stationen.suchtGerade());
+    EXPECT_FALSE(f.stationen.wartet());
     EXPECT_EQ(f.port.writes.size(), 2);
     EXPECT_EQ(f.zeile(0).Port, "2 ");
     EXPECT_EQ(f.zeile(1).Name.left(5), "Lager");
     EXPECT_EQ(f.st.Stationen_Anzahl, 2);
+
+    // Nor does a scan start while a rename waits for its echo.
+    f.port.writes.clear();
+    EXPECT_EQ(f.stationen.Befehl_Station_Name("2", "Halle"), Stationen::Umbenennung::Bestaetigt);
+    EXPECT_EQ(verschachtelt, 2);
+    EXPECT_EQ(f.port.writes.size(), 1);
+    EXPECT_FALSE(f.stationen.wartet());
 }
 
 TEST(Stationssuche, AStationIsFoundByItsSerialWithItsKey)
