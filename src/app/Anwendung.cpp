@@ -2,10 +2,12 @@
 
 #include "app/EinstellungenDatei.h"
 #include "app/F1.h"
+#include "app/F14.h"
 #include "app/F15.h"
 #include "app/F18.h"
 #include "app/F2.h"
 #include "app/F7.h"
+#include "app/F6.h"
 #include "app/SprachDatei.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
@@ -13,11 +15,14 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "link/Funkstrecke.h"
+#include "link/Schnittstelle.h"
 #include "link/SerialLink.h"
 #include "link/Tuertransfer.h"
 #include "timeprog/Zeitprogramme.h"
+#include "link/Stationen.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -35,6 +40,17 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
+    m_stationen = std::make_unique<Stationen>(m_stationsZustand, m_ports, m_k.einstellungen, m_rahmen, m_funk->sender(), port);
+    m_stationen->setSanduhr([](bool an) {
+        if (an)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+    m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
+    // The dispatcher hands the stations' own answers (query 108, rename 109) to the scan.
+    m_transfer->kontext().stationen = m_stationen.get();
+    m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
 }
 
 Anwendung::~Anwendung() = default;
@@ -50,6 +66,7 @@ void Anwendung::Vorgaben_Setzen()
     m_auftrag = Funkauftrag{};
     m_historie = Historienzustand{};
     m_zeitgruppen = Zeitgruppen{};
+    m_stationsZustand = Stationszustand{};
     m_F2_Geladen = false;
 }
 
@@ -107,6 +124,39 @@ void Anwendung::fensterAnmelden()
         }
         m_f15->Form_Load();
         m_f15->show();
+        return true;
+    });
+    m_fenster.oeffnerAnmelden(QStringLiteral("Neu"), [this] {
+        if (!m_f14) {
+            m_f14 = std::make_unique<F14>(m_k, [this] { return einstellungenSpeichern(false); });
+            connect(m_f14.get(), &F14::zurueck, this, [this] { m_f2->Zurueck(false, true); });
+        }
+        // Open already: brought to the front as it stands (a picked channel keeps its question).
+        if (!m_f14->isVisible())
+            m_f14->Form_Load();
+        m_f14->F14_FormLaden();
+        m_f14->show();
+        m_f14->raise();
+        return true;
+    });
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Schnittstelle"), [this] {
+        if (!m_f6) {
+            m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, *m_schnittstelle,
+                                        [this] { return einstellungenSpeichern(false); });
+            connect(m_f6.get(), &F6::zurueck, this, [this] {
+                m_f2->Zurueck(false, false);
+                m_funk->timers().Poll_Starten(40000);
+            });
+        }
+        // Every opening loads the window afresh, unless it waits for the stations right now.
+        if (!m_f6->beschaeftigt()) {
+            m_f6->hide();
+            m_f6->setEnabled(true);
+            m_f6->Form_Load();
+            m_f6->F6_FormLaden();
+        }
+        m_f6->show();
+        m_f6->raise();
         return true;
     });
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Version"), [this] {

@@ -9,6 +9,7 @@
 #include "link/Historienzustand.h"
 #include "link/PortZustand.h"
 #include "link/Rahmenzustand.h"
+#include "link/Stationszustand.h"
 
 #include <QObject>
 
@@ -17,15 +18,19 @@
 struct Kontext;
 class F1;
 class F15;
+class F14;
 class F18;
 class F2;
 class F7;
+class F6;
 class Funkstrecke;
 class Tuertransfer;
 class PortRegister;
+class Schnittstelle;
 class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
+class Stationen;
 
 // The program: its start sequence (Main) and its end (Ende).
 class Anwendung : public QObject {
@@ -72,6 +77,10 @@ public:
     Funkstrecke& funk() { return *m_funk; }
     // The door transfer: command frames and the received-frame dispatcher.
     Tuertransfer& transfer() { return *m_transfer; }
+    // The station table and the station scan; the port window's part of the port set-up.
+    Stationszustand& stationsZustand() { return m_stationsZustand; }
+    Stationen& stationen() { return *m_stationen; }
+    Schnittstelle& schnittstelle() { return *m_schnittstelle; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -94,8 +103,11 @@ private:
     Historienzustand m_historie;
     Historienlesung m_historienlesung{m_k, m_auftrag, m_historie};
     Zeitgruppen m_zeitgruppen;
+    Stationszustand m_stationsZustand;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
+    std::unique_ptr<Stationen> m_stationen;
+    std::unique_ptr<Schnittstelle> m_schnittstelle;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;
@@ -103,6 +115,8 @@ private:
     std::unique_ptr<F15> m_f15;
     std::unique_ptr<F18> m_f18;
     std::unique_ptr<Zeitprogramme> m_zeitprogramme;
+    std::unique_ptr<F14> m_f14;
+    std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
 };

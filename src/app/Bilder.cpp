@@ -211,6 +211,18 @@ void zurueck(QPainter& p)
                              QPointF(15, 21), QPointF(15, 27)}));
 }
 
+// The editor windows' keys: save ("Speichern"), and back ("Zurück") as above.
+void speichern(QPainter& p)
+{
+    p.setPen(QPen(Tinte, 1.5));
+    p.setBrush(Blau);
+    p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(10, 5, 12, 8));
+    p.setBrush(QColor(220, 226, 236));
+    p.drawRect(QRectF(9, 17, 14, 10));
+}
+
 } // namespace
 
 QIcon toolbarBild(const QString& name)
@@ -219,9 +231,10 @@ QIcon toolbarBild(const QString& name)
         {"Fkan1", funkkanal},      {"x1504", benutzer}, {"x619", schaltuhr},   {"x620", kalender}, {"x1587", schlossverwaltung},
         {"xPR19", programmieren}, {"RfidCard", gastkarte}, {"xHST1", historie}, {"xStop", stopp},
         {"Open", oeffnen},         {"Find", suchen},    {"S89QJT35", zurueck},
+        {"Speichern", speichern}, {"Zurück", zurueck},
     };
     for (const auto& [n, f] : bilder)
-        if (name == QLatin1String(n))
+        if (name == QString::fromUtf8(n))
             return zeichnen(f);
     return QIcon();
 }
@@ -265,18 +278,50 @@ QPixmap hauptbild(int breite, int hoehe)
     return pm;
 }
 
-QPixmap infobild(int kante)
+namespace {
+
+// A square picture of `kante` pixels, drawn on a grid of `raster` x `raster`.
+QPixmap quadrat(int kante, qreal raster, const std::function<void(QPainter&)>& f)
 {
     QPixmap pm(kante, kante);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kante / 32.0, kante / 32.0);
-    schloss(p, QRectF(4, 8, 16, 22));
-    p.setPen(QPen(Blau, 2));
-    wellen(p, QPointF(22, 10), 3, 3.5, 3, -60, 120);
+    p.scale(kante / raster, kante / raster);
+    f(p);
     p.end();
     return pm;
+}
+
+} // namespace
+
+QPixmap infobild(int kante)
+{
+    return quadrat(kante, 32, [](QPainter& p) {
+        schloss(p, QRectF(4, 8, 16, 22));
+        p.setPen(QPen(Blau, 2));
+        wellen(p, QPointF(22, 10), 3, 3.5, 3, -60, 120);
+    });
+}
+
+QPixmap stationBild(bool anwesend, int kante)
+{
+    return quadrat(kante, 16, [anwesend](QPainter& p) {
+        if (anwesend) {
+            p.setPen(QPen(Tinte, 1));
+            p.setBrush(QColor(40, 170, 60));
+            p.drawEllipse(QPointF(8, 8), 5.5, 5.5);
+        } else {
+            p.setPen(QPen(QColor(150, 150, 150), 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(4, 4), QPointF(12, 12));
+            p.drawLine(QPointF(12, 4), QPointF(4, 12));
+        }
+    });
+}
+
+QPixmap funkstationBild(int kante)
+{
+    return quadrat(kante, 32, funkkanal);
 }
 
 } // namespace Bilder

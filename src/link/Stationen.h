@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/Rahmenzustand.h"
+#include "link/Stationsantworten.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,12 +20,12 @@ struct Stationszustand;
 // serial text, and the rename of a station by radio (109).
 //
 // Answers reach it through Stationsantwort, which the received-frame dispatcher calls for the
-// answer codes 108 and 109; the waits here run the event loop, so the receiver and the
-// dispatcher work while they wait.
+// stations' own answers (it takes 108 and 109 and ignores the others); the waits here run the
+// event loop, so the receiver and the dispatcher work while they wait.
 //
 // The station's name and serial come from a radio frame: they are kept and compared as text
 // and never used to build a path or a command.
-class Stationen {
+class Stationen : public Stationsantworten {
 public:
     // The names that mark the desk station (cards, fingerprints) and the programming station
     // in the first 11 characters of a station's name.
@@ -45,7 +46,7 @@ public:
     // The dispatcher's entry for a station's own answers: 108 (query; sets AntwortFlag and
     // InfoAntwortFlag) and 109 (rename echo; sets AntwortFlag). The frame is kept for the wait
     // that reads it. Other answer codes are ignored.
-    void Stationsantwort(const Puffer& frame);
+    void Stationsantwort(const Puffer& frame) override;
 
     // One scan. With adapter candidates (PortKandidaten_Anzahl > 0) every candidate port is asked
     // (up to 4 tries of 1.4 s) and the table is rebuilt from row 0 in the order of the ports that

@@ -1,0 +1,135 @@
+#include "app/F14.h"
+
+#include "app/Werkzeugleiste.h"
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/ZusatzTexte.h"
+#include "link/Kanaldatei.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+const QColor Blau(0, 0, 255);
+} // namespace
+
+F14::F14(Kontext& kontext, std::function<bool()> einstellungenSpeichern)
+    : QWidget(nullptr, Qt::Window), m_k(kontext), m_einstellungenSpeichern(std::move(einstellungenSpeichern))
+{
+    setObjectName(QStringLiteral("F14"));
+    setFixedSize(596, 125);
+
+    m_toolbar = Werkzeugleiste::anlegen(*this, 596, {QStringLiteral("Speichern"), QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); });
+
+    m_frame = new QGroupBox(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setGeometry(8, 38, 580, 82);
+    auto* inhalt = new QVBoxLayout(m_frame);
+    m_label = new QLabel(m_frame);
+    m_label->setObjectName(QStringLiteral("Label2"));
+    QFont fett = m_label->font();
+    fett.setBold(true);
+    m_label->setFont(fett);
+    m_combo = new QComboBox(m_frame);
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    inhalt->addWidget(m_label);
+    inhalt->addWidget(m_combo);
+    connect(m_combo, &QComboBox::activated, this, &F14::Combo1_Click);
+
+    QPalette blau = palette();
+    blau.setColor(QPalette::WindowText, Blau);
+    blau.setColor(QPalette::Text, Blau);
+    blau.setColor(QPalette::ButtonText, Blau);
+    m_frame->setPalette(blau);
+}
+
+void F14::F14_FormLaden()
+{
+    if (m_k.fenster.gesetzt())
+        move(m_k.fenster.punkt());
+    setWindowTitle(Titel::Programm);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+}
+
+void F14::Form_Load()
+{
+    F14_FormLaden();
+    m_label->setText(m_k.text(36));
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
+    m_geaendert = false;
+    m_frame->setVisible(true);
+    m_frame->setTitle(m_k.text(34));
+
+    m_combo->clear();
+    for (int n = 1; n <= 12; ++n)
+        m_combo->addItem(m_k.text(35) + QStringLiteral("-") + QString::number(n));
+    const Einstellungen& e = m_k.einstellungen;
+    const int kanal = e.funkkanalZahl();
+    if (e.Funkkanal.trimmed().isEmpty())
+        m_combo->setCurrentIndex(0);
+    else
+        m_combo->setCurrentIndex(kanal >= 1 && kanal <= 12 ? kanal - 1 : -1);
+}
+
+void F14::Combo1_Click(int index)
+{
+    if (index < 0)
+        return;
+    m_k.einstellungen.setFunkkanalZahl(index + 1);
+    m_geaendert = true;
+}
+
+void F14::Toolbar1_ButtonClick(const QString& schluessel)
+{
+    if (schluessel == QLatin1String("Speichern"))
+        speichern();
+    else if (schluessel == QStringLiteral("Zurück"))
+        zurueckKehren();
+}
+
+bool F14::speichern()
+{
+    const int kanal = m_k.einstellungen.funkkanalZahl();
+    bool gut = m_einstellungenSpeichern();
+    // The channel file is worked out again whenever the channel differs from the one it was
+    // last worked out for (the channel read at start-up, then the one saved here), so that a
+    // change there and back leaves it right for the channel in use.
+    if (m_k.einstellungen.RFK_alt.value_or(0) != kanal) {
+        QString fehler;
+        if (Kanaldatei::Abgleichen(m_k.paths, kanal, &fehler)) {
+            m_k.einstellungen.RFK_alt = kanal;
+        } else {
+            gut = false;
+            m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
+                                                     Kanaldatei::pfad(m_k.paths) + QStringLiteral("\r\n") + fehler);
+        }
+    }
+    if (gut)
+        m_geaendert = false;
+    return gut;
+}
+
+void F14::zurueckKehren()
+{
+    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(35), m_k.text(60)) && !speichern())
+        return; // not saved: the window stays open, nothing is lost
+    hide();
+    emit zurueck();
+}
+
+void F14::closeEvent(QCloseEvent* event)
+{
+    if (!isVisible()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    zurueckKehren();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+struct Kontext;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QToolBar;
+
+// The radio channel window: chooses the installation's system radio channel (1 to 12). The choice
+// takes effect at once for the whole program; "Speichern" writes the settings and, when the
+// channel differs from the one the channel file was last worked out for, works out the channel
+// file's flags again for the new channel.
+class F14 : public QWidget {
+    Q_OBJECT
+public:
+    // `einstellungenSpeichern` writes the settings files and reports a failure itself.
+    F14(Kontext& kontext, std::function<bool()> einstellungenSpeichern);
+
+    // The window's load: position, caption, texts, the channel list with the system channel
+    // chosen, the changed mark cleared. Every opening loads it afresh.
+    void Form_Load();
+    // The main window's loader: position, caption and white background.
+    void F14_FormLaden();
+
+    // An entry picked: it becomes the system radio channel at once.
+    void Combo1_Click(int index);
+    // "Speichern" and "Zurück"; any other key does nothing.
+    void Toolbar1_ButtonClick(const QString& schluessel);
+
+    bool geaendert() const { return m_geaendert; }
+
+signals:
+    // The window was left and is hidden: the main window is shown and the poll started again.
+    void zurueck();
+
+protected:
+    // The window has no close box of its own: closing it is "Zurück".
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // False when a file could not be written (the operator was told).
+    bool speichern();
+    void zurueckKehren();
+
+    Kontext& m_k;
+    std::function<bool()> m_einstellungenSpeichern;
+    QToolBar* m_toolbar = nullptr;
+    QGroupBox* m_frame = nullptr;
+    QLabel* m_label = nullptr;
+    QComboBox* m_combo = nullptr;
+    bool m_geaendert = false;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "link/Adapterliste.h"
+
+#include <QWidget>
+
+#include <functional>
+
+struct Kontext;
+struct Stationszustand;
+class CellEditor;
+class GridView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolBar;
+class Schnittstelle;
+class Stationen;
+
+// The port and station window: how the program reaches the radio adapter - automatic detection
+// of the adapters with every station behind them, or one COM port chosen by hand - and, in the
+// automatic mode, the list of the installation's stations (the station list file), which of
+// them are present now, and the renaming of a station by radio.
+//
+// The main window stays shown and enabled behind it; the adapter poll is stopped while it is open
+// (a save starts it again), and "Zurück" starts it with 40 s.
+class F6 : public QWidget {
+    Q_OBJECT
+public:
+    // Cell pictures of the presence column.
+    static constexpr int BildFehlt = 1;
+    static constexpr int BildDa = 2;
+
+    // `einstellungenSpeichern` writes the settings files and reports a failure itself.
+    F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Schnittstelle& schnittstelle,
+       std::function<bool()> einstellungenSpeichern);
+
+    // The window's load, afresh at every opening: texts, grid, port list, the port prepared, the
+    // check box from the settings (in automatic mode the adapters are detected and the stations
+    // scanned), then the station list file.
+    void Form_Load();
+    // The main window's loader: position, name editor reset, the layout of the check box.
+    void F6_FormLaden();
+
+    void Check1_Click();
+    // The scan button: the stations asked afresh and listed (rows 1 to 17).
+    void Command1_Click();
+    // "Speichern" and "Zurück"; any other key does nothing.
+    void Toolbar1_ButtonClick(const QString& schluessel);
+
+    // A scan or a rename waits for the stations: the window takes no input meanwhile.
+    bool beschaeftigt() const { return m_beschaeftigt; }
+    bool ungespeichert() const { return m_ungespeichert; }
+
+signals:
+    // The window was left and is hidden: the main window is enabled and the poll restarted.
+    void zurueck();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void layoutSetzen(bool automatisch);
+    void gridLeeren();
+    void Adapterliste_Laden();
+    Adapterliste::Liste liste() const;
+    // "Speichern"; false when the port cannot be opened or a file cannot be written.
+    bool speichern();
+    void zurueckKehren();
+
+    // The name editor.
+    void editorOeffnen(int zeile, int spalte, int taste);
+    void editorTaste(int& code);
+    void editorUebernehmen();
+    void editorAbbrechen();
+    void gridKlick();
+    void umbenennen();
+    void umbenennungFehlgeschlagen();
+
+    Kontext& m_k;
+    Stationen& m_stationen;
+    const Stationszustand& m_tabelle;
+    Schnittstelle& m_schnittstelle;
+    std::function<bool()> m_einstellungenSpeichern;
+
+    QToolBar* m_toolbar = nullptr;
+    QCheckBox* m_check = nullptr;
+    QComboBox* m_combo = nullptr;
+    QLabel* m_ueberschrift = nullptr;
+    QLabel* m_bild = nullptr;
+    GridView* m_grid = nullptr;
+    QPushButton* m_suchen = nullptr;
+    QLineEdit* m_text3 = nullptr;
+    CellEditor* m_editor = nullptr;
+    QMenu* m_popup = nullptr;
+
+    bool m_ungespeichert = true;
+    bool m_beschaeftigt = false;
+    // The edit: the cell, its name before, the row's port text, and the text sent to the station.
+    int m_editZeile = 0;
+    int m_editSpalte = 0;
+    QString m_alterName;
+    QString m_portText;
+    QString m_gesendet;
+};

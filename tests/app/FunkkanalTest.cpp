@@ -1,0 +1,172 @@
+// The radio channel window, opened from the main window's key "Neu" and driven by its controls.
+#include "app/Anwendung.h"
+#include "app/F14.h"
+#include "app/F2.h"
+#include "common/Wait.h"
+#include "link/Funkstrecke.h"
+
+#include "support/FakePortRegister.h"
+#include "support/FakeSerialLink.h"
+#include "support/Fakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray satz(const char* schloss, const char* ekold, const char* system, const char* diff, const char* ekey)
+{
+    QByteArray s;
+    for (const char* f : {schloss, ekold, system, diff, ekey})
+        s += QByteArray(f).leftJustified(3, ' ');
+    return s;
+}
+
+// The program started in a test folder with the system channel `kanal`.
+struct Programm {
+    explicit Programm(const QByteArray& kanal)
+    {
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n" + kanal + "\r\n");
+        app = std::make_unique<Anwendung>(*u.k, port, reg);
+        EXPECT_EQ(app->Main(), -1);
+    }
+    ~Programm()
+    {
+        app.reset();
+        Wait::resetAbort();
+    }
+    F14& oeffnen()
+    {
+        app->hauptfenster()->findChild<QAction*>("Neu")->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F14*>(w))
+                return *f;
+        throw std::runtime_error("F14 not open");
+    }
+    QComboBox& liste(F14& f) { return *f.findChild<QComboBox*>("Combo1"); }
+    void waehlen(F14& f, int index)
+    {
+        liste(f).setCurrentIndex(index);
+        emit liste(f).activated(index);
+    }
+    void taste(F14& f, const char* name) { f.findChild<QAction*>(QString::fromUtf8(name))->trigger(); }
+    QByteArray kanaldatei() const { return u.lesen("DAT/RFCHANDIF12.RFX"); }
+
+    TestUmgebung u;
+    FakeSerialLink port;
+    FakePortRegister reg;
+    std::unique_ptr<Anwendung> app;
+};
+
+} // namespace
+
+TEST(Funkkanal, TheWindowShowsTheSystemChannel)
+{
+    struct Fall {
+        QByteArray kanal;
+        int auswahl;
+    };
+    for (const Fall& fall : {Fall{" 7 ", 6}, Fall{"12", 11}, Fall{"", 0}, Fall{" 13 ", -1}}) {
+        Programm p(" 1 ");
+        p.u.k->einstellungen.Funkkanal = fall.kanal; // also values the settings loader would not take
+        F14& f = p.oeffnen();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(p.app->hauptfenster()->isVisible());
+        EXPECT_FALSE(p.app->funk().timers().pollLaeuft());
+        EXPECT_EQ(p.liste(f).currentIndex(), fall.auswahl) << fall.kanal.constData();
+        ASSERT_EQ(p.liste(f).count(), 12);
+        EXPECT_EQ(p.liste(f).itemText(0), "D35-1");
+        EXPECT_EQ(p.liste(f).itemText(11), "D35-12");
+        EXPECT_EQ(f.findChild<QLabel*>("Label2")->text(), "D36");
+        EXPECT_EQ(f.findChild<QGroupBox*>("Frame1")->title(), "D34");
+        EXPECT_EQ(f.findChild<QAction*>("Speichern")->toolTip(), "D120");
+        EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Zurück"))->toolTip(), "D119");
+        EXPECT_EQ(f.windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
+        EXPECT_EQ(f.size(), QSize(596, 125));
+        EXPECT_FALSE(f.geaendert());
+    }
+}
+
+TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
+{
+    Programm p(" 3 ");
+    p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0") + satz("5", "", "3", "1", "1"));
+    F14& f = p.oeffnen();
+
+    // Saving the channel read at start-up leaves the channel file alone.
+    p.taste(f, "Speichern");
+    EXPECT_EQ(p.kanaldatei().size(), 30);
+
+    p.waehlen(f, 4);
+    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 5 "); // at once, for the whole program
+    EXPECT_TRUE(f.geaendert());
+    p.taste(f, "Speichern");
+    EXPECT_FALSE(f.geaendert());
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n");
+    QByteArray d = p.kanaldatei();
+    ASSERT_EQ(d.size(), 201 * 15);
+    EXPECT_EQ(d.left(30), satz("3", "3", "5", "1", "1") + satz("5", "1", "5", "0", "1"));
+    EXPECT_TRUE(f.isVisible());
+
+    // Back to the channel of the start: the file is worked out again for it, so that it agrees
+    // with the channel in use.
+    p.waehlen(f, 2);
+    p.taste(f, "Speichern");
+    d = p.kanaldatei();
+    EXPECT_EQ(d.left(30), satz("3", "3", "3", "0", "0") + satz("5", "1", "3", "1", "1"));
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+}
+
+TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
+{
+    // No: the picked channel stays in use, the files keep the old one.
+    {
+        Programm p(" 3 ");
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        F14& f = p.oeffnen();
+        p.waehlen(f, 6);
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.taste(f, "Zurück");
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(p.u.dialogs.shown[0].title, "D35");
+        EXPECT_EQ(p.u.dialogs.shown[0].text, "D60");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(p.app->hauptfenster()->isVisible());
+        EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 7 ");
+        EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
+
+        // Opened again, the window asks nothing when nothing was picked; closing it is "Zurück".
+        F14& wieder = p.oeffnen();
+        EXPECT_EQ(p.liste(wieder).currentIndex(), 6);
+        wieder.close();
+        EXPECT_FALSE(wieder.isVisible());
+        EXPECT_EQ(p.u.dialogs.shown.size(), 1);
+    }
+    // Yes saves; a save that fails keeps the window open.
+    {
+        Programm p(" 3 ");
+        F14& f = p.oeffnen();
+        p.waehlen(f, 1);
+        ASSERT_TRUE(QFile::remove(p.u.dir() + "/DAT/EST7CSB29A.I_1"));
+        ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/EST7CSB29A.I_1"));
+        p.taste(f, "Zurück");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.geaendert());
+        ASSERT_EQ(p.u.dialogs.shown.size(), 2);
+        EXPECT_TRUE(p.u.dialogs.shown[1].text.startsWith("D283"));
+
+        ASSERT_TRUE(QDir(p.u.dir()).rmdir("DAT/EST7CSB29A.I_1"));
+        p.taste(f, "Zurück");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 2 \r\n");
+    }
+}

@@ -1,0 +1,448 @@
+// The port and station window, opened from the main window's menu item and driven by its
+// controls, with simulated stations behind the adapters' COM ports.
+#include "app/Anwendung.h"
+#include "app/F2.h"
+#include "app/F6.h"
+#include "common/GridModel.h"
+#include "common/GridView.h"
+#include "common/Wait.h"
+#include "link/AdapterLampe.h"
+#include "link/Funkstrecke.h"
+#include "link/Stationen.h"
+
+#include "support/FakePortRegister.h"
+#include "support/FakeSerialLink.h"
+#include "support/Fakes.h"
+#include "support/SimAnschluss.h"
+#include "support/Warten.h"
+#include "support/funksim/Funksimulator.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <list>
+
+namespace {
+
+const QColor Gelb(255, 255, 128);
+
+QByteArray satz(const QByteArray& serial, const QByteArray& name, const QByteArray& port)
+{
+    return serial.leftJustified(16, ' ') + name.leftJustified(20, ' ') + port.leftJustified(2, ' ') + QByteArray(27, '\0');
+}
+const QByteArray LeererSatz = satz("", "", "");
+
+// The program started in a test folder with automatic detection ("SET") or a port chosen by hand.
+struct Programm {
+    Programm(const QByteArray& flag, int portNr)
+    {
+        Wait::setTimeScale(0.01);
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port" + QByteArray::number(portNr) + "\r\n 1 \r\n");
+        u.schreiben("DAT/CHEUSB25C.I_2", flag.leftJustified(10, ' ') + "\r\n" + QByteArray("     \r\n").repeated(5));
+        app = std::make_unique<Anwendung>(*u.k, port, reg);
+    }
+    ~Programm()
+    {
+        app.reset();
+        Wait::resetAbort();
+        Wait::setTimeScale(1.0);
+    }
+    void starten() { ASSERT_EQ(app->Main(), -1); }
+
+    // A station on an adapter plugged in at COM `com`.
+    Funksimulator& station(int com, const QByteArray& name, std::array<quint8, 5> seriell)
+    {
+        Funksimulator& sim = sims.emplace_back();
+        sim.station().name = name;
+        sim.station().seriell = seriell;
+        reg.adapter(QStringLiteral("5&%1&0&1").arg(com), QStringLiteral("COM%1").arg(com));
+        anschliessen(sim, port, com);
+        return sim;
+    }
+
+    F6& oeffnen()
+    {
+        app->hauptfenster()->findChild<QAction*>("F2_Schnittstelle")->trigger();
+        f6 = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F6*>(w))
+                f6 = f;
+        EXPECT_TRUE(f6 && f6->isVisible());
+        if (f6) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f6));
+        }
+        return *f6;
+    }
+    GridView& gridView() { return *f6->findChild<GridView*>("FGK6"); }
+    GridModel& grid() { return gridView().gridModel(); }
+    QLineEdit& editor() { return *f6->findChild<QLineEdit*>("Text3"); }
+    QComboBox& portliste() { return *f6->findChild<QComboBox*>("Combo1"); }
+    QCheckBox& check() { return *f6->findChild<QCheckBox*>("Check1"); }
+    void taste(const char* name) { f6->findChild<QAction*>(QString::fromUtf8(name))->trigger(); }
+    // Columns 0 to 3 of a row joined by "|", and its picture.
+    std::string zeile(int r)
+    {
+        return (QStringList{grid().text(r, 0), grid().text(r, 1), grid().text(r, 2), grid().text(r, 3)}.join('|') +
+                QStringLiteral("|%1").arg(grid().cellPicture(r, 4)))
+            .toStdString();
+    }
+    std::string text(int r, int c) { return grid().text(r, c).toStdString(); }
+
+    // Mouse input where the grid shows the cell.
+    void maus(QEvent::Type typ, int r, int c, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        const QPoint p = gridView().cellRect(r, c).center();
+        QWidget* ziel = gridView().childAt(p);
+        ASSERT_NE(ziel, nullptr);
+        const QPoint lokal = ziel->mapFrom(&gridView(), p);
+        QMouseEvent e(typ, lokal, ziel->mapToGlobal(lokal), knopf,
+                      typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(knopf), Qt::NoModifier);
+        QApplication::sendEvent(ziel, &e);
+    }
+    void klick(int r, int c)
+    {
+        maus(QEvent::MouseButtonPress, r, c);
+        maus(QEvent::MouseButtonRelease, r, c);
+    }
+    void doppelklick(int r, int c)
+    {
+        klick(r, c);
+        maus(QEvent::MouseButtonDblClick, r, c);
+        maus(QEvent::MouseButtonRelease, r, c);
+    }
+    std::vector<std::string> meldungen() const
+    {
+        std::vector<std::string> l;
+        for (const FakeDialogs::Shown& s : u.dialogs.shown)
+            l.push_back((s.title + ": " + s.text).toStdString());
+        return l;
+    }
+
+    TestUmgebung u;
+    FakeSerialLink port;
+    FakePortRegister reg;
+    std::list<Funksimulator> sims;
+    std::unique_ptr<Anwendung> app;
+    F6* f6 = nullptr;
+};
+
+} // namespace
+
+TEST(Stationsfenster, AutomaticModeListsTheStationsScannedWhileItLoads)
+{
+    Programm p("SET", 1);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    p.station(4, "Halle Nord", {200, 201, 202, 203, 204});
+    p.starten();
+    F6& f = p.oeffnen();
+
+    EXPECT_EQ(f.size(), QSize(781, 641));
+    EXPECT_TRUE(p.gridView().isVisible());
+    EXPECT_FALSE(p.portliste().isVisible());
+    EXPECT_TRUE(p.check().isChecked());
+    EXPECT_EQ(p.check().text(), "D155");
+    EXPECT_EQ(f.windowTitle(), "D21");
+    EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "D22");
+    EXPECT_EQ(f.findChild<QPushButton*>("Command1")->text(), "D184");
+    EXPECT_EQ(f.findChild<QAction*>("Speichern")->toolTip(), "D120");
+    EXPECT_EQ(p.zeile(0), "D37|D185|D186|D187|0");
+    EXPECT_EQ(p.grid().text(0, 4), "D188");
+    EXPECT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+    EXPECT_EQ(p.zeile(2), "2|200/201/202/203/|Halle Nord|4 |2");
+    // The rows the scan blanked show the blanks of the table.
+    EXPECT_EQ(p.zeile(3), "|                |                    ||0");
+    // The main window stays shown and enabled; the poll waits.
+    EXPECT_TRUE(p.app->hauptfenster()->isVisible());
+    EXPECT_TRUE(p.app->hauptfenster()->isEnabled());
+    EXPECT_FALSE(p.app->funk().timers().pollLaeuft());
+}
+
+TEST(Stationsfenster, TheListFileShowsWhichStationsArePresent)
+{
+    Programm p("SET", 1);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    p.station(4, "Halle Nord", {200, 201, 202, 203, 204});
+    p.station(5, "Lager", {5, 5, 5, 5, 5});
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", satz("1/2/30/4/255/", "VODAREVOVIV", "3") + satz("7/7/7/7/7/", "Keller", "6") +
+                                                 LeererSatz + satz("200/201/202/203/", "Halle Alt", "4") +
+                                                 LeererSatz.repeated(16));
+    p.starten();
+    p.oeffnen();
+
+    EXPECT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV         |3 |2");
+    EXPECT_FALSE(p.grid().cellBackColor(1, 2).isValid());
+    EXPECT_EQ(p.zeile(2), "2|7/7/7/7/7/      |Keller              |6 |1"); // listed, not present
+    // A row the scan filled and the file leaves empty keeps the scan's number and picture.
+    EXPECT_EQ(p.zeile(3), "3|                |                    |  |2");
+    // Present under another name than the list's: the name cell is light yellow.
+    EXPECT_EQ(p.zeile(4), "|200/201/202/203/|Halle Alt           |4 |2");
+    EXPECT_EQ(p.grid().cellBackColor(4, 2), Gelb);
+    // The station the file does not list ("Lager") shows after a scan.
+    QTest::mouseClick(p.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_EQ(p.zeile(3), "3|5/5/5/5/5/      |Lager|5 |2");
+    EXPECT_EQ(p.zeile(4), "|                |                    ||0");
+    EXPECT_FALSE(p.grid().cellBackColor(4, 2).isValid());
+}
+
+TEST(Stationsfenster, APortChosenByHandIsSaved)
+{
+    Programm p("RESET", 5);
+    p.starten();
+    F6& f = p.oeffnen();
+    EXPECT_EQ(f.size(), QSize(450, 157));
+    EXPECT_FALSE(p.gridView().isVisible());
+    EXPECT_TRUE(p.portliste().isVisible());
+    ASSERT_EQ(p.portliste().count(), 16);
+    EXPECT_EQ(p.portliste().itemText(0), "Prolific USB-to-Serial Comm Port ( COM1 )");
+    EXPECT_EQ(p.portliste().currentIndex(), 4);
+    EXPECT_TRUE(p.port.isOpen());
+    EXPECT_EQ(p.port.portNumber(), 5);
+
+    p.portliste().setCurrentIndex(6);
+    p.taste("Speichern");
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port7\r\n 1 \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2").left(12), "RESET     \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), LeererSatz.repeated(20));
+    EXPECT_TRUE(p.port.isOpen());
+    EXPECT_EQ(p.port.portNumber(), 7);
+    EXPECT_TRUE(p.app->adapterLampe().gelb());
+    EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
+    EXPECT_EQ(p.app->funk().timers().pollIntervall(), 200);
+    EXPECT_TRUE(f.isVisible());
+
+    // Saved: "Zurück" asks nothing, and the poll goes on at 40 s.
+    p.taste("Zurück");
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
+    EXPECT_EQ(p.app->funk().timers().pollIntervall(), 40000);
+    EXPECT_TRUE(p.app->hauptfenster()->isEnabled());
+
+    // A stored port outside 1..16 selects the first item.
+    p.u.k->einstellungen.PortNr = 17;
+    p.oeffnen();
+    EXPECT_EQ(p.portliste().currentIndex(), 0);
+}
+
+TEST(Stationsfenster, TickingTheBoxDetectsScansAndSavesAutomaticMode)
+{
+    Programm p("RESET", 1);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    p.starten();
+    p.oeffnen();
+    EXPECT_EQ(p.zeile(1), "||||0"); // by hand nothing was scanned
+
+    p.check().click();
+    EXPECT_EQ(p.f6->size(), QSize(781, 641));
+    EXPECT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+    p.taste("Speichern");
+    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2").left(12), "SET       \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port3\r\n 1 \r\n");
+    EXPECT_EQ(p.u.k->einstellungen.PortNr, 3);
+    EXPECT_EQ(p.portliste().currentIndex(), 2);
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP").left(65), satz("1/2/30/4/255/", "VODAREVOVIV", "3"));
+    EXPECT_TRUE(p.port.isOpen());
+    EXPECT_TRUE(p.app->adapterLampe().gelb());
+
+    p.check().click();
+    EXPECT_EQ(p.f6->size(), QSize(450, 157));
+    EXPECT_TRUE(p.portliste().isVisible());
+    EXPECT_TRUE(p.u.k->einstellungen.automatischerPort()); // only a save changes the mode
+}
+
+TEST(Stationsfenster, BackAsksUntilTheWindowWasSavedAndAPortThatFailsKeepsItOpen)
+{
+    Programm p("RESET", 2);
+    p.starten();
+    const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+    F6& f = p.oeffnen();
+
+    // The port cannot be opened: nothing is written, and the window still counts as unsaved.
+    p.port.openFails = true;
+    p.port.close();
+    p.taste("Speichern");
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden"});
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
+    EXPECT_FALSE(QFileInfo::exists(p.u.dir() + "/DAT/COMSETUPADAPTER.ADP"));
+    EXPECT_TRUE(f.ungespeichert());
+
+    // "Zurück", Yes: the save fails again and the window stays; No leaves without saving.
+    p.u.dialogs.shown.clear();
+    p.taste("Zurück");
+    EXPECT_EQ(p.meldungen(), (std::vector<std::string>{"D23: D60", "ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden"}));
+    EXPECT_TRUE(f.isVisible());
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Zurück");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p.app->funk().timers().pollIntervall(), 40000);
+    EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
+
+    // A list file that cannot be written is reported; the settings are saved all the same.
+    p.port.openFails = false;
+    ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/COMSETUPADAPTER.ADP"));
+    p.oeffnen();
+    p.u.dialogs.shown.clear();
+    p.taste("Speichern");
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    EXPECT_TRUE(p.u.dialogs.shown[0].text.startsWith("D283\r\n"));
+    EXPECT_TRUE(p.f6->ungespeichert());
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port2\r\n 1 \r\n");
+
+    // Closing by the window's close box is "Zurück".
+    p.u.dialogs.shown.clear();
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.f6->close();
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"D23: D60"});
+    EXPECT_FALSE(p.f6->isVisible());
+}
+
+TEST(Stationsfenster, AStationIsRenamedByRadio)
+{
+    using Meldungen = std::vector<std::string>;
+    Programm p("SET", 1);
+    Funksimulator& erste = p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    Funksimulator& zweite = p.station(4, "Halle Nord", {200, 201, 202, 203, 204});
+    p.station(5, "Werkstatt", {8, 8, 8, 8, 8});
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", satz("1/2/30/4/255/", "VODAREVOVIV", "3") +
+                                                 satz("200/201/202/203/", "Halle Nord", "4") +
+                                                 satz("7/7/7/7/7/", "Keller", "6") + satz("8/8/8/8/8/", "Werkstatt", "xx") +
+                                                 LeererSatz.repeated(16));
+    p.starten();
+    p.oeffnen();
+    ASSERT_EQ(p.zeile(3), "3|7/7/7/7/7/      |Keller              |6 |1");
+    ASSERT_EQ(p.zeile(4), "|8/8/8/8/8/      |Werkstatt           |xx|2");
+    p.port.writes.clear();
+
+    // A double-click opens the editor over the name with the name selected.
+    p.doppelklick(1, 2);
+    ASSERT_TRUE(p.editor().isVisible());
+    EXPECT_EQ(p.editor().text(), "VODAREVOVIV         ");
+    EXPECT_EQ(p.editor().selectedText(), p.editor().text());
+    EXPECT_EQ(p.text(1, 2), "");
+    QTest::keyClicks(&p.editor(), "Lager");
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    EXPECT_FALSE(p.editor().isVisible());
+    EXPECT_EQ(erste.station().name, "Lager");
+    EXPECT_EQ(p.meldungen(), Meldungen{"ZEV 8173 SOFTWARE SYSTEM: D189"});
+    EXPECT_EQ(p.text(1, 2), "Lager");
+    EXPECT_EQ(p.grid().currentRow(), 1);
+    EXPECT_EQ(p.grid().currentCol(), 4);
+    EXPECT_EQ(p.port.portNumber(), 3); // the port stays on the station's port
+    EXPECT_EQ(p.port.writes.size(), 1);
+    p.port.writes.clear();
+
+    // A typed character opens the editor holding it; Esc puts the old name back.
+    p.u.dialogs.shown.clear();
+    p.grid().setCurrent(2, 2);
+    QTest::keyClick(&p.gridView(), 'X');
+    ASSERT_TRUE(p.editor().isVisible());
+    EXPECT_EQ(p.editor().text(), "X");
+    QTest::keyClick(&p.editor(), Qt::Key_Escape);
+    EXPECT_FALSE(p.editor().isVisible());
+    EXPECT_EQ(p.text(2, 2), "Halle Nord          ");
+
+    // A name another row holds (blanks around it do not count) leaves the editor open.
+    QTest::keyClick(&p.gridView(), Qt::Key_Return);
+    ASSERT_TRUE(p.editor().isVisible());
+    EXPECT_EQ(p.editor().text(), "Halle Nord          ");
+    QTest::keyClicks(&p.editor(), "Keller ");
+    QTest::keyClick(&p.editor(), Qt::Key_Tab);
+    EXPECT_EQ(p.meldungen(), Meldungen{"INFO: D75"});
+    EXPECT_TRUE(p.editor().isVisible());
+
+    // At most 19 characters are typed.
+    p.editor().clear();
+    QTest::keyClicks(&p.editor(), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(p.editor().text(), "ABCDEFGHIJKLMNOPQRS");
+
+    // A click on the grid puts the typed text into the cell as it stands and sends nothing.
+    p.editor().setText(" Neu ");
+    p.klick(6, 1);
+    EXPECT_FALSE(p.editor().isVisible());
+    EXPECT_EQ(p.text(2, 2), " Neu ");
+    EXPECT_TRUE(p.port.writes.isEmpty());
+
+    // A station that keeps its name: text 190, the old name back.
+    p.u.dialogs.shown.clear();
+    zweite.station().umbenennbar = false;
+    p.doppelklick(2, 2);
+    p.editor().setText("Halle Süd");
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    EXPECT_EQ(p.meldungen(), Meldungen{"ZEV 8173 SOFTWARE SYSTEM: D190"});
+    EXPECT_EQ(p.text(2, 2), " Neu ");
+    EXPECT_EQ(zweite.station().name, "Halle Nord");
+
+    // A station that is not present: text 191, nothing sent, the new name stays in the list.
+    p.u.dialogs.shown.clear();
+    p.port.writes.clear();
+    p.doppelklick(3, 2);
+    p.editor().setText("Kellerraum");
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    EXPECT_EQ(p.meldungen(), Meldungen{"INFO: D191"});
+    EXPECT_EQ(p.text(3, 2), "Kellerraum");
+    EXPECT_TRUE(p.port.writes.isEmpty());
+
+    // An empty name cell cannot be edited.
+    p.doppelklick(7, 2);
+    EXPECT_FALSE(p.editor().isVisible());
+
+    // A present station whose port text names no port: text 190, and nothing goes out.
+    p.u.dialogs.shown.clear();
+    p.doppelklick(4, 2);
+    p.editor().setText("Werk");
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    EXPECT_EQ(p.meldungen(), Meldungen{"ZEV 8173 SOFTWARE SYSTEM: D190"});
+    EXPECT_EQ(p.text(4, 2), "Werkstatt           ");
+    EXPECT_TRUE(p.port.writes.isEmpty());
+
+    // The names reach the list file with the next save.
+    p.taste("Speichern");
+    const QByteArray liste = p.u.lesen("DAT/COMSETUPADAPTER.ADP");
+    EXPECT_EQ(liste.mid(0, 65), satz("1/2/30/4/255/", "Lager", "3"));
+    EXPECT_EQ(liste.mid(65, 65), satz("200/201/202/203/", " Neu", "4"));
+    EXPECT_EQ(liste.mid(130, 65), satz("7/7/7/7/7/", "Kellerraum", "6"));
+    EXPECT_EQ(liste.mid(195, 65), satz("8/8/8/8/8/", "Werkstatt", "xx"));
+}
+
+TEST(Stationsfenster, ThePopupOpensTheSystemsViewOfTheSerialAdapters)
+{
+    Programm p("RESET", 1);
+    p.starten();
+    F6& f = p.oeffnen();
+    QTest::mouseClick(&f, Qt::RightButton, {}, QPoint(440, 140));
+    auto* menu = f.findChild<QMenu*>("F6_PMENUE");
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    QAction* geraete = menu->findChild<QAction*>("F6_MSGM");
+    ASSERT_TRUE(geraete);
+    EXPECT_EQ(geraete->text(), QStringLiteral("MS_Gerätemanager"));
+    menu->hide();
+    geraete->trigger();
+    EXPECT_EQ(p.u.shell.folders, QStringList{"/dev/serial/by-id"});
+}
+
+TEST(Stationsfenster, TheAdapterPollScansTheStations)
+{
+    Programm p("SET", 1);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    p.station(4, "REVEZIRIVO1", {4, 4, 4, 4, 4});
+    p.starten();
+    // The poll's first tick opens the adapter port and asks both stations.
+    ASSERT_TRUE(warten([&] { return p.app->stationsZustand().AktivPort == 4; }));
+    EXPECT_EQ(p.app->stationsZustand().ProgPort, 3);
+    EXPECT_EQ(p.app->stationsZustand().Stationen_Anzahl, 1);
+    EXPECT_EQ(p.app->stationen().Station_Finden("1/2/30/4/255/"), "3");
+    EXPECT_EQ(p.app->funk().timers().pollIntervall(), 40000);
+}
