@@ -48,8 +48,10 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
             QGuiApplication::restoreOverrideCursor();
     });
     m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
-    // The dispatcher hands the stations' own answers (query 108, rename 109) to the scan.
+    // The dispatcher hands the stations' own answers (query 108, rename 109) to the scan, and
+    // keeps the channel file up to date.
     m_transfer->kontext().stationen = m_stationen.get();
+    m_transfer->kontext().kanaldatei = &m_rfxDatei;
     m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
 }
 

@@ -8,6 +8,7 @@
 #include "link/Historienlesung.h"
 #include "link/Historienzustand.h"
 #include "link/PortZustand.h"
+#include "link/RfxDatei.h"
 #include "link/Rahmenzustand.h"
 #include "link/Stationszustand.h"
 
@@ -104,6 +105,7 @@ private:
     Historienlesung m_historienlesung{m_k, m_auftrag, m_historie};
     Zeitgruppen m_zeitgruppen;
     Stationszustand m_stationsZustand;
+    RfxDatei m_rfxDatei{m_k};
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<Stationen> m_stationen;

@@ -3,8 +3,8 @@
 #include "app/Werkzeugleiste.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
-#include "common/ZusatzTexte.h"
-#include "link/Kanaldatei.h"
+#include "common/Speicherfehler.h"
+#include "link/KanalDiffDatei.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -103,12 +103,11 @@ bool F14::speichern()
     // change there and back leaves it right for the channel in use.
     if (m_k.einstellungen.RFK_alt.value_or(0) != kanal) {
         QString fehler;
-        if (Kanaldatei::Abgleichen(m_k.paths, kanal, &fehler)) {
+        if (KanalDiffDatei::Abgleichen(m_k.paths, kanal, &fehler)) {
             m_k.einstellungen.RFK_alt = kanal;
         } else {
             gut = false;
-            m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
-                                                     Kanaldatei::pfad(m_k.paths) + QStringLiteral("\r\n") + fehler);
+            Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler);
         }
     }
     if (gut)

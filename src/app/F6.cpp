@@ -10,7 +10,7 @@
 #include "common/Kontext.h"
 #include "common/Shell.h"
 #include "common/Twips.h"
-#include "common/ZusatzTexte.h"
+#include "common/Speicherfehler.h"
 #include "link/Schnittstelle.h"
 #include "link/Stationen.h"
 #include "link/Stationszustand.h"
@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -47,13 +48,6 @@ QString vergleichsname(const QString& name)
 {
     return name.trimmed();
 }
-
-// Runs with the flag set, so that the window takes no input while a scan or rename waits.
-struct Beschaeftigt {
-    explicit Beschaeftigt(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~Beschaeftigt() { m_flag = false; }
-    bool& m_flag;
-};
 
 } // namespace
 
@@ -240,7 +234,7 @@ void F6::gridLeeren()
 
 void F6::Command1_Click()
 {
-    const Beschaeftigt b(m_beschaeftigt);
+    const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
     gridLeeren();
     m_stationen.Stationen_Suchen();
 
@@ -325,8 +319,7 @@ bool F6::speichern()
     QString fehler;
     if (!Adapterliste::speichern(m_k.paths, liste(), &fehler)) {
         gut = false;
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
-                                                 Adapterliste::pfad(m_k.paths) + QStringLiteral("\r\n") + fehler);
+        Speicherfehler_Melden(m_k, Adapterliste::pfad(m_k.paths), fehler);
     }
     if (gut)
         m_ungespeichert = false;
@@ -441,7 +434,7 @@ void F6::umbenennen()
 {
     Stationen::Umbenennung ergebnis = Stationen::Umbenennung::KeinPort;
     if (!m_portText.isEmpty()) {
-        const Beschaeftigt b(m_beschaeftigt);
+        const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
         ergebnis = m_stationen.Befehl_Station_Name(m_portText, CodePage::toCp1252(m_gesendet));
     }
     if (ergebnis == Stationen::Umbenennung::Bestaetigt)

@@ -9,6 +9,8 @@
 #include "link/Stationsschluessel.h"
 #include "link/Stationszustand.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QString Einstellung = QStringLiteral("19200,N,8,1");
@@ -48,13 +50,6 @@ struct Sanduhr {
     const std::function<void(bool)>& m_f;
 };
 
-// Sets the flag for its lifetime.
-struct Wartend {
-    explicit Wartend(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~Wartend() { m_flag = false; }
-    bool& m_flag;
-};
-
 } // namespace
 
 Stationen::Stationen(Stationszustand& stationen, PortZustand& ports, const Einstellungen& e, Rahmenzustand& rahmen,
@@ -79,7 +74,7 @@ void Stationen::Stationen_Suchen()
 {
     if (m_wartet)
         return; // its port, flags and rows must not change under the wait
-    const Wartend wartend(m_wartet);
+    const QScopedValueRollback<bool> wartend(m_wartet, true);
     const Sanduhr sanduhr(m_sanduhr);
     m_s.Stationen_Anzahl = 0;
     m_tischGesehen = false;
@@ -257,7 +252,7 @@ Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, c
     const int portNr = portAusText(portText);
     if (portNr == 0 || m_wartet)
         return Umbenennung::KeinPort;
-    const Wartend wartend(m_wartet);
+    const QScopedValueRollback<bool> wartend(m_wartet, true);
     if (!portWaehlen(portNr))
         return Umbenennung::KeinPort;
 

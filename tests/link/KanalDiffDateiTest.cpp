@@ -1,10 +1,12 @@
 // The channel file: records of 15 bytes, worked out again for a new system channel and changed one
 // record at a time, byte for byte.
-#include "link/Kanaldatei.h"
+#include "link/KanalDiffDatei.h"
+#include "link/RfxDatei.h"
 
 #include "support/Fakes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ QByteArray satzAus(const QByteArray& datei, int k) { return datei.mid((k - 1) * 
 
 } // namespace
 
-TEST(Kanaldatei, ANewSystemChannelWorksOutEveryFlag)
+TEST(KanalDiffDatei, ANewSystemChannelWorksOutEveryFlag)
 {
     TestUmgebung u;
     QByteArray datei = satz("3", "3", "3", "0", "0")   // on the old channel
@@ -35,7 +37,7 @@ TEST(Kanaldatei, ANewSystemChannelWorksOutEveryFlag)
         datei += satz("9", "9", "9", "1", "1");
     u.schreiben("DAT/RFCHANDIF12.RFX", datei);
 
-    ASSERT_TRUE(Kanaldatei::Abgleichen(u.k->paths, 5));
+    ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 5));
     const QByteArray neu = u.lesen("DAT/RFCHANDIF12.RFX");
     ASSERT_EQ(neu.size(), 250 * 15);
     EXPECT_EQ(satzAus(neu, 1), satz("3", "3", "5", "1", "1"));
@@ -49,32 +51,32 @@ TEST(Kanaldatei, ANewSystemChannelWorksOutEveryFlag)
 
     // A short file grows to the 201 records worked out.
     u.schreiben("DAT/RFCHANDIF12.RFX", satz("12", "12", "3", "1", "1"));
-    ASSERT_TRUE(Kanaldatei::Abgleichen(u.k->paths, 12));
+    ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 12));
     const QByteArray kurz = u.lesen("DAT/RFCHANDIF12.RFX");
     ASSERT_EQ(kurz.size(), 201 * 15);
     EXPECT_EQ(satzAus(kurz, 1), satz("12", "12", "12", "0", "0"));
     EXPECT_EQ(satzAus(kurz, 201), satz(Null3, Null3, "12", "1", "1"));
 }
 
-TEST(Kanaldatei, AMissingFileIsNotWorkedOutButSingleRecordsCreateIt)
+TEST(KanalDiffDatei, AMissingFileIsNotWorkedOutButSingleRecordsCreateIt)
 {
     TestUmgebung u;
-    ASSERT_TRUE(Kanaldatei::Abgleichen(u.k->paths, 5));
-    EXPECT_FALSE(QFileInfo::exists(Kanaldatei::pfad(u.k->paths)));
+    ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 5));
+    EXPECT_FALSE(QFileInfo::exists(KanalDiffDatei::pfad(u.k->paths)));
 
     // A lock marked in a missing file: zero bytes everywhere but its flag.
-    ASSERT_TRUE(Kanaldatei::RFX_Markieren(u.k->paths, 7));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Markieren(u.k->paths, 7));
     QByteArray d = u.lesen("DAT/RFCHANDIF12.RFX");
     ASSERT_EQ(d.size(), 7 * 15);
     EXPECT_EQ(d.left(6 * 15), QByteArray(6 * 15, '\0'));
     EXPECT_EQ(satzAus(d, 7), satz(Null3, Null3, Null3, "1", Null3));
 
     // Worked out later, its zero-byte channel differs from the system channel.
-    ASSERT_TRUE(Kanaldatei::Abgleichen(u.k->paths, 5));
+    ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 5));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 7), satz(Null3, Null3, "5", "1", "1"));
 }
 
-TEST(Kanaldatei, SingleRecordRoutines)
+TEST(KanalDiffDatei, SingleRecordRoutines)
 {
     TestUmgebung u;
     QByteArray datei;
@@ -83,35 +85,58 @@ TEST(Kanaldatei, SingleRecordRoutines)
     u.schreiben("DAT/RFCHANDIF12.RFX", datei);
 
     // The lock was moved to the system channel.
-    ASSERT_TRUE(Kanaldatei::RFX_Kanal_Setzen(u.k->paths, 2, " 4 "));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Kanal_Setzen(u.k->paths, 2, " 4 "));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 2), satz("4", "2", "4", "0", "1"));
 
     // The E-Key of grid row 11 (user slot 10) was synchronised.
-    ASSERT_TRUE(Kanaldatei::RFX_Zuruecksetzen(u.k->paths, 11));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Zuruecksetzen(u.k->paths, 11));
     QByteArray d = u.lesen("DAT/RFCHANDIF12.RFX");
     EXPECT_EQ(satzAus(d, 10), satz("3", "4", "4", "1", "0"));
     EXPECT_EQ(satzAus(d, 11), satz("3", "3", "4", "1", "1"));
 
-    ASSERT_TRUE(Kanaldatei::RFX_Markieren(u.k->paths, 2));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Markieren(u.k->paths, 2));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 2), satz("4", "2", "4", "1", "1"));
-    const auto r = Kanaldatei::lesen(u.k->paths, 2);
+    const auto r = KanalDiffDatei::lesen(u.k->paths, 2);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Schlosskanal, "4  ");
-    EXPECT_EQ(Kanaldatei::lesen(u.k->paths, 40)->satz(), QByteArray(15, '\0'));
+    EXPECT_EQ(KanalDiffDatei::lesen(u.k->paths, 40)->satz(), QByteArray(15, '\0'));
 
     // Row 1 is the user grid's header: no record; nor is there a record 0 or beyond slot 250.
     const QByteArray vorher = u.lesen("DAT/RFCHANDIF12.RFX");
-    EXPECT_FALSE(Kanaldatei::RFX_Zuruecksetzen(u.k->paths, 1));
-    EXPECT_FALSE(Kanaldatei::RFX_Markieren(u.k->paths, 0));
-    EXPECT_FALSE(Kanaldatei::RFX_Markieren(u.k->paths, 251));
+    EXPECT_FALSE(KanalDiffDatei::RFX_Zuruecksetzen(u.k->paths, 1));
+    EXPECT_FALSE(KanalDiffDatei::RFX_Markieren(u.k->paths, 0));
+    EXPECT_FALSE(KanalDiffDatei::RFX_Markieren(u.k->paths, 251));
     EXPECT_EQ(u.lesen("DAT/RFCHANDIF12.RFX"), vorher);
 }
 
-TEST(Kanaldatei, AFileThatCannotBeWrittenIsReported)
+TEST(KanalDiffDatei, AFileThatCannotBeWrittenIsReported)
 {
     TestUmgebung u;
     ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/RFCHANDIF12.RFX"));
     QString fehler;
-    EXPECT_FALSE(Kanaldatei::RFX_Markieren(u.k->paths, 3, &fehler));
+    EXPECT_FALSE(KanalDiffDatei::RFX_Markieren(u.k->paths, 3, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+TEST(KanalDiffDatei, TheDoorTransferKeepsTheFileUpToDateAndAFailureIsReported)
+{
+    TestUmgebung u;
+    u.k->einstellungen.Funkkanal = " 9 ";
+    u.k->texte.text[283] = "nicht gespeichert";
+    RfxDatei rfx(*u.k);
+    KanalDatei& datei = rfx;
+    datei.RFX_Markieren(4);
+    datei.RFX_Kanal_Setzen(2);
+    const QByteArray d = u.lesen("DAT/RFCHANDIF12.RFX");
+    ASSERT_EQ(d.size(), 4 * 15);
+    EXPECT_EQ(satzAus(d, 2), satz("9", Null3, "9", "0", Null3));
+    EXPECT_EQ(satzAus(d, 4), satz(Null3, Null3, Null3, "1", Null3));
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+
+    ASSERT_TRUE(QFile::remove(KanalDiffDatei::pfad(u.k->paths)));
+    ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/RFCHANDIF12.RFX"));
+    datei.RFX_Kanal_Setzen(3);
+    ASSERT_EQ(u.dialogs.shown.size(), 1);
+    EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("nicht gespeichert\r\n" + KanalDiffDatei::pfad(u.k->paths)));
 }

@@ -1,4 +1,4 @@
-#include "link/Kanaldatei.h"
+#include "link/KanalDiffDatei.h"
 
 #include "common/AppPaths.h"
 #include "common/FileStore.h"
@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace Kanaldatei {
+namespace KanalDiffDatei {
 
 namespace {
 
@@ -107,4 +107,4 @@ bool RFX_Zuruecksetzen(const AppPaths& paths, int zeile, QString* fehler)
     });
 }
 
-} // namespace Kanaldatei
+} // namespace KanalDiffDatei

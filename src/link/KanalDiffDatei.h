@@ -16,7 +16,7 @@ class AppPaths;
 // Every change rewrites the whole file at once: a write that fails leaves the old file as it was
 // and returns false with the reason in *fehler; the caller reports it. A record past the end of
 // the file reads as zero bytes; writing past the end fills the gap with zero bytes.
-namespace Kanaldatei {
+namespace KanalDiffDatei {
 
 inline const QString Dateiname = QStringLiteral("RFCHANDIF12.RFX");
 // The recompute covers records 1 to 201.
@@ -47,4 +47,4 @@ bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, const QByteArray& funk
 // window turns the key's cell black itself. Rows below 2 name no user slot: false.
 bool RFX_Zuruecksetzen(const AppPaths& paths, int zeile, QString* fehler = nullptr);
 
-} // namespace Kanaldatei
+} // namespace KanalDiffDatei
