@@ -158,6 +158,15 @@ void F2::menusAnlegen()
     eintrag(m_schaltuhr, "F2_PersonB");
     eintrag(m_schaltuhr, "F2_SchlossB");
     eintrag(m_schaltuhr, "F2_Gasttimer");
+    // The key "Schaltuhr" stops the poll before its popup shows. A popup closed without a choice
+    // gives the poll back; the check runs after the menu's own trigger, which follows its hiding.
+    connect(m_schaltuhr, &QMenu::triggered, this, [this] { m_schaltuhrGewaehlt = true; });
+    connect(m_schaltuhr, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_schaltuhrGewaehlt)
+                emit pollFortsetzen();
+        }, Qt::QueuedConnection);
+    });
 }
 
 void F2::toolbarAnlegen()
@@ -265,6 +274,7 @@ void F2::Toolbar1_ButtonClick(const QString& schluessel)
     if (schluessel == QLatin1String("Schaltuhr")) {
         emit pollAnhalten();
         positionMerken();
+        m_schaltuhrGewaehlt = false;
         m_schaltuhr->popup(QCursor::pos());
     } else if (schluessel == QLatin1String("636I259")) {
         m_kalend->popup(QCursor::pos());

@@ -70,6 +70,7 @@ private:
     QMap<QString, QAction*> m_aktionen; // menu items and toolbar keys by name
     QMenu* m_kalend = nullptr;
     QMenu* m_schaltuhr = nullptr;
+    bool m_schaltuhrGewaehlt = false;
     QToolBar* m_toolbar = nullptr;
     QLabel* m_lampeLabel = nullptr;
 };

@@ -332,7 +332,17 @@ TEST(Hauptfenster, PopupKeysShowTheirMenus)
     EXPECT_TRUE(p.aktion("F2_PersonB")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_SchlossB")->isEnabled());
     EXPECT_FALSE(p.aktion("F2_Gasttimer")->isEnabled());
+    // Closed without a choice, the popup gives the poll back.
     schaltuhr->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.poll, (QStringList{"stop", "start"}));
+    // With a choice the poll stays stopped (the lock time switch stops it once more itself).
+    p.poll.clear();
+    p.aktion("Schaltuhr")->trigger();
+    schaltuhr->hide();
+    p.aktion("F2_SchlossB")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p.poll, (QStringList{"stop", "stop"}));
 
     // The calendar key leaves the poll running.
     p.app->fensterRegister().oeffnerAnmelden("F2_Perm", [] { return true; });
