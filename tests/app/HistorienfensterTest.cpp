@@ -1,5 +1,5 @@
 // The history viewer F7 and its search dialog F8, opened from the main window's key "EYE", and
-// a history reading from the simulated lock shown in it.
+// history readings through the door transfer against the simulated lock shown in it.
 #include "app/Anwendung.h"
 #include "app/F2.h"
 #include "app/F7.h"
@@ -8,12 +8,11 @@
 #include "common/Programmierdaten.h"
 #include "common/Wait.h"
 #include "link/BatterieView.h"
+#include "link/Codepacken.h"
 #include "link/Funkauftrag.h"
 #include "link/Historienlesung.h"
 #include "link/Historienzustand.h"
-#include "link/Rahmenempfaenger.h"
-#include "link/Rahmensender.h"
-#include "link/Steuerbefehle.h"
+#include "link/Tuertransfer.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
@@ -327,80 +326,102 @@ struct Batterieanzeige : BatterieView {
 
 } // namespace
 
-// The reading's side of the wire against the simulated lock: the program's frame layer and
-// command frames, the answers 23 handed to the reading as the received-frame dispatcher hands
-// them. The file it writes opens in the viewer.
-TEST(Historienfenster, AReadingFromTheSimulatedLockOpensInTheViewer)
+// Both history jobs run through the program's own door transfer against the simulated lock: a
+// reading job (ends with the end command) and a programming run that reads the history first
+// (goes on with the priority command). Every answer goes through the received-frame dispatcher
+// to the reading, which writes the file; the viewer then opens and shows it.
+TEST(Historienfenster, ReadingsThroughTheDoorTransferOpenInTheViewer)
 {
     Viewer v;
-    v.u.clock.current = QDateTime(QDate(2010, 11, 16), QTime(14, 30, 5));
-
+    Anwendung& app = *v.app;
+    const SimAdresse adresse{0x03, 0x10, 0x20, 0x30};
     Funksimulator sim;
-    SimEinheit& schloss = sim.schloss({0x01, 0x50, 0x0A, 0xFF}, 1);
+    SimEinheit& schloss = sim.schloss(adresse, 1);
     schloss.batterie = 4;
     schloss.historie = {
         {QDateTime(QDate(2010, 11, 16), QTime(14, 7)), "MEIER", 0x03},
-        {QDateTime(QDate(2010, 2, 5), QTime(9, 5)), "M\x9aLLER", 0x24}, // the start date itself
+        {QDateTime(QDate(2010, 2, 5), QTime(9, 5)), "M\x9aLLER", 0x24}, // code page 850; the start date itself
         {QDateTime(QDate(2010, 2, 4), QTime(23, 59)), "KEY 7", 0x0C},    // older: the last one kept
         {QDateTime(QDate(2010, 2, 3), QTime(8, 0)), "NOT KEPT", 0x01},
     };
-
-    Rahmenzustand z;
-    FakeSerialLink port;
-    port.open();
-    anschliessen(sim, port);
-    Rahmensender sender{z, port};
-    Rahmenempfaenger empfaenger{z};
-    QObject::connect(&port, &SerialLink::byteReceived, &port, [&](quint8 b) { empfaenger.Byte_Empfangen(b); });
-    Programmierdaten daten;
-    Funkauftrag auftrag;
-    Historienzustand zustand;
-    Steuerbefehle steuer{sender, z, *v.u.k, daten, auftrag};
-    Historienlesung lesung{*v.u.k, auftrag, zustand};
+    anschliessen(sim, v.port);
     Batterieanzeige batterie;
-    lesung.setBatterieView(&batterie);
+    app.historienlesung().setBatterieView(&batterie);
 
-    z.Zieladresse = {0x01, 0x50, 0x0A, 0xFF};
-    auftrag.Schlossname = QStringLiteral("../x"); // a name from a file: the file still lies in HIST
-    zustand.HistorieAbDatum = QStringLiteral("05.02.2010");
-    lesung.neueDatei();
-    bool ende = false;
-    empfaenger.setTelegrammAuswerten([&](const Puffer& frame) {
-        if (frame[2] != 23)
-            return;
-        if (lesung.Historie_Naechster(frame) == Historienlesung::Schritt::Ende) {
-            ende = true;
-            return;
-        }
-        auftrag.KurzCmd_Kanal = 2;
-        EXPECT_EQ(steuer.Frame_Kurzbefehl_Senden(14, 23), Rahmenergebnis::Gesendet);
-    });
-    ASSERT_EQ(steuer.Frame_HistorieStart_Senden(), Rahmenergebnis::Gesendet);
-    ASSERT_TRUE(warten([&] { return ende; }, 2000));
+    // The job as the transfer list sets it up for this lock.
+    Rahmenzustand& z = app.rahmen();
+    Programmierdaten& d = app.programmierdaten();
+    Funkauftrag& a = app.auftrag();
+    z.Zieladresse = adresse;
+    d.Einheit_SN = 0x03102030;
+    d.AdmCode_Bytes = *AdmCode_Packen("123456");
+    d.Timer_Modus = TimerModus::Timer_ERROR;
+    d.EMI_Wert = 255;
+    a.Sende_Kanal = 1;
+    a.Schloss_Nr = 1;
+    app.historie().HistorieAbDatum = QStringLiteral("05.02.2010");
 
-    EXPECT_EQ(sim.befehle(), (QList<int>{23, 23, 23, 23}));
-    EXPECT_TRUE(sim.fehlerhafte().isEmpty());
-    EXPECT_EQ(batterie.stufen, QList<int>{4});
+    const QByteArray erwartet = "SNA : 3.10.20.30\r\n"
+                                "MEIER           \t16.11.2010\t14:07\t\xd6" "ffnen\r\n"
+                                "\t\t\tD113\r\n"
+                                "M\xdcLLER          \t05.02.2010\t09:05\tEreignis 4\r\n"
+                                "\t\t\tD14\r\n"
+                                "KEY 7           \t04.02.2010\t23:59\t  -   -  \r\n";
+    const QList<int> lesung{23, 23, 23, 23};
+    struct Auftrag {
+        bool lesen;
+        QString schlossname;
+        QTime uhrzeit;
+        QString datei;
+        QList<int> befehle;
+    };
+    const Auftrag auftraege[] = {
+        // A lock name from a file that points out of HIST: the file still lies in HIST.
+        {true, QStringLiteral("../x"), QTime(14, 30, 5), QStringLiteral("H_20101116_143005_x.HST"),
+         QList<int>{4} + lesung + QList<int>{5}},
+        {false, QStringLiteral("Tuer 2"), QTime(14, 31, 0), QStringLiteral("H_20101116_143100_Tuer 2.HST"),
+         QList<int>{4, 7, 9} + lesung + QList<int>{47, 39, 37, 31, 31, 31, 33, 33, 33, 35, 21, 5}},
+    };
+    for (const Auftrag& j : auftraege) {
+        SCOPED_TRACE(j.datei.toStdString());
+        sim.protokollLeeren();
+        batterie.stufen.clear();
+        v.u.clock.current = QDateTime(QDate(2010, 11, 16), j.uhrzeit);
+        a.Schlossname = j.schlossname;
+        a.Upload_Modus = j.lesen ? 1 : 0;
+        a.Historie_Zuerst = j.lesen ? 0 : 1;
+        d.Opt_Zeiteinstellung = j.lesen ? 0 : 1;
+        app.historie().Batterie_Gezeigt = 0;
+
+        ASSERT_EQ(app.transfer().Transfer_Starten(), Rahmenergebnis::Gesendet);
+        ASSERT_TRUE(warten([&] { return sim.befehle().contains(5); }, 5000));
+        warten([] { return false; }, 100); // nothing follows the end command
+
+        EXPECT_EQ(sim.befehle(), j.befehle);
+        EXPECT_TRUE(sim.fehlerhafte().isEmpty());
+        EXPECT_EQ(v.u.lesen("HIST/" + j.datei), erwartet);
+        EXPECT_EQ(app.historie().HistDatei_Pfad, v.hist(j.datei));
+        EXPECT_EQ(batterie.stufen, QList<int>{4});
+        EXPECT_EQ(a.Upload_Modus, j.lesen ? 1 : 0);
+        EXPECT_EQ(a.Historie_Zuerst, 0);
+    }
     EXPECT_EQ(v.u.dialogs.shown.size(), 0);
-    ASSERT_EQ(QDir(v.u.dir() + "/HIST").entryList(QDir::Files),
-              (QStringList{"H_20101116_143005_Tuer 1.HST", "H_20101116_143005_x.HST"}));
-    EXPECT_EQ(v.u.lesen("HIST/H_20101116_143005_x.HST"),
-              QByteArray("SNA : 1.50.A.FF\r\n"
-                         "MEIER           \t16.11.2010\t14:07\t\xd6" "ffnen\r\n"
-                         "\t\t\tD113\r\n"
-                         "M\xdcLLER          \t05.02.2010\t09:05\tEreignis 4\r\n"
-                         "\t\t\tD14\r\n"
-                         "KEY 7           \t04.02.2010\t23:59\t  -   -  \r\n"));
+    EXPECT_EQ(QDir(v.u.dir() + "/HIST").entryList(QDir::Files),
+              (QStringList{"H_20101116_143005_Tuer 1.HST", "H_20101116_143005_x.HST", "H_20101116_143100_Tuer 2.HST"}));
+    EXPECT_EQ(QDir(v.u.dir()).entryList(QDir::Files).filter("H_"), QStringList{});
 
     v.f2().show();
-    v.eye(zustand.HistDatei_Pfad);
+    v.eye(v.hist("H_20101116_143005_x.HST"));
     ASSERT_TRUE(v.shown("F7"));
     GridModel& m = v.m();
-    EXPECT_EQ(m.text(1, 1), "SNA : 1.50.A.FF");
+    EXPECT_EQ(m.text(1, 1), "SNA : 3.10.20.30");
+    EXPECT_EQ(m.text(2, 1), "MEIER           ");
     EXPECT_EQ(m.text(2, 4), "Öffnen");
     EXPECT_EQ(m.text(3, 4), "D113");
     EXPECT_EQ(m.text(4, 1), "MÜLLER          ");
+    EXPECT_EQ(m.text(4, 3), "09:05");
     EXPECT_EQ(m.text(6, 2), "04.02.2010");
+    EXPECT_EQ(m.text(6, 4), "  -   -  ");
     EXPECT_EQ(m.text(7, 1), "");
     for (int r = 1; r <= 7; ++r) // text 16 switches the grey on, text 17 stands out against it
         EXPECT_EQ(m.cellBackColor(r, 3), r == 2 || r == 3 || r == 5 || r == 6 ? Grau : QColor()) << r;
