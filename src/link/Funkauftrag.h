@@ -24,6 +24,9 @@ struct Funkauftrag {
     quint8 Kanalwechsel_Modus = 0;   // 1 the lock may be on another channel: change it first
     quint8 Abbruch_Anforderung = 0;  // 1 stop the job at the next received frame
     quint8 Sende_Kanal = 0;          // radio channel on which the station talks to the target
+    // The channel the transfer's channel change moved the lock to (0: not moved). Sende_Kanal
+    // keeps the channel the lock was found on: the door's attached units are still there.
+    quint8 Schlosskanal_Neu = 0;
 
     // --- Values of the station commands (Frame_Kurzbefehl_Senden).
     quint8 KurzCmd_Kanal = 0;

@@ -75,12 +75,17 @@ Rahmenergebnis Steuerbefehle::Frame_Einheit_Ende_Senden()
 
 Rahmenergebnis Steuerbefehle::Frame_Anmelden_Senden()
 {
+    return Frame_Anmelden_Senden(m_a.Sende_Kanal);
+}
+
+Rahmenergebnis Steuerbefehle::Frame_Anmelden_Senden(quint8 kanal)
+{
     auto& tx = m_z.TxBuf;
     tx[14] = m_d.AdmCode_Bytes[0];
     tx[15] = m_d.AdmCode_Bytes[1];
     tx[16] = m_d.AdmCode_Bytes[2];
     tx[17] = 0xEE;
-    tx[18] = m_a.Sende_Kanal;
+    tx[18] = kanal;
     tx[19] = 0xAA;
     tx[20] = 0x55;
     m_sender.Frame_Kopf_Setzen(20, 4);

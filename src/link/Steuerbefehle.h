@@ -41,6 +41,7 @@ public:
     // --- Commands to locks and attached units (code; answer = the same code).
     [[nodiscard]] Rahmenergebnis Frame_Einheit_Ende_Senden();          // 3
     [[nodiscard]] Rahmenergebnis Frame_Anmelden_Senden();              // 4: admin code, 0xEE, Sende_Kanal, 0xAA, 0x55
+    [[nodiscard]] Rahmenergebnis Frame_Anmelden_Senden(quint8 kanal);  // the same on `kanal`
     [[nodiscard]] Rahmenergebnis Frame_Ende_Senden();                  // 5
     // 7 with the PC's date when the lock's clock is set; otherwise the history start (23) for a
     // reading job or a transfer that reads the history first, else the data start (39).

@@ -57,6 +57,7 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
 {
     Funkauftrag& a = m_t.a;
     a.Kanal_Index = 0;
+    a.Schlosskanal_Neu = 0;
     a.Abbruch_Anforderung = 0;
     a.Abbruch_Text = 0;
     a.Ende_Wiederholung = 0;
@@ -281,6 +282,8 @@ void Telegrammauswertung::kanalwechselEnde()
         gesendet(m_t.steuer.Frame_Ende_Senden());
         return;
     }
+    // The lock is on the system channel now, as its channel record says from here on.
+    a.Schlosskanal_Neu = quint8(m_t.k.einstellungen.funkkanalZahl());
     if (m_t.kanaldatei)
         m_t.kanaldatei->RFX_Kanal_Setzen(a.Schloss_Nr);
     if (m_t.F13)

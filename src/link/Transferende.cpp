@@ -172,7 +172,10 @@ void Transferende::Antwort_5()
         // The second pass sends every user again and so fills the template table afresh.
         a.Template_Index = 0;
         m_t.z.Kopf_Kennung = 17;
-        gesendet(m_t.steuer.Frame_Anmelden_Senden());
+        // The second login goes to the channel the lock is on now: the channel change of the
+        // first pass has moved it from the one it was found on.
+        gesendet(a.Schlosskanal_Neu ? m_t.steuer.Frame_Anmelden_Senden(a.Schlosskanal_Neu)
+                                    : m_t.steuer.Frame_Anmelden_Senden());
         return;
     }
     if (a.Upload_Modus) {

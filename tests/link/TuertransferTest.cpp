@@ -330,35 +330,54 @@ TEST(Tuertransfer, CancelOfTheChannelSearch)
 }
 
 // A lock transferred in two passes: the first without key data and with the activity animation
-// after the closing command, then a second login and the whole transfer with the keys.
+// after the closing command, then a second login and the whole transfer with the keys. A lock
+// that the first pass moved to the system channel is logged in there the second time; the
+// channel it was found on stays the job's channel for the door's attached units.
 TEST(Tuertransfer, TwoPassLock)
 {
-    Transferumgebung t;
-    SimEinheit& schloss = t.schloss(Zweipassschloss);
-    t.d.Timer_Modus = TimerModus::Timer_A_B;
-    t.d.EMI_Wert = 255;
-    t.d.Zwei_Durchlaeufe = 1;
-    t.d.PrgEintraege[0] = benutzer(1, Art::Funkschluessel);
-    t.d.PrgEintraege[1] = benutzer(3, Art::Finger);
-    QList<bool> animationBeimEnde;
-    QList<int> rechteLaengen;
-    QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
-        if (r.code == 14)
-            rechteLaengen.append(r.len);
-        if (r.code == 5)
-            animationBeimEnde.append(t.timers.Timer6.isActive());
-    });
-    t.laufen();
+    for (int kanal : {1, 5}) {
+        SCOPED_TRACE(kanal);
+        Transferumgebung t;
+        SimEinheit& schloss = t.schloss(Zweipassschloss, kanal);
+        t.a.Kanalwechsel_Modus = kanal != 1;
+        t.d.Timer_Modus = TimerModus::Timer_A_B;
+        t.d.EMI_Wert = 255;
+        t.d.Zwei_Durchlaeufe = 1;
+        t.d.PrgEintraege[0] = benutzer(1, Art::Funkschluessel);
+        t.d.PrgEintraege[1] = benutzer(3, Art::Finger);
+        QList<bool> animationBeimEnde;
+        QList<int> rechteLaengen;
+        QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+            if (r.code == 14)
+                rechteLaengen.append(r.len);
+            if (r.code == 5)
+                animationBeimEnde.append(t.timers.Timer6.isActive());
+        });
+        t.laufen();
 
-    const QList<int> durchlauf = folge({{4, 39, 37, 25, 27, 31, 31, 31, 33, 33, 33, 10, 11, 13, 14, 10, 64, 55, 35, 21, 5}});
-    EXPECT_EQ(t.befehle(), durchlauf + durchlauf);
-    EXPECT_EQ(rechteLaengen, (QList<int>{23, 43}));
-    EXPECT_EQ(schloss.benutzer[1].schluesselart, 1);
-    EXPECT_EQ(t.d.Zwei_Durchlaeufe, 0);
-    EXPECT_FALSE(t.timers.Timer6.isActive());
-    EXPECT_EQ(t.a.Template_Index, 1); // the second pass filled the template table afresh
-    EXPECT_EQ(animationBeimEnde, (QList<bool>{true, false})); // the first pass shows the animation
-    EXPECT_EQ(t.f9.log, (QStringList{"haken 0", "ende T110"}));
+        const QList<int> daten = folge({{39, 37, 25, 27, 31, 31, 31, 33, 33, 33, 10, 11, 13, 14, 10, 64, 55, 35, 21, 5}});
+        const QList<int> anmeldung = kanal != 1 ? QList<int>{4, 40, 102, 41} : QList<int>{4};
+        EXPECT_EQ(t.befehle(), anmeldung + daten + QList<int>{4} + daten);
+        QList<int> anmeldekanaele;
+        for (const SimRahmen& r : t.sim.protokoll())
+            if (r.code == 4)
+                anmeldekanaele.append(r.at(18));
+        EXPECT_EQ(anmeldekanaele, (QList<int>{kanal, 1}));
+        EXPECT_EQ(t.sim.protokoll().last().kanal, 1);
+        EXPECT_EQ(schloss.kanal, 1);
+        EXPECT_EQ(t.a.Sende_Kanal, kanal);
+        EXPECT_EQ(t.kanaldatei.gesetzt, kanal != 1 ? QList<quint16>{7} : QList<quint16>{});
+        EXPECT_TRUE(t.u.dialogs.shown.isEmpty()) << t.u.dialogs.texts().join(QStringLiteral(" | ")).toStdString();
+
+        EXPECT_EQ(rechteLaengen, (QList<int>{23, 43}));
+        EXPECT_EQ(schloss.benutzer[1].schluesselart, 1);
+        EXPECT_EQ(t.d.Zwei_Durchlaeufe, 0);
+        EXPECT_FALSE(t.timers.Timer6.isActive());
+        EXPECT_EQ(t.a.Template_Index, 1); // the second pass filled the template table afresh
+        EXPECT_EQ(animationBeimEnde, (QList<bool>{true, false})); // the first pass shows the animation
+        const QStringList ende{"haken 0", "ende T110"};
+        EXPECT_EQ(t.f9.log, kanal != 1 ? QStringList{"zuruecksetzen"} + ende : ende);
+    }
 }
 
 // Status 103 after the end command: the end command again, at most 39 times; then the
