@@ -33,7 +33,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
                                            [this] { return einstellungenSpeichern(false); });
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
                                                 m_funk->timers());
-    m_transfer->empfangen(m_funk->empfaenger());
+    m_transfer->verbinden(*m_funk);
     m_transfer->kontext().historie = &m_historienlesung;
     m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
     connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {

@@ -11,4 +11,5 @@ constexpr int PortNichtOffen = 286;        // the radio adapter's port cannot be
 constexpr int DauerUngueltig = 287;        // the lock's opening duration is no time of at most 18:12:15
 constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder cannot be read; CR LF and the user's name follow
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
+constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (its port failed) while a transfer or batch ran
 } // namespace ZusatzTexte

@@ -16,4 +16,6 @@ public:
     virtual void blinkenAnhalten(bool labelVerbergen) = 0;
     // The batch step (Timer1) stopped, given 3000 ms and started: it takes up Prg_Schritt.
     virtual void schrittStarten() = 0;
+    // The batch stopped as by its stop button: the step, blink and countdown timers switched off.
+    virtual void anhalten() = 0;
 };

@@ -111,6 +111,14 @@ struct Funkauftrag {
     // The transfer window shows it in place of the finished text, a batch marks the row failed.
     quint16 Abbruch_Text = 0;
 
+    // --- Where the door transfers stand, for a job that loses its adapter: a transfer runs (from
+    // its start to its end display or the end of its batch row), or a batch waits for its next
+    // row; and whether the lost port has ended the job, so that a frame the job still tries to
+    // send fails quietly (until a frame goes out again or the next transfer starts).
+    bool Transfer_Laeuft = false;
+    bool Stapel_Wartet = false;
+    bool Port_Verloren = false;
+
     // --- Fingerprint templates of the lock being programmed, one entry per fingerprint user in
     // the order sent; Template_Index entries are filled (the windows set 0 when a transfer starts).
     static constexpr int TemplateEintraege = 801;

@@ -22,7 +22,7 @@ Funkstrecke::Funkstrecke(Rahmenzustand& rahmen, PortZustand& ports, Einstellunge
     connect(&port, &SerialLink::byteReceived, this, [this](quint8 b) { m_empfaenger.Byte_Empfangen(b); });
     // The open port failed (the adapter was pulled out): set up again; the device watcher may
     // report the same removal a moment later, which changes nothing more.
-    connect(&port, &SerialLink::portLost, this, &Funkstrecke::portNeuEinrichten);
+    connect(&port, &SerialLink::portLost, this, [this] { portNeuEinrichten(true); });
     connect(&m_ueberwachung, &PortUeberwachung::angekommen, this, &Funkstrecke::Geraet_Angekommen);
     connect(&m_ueberwachung, &PortUeberwachung::entfernt, this, &Funkstrecke::Geraet_Entfernt);
 }
@@ -46,15 +46,21 @@ void Funkstrecke::Geraet_Angekommen(const QString&)
 void Funkstrecke::Geraet_Entfernt(const QString& pfad)
 {
     if (betrifftAdapter(pfad))
-        portNeuEinrichten();
+        portNeuEinrichten(false);
 }
 
-void Funkstrecke::portNeuEinrichten()
+void Funkstrecke::portNeuEinrichten(bool verloren)
 {
     m_timers.Poll_Stoppen();
-    if (m_port.isOpen())
+    if (m_port.isOpen()) {
         m_port.close();
+        verloren = true;
+    }
+    if (verloren)
+        m_empfaenger.verwerfen();
     m_erkennung.USB_Port_Einrichten();
+    if (verloren)
+        emit portVerloren();
 }
 
 bool Funkstrecke::betrifftAdapter(const QString& pfad) const

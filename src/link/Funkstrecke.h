@@ -46,9 +46,15 @@ public:
     // when no usable port is left). Any other device leaves the port alone.
     void Geraet_Entfernt(const QString& pfad);
 
+signals:
+    // The open port was lost (it failed, or it was closed because an adapter was removed), after
+    // the port was set up again: a radio job on it cannot go on. A frame begun on it is dropped.
+    void portVerloren();
+
 private:
     bool betrifftAdapter(const QString& pfad) const;
-    void portNeuEinrichten();
+    // `verloren`: the port has failed (it is closed already).
+    void portNeuEinrichten(bool verloren);
 
     PortZustand& m_ports;
     Einstellungen& m_e;

@@ -34,6 +34,10 @@ public:
     static constexpr int LangframeMin = 28;
     static constexpr int LangframeMax = PufferLaenge - 1;
 
+    // A frame begun is dropped; the next byte must be an STX. For the port it came from is gone:
+    // its rest never comes, and the first frame on a new port must not be taken for it.
+    void verwerfen() { zuruecksetzen(); }
+
 private:
     void Empfang_Kurzframe(quint8 b);
     void Empfang_Langframe(quint8 b);

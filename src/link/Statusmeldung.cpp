@@ -36,6 +36,7 @@ void Statusmeldung::hauptfensterFreigeben()
 
 void Statusmeldung::Fenster_Schliessen()
 {
+    m_ende.Beendet();
     if (m_t.F9)
         m_t.F9->schliessen();
     if (m_t.F13)
@@ -55,6 +56,8 @@ void Statusmeldung::Meldung(const Puffer& frame)
         }
         ++a.Datenbeginn_Wiederholung;
         Wait::ticks(10, 80);
+        if (a.Einheiten_Modus != 0xFD)
+            return; // the job ended meanwhile (its adapter was lost)
         m_ende.gesendet(m_t.steuer.Frame_Datenbeginn_Null_Senden());
         return;
     }
@@ -72,6 +75,7 @@ void Statusmeldung::Meldung(const Puffer& frame)
         if (a.Einheit_Kanal_Zaehler > LetzterKanal) {
             a.Einheit_Prog_Kennung = 0;
             a.Einheiten_Modus = 0;
+            m_ende.Beendet();
             if (m_t.F9)
                 m_t.F9->schliessenStattAbbrechen();
         } else {
@@ -155,6 +159,7 @@ void Statusmeldung::Keine_Antwort()
         if (m_t.F18)
             m_t.F18->verbergen();
         a.Kanalwechsel_Modus = 0;
+        m_ende.Beendet();
         m_t.k.dialogs.info(Titel::Programm, m_t.k.text(82));
         return;
     }
@@ -171,6 +176,7 @@ void Statusmeldung::Keine_Antwort()
     }
     if (m_t.kanaldatei)
         m_t.kanaldatei->RFX_Markieren(a.Schloss_Nr);
+    m_ende.Beendet();
     m_t.k.dialogs.info(Titel::Programm, m_t.k.text(67));
     if (m_t.F9 && m_t.F9->sichtbar())
         Fenster_Schliessen();

@@ -56,6 +56,9 @@ QString Telegrammauswertung::text(int n) const
 Rahmenergebnis Telegrammauswertung::Transfer_Starten()
 {
     Funkauftrag& a = m_t.a;
+    a.Transfer_Laeuft = true;
+    a.Stapel_Wartet = false;
+    a.Port_Verloren = false;
     a.Kanal_Index = 0;
     a.Schlosskanal_Neu = 0;
     a.Abbruch_Anforderung = 0;
@@ -241,6 +244,7 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
         m_ende.Fehlschlag(zeilentext);
         return;
     }
+    m_ende.Beendet();
     const quint8 ergebnis = frame[14];
     if (ergebnis < 1 || ergebnis > 3) {
         // A refusal the rating has no message for: the wait box must not stay up over nothing.

@@ -56,20 +56,28 @@ bool Transferende::zeilenUebrig() const
 // ---------------------------------------------------------------------------------------------
 // Displays and batch rows
 
+void Transferende::Beendet()
+{
+    m_t.a.Transfer_Laeuft = false;
+}
+
 void Transferende::Fertig_Anzeigen(int t)
 {
+    Beendet();
     if (m_t.F9)
         m_t.F9->endeAnzeigen(text(t));
 }
 
 void Transferende::Abgelehnt_Anzeigen()
 {
+    Beendet();
     if (m_t.F9)
         m_t.F9->abgelehntAnzeigen();
 }
 
 void Transferende::Vorgang_Beendet_Anzeigen()
 {
+    Beendet();
     if (m_t.F9)
         m_t.F9->vorgangBeendetAnzeigen();
 }
@@ -84,6 +92,8 @@ void Transferende::Zeile_Markieren()
 void Transferende::naechsterSchritt()
 {
     Funkauftrag& a = m_t.a;
+    a.Transfer_Laeuft = false;
+    a.Stapel_Wartet = true;
     ++a.Prg_Zeile;
     if (m_t.historie)
         m_t.historie->restVerwerfen();
@@ -245,8 +255,12 @@ void Transferende::Zeitgeber_Anhalten()
 
 bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
 {
-    if (r == Rahmenergebnis::Gesendet)
+    if (r == Rahmenergebnis::Gesendet) {
+        m_t.a.Port_Verloren = false;
         return true;
+    }
+    if (r == Rahmenergebnis::PortFehlt && m_t.a.Port_Verloren)
+        return false; // the lost adapter has ended the job already (the port failed in this send)
 
     QString meldung;
     switch (r) {
@@ -287,4 +301,44 @@ void Transferende::Abbrechen(int t)
     if (m_t.F18)
         m_t.F18->verbergen();
     Fehlschlag(text(t), t);
+}
+
+void Transferende::Adapter_Verloren()
+{
+    Funkauftrag& a = m_t.a;
+    MainTimers& timer = m_t.timers;
+    const bool lief = a.Transfer_Laeuft;
+    const bool wartet = a.Stapel_Wartet && stapelLaeuft();
+
+    Zeitgeber_Anhalten();
+    timer.Timer6.stop();
+    timer.Timer9.stop();
+    timer.Timer11.stop();
+    a.Transfer_Laeuft = false;
+    a.Stapel_Wartet = false;
+    a.Port_Verloren = true;
+    a.Abbruch_Anforderung = 0;
+    a.Abbruch_Text = 0;
+    a.Kanalwechsel_Modus = 0;
+    a.CodeWechsel_Warten = 0;
+    a.Einheiten_Modus = 0;
+    a.Einheit_Prog_Kennung = 0;
+    a.Einheiten_Folge = {};
+    if (a.AufrufFenster == "UNIT")
+        a.AufrufFenster.clear();
+    m_t.z.Kopf_Kennung = 17;
+    if (m_t.F18)
+        m_t.F18->verbergen();
+    if (!lief && !wartet)
+        return;
+
+    if (stapelLaeuft()) {
+        if (lief && a.Prg_Zeile != 0)
+            m_t.F91->zeileMarkieren(a.Prg_Zeile, QStringLiteral("#"), text(Fehlgeschlagen));
+        m_t.F91->blinkenAnhalten(true);
+        m_t.F91->anhalten();
+    }
+    if (lief)
+        Fertig_Anzeigen(Fehlgeschlagen);
+    m_t.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
 }

@@ -58,8 +58,19 @@ public:
     // wait box hidden, the row given up or the transfer window showing the text.
     void Abbrechen(int text);
 
+    // The adapter's port is gone (unplugged): whatever the radio link was doing on it is over. No
+    // timer of the job sends again (poll, channel-change step, unit step, unit channel search,
+    // animation), the channel search's wait box closes, no unit follows. A running transfer ends
+    // failed: its batch row is marked failed and the transfer window shows text 66 with its close
+    // button. A batch stops, also one waiting for its next row: every further row would only
+    // fail the same way while the adapter is gone. The operator is told (a warning) when a
+    // transfer or batch was under way.
+    void Adapter_Verloren();
+
     // The transfer's own timers stopped (poll retry, channel-change step).
     void Zeitgeber_Anhalten();
+    // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
+    void Beendet();
 
 private:
     void naechsterSchritt();

@@ -1,8 +1,8 @@
 #include "link/Tuertransfer.h"
 
 #include "common/Wait.h"
+#include "link/Funkstrecke.h"
 #include "link/MainTimers.h"
-#include "link/Rahmenempfaenger.h"
 
 Tuertransfer::Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Funkauftrag& a, SerialLink& port,
                            Rahmensender& sender, MainTimers& timers, QObject* parent)
@@ -22,7 +22,8 @@ Tuertransfer::Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Fu
     connect(&timers.Timer8, &QTimer::timeout, this, [this] { m_auswertung.Timer8_Timer(); });
 }
 
-void Tuertransfer::empfangen(Rahmenempfaenger& empfaenger)
+void Tuertransfer::verbinden(Funkstrecke& funk)
 {
-    empfaenger.setTelegrammAuswerten([this](const Puffer& frame) { m_auswertung.Telegramm_Auswerten(frame); });
+    funk.empfaenger().setTelegrammAuswerten([this](const Puffer& frame) { m_auswertung.Telegramm_Auswerten(frame); });
+    connect(&funk, &Funkstrecke::portVerloren, this, [this] { m_auswertung.ende().Adapter_Verloren(); });
 }

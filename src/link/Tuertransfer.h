@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-class Rahmenempfaenger;
+class Funkstrecke;
 
 // The door transfer assembled: the command frames, the received-frame dispatcher with its status
 // reports and transfer end, and the timers it runs (the poll retry Timer7, the channel-change
@@ -20,8 +20,9 @@ public:
     Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Funkauftrag& a, SerialLink& port,
                  Rahmensender& sender, MainTimers& timers, QObject* parent = nullptr);
 
-    // Every good short frame the receiver takes goes to the dispatcher.
-    void empfangen(Rahmenempfaenger& empfaenger);
+    // On the radio link: every good short frame its receiver takes goes to the dispatcher, and a
+    // lost port ends the running job (Transferende::Adapter_Verloren).
+    void verbinden(Funkstrecke& funk);
 
     Transferkontext& kontext() { return m_kontext; }
     Steuerbefehle& steuer() { return m_steuer; }

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the door-transfer tests share: the program's radio link (frame sender and receiver, the
-// timers, the door transfer) over an in-process port with the simulated station behind it, a
-// data set and job state of their own, and recording windows. The time scale makes a run take
-// milliseconds.
+// timers, the port set-up, the door transfer) over an in-process port with the simulated station
+// behind it, a data set and job state of their own, and recording windows. The time scale makes a
+// run take milliseconds.
 
 #include "common/Programmierdaten.h"
 #include "common/Wait.h"
@@ -11,15 +11,16 @@
 #include "link/BatchView.h"
 #include "link/Codepacken.h"
 #include "link/Funkauftrag.h"
+#include "link/Funkstrecke.h"
 #include "link/HauptfensterView.h"
 #include "link/KanalDatei.h"
 #include "link/MainTimers.h"
-#include "link/Rahmenempfaenger.h"
-#include "link/Rahmensender.h"
+#include "link/PortZustand.h"
 #include "link/TransferFensterView.h"
 #include "link/TransferListeView.h"
 #include "link/Tuertransfer.h"
 #include "link/WarteBoxView.h"
+#include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/SimAnschluss.h"
@@ -75,9 +76,11 @@ struct F91Aufzeichnung : BatchView {
         if (naechste)
             QMetaObject::invokeMethod(&kontext, naechste, Qt::QueuedConnection);
     }
+    void anhalten() override { ++angehalten; }
     bool offen = true;
     QMap<int, QString> marken;
     int schritte = 0;
+    int angehalten = 0;
     std::function<void()> naechste;
     QObject kontext;
 };
@@ -132,10 +135,10 @@ struct Transferumgebung {
         for (int i = 1; i < Sprachtexte::Anzahl; ++i)
             u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
         u.k->einstellungen.setFunkkanalZahl(1);
+        u.k->einstellungen.setPort(1);
         port.open();
         anschliessen(sim, port);
-        QObject::connect(&port, &SerialLink::byteReceived, &port, [this](quint8 b) { empfaenger.Byte_Empfangen(b); });
-        transfer.empfangen(empfaenger);
+        transfer.verbinden(funk);
         Transferkontext& t = transfer.kontext();
         t.F9 = &f9;
         t.F91 = &f91;
@@ -199,11 +202,12 @@ struct Transferumgebung {
     Funkauftrag a;
     FakeSerialLink port;
     Funksimulator sim;
-    Rahmensender sender{z, port};
-    Rahmenempfaenger empfaenger{z};
+    PortZustand ports;
+    FakePortRegister portRegister;
     AdapterLampe lampe;
-    MainTimers timers{port, u.k->einstellungen, lampe, sender};
-    Tuertransfer transfer{*u.k, z, d, a, port, sender, timers};
+    Funkstrecke funk{z, ports, u.k->einstellungen, port, portRegister, lampe, [] { return true; }};
+    MainTimers& timers = funk.timers();
+    Tuertransfer transfer{*u.k, z, d, a, port, funk.sender(), timers};
     F9Aufzeichnung f9;
     F91Aufzeichnung f91;
     F13Aufzeichnung f13;

@@ -380,6 +380,146 @@ TEST(Tuertransfer, TwoPassLock)
     }
 }
 
+// The adapter pulled out in the middle of a job: the job ends failed at once and the operator is
+// told; nothing of it runs on (no timer sends again, the channel search stops and its wait box
+// closes); a batch marks its row failed and stops. Plugged in again, the next transfer runs -
+// also after the adapter went while half an answer had come in.
+TEST(Tuertransfer, AdapterUnpluggedMidJob)
+{
+    enum class Wo { Benutzerschleife, Kanalsuche, Abfragen };
+    struct Fall {
+        const char* name;
+        Wo wo;
+        bool stapel;
+    };
+    const Fall faelle[] = {
+        {"user loop in a batch", Wo::Benutzerschleife, true},
+        {"channel search", Wo::Kanalsuche, false},
+        {"polls", Wo::Abfragen, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Transferumgebung t;
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.d.EMI_Wert = 255;
+        int befehleBeimZiehen = -1;
+        bool warteboxBeimZiehen = false;
+        bool abfrageBeimZiehen = false;
+        const auto ziehen = [&] {
+            befehleBeimZiehen = int(t.befehle().size());
+            warteboxBeimZiehen = t.f18.offen;
+            abfrageBeimZiehen = t.timers.Timer7.isActive();
+            t.port.openFails = true; // the device is gone
+            t.port.unplug();
+        };
+        int rechte = 0;
+        int bytes = -1;
+        switch (f.wo) {
+        case Wo::Benutzerschleife:
+            t.schloss(Direktschloss);
+            for (int i = 0; i < 40; ++i)
+                t.d.PrgEintraege[size_t(i)] = benutzer(i, Art::Pin);
+            // Pulled out while the answer to the 20th rights frame comes in.
+            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+                if (r.code == 14 && ++rechte == 20)
+                    bytes = 0;
+            });
+            QObject::connect(&t.port, &SerialLink::byteReceived, &t.port, [&](quint8) {
+                if (bytes >= 0 && ++bytes == 5) {
+                    bytes = -1;
+                    ziehen();
+                }
+            });
+            break;
+        case Wo::Kanalsuche:
+            t.schloss(Direktschloss, 5).antwortet = false;
+            t.a.Kanalwechsel_Modus = 1;
+            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+                if (r.code == 4 && r.at(18) == 3)
+                    ziehen();
+            });
+            break;
+        case Wo::Abfragen:
+            t.schloss(Abfrageschloss).abfragenOhneAntwort = 100;
+            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+                if (r.code == 8 && t.befehle().count(8) == 2)
+                    ziehen();
+            });
+            break;
+        }
+        if (f.stapel) {
+            t.f91.offen = true;
+            t.a.Prg_Zeile = 1;
+            t.a.Prg_Zeilen = 3;
+        }
+        t.laufen();
+        t.nachlauf(3000);
+
+        ASSERT_GE(befehleBeimZiehen, 0);
+        EXPECT_EQ(t.befehle().size(), befehleBeimZiehen); // nothing went out after it
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T290"});
+        EXPECT_EQ(t.u.dialogs.shown[0].title, Titel::Programm);
+        EXPECT_EQ(t.f9.log, QStringList{"ende T66"}); // the close button shows
+        EXPECT_EQ(warteboxBeimZiehen, f.wo == Wo::Kanalsuche);
+        EXPECT_FALSE(t.f18.offen);
+        EXPECT_EQ(abfrageBeimZiehen, f.wo == Wo::Abfragen);
+        for (const QTimer* timer : {&t.timers.Timer6, &t.timers.Timer7, &t.timers.Timer8, &t.timers.Timer9, &t.timers.Timer11})
+            EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+        EXPECT_EQ(t.a.Kanalwechsel_Modus, 0);
+        EXPECT_FALSE(t.port.isOpen());
+        EXPECT_FALSE(t.lampe.gelb());
+        const QMap<int, QString> marken = f.stapel ? QMap<int, QString>{{1, "# T66"}} : QMap<int, QString>{};
+        EXPECT_EQ(t.f91.marken, marken);
+        EXPECT_EQ(t.f91.angehalten, f.stapel ? 1 : 0);
+        EXPECT_EQ(t.f91.schritte, 0);
+
+        // Plugged in again: the port is set up, and the next transfer runs to its end.
+        t.port.openFails = false;
+        t.funk.Geraet_Angekommen(QStringLiteral("/dev/ttyUSB0"));
+        ASSERT_TRUE(t.port.isOpen());
+        EXPECT_TRUE(t.lampe.gelb());
+        t.f91.offen = false;
+        t.f9.log.clear();
+        t.u.dialogs.shown.clear();
+        t.sim.protokollLeeren();
+        const Testschloss naechstes{{0x03, 0x10, 0x20, 0x31}};
+        t.sim.schloss(naechstes.adresse);
+        t.ziel(naechstes, 1);
+        t.a.Kanalwechsel_Modus = 0;
+        t.d.PrgEintraege[0] = PrgEintrag{};
+        t.laufen();
+        EXPECT_EQ(t.befehle(), (QList<int>{4, 39, 37, 31, 31, 31, 33, 33, 33, 35, 21, 5}));
+        EXPECT_TRUE(t.sim.fehlerhafte().isEmpty());
+        EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
+        EXPECT_EQ(t.f9.log, (QStringList{"haken 0", "ende T110"}));
+    }
+
+    // A batch waiting for its next row stops too, with the row before it left as it was.
+    Transferumgebung t;
+    t.schloss(Direktschloss);
+    t.d.Timer_Modus = TimerModus::Timer_ERROR;
+    t.d.EMI_Wert = 255;
+    t.f91.offen = true;
+    t.a.Prg_Zeile = 1;
+    t.a.Prg_Zeilen = 2;
+    t.laufen();
+    ASSERT_EQ(t.f91.schritte, 1);
+    t.port.unplug();
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T290"});
+    EXPECT_EQ(t.f91.angehalten, 1);
+    EXPECT_EQ(t.f91.marken, (QMap<int, QString>{{1, ">> T266 - "}}));
+    EXPECT_EQ(t.f9.log, QStringList{"leeren nach ende"});
+
+    // With no job, the adapter goes without a word.
+    t.u.dialogs.shown.clear();
+    t.f91.offen = false;
+    t.funk.Geraet_Angekommen(QStringLiteral("/dev/ttyUSB0"));
+    ASSERT_TRUE(t.port.isOpen());
+    t.port.unplug();
+    EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(t.f91.angehalten, 1);
+}
+
 // Status 103 after the end command: the end command again, at most 39 times; then the
 // finished display (in a batch the row fails and the batch goes on).
 TEST(Tuertransfer, Status103AfterTheEndCommand)
