@@ -3,28 +3,11 @@
 #include "common/Clock.h"
 #include "common/Kontext.h"
 #include "common/Programmierdaten.h"
-#include "common/RecordFile.h"
 #include "link/Funkauftrag.h"
 #include "link/Rahmensender.h"
 #include "link/Schlossbereiche.h"
+#include "link/Schlosswerte.h"
 #include "link/TransferPhasenView.h"
-
-namespace {
-
-// A duration field of the unit-settings record: decimal digits (blank or NUL = 0).
-std::optional<quint32> dauerTeil(const QByteArray& feld)
-{
-    const QByteArray t = Field::trimField(feld).trimmed();
-    quint32 v = 0;
-    for (char c : t) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        v = v * 10 + quint32(c - '0'); // two characters at most
-    }
-    return v;
-}
-
-} // namespace
 
 Steuerbefehle::Steuerbefehle(Rahmensender& sender, Rahmenzustand& rahmen, Kontext& kontext, Programmierdaten& daten,
                              Funkauftrag& auftrag)
@@ -62,10 +45,7 @@ Rahmenergebnis Steuerbefehle::einByte(quint8 befehl, quint8 wert)
 
 std::optional<quint8> Steuerbefehle::kanalByte() const
 {
-    const int kanal = m_k.einstellungen.funkkanalZahl();
-    if (kanal < 1 || kanal > 12)
-        return std::nullopt;
-    return quint8(kanal - 1);
+    return Kanalbyte(m_k.einstellungen);
 }
 
 Rahmenergebnis Steuerbefehle::Frame_Einheit_Ende_Senden()
@@ -218,20 +198,15 @@ Rahmenergebnis Steuerbefehle::Frame_EMI_Senden()
 Rahmenergebnis Steuerbefehle::Frame_Geraetepar1_Senden()
 {
     const AE_Einstellung& ae = m_d.AE_Daten;
-    const auto h = dauerTeil(ae.wert(AE_Einstellung::Stunden));
-    const auto m = dauerTeil(ae.wert(AE_Einstellung::Minuten));
-    const auto s = dauerTeil(ae.wert(AE_Einstellung::Sekunden));
-    if (!h || !m || !s)
-        return Rahmenergebnis::DauerUngueltig;
-    const quint32 dauer = *h * 3600 + *m * 60 + *s;
-    if (dauer > 0xFFFF)
+    const auto dauer = Oeffnungsdauer(ae);
+    if (!dauer)
         return Rahmenergebnis::DauerUngueltig;
 
     auto& tx = m_z.TxBuf;
     tx[14] = ae.wert(AE_Einstellung::Flag2) == "1" ? 1 : 0;
     tx[15] = ae.wert(AE_Einstellung::Dauer_Aus) == "1" ? 1 : 0;
-    tx[16] = quint8(dauer >> 8);
-    tx[17] = quint8(dauer & 0xFF);
+    tx[16] = quint8(*dauer >> 8);
+    tx[17] = quint8(*dauer & 0xFF);
     m_sender.Frame_Kopf_Setzen(18, 51);
     return senden();
 }

@@ -1,6 +1,5 @@
 #include "link/Transferende.h"
 
-#include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Programmierdaten.h"
@@ -15,6 +14,7 @@
 #include "link/Steuerbefehle.h"
 #include "link/TransferFensterView.h"
 #include "link/Transferkontext.h"
+#include "link/Verweigerung.h"
 #include "link/WarteBoxView.h"
 
 namespace {
@@ -22,16 +22,6 @@ namespace {
 constexpr int Fehlgeschlagen = 66; // "transfer failed"
 constexpr int Programmiert = 266;
 constexpr int CodeGeaendert = 204;
-
-// The user's name as the operator knows it (the data set holds it in code page 850, a NUL after it).
-QString benutzerName(const PrgEintrag& e)
-{
-    QByteArray n = e.Name;
-    const int nul = n.indexOf('\0');
-    if (nul >= 0)
-        n.truncate(nul);
-    return CodePage::fromCp850(n).trimmed();
-}
 
 } // namespace
 
@@ -262,21 +252,7 @@ bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
     if (r == Rahmenergebnis::PortFehlt && m_t.a.Port_Verloren)
         return false; // the lost adapter has ended the job already (the port failed in this send)
 
-    QString meldung;
-    switch (r) {
-    case Rahmenergebnis::Gesendet: break;
-    case Rahmenergebnis::PortFehlt: meldung = text(ZusatzTexte::PortNichtOffen); break;
-    case Rahmenergebnis::KanalUngueltig: meldung = text(ZusatzTexte::FunkkanalUngueltig); break;
-    case Rahmenergebnis::DauerUngueltig: meldung = text(ZusatzTexte::DauerUngueltig); break;
-    case Rahmenergebnis::SchluesselUnlesbar: meldung = text(ZusatzTexte::SchluesselUnlesbar); break;
-    case Rahmenergebnis::TemplateUnlesbar: meldung = text(ZusatzTexte::TemplateUnlesbar); break;
-    case Rahmenergebnis::SlotUngueltig: break; // the builder has shown text 72
-    case Rahmenergebnis::BlockUngueltig:
-    case Rahmenergebnis::KeinBenutzer:
-    case Rahmenergebnis::TemplateTabelleVoll: meldung = text(Fehlgeschlagen); break;
-    }
-    if (benutzer && !meldung.isEmpty())
-        meldung += QStringLiteral("\r\n") + benutzerName(*benutzer);
+    const QString meldung = Verweigerung_Meldung(m_t.k, r, benutzer);
     if (!meldung.isEmpty())
         m_t.k.dialogs.warning(Titel::Programm, meldung);
 
