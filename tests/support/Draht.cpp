@@ -1,5 +1,6 @@
 #include "support/Draht.h"
 
+#include "support/funksim/Netzsimulator.h"
 #include "support/funksim/SimCodec.h"
 
 namespace Draht {
@@ -10,14 +11,6 @@ QByteArray stopfen(const QByteArray& frame, int ab) { return SimCodec::stopfen(f
 
 QByteArray kurzframe(const QByteArray& inhalt) { return SimCodec::antwort(inhalt); }
 
-QByteArray langframe(QByteArray frame)
-{
-    const int l = int(frame.size()) - 1;
-    frame[0] = '\x02';
-    frame[4] = char(l >> 8);
-    frame[5] = char(l & 0xFF);
-    frame[l - 1] = char(SimCodec::pruefsumme(frame, 0, l - 2)); // over 0..L-2
-    return SimCodec::stopfen(frame, 1);
-}
+QByteArray langframe(QByteArray frame) { return Netzsimulator::antwortDraht(std::move(frame)); }
 
 } // namespace Draht

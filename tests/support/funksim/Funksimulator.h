@@ -65,8 +65,8 @@
 //     3, 5, 7, 9, 21, 25, 27, 31, 33, 35, 37, 39, 41, 47, 50, 51, 59: answered with their code
 //   The payload of the last frame of each code is kept in SimEinheit::zuletzt. A unit answers
 //   every frame that reaches it; it keeps no login session.
-//   Not simulated yet: the card station's frames (111 in the long form, 114, 115) and the network
-//   frames of the gateways; they are logged as faulty.
+//   Not simulated yet: the card station's frames (111 in the long form, 114, 115); they are logged
+//   as faulty. The network frames of the gateways have a simulator of their own (Netzsimulator).
 //
 // Faults on demand
 //   sim.eingreifen({SimEingriff::Art::Status, 5, 103, SimEingriff::Immer});   103 for every 5

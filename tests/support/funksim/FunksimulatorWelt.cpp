@@ -1,8 +1,6 @@
 // What the simulated station, locks, units and keypads answer: the world half of Funksimulator.
 #include "support/funksim/Funksimulator.h"
 
-#include <openssl/evp.h>
-
 namespace {
 
 QByteArray werte(std::initializer_list<int> w) { return SimCodec::bytes(w); }
@@ -23,24 +21,6 @@ bool codeStimmt(const SimEinheit& e, const SimRahmen& r, int ab)
 }
 
 int slotAb(const SimRahmen& r, int ab) { return r.at(ab) << 8 | r.at(ab + 1); }
-
-// One 16-byte block deciphered with the job key (AES-128, the cipher of the template blocks).
-QByteArray entschluesseln(const QByteArray& block, const QByteArray& schluessel)
-{
-    if (block.size() != 16 || schluessel.size() != 16)
-        return {};
-    QByteArray klar(16, '\0');
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    int n = 0;
-    const bool gut = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
-                                               reinterpret_cast<const unsigned char*>(schluessel.constData()), nullptr) == 1
-        && EVP_CIPHER_CTX_set_padding(ctx, 0) == 1
-        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(klar.data()), &n,
-                             reinterpret_cast<const unsigned char*>(block.constData()), 16) == 1
-        && n == 16;
-    EVP_CIPHER_CTX_free(ctx);
-    return gut ? klar : QByteArray();
-}
 
 } // namespace
 
@@ -265,8 +245,8 @@ QList<Funksimulator::Antwort> Funksimulator::einheitBefehl(SimEinheit& e, const 
     case 74: {
         SimEinheit::TemplateBlock b;
         b.nutzdaten = r.nutzdaten;
-        const QByteArray klar = entschluesseln(r.teil(23, 16), e.sitzungsschluessel)
-            + entschluesseln(r.teil(39, 16), e.sitzungsschluessel);
+        const QByteArray klar = SimCodec::entschluesseln(r.teil(23, 16), e.sitzungsschluessel)
+            + SimCodec::entschluesseln(r.teil(39, 16), e.sitzungsschluessel);
         if (klar.size() == 32) {
             b.klar = klar;
             QByteArray vorher = r.roh.left(23) + klar; // positions 0..54 before encipherment

@@ -1,5 +1,7 @@
 #include "support/funksim/SimCodec.h"
 
+#include <openssl/evp.h>
+
 namespace SimCodec {
 
 QByteArray bytes(std::initializer_list<int> werte)
@@ -68,6 +70,23 @@ QByteArray schluesselVerwuerfeln(const QByteArray& schluessel, const QByteArray&
         aus[(i * 7) % 16] = char(k);
     }
     return aus;
+}
+
+QByteArray entschluesseln(const QByteArray& block, const QByteArray& schluessel)
+{
+    if (block.size() != 16 || schluessel.size() != 16)
+        return {};
+    QByteArray klar(16, '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0;
+    const bool gut = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_128_ecb(), nullptr,
+                                               reinterpret_cast<const unsigned char*>(schluessel.constData()), nullptr) == 1
+        && EVP_CIPHER_CTX_set_padding(ctx, 0) == 1
+        && EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(klar.data()), &n,
+                             reinterpret_cast<const unsigned char*>(block.constData()), 16) == 1
+        && n == 16;
+    EVP_CIPHER_CTX_free(ctx);
+    return gut ? klar : QByteArray();
 }
 
 std::array<quint8, 3> admincodePacken(const QString& code)

@@ -41,6 +41,10 @@ QByteArray antwort(const QByteArray& inhalt, Draht art = Draht::Gut);
 // stations' fixed order of positions.
 QByteArray schluesselVerwuerfeln(const QByteArray& schluessel, const QByteArray& seriell);
 
+// One 16-byte block deciphered with a 16-byte key (AES-128, the cipher of the template blocks and
+// the network payloads); empty when the block or the key has another size.
+QByteArray entschluesseln(const QByteArray& block, const QByteArray& schluessel);
+
 // A six-digit admin code packed as the login carries it: two digits per byte in entry order, the
 // first of a pair in the high half, a digit 0 counted as 10. Characters that are not digits count
 // as 0x0E, as missing ones do.
