@@ -20,6 +20,12 @@ struct Programmierdaten {
 
     // The users; the first entry whose name is empty ends the list.
     std::array<PrgEintrag, Eintraege> PrgEintraege{};
+    // How many entries the data set holds, and how many of them are fingerprint users.
+    quint16 Eintrag_Anzahl = 0;
+    quint16 Eintrag_Zaehler = 0;
+    // The fingerprint record bytes still to go to a gateway: at the start the sum over the
+    // fingerprint users of template length + 3; the fingerprint frames count it down.
+    qint32 Template_Bytes = 0;
 
     // Time tables (entries not filled are zero) and how the lock takes them.
     std::array<ZeitfensterBytes, 11> TimerTabA{};

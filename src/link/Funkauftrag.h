@@ -98,12 +98,18 @@ struct Funkauftrag {
     // --- The lock of the transfer: its number (row of the lock table, record of the channel
     // file), set by the starter of every transfer, also for every batch row.
     quint16 Schloss_Nr = 0;
+    // The door lock's own radio address, copied by the starter of every transfer (Zieladresse
+    // may name an attached unit later); the network frames take byte 0 from it.
+    std::array<quint8, 4> Schlossadresse_Kopie{};
 
     // --- Batch: the current row (1-based) and the number of rows, the next step of the batch
     // window, and the last fingerprint-transfer status (shown in the row's text).
     quint16 Prg_Zeile = 0;
     quint16 Prg_Zeilen = 0;
     QByteArray Prg_Schritt;
+    // What the batch does with each lock: 0 program it, 255 read its history and then program
+    // it, 128 read its history only.
+    quint8 Hist_Modus = 0;
     QString FS_Status_Text;
 
     // --- Why the running job was stopped before its end: the text shown when the lock answers
