@@ -15,6 +15,7 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "link/Funkstrecke.h"
+#include "link/Netzwerktransfer.h"
 #include "link/Schnittstelle.h"
 #include "link/SerialLink.h"
 #include "link/Tuertransfer.h"
@@ -53,6 +54,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_transfer->kontext().stationen = m_stationen.get();
     m_transfer->kontext().kanaldatei = &m_rfxDatei;
     m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
+    // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
+    // enciphered with the key of the station that serves the lock.
+    m_netzwerk = std::make_unique<Netzwerktransfer>(m_k, m_rahmen, m_netz, m_daten, m_auftrag, m_historie,
+                                                    m_historienlesung, port, m_cipher, m_stationsZustand.AktivKey);
+    m_netzwerk->verbinden(*m_funk);
 }
 
 Anwendung::~Anwendung() = default;
@@ -69,6 +75,7 @@ void Anwendung::Vorgaben_Setzen()
     m_historie = Historienzustand{};
     m_zeitgruppen = Zeitgruppen{};
     m_stationsZustand = Stationszustand{};
+    m_netz = Netzwerkzustand{};
     m_F2_Geladen = false;
 }
 

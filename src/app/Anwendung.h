@@ -6,7 +6,9 @@
 #include "link/AdapterLampe.h"
 #include "link/Funkauftrag.h"
 #include "link/Historienlesung.h"
+#include "link/BlockCipher.h"
 #include "link/Historienzustand.h"
+#include "link/Netzwerkzustand.h"
 #include "link/PortZustand.h"
 #include "link/RfxDatei.h"
 #include "link/Rahmenzustand.h"
@@ -25,6 +27,7 @@ class F2;
 class F7;
 class F6;
 class Funkstrecke;
+class Netzwerktransfer;
 class Tuertransfer;
 class PortRegister;
 class Schnittstelle;
@@ -82,6 +85,9 @@ public:
     Stationszustand& stationsZustand() { return m_stationsZustand; }
     Stationen& stationen() { return *m_stationen; }
     Schnittstelle& schnittstelle() { return *m_schnittstelle; }
+    // The network transfer to gateways: its state, the frames, the sender and the reply dispatcher.
+    Netzwerkzustand& netzZustand() { return m_netz; }
+    Netzwerktransfer& netzwerk() { return *m_netzwerk; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -105,11 +111,14 @@ private:
     Historienlesung m_historienlesung{m_k, m_auftrag, m_historie};
     Zeitgruppen m_zeitgruppen;
     Stationszustand m_stationsZustand;
+    Netzwerkzustand m_netz;
+    AesBlockCipher m_cipher;
     RfxDatei m_rfxDatei{m_k};
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<Stationen> m_stationen;
     std::unique_ptr<Schnittstelle> m_schnittstelle;
+    std::unique_ptr<Netzwerktransfer> m_netzwerk;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;
