@@ -20,6 +20,7 @@
 #include "link/SerialLink.h"
 #include "link/Tuertransfer.h"
 #include "timeprog/Zeitprogramme.h"
+#include "users/Dateikonvertierung.h"
 #include "link/Stationen.h"
 
 #include <QCoreApplication>
@@ -115,6 +116,9 @@ int Anwendung::Main()
 
     // 6. The screen texts.
     Sprache_Laden();
+
+    // 7. Older data files into the current ones.
+    Dateikonvertierung::Dateien_Konvertieren(m_k);
 
     // The wait box of the channel search.
     m_transfer->kontext().F18 = &warteBox();

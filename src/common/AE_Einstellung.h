@@ -8,6 +8,7 @@
 // back as it was read.
 class AE_Einstellung {
 public:
+    static constexpr char Dateiname[] = "T6WRSSISN.TSD";
     static constexpr int Laenge = 241;
 
     struct Feld {

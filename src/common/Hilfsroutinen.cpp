@@ -40,6 +40,17 @@ int Namen_Filter(int& keyCode)
     return keyCode;
 }
 
+QString Namen_Filtern(const QString& name)
+{
+    QString out;
+    for (const QChar ch : name) {
+        int code = ch.unicode() < 256 ? ch.unicode() : 0;
+        if (code != 8 && code != 127 && Namen_Filter(code) != 0)
+            out.append(ch);
+    }
+    return out;
+}
+
 QByteArray Bis_Null_Kopieren(const QByteArray& text, int max)
 {
     const qsizetype limit = max <= 1 ? 1 : max - 1;

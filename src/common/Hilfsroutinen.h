@@ -21,6 +21,9 @@ bool Datei_Existiert(const QString& path);
 // and set it to 0 otherwise; return the resulting code.
 int Ziffern_Filter(int& keyCode);
 int Namen_Filter(int& keyCode);
+// The characters of `name` that Namen_Filter lets pass, without its editing keys Backspace and
+// Del: what a name may hold however it comes in (typed, pasted, or read from a file).
+QString Namen_Filtern(const QString& name);
 
 // The characters of text before its first NUL, at most max - 1 of them (at least the first one
 // when max is 1 or less, unless it is NUL).

@@ -9,7 +9,7 @@
 #include "common/RecordFile.h"
 #include "common/Sprachtexte.h"
 #include "timeprog/Gruppenkennung.h"
-#include "timeprog/Satzbereich.h"
+#include "common/Satzbereich.h"
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Zeilensortierung.h"
 #include "timeprog/Zeitfenster.h"

@@ -1,4 +1,4 @@
-#include "timeprog/Satzbereich.h"
+#include "common/Satzbereich.h"
 
 #include "common/FileStore.h"
 #include "common/RecordFile.h"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "common/Zeitgruppen.h"
+
+#include <QByteArray>
+#include <QString>
+
+class AppPaths;
+class GridModel;
+struct Sprachtexte;
+
+// The user file "BX10X52WUJ9.UZG" and the user grid: record k of the file is grid row k + 1. The
+// grid is the working copy; the file changes only when the window saves (and by the start-up
+// conversion of older files).
+namespace Benutzerdatei {
+
+QString pfad(const AppPaths& paths);
+
+// Benutzer_Laden: when the file exists, records 1 to 250 into rows 2 to 251 (a record past the
+// end of the file as an empty slot). The lock names must stand in row 0 before: marks of a lock
+// without a name are not shown. Names keep only what Namen_Filter lets pass. False when the file
+// exists but cannot be read (the grid is left as it was).
+bool Benutzer_Laden(const AppPaths& paths, GridModel& m, const Zeitgruppen::Tabelle& pb);
+// One record into row r.
+void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::Tabelle& pb);
+
+// Benutzer_Pruefen's test: 0 when the grid may be saved, else the first slot 1 to 249 that is
+// unnamed while the next slot has a name, or that holds a key ID without a name.
+int Luecke_Suchen(const GridModel& m);
+// The message that names that slot: text 163, LF CR, 141, LF CR, " [" 54 " - " 162 " " slot "]".
+QString Lueckentext(int slot, const Sprachtexte& texte);
+
+// Row r as its record.
+QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb);
+
+// Benutzer_Speichern's writing: records 1 to 250 from rows 2 to 251, the whole file replaced at
+// once; records beyond 250 stay. A file that exists but cannot be read is not overwritten. False
+// with the reason in *fehler.
+bool schreiben(const AppPaths& paths, const GridModel& m, const Zeitgruppen::Tabelle& pb, QString* fehler = nullptr);
+
+} // namespace Benutzerdatei
