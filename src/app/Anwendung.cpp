@@ -20,6 +20,7 @@
 #include "link/SerialLink.h"
 #include "link/Tuertransfer.h"
 #include "timeprog/Zeitprogramme.h"
+#include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
 #include "link/Stationen.h"
 
@@ -50,9 +51,13 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
             QGuiApplication::restoreOverrideCursor();
     });
     m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
-    // The dispatcher hands the stations' own answers (query 108, rename 109) to the scan, and
-    // keeps the channel file up to date.
-    m_transfer->kontext().stationen = m_stationen.get();
+    m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
+                                                                m_stationsZustand, m_rahmen, port, m_transfer->steuer());
+    // The dispatcher hands the stations' own answers to the scan (query 108, rename 109) and to the
+    // user administration (keys, transponders, fingerprints), and keeps the channel file up to date.
+    m_stationsweiche.stationen = m_stationen.get();
+    m_stationsweiche.ausweise = &m_benutzerverwaltung->antworten();
+    m_transfer->kontext().stationen = &m_stationsweiche;
     m_transfer->kontext().kanaldatei = &m_rfxDatei;
     m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
@@ -77,6 +82,7 @@ void Anwendung::Vorgaben_Setzen()
     m_zeitgruppen = Zeitgruppen{};
     m_stationsZustand = Stationszustand{};
     m_netz = Netzwerkzustand{};
+    m_benutzer = Benutzerzustand{};
     m_F2_Geladen = false;
 }
 
@@ -179,6 +185,13 @@ void Anwendung::fensterAnmelden()
         m_f1->show();
         m_f1->raise();
         return true;
+    });
+    // The user window; leaving it shows the main window at its position, the poll stays stopped.
+    m_fenster.oeffnerAnmelden(QStringLiteral("x1504"), [this] { return m_benutzerverwaltung->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F5"), [this] { m_benutzerverwaltung->beschriften(); });
+    connect(m_benutzerverwaltung.get(), &Benutzerverwaltung::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, false);
     });
     // The history viewer, open once a history file was chosen.
     m_fenster.oeffnerAnmelden(QStringLiteral("EYE"), [this] {

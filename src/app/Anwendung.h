@@ -13,6 +13,8 @@
 #include "link/RfxDatei.h"
 #include "link/Rahmenzustand.h"
 #include "link/Stationszustand.h"
+#include "link/Stationsweiche.h"
+#include "users/Benutzerzustand.h"
 
 #include <QObject>
 
@@ -35,6 +37,7 @@ class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
 class Stationen;
+class Benutzerverwaltung;
 
 // The program: its start sequence (Main) and its end (Ende).
 class Anwendung : public QObject {
@@ -88,6 +91,9 @@ public:
     // The network transfer to gateways: its state, the frames, the sender and the reply dispatcher.
     Netzwerkzustand& netzZustand() { return m_netz; }
     Netzwerktransfer& netzwerk() { return *m_netzwerk; }
+    // The user window, search and enrolment, and the teach-in of credentials.
+    Benutzerzustand& benutzerzustand() { return m_benutzer; }
+    Benutzerverwaltung& benutzer() { return *m_benutzerverwaltung; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -114,11 +120,14 @@ private:
     Netzwerkzustand m_netz;
     AesBlockCipher m_cipher;
     RfxDatei m_rfxDatei{m_k};
+    Benutzerzustand m_benutzer;
+    Stationsweiche m_stationsweiche;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<Stationen> m_stationen;
     std::unique_ptr<Schnittstelle> m_schnittstelle;
     std::unique_ptr<Netzwerktransfer> m_netzwerk;
+    std::unique_ptr<Benutzerverwaltung> m_benutzerverwaltung;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;

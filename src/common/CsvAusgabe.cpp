@@ -32,9 +32,9 @@ static bool schreiben(const QString& pfad, const QByteArray& inhalt)
     return FileStore::saveAll(pfad, alt + inhalt);
 }
 
-bool anhaengen(Kontext& k, const QByteArray& inhalt)
+bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)
 {
-    const QString pfad = k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(167) + QStringLiteral("(*.CSV)"));
+    const QString pfad = k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(dateityp) + QStringLiteral("(*.CSV)"));
     const bool ok = schreiben(pfad, inhalt);
     k.dialogs.info(Titel::Info, ok ? QStringLiteral("CSV Print OK!") : QStringLiteral("CSV Print ERROR!"));
     return ok;

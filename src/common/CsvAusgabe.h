@@ -12,10 +12,11 @@ namespace CsvAusgabe {
 // export says otherwise). Single-byte text in Windows-1252.
 QByteArray zeile(const QStringList& felder, const QByteArray& ende = "\r");
 
-// The operator chooses the file (save dialog in DAT, file type text 167 followed by "(*.CSV)");
+// The operator chooses the file (save dialog in DAT, file type text `dateityp` (167 unless the
+// export names another) followed by "(*.CSV)");
 // `inhalt` is appended to it, the file written whole, so an export that fails leaves the file as
 // it was. Then "CSV Print OK!", or "CSV Print ERROR!" when the dialog was cancelled or the file
 // could not be read or written; both titled "INFO". True when the lines were written.
-bool anhaengen(Kontext& k, const QByteArray& inhalt);
+bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp = 167);
 
 } // namespace CsvAusgabe

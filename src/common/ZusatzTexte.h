@@ -13,6 +13,9 @@ constexpr int DauerUngueltig = 287;        // the lock's opening duration is no 
 constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder cannot be read; CR LF and the user's name follow
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
 constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (its port failed) while a transfer or batch ran
+// The user window:
+constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path follow
+constexpr int TransponderZuLang = 292;     // the transponder just read has an identifier longer than the user file keeps: nothing is stored
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 } // namespace ZusatzTexte

@@ -107,4 +107,15 @@ bool RFX_Zuruecksetzen(const AppPaths& paths, int zeile, QString* fehler)
     });
 }
 
+bool RFX_EKey_Einsetzen(const AppPaths& paths, int zeile, const QByteArray& ekeychange, const QByteArray& ekold,
+                        QString* fehler)
+{
+    if (!Hilfsroutinen::Datei_Existiert(pfad(paths)))
+        return true;
+    return satzAendern(paths, zeile - 1, fehler, [&](KanalDiffRec& r) {
+        r.Ekeychange = KanalDiffRec::feld(ekeychange);
+        r.EKold = KanalDiffRec::feld(ekold);
+    });
+}
+
 } // namespace KanalDiffDatei

@@ -47,4 +47,9 @@ bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, const QByteArray& funk
 // window turns the key's cell black itself. Rows below 2 name no user slot: false.
 bool RFX_Zuruecksetzen(const AppPaths& paths, int zeile, QString* fehler = nullptr);
 
+// An E-Key was pasted into grid row `zeile`: Ekeychange and EKold of record zeile - 1 take the
+// values the cut slot's record held (blank-padded). Only when the file exists (true otherwise).
+bool RFX_EKey_Einsetzen(const AppPaths& paths, int zeile, const QByteArray& ekeychange, const QByteArray& ekold,
+                        QString* fehler = nullptr);
+
 } // namespace KanalDiffDatei

@@ -1,0 +1,45 @@
+#include "users/Ausweisantworten.h"
+
+#include "link/Funkauftrag.h"
+#include "users/Benutzerspalten.h"
+#include "users/Benutzersuche.h"
+#include "users/Benutzerzustand.h"
+#include "users/Fingerabdruck.h"
+#include "users/Schluesselanlernen.h"
+#include "users/Schluesseltexte.h"
+
+Ausweisantworten::Ausweisantworten(Benutzerzustand& zustand, Funkauftrag& auftrag, Schluesselanlernen& schluessel,
+                                   Fingerabdruck& finger, Benutzersuche& suche)
+    : m_z(zustand), m_a(auftrag), m_schluessel(schluessel), m_finger(finger), m_suche(suche)
+{
+}
+
+void Ausweisantworten::Stationsantwort(const Puffer& rx)
+{
+    switch (rx[2]) {
+    case 129:
+        if (m_a.EKey_Modus == 0) {
+            m_schluessel.EKey_Uebernehmen(rx);
+        } else if (m_a.EKey_Modus == 1 || m_a.EKey_Modus == 2) {
+            m_z.Text6 = Schluesseltexte::ekeyGespeichert(Schluesseltexte::ekeyId(rx));
+            if (m_a.EKey_Modus == 1)
+                m_suche.F16_EkeySuchen(Benutzerspalten::Schluessel, m_z.Text6);
+            else
+                m_suche.F16_Suchen(Benutzerspalten::Schluessel, m_z.Text6);
+        }
+        return;
+    case 161: m_finger.Anlernstatus(rx); return;
+    case 162: m_finger.Kartendaten(rx); return;
+    case 163:
+        if (m_z.Transponder_Modus == Benutzerzustand::TransponderSuchen)
+            m_schluessel.Transponder_Uebernehmen(rx);
+        else
+            m_schluessel.Transponder2_Uebernehmen(rx);
+        return;
+    case 111:
+        if (rx[3] == 220 && m_fensterZeigen)
+            m_fensterZeigen();
+        return;
+    default: return;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "link/Stationsantworten.h"
+
+#include <functional>
+
+class Benutzersuche;
+class Fingerabdruck;
+class Schluesselanlernen;
+struct Benutzerzustand;
+struct Funkauftrag;
+
+// The stations' credential answers as the dispatcher hands them on: 129 a radio key (by the
+// pending E-Key operation: teach-in, or the key's ID to the synchronising or plain search of the
+// key column), 161 an enrolment state, 162 template data, 163 a transponder (search or
+// teach-in), and 111 with status 220 (the user window enabled and shown again). They act on what
+// arrives; whether a request is open is not asked.
+class Ausweisantworten : public Stationsantworten {
+public:
+    Ausweisantworten(Benutzerzustand& zustand, Funkauftrag& auftrag, Schluesselanlernen& schluessel,
+                     Fingerabdruck& finger, Benutzersuche& suche);
+
+    // Shows and enables the user window when it is open.
+    void setFensterZeigen(std::function<void()> f) { m_fensterZeigen = std::move(f); }
+
+    void Stationsantwort(const Puffer& antwort) override;
+
+private:
+    Benutzerzustand& m_z;
+    Funkauftrag& m_a;
+    Schluesselanlernen& m_schluessel;
+    Fingerabdruck& m_finger;
+    Benutzersuche& m_suche;
+    std::function<void()> m_fensterZeigen;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "link/Rahmenzustand.h"
+
+#include <QString>
+
+class Anlernanzeige;
+class GridModel;
+struct Benutzerzustand;
+struct Kontext;
+struct Stationszustand;
+
+// The finger column of the user grid: the station's enrolment answers (161 states, 162 template
+// data), storing an enrolled template (Template_Speichern) with its fingerprint slot, and the
+// finger popup's delete, premium and standard. No widgets: it works on the open user window's
+// grid (setRaster) and drives the enrolment window through Anlernanzeige.
+class Fingerabdruck {
+public:
+    static inline const QString FalscheZeile = QStringLiteral("ERROR ! WRONG ROW-NUMBER !! ");
+    static inline const QString FalscherSlot = QStringLiteral("ERROR ! WRONG SLOT-NUMBER ");
+    static inline const QString SlotDoppelt = QStringLiteral("ERROR ! Slotnummer Doppelt belegt ");
+
+    Fingerabdruck(Kontext& k, Benutzerzustand& zustand, Stationszustand& stationen);
+
+    void setRaster(GridModel* raster) { m_raster = raster; }
+    void setAnzeige(Anlernanzeige* anzeige) { m_anzeige = anzeige; }
+
+    // Answer 162: byte 3 = 1 begins a new template text; the byte 4 values from byte 5 on are
+    // appended, each followed by " : ".
+    void Kartendaten(const Puffer& rx);
+    // Answer 161: the enrolment state in byte 13 (10 done: the template is stored first).
+    void Anlernstatus(const Puffer& rx);
+
+    // Template_Speichern: the collected template into the template file under the lowest free
+    // slot, and into row BenutzerZeile(1): FsId, the finger picture and "Slot_Nr: " with the slot.
+    // Without a row, without a free slot, or when the file cannot be written, the row is left as
+    // it was (and the operator told).
+    void Template_Speichern();
+    // FsSlot_Suchen: the lowest slot 1 to 250 that no user row shows in column 5; 0 when none.
+    // Two rows showing the same slot are reported.
+    int FsSlot_Suchen();
+
+    // The finger popup on row BenutzerZeile(1) (delete) or the current row (premium, standard).
+    void FS_loeschen();
+    void F5_FSpremium();
+    void F5_FSstandard();
+
+private:
+    void melden(const QString& text);
+
+    Kontext& m_k;
+    Benutzerzustand& m_z;
+    Stationszustand& m_s;
+    GridModel* m_raster = nullptr;
+    Anlernanzeige* m_anzeige = nullptr;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "link/Rahmenergebnis.h"
+#include "link/Rahmenzustand.h"
+
+#include <QString>
+
+#include <functional>
+
+class GridModel;
+class SerialLink;
+class Steuerbefehle;
+struct Benutzerzustand;
+struct Funkauftrag;
+struct Kontext;
+struct Stationszustand;
+
+// The key column of the user grid and the stations behind it: teaching a radio key ("E-Key") at
+// the programming station or a transponder at the desk station into a user's row, searching a
+// presented key's owner, synchronising a key's channel, and deleting, cutting and pasting keys.
+// No widgets: it works on the open user window's grid (setRaster) and asks and tells through the
+// Dialogs seam.
+//
+// Requests go out as short station commands and wait for nothing; the answer arrives later
+// through the dispatcher (EKey_Uebernehmen, Transponder_Uebernehmen, Transponder2_Uebernehmen)
+// and lands in the row BenutzerZeile(0) names at that moment. An answer while the user window is
+// closed, or while no user row is named, stores nothing.
+class Schluesselanlernen {
+public:
+    Schluesselanlernen(Kontext& k, Benutzerzustand& zustand, Funkauftrag& auftrag, Stationszustand& stationen,
+                       Rahmenzustand& rahmen, SerialLink& port, Steuerbefehle& steuer);
+
+    // The open user window's grid, or nullptr while it is closed.
+    void setRaster(GridModel* raster) { m_raster = raster; }
+    GridModel* raster() const { return m_raster; }
+    // Brings the user window to the front (after a transponder search).
+    void setFensterZeigen(std::function<void()> f) { m_fensterZeigen = std::move(f); }
+
+    // --- requests from the key popup (and the finger popup's teach-in)
+    void Save_Ekey();
+    void Search_Ekey();
+    void key_synchron();
+    void Save_RFID();
+    void Search_RFID();
+    // Command 161 to the desk station; true when it went out (the enrolment window opens then).
+    bool FS_anerlen();
+
+    // --- the key popup's editing
+    void Key_loeschen();
+    void key_ausschneiden();
+    void key_einfuegen();
+
+    // --- the answers
+    void EKey_Uebernehmen(const Puffer& rx);
+    void Transponder_Uebernehmen(const Puffer& rx);
+    void Transponder2_Uebernehmen(const Puffer& rx);
+
+    // RFX_Zuruecksetzen: the ID cell of row r black, the slot's channel record marked synchronised
+    // (a record that cannot be written is reported).
+    void RFX_Zuruecksetzen(int zeile);
+
+private:
+    enum class EKeyArt { Anlernen, Synchronisieren, Suchen };
+    void ekeyAnfrage(EKeyArt art);
+    void transponderAnfrage(quint8 modus);
+    // The station's port: 195 when the scan found none; the port closed, set and opened.
+    bool stationWaehlen(quint8 port);
+    bool senden(quint8 len, quint8 befehl);
+    quint8 kanal() const;
+    // Every user row whose trimmed ID equals the trimmed `id`.
+    QList<int> zeilenMit(const QString& id) const;
+    // The row of BenutzerZeile(0) when it is a user row of the open grid, else 0.
+    int zielzeile() const;
+    void schluesselEintragen(int zeile, const QString& id, const QString& daten);
+    void dateifehler(bool geschrieben, const QString& fehler);
+
+    Kontext& m_k;
+    Benutzerzustand& m_z;
+    Funkauftrag& m_a;
+    Stationszustand& m_s;
+    Rahmenzustand& m_r;
+    SerialLink& m_port;
+    Steuerbefehle& m_steuer;
+    GridModel* m_raster = nullptr;
+    std::function<void()> m_fensterZeigen;
+};
