@@ -5,7 +5,7 @@
 #include "support/Fakes.h"
 #include "timeprog/Kalenderfenster.h"
 
-#include "Gitterbedienung.h"
+#include "support/Gitterbedienung.h"
 #include "Zeitprogrammtexte.h"
 
 #include <QCalendarWidget>

@@ -8,7 +8,7 @@
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Schaltuhrfenster.h"
 
-#include "Gitterbedienung.h"
+#include "support/Gitterbedienung.h"
 #include "Zeitprogrammtexte.h"
 
 #include <QApplication>

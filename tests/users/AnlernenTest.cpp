@@ -1,0 +1,399 @@
+// Teaching and searching credentials at the simulated station through the program's radio link:
+// radio keys (teach-in, search, synchronise), transponders (teach-in, release, search), finger
+// enrolment with the template store, and cut and paste of keys with their channel records.
+#include "common/Clock.h"
+#include "link/Stationszustand.h"
+#include "link/Tuertransfer.h"
+#include "support/Warten.h"
+#include "users/Benutzerspalten.h"
+#include "users/Benutzerzustand.h"
+#include "users/F16.h"
+#include "users/F51.h"
+#include "users/Schluesselanlernen.h"
+
+#include "Benutzerumgebung.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRegularExpression>
+
+using namespace Benutzerspalten;
+
+namespace {
+
+const QString Kanaldatei = QStringLiteral("DAT/RFCHANDIF12.RFX");
+
+// A channel record: Schlosskanal, EKold, Systemkanal, Schlossdiff, Ekeychange.
+QByteArray kanalsatz(const QByteArray& ekold, const QByteArray& system, const QByteArray& change)
+{
+    return feld("1", 3) + feld(ekold, 3) + feld(system, 3) + feld("0", 3) + feld(change, 3);
+}
+
+struct Anlernen : Benutzerumgebung {
+    Anlernen()
+    {
+        u.k->einstellungen.setFunkkanalZahl(7);
+        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Hof"}}));
+        u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "XF") + benutzer("Bert") +
+                                               benutzer("Carl", "#1-ID#9:9:9:9:9:9:9:9:9:9", "", "F"));
+        u.schreiben(Kanaldatei, kanalsatz("5", "7", "1") + kanalsatz("5", "7", "1") + kanalsatz("7", "7", "0"));
+        oeffnen();
+    }
+    // The row the key popup was opened on.
+    void zeile(int r) { app->benutzerzustand().BenutzerZeile[0] = qint16(r); }
+    QByteArray kanal(int slot) { return u.lesen(Kanaldatei).mid((slot - 1) * 15, 15); }
+    // The last frame the station took, and its payload from position 14.
+    const SimRahmen& zuletzt() { return sim.protokoll().last(); }
+    bool warteAufText(int r, int c, const QString& t) { return warten([&] { return m().text(r, c) == t; }, 2000); }
+};
+
+const QString Id = QStringLiteral("12 : 0 : 255 : 7 ");
+const QString KeyDaten =
+    QStringLiteral("1 : 2 : 3 : 4 : 5 : 6 : 7 : 8 : 9 : 10 : 11 : 12 : 13 : 100 : 200 : 0 ");
+
+SimStation::EKey schluessel()
+{
+    return {{12, 0, 255, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100, 200, 0}};
+}
+
+} // namespace
+
+TEST(Anlernen, ARadioKeyIsTaughtIntoTheRowAndItsChannelRecordSynchronised)
+{
+    Anlernen a;
+    a.sim.station().ekey = schluessel();
+    a.zeile(3);
+    a.u.dialogs.answerNext(Dialogs::Answer::Yes); // text 154: a key
+    a.eintrag("Save_Ekey");
+    ASSERT_GE(a.u.dialogs.shown.size(), 2);
+    EXPECT_EQ(a.u.dialogs.shown[0].text, "T154");
+    EXPECT_EQ(a.u.dialogs.shown[0].title, "E-Key");
+    EXPECT_EQ(a.u.dialogs.shown[0].buttons, Dialogs::Buttons::YesNoCancel);
+    EXPECT_EQ(a.u.dialogs.shown[1].text, "T44\n\rT76");
+    EXPECT_EQ(a.port.portNumber(), 3); // the programming station
+    ASSERT_FALSE(a.sim.protokoll().isEmpty());
+    EXPECT_EQ(a.zuletzt().code, 103);
+    EXPECT_EQ(a.zuletzt().nutzdaten, QByteArray("\x07\x00", 2)); // channel 7, teach a key
+
+    ASSERT_TRUE(a.warteAufText(3, Schluessel, Id));
+    EXPECT_EQ(a.m().text(3, Daten), KeyDaten);
+    EXPECT_EQ(a.m().cellForeColor(3, Schluessel), QColor(0, 0, 0));
+    EXPECT_EQ(a.kanal(2), kanalsatz("7", "7", "0"));
+    EXPECT_EQ(a.app->benutzerzustand().Text3, Id + ": "); // the text as built stays
+
+    // Saved, the ID keeps its one blank; the data take the field's 93 characters at most.
+    a.m().setText(2, Name, "Anna");
+    ASSERT_TRUE(a.f5().Benutzer_Speichern());
+    EXPECT_EQ(a.benutzerdatei().mid(419 + 61, 41), feld("12 : 0 : 255 : 7", 41, '\0'));
+
+    // The same key again, to another row: text 73 for the row holding it, nothing stored.
+    a.u.dialogs.shown.clear();
+    a.sim.station().ekey = schluessel();
+    a.zeile(5);
+    a.eintrag("Save_Ekey");
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T73"); }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts().count("T73"), 1);
+    EXPECT_EQ(a.m().text(5, Schluessel), "");
+    EXPECT_TRUE(a.app->benutzerzustand().Text3.isEmpty());
+}
+
+TEST(Anlernen, RadioKeyRequestsChannelModeStationAndCancel)
+{
+    Anlernen a;
+    a.zeile(3);
+    // No: a switch (mode 1); a channel outside 1..12 goes out as 1.
+    a.u.k->einstellungen.setFunkkanalZahl(13);
+    a.u.dialogs.answerNext(Dialogs::Answer::No);
+    a.eintrag("Save_Ekey");
+    EXPECT_EQ(a.zuletzt().nutzdaten, QByteArray("\x01\x01", 2));
+    EXPECT_EQ(a.app->auftrag().EKey_Modus, 0);
+    // Search (100) and synchronise (1).
+    a.eintrag("Search_Ekey");
+    EXPECT_EQ(a.zuletzt().nutzdaten, QByteArray("\x01\x64", 2));
+    EXPECT_EQ(a.app->auftrag().EKey_Modus, 2);
+    a.eintrag("key_synchron");
+    EXPECT_EQ(a.zuletzt().nutzdaten, QByteArray("\x01\x01", 2));
+    EXPECT_EQ(a.app->auftrag().EKey_Modus, 1);
+    const int gesendet = int(a.sim.protokoll().size());
+
+    // Cancel at either question: nothing is sent, the port stays on the station.
+    a.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+    a.eintrag("Save_Ekey");
+    a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    a.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+    a.eintrag("Save_Ekey");
+    a.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+    a.eintrag("Search_Ekey");
+    EXPECT_EQ(a.sim.protokoll().size(), gesendet);
+
+    // No station of the kind found yet (0) or by the last scan (255): text 195, nothing sent.
+    for (quint8 port : {Stationszustand::KeinPort, Stationszustand::KeinePortGefunden}) {
+        a.app->stationsZustand().ProgPort = port;
+        a.app->stationsZustand().AktivPort = port;
+        a.u.dialogs.shown.clear();
+        a.eintrag("key_synchron");
+        a.eintrag("Save_RFID");
+        a.eintrag("FS_anerlen");
+        EXPECT_EQ(a.u.dialogs.texts(), (QStringList{"T195", "T195", "T195"}));
+        EXPECT_EQ(a.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    }
+    EXPECT_EQ(a.sim.protokoll().size(), gesendet);
+    EXPECT_EQ(a.app->benutzer().f51(), nullptr);
+}
+
+TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
+{
+    Anlernen a;
+    // Synchronise: the key of Anna (slot 1) is marked synchronised, text 169, the window reloaded.
+    a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
+    a.m().setText(5, Name, "unsaved");
+    a.eintrag("key_synchron");
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T169"); }, 2000));
+    EXPECT_EQ(a.u.dialogs.shown.last().title, "INFO");
+    EXPECT_EQ(a.kanal(1), kanalsatz("7", "7", "0"));
+    EXPECT_EQ(a.kanal(2), kanalsatz("5", "7", "1"));
+    EXPECT_EQ(a.m().text(5, Name), ""); // reloaded from the file
+    EXPECT_EQ(a.app->benutzerzustand().Text6, "1 : 2 : 3 : 4 ");
+    EXPECT_EQ(a.m().cellForeColor(2, Schluessel), QColor(0, 0, 0));
+
+    // Search: the owner's key cell marked, slot and name shown.
+    a.u.dialogs.shown.clear();
+    a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
+    a.eintrag("Search_Ekey");
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.shown.size() >= 2; }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts().last(), "T37 1\rT38: Anna");
+    EXPECT_EQ(a.m().cellBackColor(2, Schluessel), QColor(255, 255, 0));
+    EXPECT_EQ(a.m().currentRow(), 2);
+
+    // A key nobody holds: no message, the window reloaded.
+    a.u.dialogs.shown.clear();
+    a.m().setText(5, Name, "unsaved");
+    a.sim.station().ekey = SimStation::EKey{{9, 9, 9, 9}, {}};
+    a.eintrag("key_synchron");
+    ASSERT_TRUE(warten([&] { return a.m().text(5, Name).isEmpty(); }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T76"});
+
+    // The station cannot read a key: status 102, the message of the operation pending when the
+    // report arrives.
+    a.sim.eingreifen({SimEingriff::Art::Status, 103, 102, SimEingriff::Immer});
+    const std::pair<const char*, const char*> faelle[] = {
+        {"key_synchron", "T145"}, {"Search_Ekey", "T144"}, {"Save_Ekey", "T69"}};
+    for (const auto& [eintrag, meldung] : faelle) {
+        a.u.dialogs.shown.clear();
+        a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+        a.eintrag(eintrag);
+        ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().filter(QRegularExpression("^T(69|144|145)$")).size() == 1; }, 2000));
+        EXPECT_EQ(a.u.dialogs.texts().last(), meldung) << eintrag;
+    }
+}
+
+TEST(Anlernen, TransponderTeachInReleaseAndSearch)
+{
+    Anlernen a;
+    a.sim.station().transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {255, 0, 1}};
+    a.zeile(3);
+    a.eintrag("Save_RFID");
+    EXPECT_EQ(a.port.portNumber(), 4); // the desk station
+    EXPECT_EQ(a.zuletzt().code, 163);
+    EXPECT_EQ(a.zuletzt().len, 13);
+    EXPECT_TRUE(a.u.dialogs.shown.isEmpty()); // no question
+    ASSERT_TRUE(a.warteAufText(3, Schluessel, "#12-ID#1:2:3:4:5:6:7:8:9:10"));
+    EXPECT_EQ(a.m().text(3, Daten), "255:0:1:0:0:0:0:0:0:0:0:0:0:0:0:0");
+    EXPECT_EQ(a.kanal(2), kanalsatz("7", "7", "0"));
+
+    // The same card again: text 200 per holding row.
+    a.sim.station().transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
+    a.zeile(5);
+    a.eintrag("Save_RFID");
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T200"});
+    EXPECT_EQ(a.m().text(5, Schluessel), "");
+
+    // An identifier too long for the user file's 41 characters is not stored.
+    a.u.dialogs.shown.clear();
+    a.sim.station().transponder = SimStation::Transponder{100, {255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, {}};
+    a.eintrag("Save_RFID");
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T292"});
+    EXPECT_EQ(a.m().text(5, Schluessel), "");
+
+    // A card not released yet: text 241 (title 105); Yes releases it with command 112.
+    a.u.dialogs.shown.clear();
+    a.sim.station().transponder = SimStation::Transponder{128, {}, {}};
+    a.eintrag("Save_RFID");
+    ASSERT_TRUE(warten([&] { return a.zuletzt().code == 112; }, 2000));
+    EXPECT_EQ(a.u.dialogs.shown[0].text, "T241");
+    EXPECT_EQ(a.u.dialogs.shown[0].title, "T105");
+    EXPECT_EQ(a.zuletzt().len, 14);
+    EXPECT_EQ(a.zuletzt().nutzdaten, QByteArray("\x01", 1));
+    EXPECT_EQ(a.m().text(5, Schluessel), "");
+
+    // Search: Carl (slot 3) holds the card; the cell marked, slot and name shown.
+    a.u.dialogs.shown.clear();
+    a.sim.station().transponder = SimStation::Transponder{1, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, {}};
+    a.eintrag("Search_RFID");
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T37 3\rT38: Carl"});
+    EXPECT_EQ(a.m().cellBackColor(4, Schluessel), QColor(255, 255, 128));
+    EXPECT_EQ(a.m().cellForeColor(4, Schluessel), QColor(0, 0, 255));
+    a.u.dialogs.shown.clear();
+    a.sim.station().transponder = SimStation::Transponder{1, {8}, {}};
+    a.eintrag("Search_RFID");
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T144"});
+}
+
+TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
+{
+    Anlernen a;
+    a.u.schreiben("DAT/TEmpTCD0UPK.FSD", QByteArray(3028, 'v')); // record 1 stays as it is
+    a.m().setText(2, Bezeichnung, "Slot_Nr: 001");
+    a.m().setText(4, Bezeichnung, "Slot_Nr: 003");
+    QByteArray vorlage("\x05\x00\x10\xff\x07", 5);
+    a.sim.station().finger = SimStation::Finger{{13, 14, 38, 39}, vorlage, 2};
+    a.app->benutzerzustand().BenutzerZeile[1] = 3;
+    a.eintrag("FS_anerlen");
+    EXPECT_EQ(a.port.portNumber(), 4);
+    EXPECT_EQ(a.sim.protokoll().first().code, 161);
+    F51* f51 = a.app->benutzer().f51();
+    ASSERT_TRUE(f51);
+    EXPECT_TRUE(f51->isVisible());
+    EXPECT_FALSE(a.f5().isEnabled());
+
+    ASSERT_TRUE(a.warteAufText(3, Bezeichnung, "Slot_Nr: 002"));
+    const qint64 sekunden = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).secsTo(a.u.clock.now());
+    EXPECT_EQ(a.m().text(3, FsId), QString::number(sekunden));
+    EXPECT_EQ(a.m().cellPicture(3, Finger), BildFinger);
+    EXPECT_EQ(f51->findChild<QProgressBar*>("ProgressBar1")->value(), 1500);
+    EXPECT_EQ(f51->findChild<QLabel*>("Label1")->text(), "Enroll Finger : OK");
+    const QByteArray datei = a.u.lesen("DAT/TEmpTCD0UPK.FSD");
+    ASSERT_EQ(datei.size(), 251 * 3028);
+    EXPECT_EQ(datei.left(3028), QByteArray(3028, 'v'));
+    EXPECT_EQ(datei.mid(250 * 3028), feld(" 3", 5) + feld(QByteArray::number(sekunden), 21) +
+                                         feld("5 : 0 : 16 : 255 : 7 :", 3000) + feld("0", 2));
+    // 2000 ms later the window closes and gives the user window back.
+    ASSERT_TRUE(warten([&] { return !f51->isVisible(); }, 2000));
+    EXPECT_TRUE(a.f5().isEnabled());
+
+    // Saved as a fingerprint user.
+    a.m().setText(3, Name, "Bert");
+    ASSERT_TRUE(a.f5().Benutzer_Speichern());
+    EXPECT_EQ(a.benutzerdatei().mid(419 + 195, 2), "FS");
+}
+
+TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
+{
+    Anlernen a;
+    a.app->benutzerzustand().BenutzerZeile[1] = 3;
+    a.eintrag("FS_anerlen");
+    F51* f51 = a.app->benutzer().f51();
+    ASSERT_TRUE(f51);
+    auto antwort = [&](std::initializer_list<std::pair<int, int>> bytes) {
+        Puffer rx{};
+        for (auto [pos, wert] : bytes)
+            rx[size_t(pos)] = quint8(wert);
+        a.app->transfer().Telegramm_Auswerten(rx);
+    };
+    auto* label2 = f51->findChild<QLabel*>("Label2");
+    antwort({{2, 161}, {13, 29}});
+    EXPECT_TRUE(label2->isVisible());
+    EXPECT_EQ(label2->text(), QString::fromUtf8("Finger zu schräg angeordnet ! Bitte vorgang wiederholen."));
+    EXPECT_TRUE(f51->findChild<QLabel*>("Image2")->isVisible());
+    EXPECT_FALSE(f51->findChild<QLabel*>("Image3")->isVisible());
+    ASSERT_TRUE(warten([&] { return !label2->isVisible(); }, 2000));
+    EXPECT_TRUE(f51->findChild<QLabel*>("Image3")->isVisible());
+    antwort({{2, 161}, {13, 14}});
+    EXPECT_EQ(f51->findChild<QProgressBar*>("ProgressBar1")->value(), 600);
+    antwort({{2, 161}, {13, 12}});
+    EXPECT_EQ(f51->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
+    EXPECT_EQ(f51->findChild<QLabel*>("Label1")->text(), "Swipe finger - 3x");
+    a.app->stationsZustand().AntwortFlag = 0;
+    antwort({{2, 161}, {13, 99}});
+    EXPECT_EQ(a.app->stationsZustand().AntwortFlag, 1);
+
+    // Template data: a new list at status 1, appended at 0, nothing for a count of 0.
+    Benutzerzustand& z = a.app->benutzerzustand();
+    antwort({{2, 162}, {3, 1}, {4, 3}, {5, 12}, {6, 0}, {7, 255}});
+    antwort({{2, 162}, {3, 0}, {4, 2}, {5, 1}, {6, 2}});
+    antwort({{2, 162}, {3, 0}, {4, 0}});
+    EXPECT_EQ(z.Text3, "12 : 0 : 255 : 1 : 2 : ");
+    f51->Command1_Click();
+    EXPECT_FALSE(f51->isVisible());
+    EXPECT_TRUE(a.f5().isEnabled());
+
+    // Done without a row: nothing is stored.
+    a.u.dialogs.shown.clear();
+    z.BenutzerZeile[1] = Benutzerzustand::KeineZeile;
+    antwort({{2, 161}, {13, 10}});
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"ERROR ! WRONG ROW-NUMBER !! "});
+    EXPECT_FALSE(QFile::exists(a.u.dir() + "/DAT/TEmpTCD0UPK.FSD"));
+
+    // The finger popup: premium twice keeps one "PR"; standard takes it off; delete empties the
+    // slot and FsId and turns every "F" mark into a blank.
+    a.m().setCurrent(2, Finger);
+    a.eintrag("F5_FSpremium");
+    a.eintrag("F5_FSpremium");
+    EXPECT_EQ(a.m().text(2, FsId), "PR826000000");
+    EXPECT_EQ(a.m().cellPicture(2, Finger), BildPremium);
+    a.eintrag("F5_FSstandard");
+    EXPECT_EQ(a.m().text(2, FsId), "826000000");
+    EXPECT_EQ(a.m().cellPicture(2, Finger), BildFinger);
+    a.m().setText(2, Bezeichnung, "Slot_Nr: 001");
+    z.BenutzerZeile[1] = 2;
+    a.u.dialogs.shown.clear();
+    a.eintrag("FS_loeschen");
+    EXPECT_EQ(a.u.dialogs.shown[0].text, "Fingerscan T46 ?\r\nT281\r\nT282");
+    EXPECT_EQ(a.u.dialogs.shown[0].title, "T23");
+    EXPECT_EQ(a.m().text(2, Bezeichnung), "");
+    EXPECT_EQ(a.m().text(2, FsId), "");
+    EXPECT_EQ(a.m().cellPicture(2, Finger), BildLeer);
+    EXPECT_EQ(a.m().text(2, spalteVon(1)), "X");
+    EXPECT_EQ(a.m().text(2, spalteVon(2)), " ");
+    EXPECT_EQ(a.m().currentCol(), Finger);
+}
+
+TEST(Anlernen, CutAndPasteMoveTheKeyWithItsChannelFields)
+{
+    Anlernen a;
+    a.zeile(2);
+    a.eintrag("key_ausschneiden");
+    EXPECT_EQ(a.m().text(2, Schluessel), "");
+    a.zeile(3);
+    a.eintrag("key_einfuegen");
+    EXPECT_EQ(a.m().text(3, Schluessel), "1 : 2 : 3 : 4");
+    EXPECT_EQ(a.kanal(2), feld("1", 3) + feld("7", 3) + feld("7", 3) + feld("0", 3) + feld("1", 3));
+    EXPECT_EQ(a.m().cellForeColor(3, Schluessel), QColor(255, 0, 0));
+    EXPECT_EQ(a.m().currentRow(), 3);
+    EXPECT_EQ(a.m().currentCol(), Schluessel);
+
+    // A second paste without a new cut changes nothing.
+    a.zeile(4);
+    const QByteArray vorher = a.u.lesen(Kanaldatei);
+    a.eintrag("key_einfuegen");
+    EXPECT_EQ(a.m().text(4, Schluessel), "#1-ID#9:9:9:9:9:9:9:9:9:9");
+    EXPECT_EQ(a.u.lesen(Kanaldatei), vorher);
+
+    // Delete: OK empties the key cell of the selected rows; the data stay.
+    a.m().setText(4, Daten, "1:2");
+    a.m().setCurrent(3, Schluessel);
+    a.m().setSelectionEnd(4, Schluessel);
+    a.eintrag("Key_loeschen");
+    EXPECT_EQ(a.u.dialogs.shown.last().title, "Key");
+    EXPECT_EQ(a.m().text(3, Schluessel), "");
+    EXPECT_EQ(a.m().text(4, Schluessel), "");
+    EXPECT_EQ(a.m().text(4, Daten), "1:2");
+}
+
+TEST(Anlernen, AnswersAfterTheWindowClosedStoreNothing)
+{
+    Anlernen a;
+    a.zeile(3);
+    a.taste(QString::fromUtf8("Zurück"));
+    ASSERT_EQ(a.app->benutzer().f5(), nullptr);
+    a.sim.station().ekey = schluessel();
+    a.app->benutzer().schluessel().Save_Ekey(); // a request still on its way
+    Wait::onTimeBase(10, [](int t) { return t > 100; });
+    EXPECT_EQ(a.kanal(2), kanalsatz("5", "7", "1"));
+    EXPECT_EQ(a.app->benutzerzustand().BenutzerZeile[0], Benutzerzustand::KeineZeile);
+}

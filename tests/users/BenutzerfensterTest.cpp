@@ -1,0 +1,513 @@
+// The user window F5 driven offscreen: filling from the files, access marks by click and Enter,
+// deleting and sorting, the cell editors, the toolbar keys with saving and leaving, the CSV
+// export, the frozen name column and the pointer cross.
+#include "common/GridHighlight.h"
+#include "users/Benutzerspalten.h"
+#include "users/Benutzerzustand.h"
+
+#include "Benutzerumgebung.h"
+#include "support/Gitterbedienung.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+
+using namespace Benutzerspalten;
+
+namespace {
+
+// Three named locks, the fourth with a blank inside its name; Anna with a fingerprint, Bert
+// without.
+void dateien(Benutzerumgebung& b)
+{
+    b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Lager"}, {3, "Hof"}, {4, "Ab Cd"}}));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "X-F") + benutzer("Bert", "", "", "X"));
+}
+
+QLineEdit* text(Benutzerumgebung& b, const char* name)
+{
+    return b.f5().findChild<QLineEdit*>(name);
+}
+
+} // namespace
+
+TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
+{
+    Benutzerumgebung b;
+    b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {4, "Ab Cd"}, {7, "Kellereingang Ost"}}));
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB"));
+    // Slot 1 a radio key off the system channel (red), slot 2 a transponder (never red), slot 205
+    // not coloured by the filling.
+    QByteArray datei = benutzer("Anna", "1 : 2 : 3 : 4 ") + benutzer("Bert", "#1-ID#1:2:3:4:5:6:7:8:9:10");
+    for (int s = 3; s <= 205; ++s)
+        datei += benutzer(s == 205 ? "Zed" : "", s == 205 ? "9 : 9 : 9 : 9 " : "");
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", datei);
+    QByteArray rfx(205 * 15, ' ');
+    for (int s : {1, 2, 205})
+        rfx.replace((s - 1) * 15, 15, feld("1", 3) + feld("5", 3) + feld("7", 3) + feld("0", 3) + feld("1", 3));
+    b.u.schreiben("DAT/RFCHANDIF12.RFX", rfx);
+
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    EXPECT_EQ(b.app->benutzerzustand().Benutzerfenster_Status, 1);
+    EXPECT_EQ(b.f5().findChild<QLabel*>("Label1")->text(), "T27");
+    EXPECT_EQ(m.text(Kopfzeile, Name), "T54");
+    EXPECT_EQ(m.text(Kopfzeile, spalteVon(200)), " 200");
+    EXPECT_EQ(m.text(ErsteZeile, Slot), "1");
+    EXPECT_EQ(m.text(Namenszeile, spalteVon(1)), "T\r\no\r\nr");
+    EXPECT_EQ(m.text(Namenszeile, spalteVon(4)), "A\r\nb\r\n\r\n\r\nC\r\nd");
+    EXPECT_EQ(m.rowHeight(Namenszeile), 17 * 200); // the longest name has 17 characters
+    EXPECT_EQ(m.text(2, Name), "Anna");
+    EXPECT_EQ(m.text(2, Gruppe), "-");
+    EXPECT_EQ(m.cellForeColor(2, Schluessel), QColor(255, 0, 0));
+    EXPECT_EQ(m.cellForeColor(3, Schluessel), QColor(0, 0, 0));
+    EXPECT_FALSE(m.cellForeColor(206, Schluessel).isValid());
+    const QStringList gruppen{" - ", "Timer-A" + QString(33, ' '), "Timer-B" + QString(33, ' ')};
+    auto* list1 = b.f5().findChild<QListWidget*>("List1");
+    ASSERT_GE(list1->count(), 3);
+    EXPECT_EQ(list1->item(1)->text(), gruppen[1]);
+    EXPECT_FALSE(b.f5().geaendert());
+
+    // Opening it again shows the same; a lock renamed meanwhile shows its new name.
+    b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Neu"}}));
+    b.app->benutzer().oeffnen();
+    EXPECT_EQ(m.text(Namenszeile, spalteVon(1)), "N\r\ne\r\nu");
+    EXPECT_EQ(m.text(2, Name), "Anna");
+}
+
+TEST(Benutzerfenster, ClicksAndEnterAdvanceTheAccessMarks)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    GridView& g = b.grid();
+    const int tor = spalteVon(1);
+
+    // Anna has a fingerprint: X, F, nothing; Bert: nothing, X, nothing.
+    EXPECT_EQ(m.text(2, tor), "X");
+    QStringList anna, bert;
+    for (int i = 0; i < 3; ++i) {
+        zelleKlicken(g, 2, tor);
+        anna << m.text(2, tor);
+        zelleKlicken(g, 3, tor);
+        bert << m.text(3, tor);
+    }
+    EXPECT_EQ(anna, (QStringList{"F", "", "X"}));
+    EXPECT_EQ(bert, (QStringList{"", "X", ""}));
+    EXPECT_EQ(m.cellForeColor(2, tor), Gruen);
+    EXPECT_EQ(m.cellFontSize(2, tor), 16);
+    EXPECT_TRUE(b.f5().geaendert());
+
+    // No change on an unnamed row or a lock without a name.
+    zelleKlicken(g, 4, tor);
+    zelleKlicken(g, 2, spalteVon(9));
+    EXPECT_EQ(m.text(4, tor), "");
+    EXPECT_EQ(m.text(2, spalteVon(9)), "");
+
+    // An "X" in another colour: a click makes it a green "X", Enter goes on by the text alone.
+    m.setCellForeColor(2, tor, QColor(1, 2, 3));
+    zelleKlicken(g, 2, tor);
+    EXPECT_EQ(m.text(2, tor), "X");
+    EXPECT_EQ(m.cellForeColor(2, tor), Gruen);
+    m.setCellForeColor(2, tor, QColor(1, 2, 3));
+    m.setCurrent(2, tor);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(m.text(2, tor), "F");
+    EXPECT_EQ(m.currentRow(), 3);
+
+    // Enter on a selection: every cell goes on; the current cell moves below it.
+    m.setCurrent(2, spalteVon(2));
+    m.setSelectionEnd(3, spalteVon(3));
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(m.text(2, spalteVon(2)), "X");
+    EXPECT_EQ(m.text(3, spalteVon(2)), "X");
+    EXPECT_EQ(m.text(2, spalteVon(3)), ""); // "F" became nothing
+    EXPECT_EQ(m.text(3, spalteVon(3)), "X");
+    EXPECT_EQ(m.currentRow(), 4);
+    EXPECT_EQ(m.currentCol(), spalteVon(3));
+    // Dragged upward: nothing changes.
+    m.setCurrent(3, tor);
+    m.setSelectionEnd(2, tor);
+    const QString vorher = m.text(3, tor);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(m.text(3, tor), vorher);
+    // The last user row stays current.
+    m.setText(251, Name, "Zora");
+    m.setCurrent(251, tor);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(m.text(251, tor), "X");
+    EXPECT_EQ(m.currentRow(), 251);
+}
+
+TEST(Benutzerfenster, DeleteEmptiesCellsOrUsersAndSorting)
+{
+    Benutzerumgebung b;
+    b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Hof"}}));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("bert", "1 : 2 : 3 : 4 ", "", "XX", "", "Slot_Nr: 004") +
+                                             benutzer("", "") + benutzer("Anna", "", "", "XX") + benutzer("\xdcte"));
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    GridView& g = b.grid();
+
+    // The Delete key on a lock column empties that column of the selected rows only.
+    m.setCurrent(2, spalteVon(1));
+    m.setSelectionEnd(4, spalteVon(2));
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(m.text(2, spalteVon(1)), "");
+    EXPECT_EQ(m.text(4, spalteVon(1)), "");
+    EXPECT_EQ(m.text(2, spalteVon(2)), "X");
+    // A designation holding a fingerprint slot is emptied too.
+    m.setCurrent(2, Bezeichnung);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(m.text(2, Bezeichnung), "");
+
+    // Sorting: names without regard to case, the umlaut with its base letter, unnamed rows last.
+    b.taste("Aufsteigend sortieren");
+    EXPECT_EQ(m.text(2, Name), "Anna");
+    EXPECT_EQ(m.text(3, Name), "bert");
+    EXPECT_EQ(m.text(4, Name), QString::fromUtf8("Üte"));
+    EXPECT_EQ(m.text(5, Name), "");
+    EXPECT_EQ(m.text(2, Slot), "1");
+    EXPECT_EQ(m.text(4, Slot), "3");
+
+    // Deleting a user: name to FsId emptied, "no finger", the row goes behind the named ones.
+    m.setCurrent(3, Name);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(m.text(2, Name), "Anna");
+    EXPECT_EQ(m.text(3, Name), QString::fromUtf8("Üte"));
+    EXPECT_EQ(m.text(4, Name), "");
+    EXPECT_EQ(m.text(4, Schluessel), "");
+    EXPECT_EQ(m.text(4, spalteVon(2)), "");
+    EXPECT_EQ(m.cellPicture(4, Finger), BildLeer);
+    // A selection dragged upward deletes no user.
+    m.setCurrent(3, Name);
+    m.setSelectionEnd(2, Name);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    EXPECT_EQ(m.text(3, Name), QString::fromUtf8("Üte"));
+}
+
+TEST(Benutzerfenster, TheCellEditors)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    GridView& g = b.grid();
+    QLineEdit* name = text(b, "Text1");
+    QLineEdit* code = text(b, "Text2");
+    QLineEdit* bez = text(b, "Text7");
+
+    // "a" typed on an empty name cell opens the editor with it; Enter names the row: group "-",
+    // status "1", on to the code.
+    m.setCurrent(4, Name);
+    QTest::keyClick(&g, 'a');
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "a");
+    QTest::keyClicks(name, "x;y");
+    EXPECT_EQ(name->text(), "axy");
+    QApplication::clipboard()->setText("B-c\td");
+    QTest::keySequence(name, QKeySequence::Paste);
+    EXPECT_EQ(name->text(), "axyBcd");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(m.text(4, Name), "axyBcd");
+    EXPECT_EQ(m.text(4, Gruppe), "-");
+    EXPECT_EQ(m.text(4, Status), "1");
+    EXPECT_EQ(m.cellPicture(4, Finger), BildLeer);
+    EXPECT_EQ(m.currentCol(), Code);
+
+    // A name held by another row: text 75, the old name back.
+    m.setCurrent(4, Name);
+    QTest::keyClick(&g, Qt::Key_Return); // Enter opens the editor empty and empties the cell
+    EXPECT_EQ(m.text(4, Name), "");
+    QTest::keyClicks(name, "Anna");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T75");
+    EXPECT_EQ(b.u.dialogs.shown.last().title, "INFO");
+    EXPECT_EQ(m.text(4, Name), "axyBcd");
+    // Esc gives the old name back.
+    m.setCurrent(4, Name);
+    QTest::keyClick(&g, 'q');
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(m.text(4, Name), "axyBcd");
+
+    // The code: "+" opens it holding "1"; five characters do not commit; a click elsewhere then
+    // empties the cell.
+    m.setCurrent(2, Code);
+    QTest::keyClick(&g, '+');
+    ASSERT_TRUE(code->isVisible());
+    EXPECT_EQ(code->text(), "1");
+    QTest::keyClicks(code, "a2:4");
+    EXPECT_EQ(code->text(), "1A204");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_TRUE(code->isVisible());
+    zelleKlicken(g, 3, Status);
+    EXPECT_FALSE(code->isVisible());
+    EXPECT_EQ(m.text(2, Code), "");
+    // Six characters commit; typing stops at six; the same code in another row is refused.
+    m.setCurrent(2, Code);
+    QTest::keyClick(&g, '1');
+    QTest::keyClicks(code, "234567");
+    EXPECT_EQ(code->text(), "123456");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(m.text(2, Code), "123456");
+    m.setCurrent(3, Code);
+    QTest::keyClick(&g, '1');
+    QTest::keyClicks(code, "23456");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T75");
+    EXPECT_EQ(m.text(3, Code), "");
+
+    // The group list keeps the item chosen last; a click on another cell writes it.
+    m.setCurrent(3, Gruppe);
+    QTest::keyClick(&g, 'z');
+    auto* list1 = b.f5().findChild<QListWidget*>("List1");
+    ASSERT_TRUE(list1->isVisible());
+    zelleKlicken(g, 2, Status);
+    EXPECT_EQ(m.text(3, Gruppe), " - ");
+    // The status list: Enter takes the selected item and goes on.
+    auto* list2 = b.f5().findChild<QListWidget*>("List2");
+    m.setCurrent(3, Status);
+    QTest::keyClick(&g, 'z');
+    ASSERT_TRUE(list2->isVisible());
+    list2->setCurrentRow(4);
+    QTest::keyClick(list2, Qt::Key_Return);
+    EXPECT_EQ(m.text(3, Status), "ADMI");
+    EXPECT_EQ(m.currentCol(), Code);
+
+    // The designation of a fingerprint user is not edited here; another takes at most 16.
+    m.setText(2, Bezeichnung, "Slot_Nr: 001");
+    zelleDoppelklicken(g, 2, Bezeichnung);
+    EXPECT_FALSE(bez->isVisible());
+    m.setCurrent(3, Bezeichnung);
+    QTest::keyClick(&g, 'K');
+    QTest::keyClicks(bez, "ey-Nummer-1234567890");
+    EXPECT_EQ(bez->text(), "Key-Nummer-12345");
+    QTest::keyClick(bez, Qt::Key_Return);
+    EXPECT_EQ(m.text(3, Bezeichnung), "Key-Nummer-12345");
+    EXPECT_TRUE(b.f5().geaendert());
+}
+
+TEST(Benutzerfenster, SavingAndLeaving)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    QSignalSpy zu(&b.app->benutzer(), &Benutzerverwaltung::zurueck);
+
+    // "Neu" answered No changes nothing; Yes empties every user.
+    b.u.dialogs.answerNext(Dialogs::Answer::No);
+    b.taste("Neu");
+    EXPECT_EQ(m.text(2, Name), "Anna");
+    EXPECT_FALSE(b.f5().geaendert());
+    b.taste("Neu");
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T232");
+    EXPECT_EQ(m.text(2, Name), "");
+    EXPECT_EQ(m.text(2, spalteVon(1)), "");
+    EXPECT_EQ(m.cellPicture(3, Finger), BildLeer);
+    EXPECT_EQ(m.currentRow(), 2);
+    EXPECT_EQ(m.currentCol(), Gruppe);
+    EXPECT_TRUE(b.f5().geaendert());
+
+    // A gap: the save is refused with its message and the changes stay marked.
+    m.setText(3, Name, "Carl");
+    b.u.dialogs.shown.clear();
+    b.taste("Speichern");
+    ASSERT_EQ(b.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T163\n\rT141\n\r [T54 - T162 1]");
+    EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_TRUE(b.f5().geaendert());
+    const QByteArray vorher = b.benutzerdatei();
+    // Leaving with Yes to the question: refused again, the window stays with its changes.
+    b.taste(QString::fromUtf8("Zurück"));
+    EXPECT_EQ(b.u.dialogs.shown[1].text, "T60");
+    EXPECT_EQ(b.u.dialogs.shown[1].title, "T105");
+    EXPECT_TRUE(b.f5().isVisible());
+    EXPECT_EQ(zu.count(), 0);
+    EXPECT_EQ(b.benutzerdatei(), vorher);
+
+    // Filled without a gap: saved, the flag cleared, "Zurück" closes without a question.
+    m.setText(2, Name, "Anna");
+    b.taste("Speichern");
+    EXPECT_FALSE(b.f5().geaendert());
+    EXPECT_EQ(b.benutzerdatei().mid(419, 16), feld("Carl", 16, '\0'));
+    b.u.dialogs.shown.clear();
+    b.taste(QString::fromUtf8("Zurück"));
+    EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_EQ(b.app->benutzerzustand().Benutzerfenster_Status, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(b.app->benutzer().f5(), nullptr);
+}
+
+TEST(Benutzerfenster, ASaveThatCannotBeWrittenIsReportedAndKeepsTheWindow)
+{
+    Benutzerumgebung b;
+    ASSERT_TRUE(b.oeffnen());
+    b.m().setCurrent(2, Name);
+    QTest::keyClick(&b.grid(), 'A');
+    QTest::keyClick(text(b, "Text1"), Qt::Key_Return);
+    ASSERT_TRUE(QDir(b.u.dir()).mkpath("DAT/BX10X52WUJ9.UZG"));
+    b.taste("Speichern");
+    EXPECT_TRUE(b.u.dialogs.texts().last().startsWith("T283\r\n"));
+    EXPECT_TRUE(b.f5().geaendert());
+    b.taste(QString::fromUtf8("Zurück")); // Yes: the save fails again
+    EXPECT_TRUE(b.f5().isVisible());
+    b.u.dialogs.answerNext(Dialogs::Answer::No);
+    b.taste(QString::fromUtf8("Zurück"));
+    EXPECT_EQ(b.app->benutzer().f5(), nullptr); // left without saving
+}
+
+TEST(Benutzerfenster, TheCsvExport)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    const QString ziel = b.u.dir() + "/liste.csv";
+    // Cancelled: "CSV Print ERROR!", no file.
+    b.taste("CSV-Print");
+    EXPECT_EQ(b.u.dialogs.texts().last(), "CSV Print ERROR!");
+    EXPECT_FALSE(QFile::exists(ziel));
+    EXPECT_EQ(b.u.fileChooser.filters.last(), "T105(*.CSV)");
+
+    b.m().setText(2, spalteVon(200), "X");
+    b.u.fileChooser.nextSave = ziel;
+    b.taste("CSV-Print");
+    EXPECT_EQ(b.u.dialogs.texts().last(), "CSV Print OK!");
+    QFile f(ziel);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_FALSE(inhalt.contains('\n'));
+    const QList<QByteArray> zeilen = inhalt.split('\r');
+    ASSERT_EQ(zeilen.size(), 253); // 252 lines, each ended by CR
+    EXPECT_TRUE(zeilen.last().isEmpty());
+    for (int i = 0; i < 252; ++i)
+        ASSERT_EQ(zeilen[i].count(';'), 206) << i;
+    EXPECT_TRUE(zeilen[0].startsWith(";;;;;;;Tor;Lager;Hof;AbCd;;"));
+    EXPECT_TRUE(zeilen[1].startsWith("T54;T39;T40;T41;T42;T43;FS; 1; 2;"));
+    EXPECT_TRUE(zeilen[1].endsWith("; 199;"));
+    EXPECT_TRUE(zeilen[2].startsWith("Anna;-;1;;;1 : 2 : 3 : 4;;X;;F;"));
+    EXPECT_TRUE(zeilen[2].endsWith(";;")); // lock 200's "X" is not written
+    EXPECT_EQ(zeilen[5], ";-;" + QByteArray(204, ';'));
+}
+
+TEST(Benutzerfenster, AScrollFreezesTheNameColumnAndAPressReleasesIt)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    GridView& g = b.grid();
+    Benutzerzustand& z = b.app->benutzerzustand();
+    m.setCurrent(5, spalteVon(3));
+
+    g.setTopRow(40); // first user row in view 40: no name cell shaded up to row 30
+    EXPECT_EQ(m.fixedCols(), 2);
+    EXPECT_EQ(z.Benutzerfenster_Status, 2);
+    EXPECT_EQ(m.currentRow(), 5);
+    EXPECT_EQ(m.currentCol(), spalteVon(3));
+    EXPECT_EQ(m.effectiveBackColor(40, Name), Weiss);
+    EXPECT_EQ(m.effectiveBackColor(41, Name), QColor(224, 224, 224));
+    EXPECT_EQ(m.fixedForeColor(), QColor(192, 0, 0));
+    // A second scroll changes nothing.
+    g.setTopRow(60);
+    EXPECT_EQ(m.fixedCols(), 2);
+
+    // A press on the frozen names makes column 2 current and releases them; the next click
+    // shrinks the selection.
+    g.setTopRow(2);
+    mausAufZelle(g, 5, Name, QEvent::MouseButtonPress);
+    EXPECT_EQ(m.fixedCols(), 1);
+    mausAufZelle(g, 5, Name, QEvent::MouseButtonRelease);
+    EXPECT_EQ(m.selEndCol(), m.currentCol());
+    // Frozen again by the next scroll.
+    g.setTopRow(20);
+    EXPECT_EQ(m.fixedCols(), 2);
+
+    // Opening the search switches the freezing off until the window is loaded again.
+    g.setTopRow(2);
+    mausAufZelle(g, 5, Name, QEvent::MouseButtonPress);
+    mausAufZelle(g, 5, Name, QEvent::MouseButtonRelease);
+    ASSERT_EQ(m.fixedCols(), 1);
+    b.taste("Suchen");
+    EXPECT_EQ(z.Mark_Name, 0);
+    EXPECT_FALSE(b.f5().isEnabled());
+    g.setTopRow(50);
+    EXPECT_EQ(m.fixedCols(), 1);
+}
+
+TEST(Benutzerfenster, ThePointerCrossFollowsThePointer)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    GridHighlight& kreuz = b.f5().kreuz();
+    EXPECT_TRUE(kreuz.isRunning());
+    const QColor grau(220, 220, 220);
+
+    m.setCellBackColor(9, Name, QColor(255, 255, 0)); // a search hit's colour
+    kreuz.pointerMoved(9, spalteVon(2));
+    kreuz.samplerTick();
+    kreuz.painterTick();
+    EXPECT_EQ(m.currentRow(), 9);
+    EXPECT_EQ(m.currentCol(), spalteVon(2));
+    EXPECT_EQ(m.effectiveBackColor(9, spalteVon(50)), grau);
+    EXPECT_EQ(m.effectiveBackColor(200, spalteVon(2)), grau);
+    kreuz.pointerMoved(12, spalteVon(5));
+    kreuz.samplerTick();
+    kreuz.painterTick();
+    EXPECT_EQ(m.effectiveBackColor(9, spalteVon(50)), m.backColor());
+    EXPECT_EQ(m.effectiveBackColor(9, Name), m.backColor()); // the hit colour is gone where the cross passed
+    // The header rows paint no cross.
+    kreuz.pointerMoved(1, spalteVon(5));
+    kreuz.samplerTick();
+    kreuz.painterTick();
+    EXPECT_EQ(m.currentRow(), 12);
+
+    b.taste(QString::fromUtf8("Zurück"));
+    EXPECT_FALSE(kreuz.isRunning());
+}
+
+TEST(Benutzerfenster, PressesOpenThePopupsOfTheirColumns)
+{
+    Benutzerumgebung b;
+    dateien(b);
+    ASSERT_TRUE(b.oeffnen());
+    GridView& g = b.grid();
+    Benutzerzustand& z = b.app->benutzerzustand();
+    QMenu* ekey = b.f5().menue("F5_E_Key");
+    QMenu* finger = b.f5().menue("F5_Fingerscan");
+    QMenu* loeschen = b.f5().menue("M_FGK4");
+    EXPECT_EQ(b.f5().findChild<QAction*>("key_synchron")->text(), "T143");
+    EXPECT_EQ(b.f5().findChild<QAction*>("Save_Ekey")->text(), "E-Key/Switch");
+    EXPECT_EQ(b.f5().findChild<QAction*>("FS_anerlen")->text(), "T275");
+
+    mausAufZelle(g, 3, Schluessel, QEvent::MouseButtonPress);
+    EXPECT_TRUE(ekey->isVisible());
+    EXPECT_EQ(z.BenutzerZeile[0], 3);
+    EXPECT_EQ(z.BenutzerZeile[1], Benutzerzustand::KeineZeile);
+    ekey->hide();
+    mausAufZelle(g, 2, Finger, QEvent::MouseButtonPress);
+    EXPECT_TRUE(finger->isVisible());
+    EXPECT_FALSE(g.isEnabled());
+    EXPECT_EQ(z.BenutzerZeile[1], 2);
+    finger->hide();
+    EXPECT_TRUE(g.isEnabled());
+    b.m().setCurrent(4, Code);
+    mausAufZelle(g, 4, Code, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_TRUE(loeschen->isVisible());
+    EXPECT_EQ(z.BenutzerZeile[0], 4);
+    loeschen->hide();
+    // A press on the header rows does nothing.
+    mausAufZelle(g, 1, Schluessel, QEvent::MouseButtonPress);
+    EXPECT_FALSE(ekey->isVisible());
+}
