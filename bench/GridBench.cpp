@@ -6,6 +6,9 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 
+#include "Fenstermain.h"
+#include "Kreuzschritt.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -20,18 +23,6 @@ namespace {
 
 enum Bild { FingerStandard = 1, FingerPremium, FingerNein, FingerKeiner };
 
-// Counts the paints of the grid's scrolling part.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 QPixmap picture(const QColor& c)
 {
     QPixmap pm(16, 16);
@@ -45,7 +36,7 @@ QPixmap picture(const QColor& c)
 struct UserWindow {
     std::unique_ptr<QWidget> window;
     GridView* grid = nullptr;
-    PaintCounter counter;
+    Malzaehler counter; // paints of the grid's scrolling part
 
     UserWindow()
     {
@@ -122,13 +113,7 @@ struct UserWindow {
         return paintPending();
     }
 
-    bool paintPending()
-    {
-        const int before = counter.paints;
-        for (int i = 0; i < 1000 && counter.paints == before; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return counter.paints > before;
-    }
+    bool paintPending() { return counter.abwarten(); }
 };
 
 void BM_UserGridFillAndShow(benchmark::State& state)
@@ -163,37 +148,14 @@ void BM_PointerCrossMove(benchmark::State& state)
     QObject::connect(w.grid, &GridView::pointerMoved, &cross, &GridHighlight::pointerMoved);
     w.grid->setLeftCol(60);
     w.grid->setTopRow(100);
-    QWidget* vp = w.grid->viewport();
-
     w.paintPending(); // the scroll above repaints everything once
 
-    int step = 0;
-    double worstMs = 0;
-    int missedPaints = 0;
-    int over2ms = 0;
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        // Walk over the visible cells: a new row and a new column at every move.
-        const int row = 100 + (step * 7) % 40;
-        const int col = 60 + (step * 11) % 30;
-        ++step;
-        const QPoint at = vp->mapFrom(w.grid, w.grid->cellRect(row, col).center());
-        QMouseEvent move(QEvent::MouseMove, at, vp->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(vp, &move);
-        cross.samplerTick();
-        cross.painterTick();
-        if (!w.paintPending())
-            ++missedPaints;
-        const double ms = t.nsecsElapsed() / 1e6;
-        worstMs = std::max(worstMs, ms);
-        over2ms += ms > 2.0 ? 1 : 0;
-    }
+    Kreuzschritte schritte;
+    for (auto _ : state)
+        schritte.bewegen(*w.grid, cross, w.counter, 100, 60);
     if (w.grid->gridModel().currentRow() < 100)
         state.SkipWithError("the cross did not follow the pointer");
-    state.counters["worst_ms"] = worstMs;
-    state.counters["moves_without_paint"] = missedPaints;
-    state.counters["moves_over_2ms"] = over2ms;
+    schritte.melden(state);
 }
 BENCHMARK(BM_PointerCrossMove)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -201,13 +163,5 @@ BENCHMARK(BM_PointerCrossMove)->Iterations(1000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fensterBenchmarks(argc, argv);
 }

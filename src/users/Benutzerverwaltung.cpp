@@ -51,7 +51,13 @@ Stationsantworten& Benutzerverwaltung::antworten()
 
 bool Benutzerverwaltung::oeffnen()
 {
-    if (!m_f5) {
+    if (m_f5) {
+        // Open already (the main window stays usable behind it): brought to the front as it
+        // stands, its unsaved edits kept.
+        fensterZeigen();
+        return true;
+    }
+    {
         m_f5 = std::make_unique<F5>(m_k, m_z, m_gruppen, *m_schlossnamen, *m_schluessel, *m_finger);
         connect(m_f5.get(), &F5::geschlossen, this, &Benutzerverwaltung::geschlossen);
         connect(m_f5.get(), &F5::suchenOeffnen, this, &Benutzerverwaltung::suchenOeffnen);

@@ -37,7 +37,7 @@ public:
     // Where the lock names come from; until set, the lock list file itself.
     void setSchlossnamen(const Schlossnamen* quelle);
 
-    // F5_FormLaden, then the window shown (an open window is filled again and raised).
+    // F5_FormLaden, then the window shown; an open window is only brought to the front.
     bool oeffnen();
     // The language's part: the popups of the open window captioned again.
     void beschriften();

@@ -4,6 +4,7 @@
 #include "common/GridHighlight.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
+#include "users/F16.h"
 
 #include "Benutzerumgebung.h"
 #include "support/Gitterbedienung.h"
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 
 using namespace Benutzerspalten;
 
@@ -74,11 +77,18 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     EXPECT_EQ(list1->item(1)->text(), gruppen[1]);
     EXPECT_FALSE(b.f5().geaendert());
 
-    // Opening it again shows the same; a lock renamed meanwhile shows its new name.
-    b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Neu"}}));
+    // The users key again while it is open: brought to the front, unsaved edits kept.
+    m.setText(2, Name, "Anja");
     b.app->benutzer().oeffnen();
-    EXPECT_EQ(m.text(Namenszeile, spalteVon(1)), "N\r\ne\r\nu");
-    EXPECT_EQ(m.text(2, Name), "Anna");
+    EXPECT_EQ(m.text(2, Name), "Anja");
+
+    // Opened again after leaving: the same users; a lock renamed meanwhile shows its new name.
+    b.taste(QString::fromUtf8("Zurück")); // nothing was edited through the window: no question
+    EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
+    b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Neu"}}));
+    ASSERT_TRUE(b.oeffnen());
+    EXPECT_EQ(b.m().text(Namenszeile, spalteVon(1)), "N\r\ne\r\nu");
+    EXPECT_EQ(b.m().text(2, Name), "Anna");
 }
 
 TEST(Benutzerfenster, ClicksAndEnterAdvanceTheAccessMarks)
@@ -510,4 +520,51 @@ TEST(Benutzerfenster, PressesOpenThePopupsOfTheirColumns)
     // A press on the header rows does nothing.
     mausAufZelle(g, 1, Schluessel, QEvent::MouseButtonPress);
     EXPECT_FALSE(ekey->isVisible());
+}
+
+TEST(Benutzerfenster, TheSearchWindowFindsNamesCodesAndDesignations)
+{
+    Benutzerumgebung b;
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "", "", "", "123456") + benutzer("  M\xfcller") +
+                                             benutzer("Bert", "", "", "", "123456") + benutzer("M\xfcller"));
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    auto suchen = [&](const QString& text, int option) {
+        b.taste("Suchen");
+        F16* f16 = b.app->benutzer().f16();
+        EXPECT_TRUE(f16 && f16->isVisible());
+        EXPECT_FALSE(b.f5().isEnabled());
+        EXPECT_TRUE(f16->Text1()->text().isEmpty());
+        f16->findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(option))->setChecked(true);
+        f16->Text1()->setText(text);
+        QTest::mouseClick(f16->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_FALSE(f16->isVisible());
+        EXPECT_TRUE(b.f5().isEnabled());
+    };
+    // Case and the blanks around the search text do not matter; a name stored with leading blanks
+    // is not found.
+    suchen(QString::fromUtf8("  müller "), 0);
+    EXPECT_FALSE(m.cellBackColor(3, Name).isValid());
+    EXPECT_EQ(m.cellBackColor(5, Name), QColor(255, 255, 0));
+    EXPECT_EQ(m.cellForeColor(5, Name), QColor(0, 0, 255));
+    EXPECT_EQ(m.currentRow(), 5);
+    EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
+    // Two rows with the same code: only the upper one; the earlier hit's colours are gone.
+    suchen("123456", 1);
+    EXPECT_EQ(m.cellBackColor(2, Code), QColor(255, 255, 0));
+    EXPECT_FALSE(m.cellBackColor(4, Code).isValid());
+    EXPECT_FALSE(m.cellBackColor(5, Name).isValid());
+    // No hit: the window is filled again from its files (unsaved edits are lost).
+    m.setText(6, Name, "unsaved");
+    suchen("nobody", 2);
+    EXPECT_EQ(m.text(6, Name), "");
+    EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(b.app->benutzerzustand().Mark_Name, 1);
+    // An empty text: text 59.
+    suchen("", 0);
+    EXPECT_EQ(b.u.dialogs.texts(), QStringList{"T59"});
+    // The close button gives the window back.
+    b.taste("Suchen");
+    QTest::mouseClick(b.app->benutzer().f16()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    EXPECT_TRUE(b.f5().isEnabled());
 }
