@@ -13,6 +13,7 @@
 #include "users/Leerzeichen.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 using namespace Benutzerspalten;
 
@@ -101,8 +102,10 @@ void Fingerabdruck::Template_Speichern()
         melden(FalscheZeile);
         return;
     }
-    const QDateTime anfang(QDate(2000, 1, 1), QTime(0, 0));
-    const QByteArray id = QByteArray::number(anfang.secsTo(m_k.clock.now()));
+    // Seconds since 01.01.2000 00:00:00 on the wall clock (a summer-time hour does not count).
+    const QDateTime jetzt = m_k.clock.now();
+    const QDateTime anfang(QDate(2000, 1, 1), QTime(0, 0), QTimeZone::utc());
+    const QByteArray id = QByteArray::number(anfang.secsTo(QDateTime(jetzt.date(), jetzt.time(), QTimeZone::utc())));
     const int slot = FsSlot_Suchen();
     if (slot == 0) {
         melden(FalscherSlot);

@@ -262,7 +262,8 @@ TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
     EXPECT_FALSE(a.f5().isEnabled());
 
     ASSERT_TRUE(a.warteAufText(3, Bezeichnung, "Slot_Nr: 002"));
-    const qint64 sekunden = QDateTime(QDate(2000, 1, 1), QTime(0, 0)).secsTo(a.u.clock.now());
+    // 05.03.2026 07:08:09 on the wall clock.
+    const qint64 sekunden = (QDate(2000, 1, 1).daysTo(QDate(2026, 3, 5))) * 86400 + 7 * 3600 + 8 * 60 + 9;
     EXPECT_EQ(a.m().text(3, FsId), QString::number(sekunden));
     EXPECT_EQ(a.m().cellPicture(3, Finger), BildFinger);
     EXPECT_EQ(f51->findChild<QProgressBar*>("ProgressBar1")->value(), 1500);
