@@ -19,6 +19,7 @@
 #include "link/Schnittstelle.h"
 #include "link/SerialLink.h"
 #include "link/Tuertransfer.h"
+#include "locks/Schlossverwaltung.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
@@ -59,6 +60,12 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_stationsweiche.ausweise = &m_benutzerverwaltung->antworten();
     m_transfer->kontext().stationen = &m_stationsweiche;
     m_transfer->kontext().kanaldatei = &m_rfxDatei;
+    m_schloesser = std::make_unique<Schlossverwaltung>(Schlossumgebung{m_k, m_zeitgruppen, m_stationsZustand, m_ports, m_rfxDatei,
+                                                                        m_auftrag, m_rahmen, m_schlosszustand, {}, {}});
+    connect(m_schloesser.get(), &Schlossverwaltung::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
     m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
     // enciphered with the key of the station that serves the lock.
@@ -83,6 +90,7 @@ void Anwendung::Vorgaben_Setzen()
     m_stationsZustand = Stationszustand{};
     m_netz = Netzwerkzustand{};
     m_benutzer = Benutzerzustand{};
+    m_schlosszustand = Schlosszustand{};
     m_F2_Geladen = false;
 }
 
@@ -211,6 +219,10 @@ void Anwendung::fensterAnmelden()
         m_fenster.oeffnerAnmelden(QString::fromLatin1(eintrag), [this, f] { return m_zeitprogramme->oeffnen(f); });
     }
     m_fenster.beschriftungAnmelden(QStringLiteral("F3"), [this] { m_zeitprogramme->beschriften(); });
+
+    // The lock table.
+    m_fenster.oeffnerAnmelden(QStringLiteral("lock4"), [this] { return m_schloesser->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F12"), [this] { m_schloesser->beschriften(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()

@@ -15,6 +15,7 @@
 #include "link/Stationszustand.h"
 #include "link/Stationsweiche.h"
 #include "users/Benutzerzustand.h"
+#include "locks/Schlosszustand.h"
 
 #include <QObject>
 
@@ -33,6 +34,7 @@ class Netzwerktransfer;
 class Tuertransfer;
 class PortRegister;
 class Schnittstelle;
+class Schlossverwaltung;
 class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
@@ -81,6 +83,9 @@ public:
     Zeitgruppen& zeitgruppen() { return m_zeitgruppen; }
     // The holiday and time-switch windows.
     Zeitprogramme& zeitprogramme() { return *m_zeitprogramme; }
+    // The lock table window and the lock it hands to the unit windows.
+    Schlossverwaltung& schloesser() { return *m_schloesser; }
+    Schlosszustand& schlosszustand() { return m_schlosszustand; }
     Funkstrecke& funk() { return *m_funk; }
     // The door transfer: command frames and the received-frame dispatcher.
     Tuertransfer& transfer() { return *m_transfer; }
@@ -122,6 +127,7 @@ private:
     RfxDatei m_rfxDatei{m_k};
     Benutzerzustand m_benutzer;
     Stationsweiche m_stationsweiche;
+    Schlosszustand m_schlosszustand;
     std::unique_ptr<Funkstrecke> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<Stationen> m_stationen;
@@ -135,6 +141,7 @@ private:
     std::unique_ptr<F15> m_f15;
     std::unique_ptr<F18> m_f18;
     std::unique_ptr<Zeitprogramme> m_zeitprogramme;
+    std::unique_ptr<Schlossverwaltung> m_schloesser;
     std::unique_ptr<F14> m_f14;
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;

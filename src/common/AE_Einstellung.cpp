@@ -23,6 +23,19 @@ AE_Einstellung::AE_Einstellung(const QByteArray& satz) : m_satz(satz.left(Laenge
     m_satz.append(QByteArray(Laenge - m_satz.size(), '\0'));
 }
 
+AE_Einstellung AE_Einstellung::Ruecksetzsatz()
+{
+    AE_Einstellung ae;
+    ae.setWert(Art, " ");
+    ae.setWert(Dauer_Aus, "9");
+    ae.setWert(Flag2, "9");
+    ae.setWert(Pegel, "");
+    ae.setWert(Stunden, "");
+    ae.setWert(Minuten, "");
+    ae.setWert(Sekunden, "");
+    return ae;
+}
+
 QByteArray AE_Einstellung::wert(Feld f) const
 {
     return Field::raw(m_satz, f.offset, f.breite);

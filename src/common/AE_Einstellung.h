@@ -42,6 +42,10 @@ public:
     AE_Einstellung();
     // The bytes as read, cut or filled with NUL bytes to 241.
     explicit AE_Einstellung(const QByteArray& satz);
+    // The record of a lock whose row the lock table resets: kind blank, "9" in Dauer_Aus and
+    // Flag2, blanks in Pegel and the duration, NUL bytes in everything else (the attached units
+    // are gone).
+    static AE_Einstellung Ruecksetzsatz();
 
     const QByteArray& satz() const { return m_satz; }
 

@@ -7,7 +7,8 @@
 #include <optional>
 
 // A run of records of a fixed-length record file, read or replaced as a whole: the windows that
-// edit part of a shared file (the holiday ranges, the person and lock slots) go through it.
+// edit part of a shared file (the holiday ranges, the person and lock slots, the per-lock files)
+// go through it.
 namespace Satzbereich {
 
 // Records erster .. erster + anzahl - 1. Records past the end of the file read as zero bytes, and

@@ -255,8 +255,10 @@ TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
     Programm p;
     p.starten();
     // The history viewer, the holiday calendars, the time switches, the radio channel, the port
-    // and the user windows are part of the program; the other windows are not there yet.
-    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "Neu", "F2_Schnittstelle", "x1504"};
+    // windows, the user window and the lock table are part of the program; the other windows are not
+    // there yet.
+    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "Neu", "F2_Schnittstelle", "x1504",
+                         "lock4"};
     for (const Fall& f : faelle)
         EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), da.contains(f.schluessel)) << f.schluessel;
     EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());

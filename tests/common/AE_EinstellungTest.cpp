@@ -38,3 +38,9 @@ TEST(AE_Einstellung, FieldsLieWhereTheFileHasThem)
     EXPECT_EQ(kurz.satz().size(), AE_Einstellung::Laenge);
     EXPECT_EQ(kurz.wert(AE_Einstellung::Stufe), QByteArray(3, '\0'));
 }
+
+TEST(AE_Einstellung, TheResetRecordKeepsNoUnit)
+{
+    const QByteArray erwartet = QByteArray(" 99") + QByteArray(9, ' ') + QByteArray(AE_Einstellung::Laenge - 12, '\0');
+    EXPECT_EQ(AE_Einstellung::Ruecksetzsatz().satz(), erwartet);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/AE_Einstellung.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AppPaths;
+
+// The unit-settings file "T6WRSSISN.TSD" in DAT: record k (AE_Einstellung, 241 bytes, no header)
+// belongs to lock k. A record beyond the end of the file reads as 241 NUL bytes; writing beyond
+// the end lengthens the file with NUL records. Every write replaces the whole file at once and
+// keeps every other record byte for byte; a file that exists but cannot be read is never
+// overwritten.
+namespace AE_Datei {
+
+inline constexpr char Dateiname[] = "T6WRSSISN.TSD";
+
+QString pfad(const AppPaths& paths);
+
+// Record k; all NUL when the file or the record is missing; nothing when the file cannot be read.
+std::optional<AE_Einstellung> lesen(const AppPaths& paths, int k);
+// Records 1 to n (as above).
+std::optional<QList<AE_Einstellung>> lesen(const AppPaths& paths, int erster, int anzahl);
+
+// Writes record k. False, with the reason in *fehler, when the file could not be written.
+bool schreiben(const AppPaths& paths, int k, const AE_Einstellung& satz, QString* fehler = nullptr);
+
+// AE_Satz_loeschen: the reset record (AE_Einstellung::Ruecksetzsatz) into records von..bis.
+bool AE_Satz_loeschen(const AppPaths& paths, int von, int bis, QString* fehler = nullptr);
+
+} // namespace AE_Datei

@@ -1,0 +1,373 @@
+#include "locks/F12.h"
+
+#include "common/CellEditor.h"
+#include "common/CsvAusgabe.h"
+#include "common/Dialogs.h"
+#include "common/GridHighlight.h"
+#include "common/GridView.h"
+#include "common/Hilfsroutinen.h"
+#include "common/Clock.h"
+#include "common/Kontext.h"
+#include "common/Speicherfehler.h"
+#include "common/Twips.h"
+#include "link/Funkauftrag.h"
+#include "link/Rahmenzustand.h"
+#include "link/Stationszustand.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Schlossbilder.h"
+#include "locks/Schlosszustand.h"
+#include "locks/Seriennummer.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+
+using namespace SchlossGitter;
+
+namespace {
+
+const QColor Grau(0x7F, 0x7F, 0x7F);
+const QColor Blau(0, 0, 255);
+
+} // namespace
+
+F12::F12(Schlossumgebung& umgebung)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_u(umgebung), m_k(umgebung.k),
+      m_fgk12(new GridView(this)),
+      m_tabelle(m_fgk12->gridModel(), m_k.paths, m_k.texte, umgebung.zeitgruppen, umgebung.stationen, umgebung.ports)
+{
+    setObjectName(QStringLiteral("F12"));
+    setWindowTitle(Titel::Programm);
+    setFixedSize(Twips::toPx(15360), Twips::toPx(11520));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Grau);
+    setPalette(p);
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolbar->setAutoFillBackground(true);
+    const std::pair<const char*, int> tasten[] = {{"Neu", 274}, {"Initial", 236}, {"CSV-Print", 0}, {"Speichern", 120}, {"Zurück", 119}};
+    for (const auto& [name, tooltip] : tasten) {
+        if (!m_toolbar->actions().isEmpty())
+            m_toolbar->addSeparator();
+        const QString key = QString::fromUtf8(name);
+        QAction* a = m_toolbar->addAction(key);
+        a->setObjectName(key);
+        if (tooltip)
+            a->setToolTip(m_k.text(tooltip));
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+
+    m_label1 = new QLabel(m_k.text(49), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(Twips::toPx(120), Twips::toPx(540), Twips::toPx(9000), Twips::toPx(360));
+    QFont titel = m_label1->font();
+    titel.setPointSize(12);
+    titel.setBold(true);
+    m_label1->setFont(titel);
+    QPalette weiss = m_label1->palette();
+    weiss.setColor(QPalette::WindowText, Qt::white);
+    m_label1->setPalette(weiss);
+
+    m_fgk12->setObjectName(QStringLiteral("FGK12"));
+    Schlossbilder::anmelden(m_fgk12->gridModel());
+    m_tabelle.einrichten();
+    m_fgk12->setGeometryTwips(120, 960, 15100, 28 * m_fgk12->gridModel().defaultRowHeight());
+    connect(m_fgk12, &GridView::cellClicked, this, [this] { FGK12_Click(); });
+    connect(m_fgk12, &GridView::cellDoubleClicked, this, [this] { FGK12_DblClick(); });
+    connect(m_fgk12, &GridView::keyChar, this, &F12::FGK12_KeyPress);
+    connect(m_fgk12, &GridView::cellPressed, this, [this](int, int, Qt::MouseButton b, const QPoint& pos) {
+        m_mausPos = pos;
+        FGK12_MouseDown(b, pos);
+    });
+    connect(m_fgk12, &GridView::scrolled, this, &F12::FGK12_Scroll);
+
+    // The row highlight (Timer1 paints, Timer2 samples the pointer), off at every opening.
+    m_markierung = new GridHighlight(m_fgk12->gridModel(), GridHighlight::Form::Row, this);
+    connect(m_fgk12, &GridView::pointerMoved, m_markierung, &GridHighlight::pointerMoved);
+
+    editorenAnlegen();
+    popupsAnlegen();
+    Sprache_Beschriften();
+}
+
+F12::~F12() = default;
+
+void F12::editorenAnlegen()
+{
+    const QFont schrift = m_fgk12->font();
+    m_text1 = new QLineEdit(this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setFont(schrift);
+    m_text1->setMaxLength(19);
+    m_namenEditor = new CellEditor(m_text1);
+    m_namenEditor->setKeyHandler([this](int& code) { Text1_KeyPress(code); });
+    connect(m_namenEditor, &CellEditor::doubleClicked, this, &F12::Text1_DblClick);
+    // Whatever way text gets in (typed, pasted, dropped), the name keeps only what the name
+    // filter passes: the name later names the lock's history files.
+    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& text) {
+        QString gefiltert;
+        for (const QChar c : text) {
+            int code = c.unicode();
+            if (code >= 32 && code != 127 && Hilfsroutinen::Namen_Filter(code) != 0)
+                gefiltert.append(c);
+        }
+        if (gefiltert != text) {
+            const int pos = m_text1->cursorPosition() - int(text.size() - gefiltert.size());
+            m_text1->setText(gefiltert);
+            m_text1->setCursorPosition(std::max(pos, 0));
+        }
+    });
+
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text%1").arg(i + 3));
+        box->setFont(schrift);
+        box->setMaxLength(2);
+        QPalette gelb = box->palette();
+        gelb.setColor(QPalette::Base, QColor(255, 255, 192));
+        box->setPalette(gelb);
+        m_sn[size_t(i)] = box;
+        auto* editor = new CellEditor(box);
+        editor->setKeyHandler([this, i](int& code) { Serienbox_KeyPress(i, code); });
+        connect(editor, &CellEditor::pressed, this, [box] {
+            box->clear();
+            box->setCursorPosition(0);
+        });
+        // Only hexadecimal digits, whatever way they got in.
+        connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
+            const QString hex = Seriennummer::hexText(text);
+            if (hex != text)
+                box->setText(hex);
+        });
+        m_snEditor[size_t(i)] = editor;
+    }
+
+    const char* namen[] = {nullptr, "List1", "List2", "List3", "List4", "List5"};
+    for (int n = 1; n <= 5; ++n) {
+        auto* liste = new QListWidget(this);
+        liste->setObjectName(QString::fromLatin1(namen[n]));
+        if (n <= 3) {
+            liste->setFont(schrift);
+            if (n != 2) {
+                QPalette blau = liste->palette();
+                blau.setColor(QPalette::Text, Blau);
+                liste->setPalette(blau);
+            }
+        }
+        m_list[size_t(n)] = liste;
+        auto* editor = new CellEditor(liste);
+        editor->setKeyHandler([this, n](int& code) {
+            if (code == 13 || (n == 3 && code == 9)) {
+                code = 0;
+                switch (n) {
+                case 1: List1_DblClick(); break;
+                case 2: List2_DblClick(); break;
+                case 3: List3_DblClick(); break;
+                case 4: List4_DblClick(); break;
+                default: List5_DblClick(); break;
+                }
+            }
+        });
+        m_listEditor[size_t(n)] = editor;
+    }
+    connect(m_listEditor[1], &CellEditor::doubleClicked, this, &F12::List1_DblClick);
+    connect(m_listEditor[2], &CellEditor::doubleClicked, this, &F12::List2_DblClick);
+    connect(m_listEditor[3], &CellEditor::doubleClicked, this, &F12::List3_DblClick);
+    connect(m_listEditor[4], &CellEditor::doubleClicked, this, &F12::List4_DblClick);
+    connect(m_listEditor[5], &CellEditor::doubleClicked, this, &F12::List5_DblClick);
+
+    listeFuellen(m_list[1], Schlosstabelle::List1_Eintraege());
+    m_list[1]->setCurrentRow(2);
+}
+
+void F12::popupsAnlegen()
+{
+    auto eintrag = [this](QMenu* menu, const char* name, void (F12::*handler)()) {
+        QAction* a = menu->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    m_f12del = new QMenu(this);
+    m_f12del->setObjectName(QStringLiteral("F12_del"));
+    eintrag(m_f12del, "F12_delete", &F12::F12_delete_Click);
+    eintrag(m_f12del, "F12_COURon", &F12::F12_COURon_Click)->setText(QStringLiteral("Courser ON"));
+    eintrag(m_f12del, "F12_COURoff", &F12::F12_COURoff_Click)->setText(QStringLiteral("Courser OFF"));
+
+    m_fgk12an = new QMenu(this);
+    m_fgk12an->setObjectName(QStringLiteral("FGK12_AN"));
+    // Learning the serial by radio starts in the admin-code window, and the attached units have a
+    // window of their own: each item is usable once its window is there.
+    eintrag(m_fgk12an, "SNA_save", &F12::SNA_save_Click)->setEnabled(bool(m_u.F11_Laden));
+    eintrag(m_fgk12an, "SNA_Input", &F12::SNA_Input_Click);
+    eintrag(m_fgk12an, "SNA_Function", &F12::SNA_Function_Click)->setEnabled(bool(m_u.F20_Laden));
+}
+
+void F12::Sprache_Beschriften()
+{
+    const std::pair<const char*, int> eintraege[] = {{"F12_delete", 127}, {"SNA_save", 149}, {"SNA_Input", 150}, {"SNA_Function", 161}};
+    for (const auto& [name, text] : eintraege)
+        if (QAction* a = findChild<QAction*>(QString::fromLatin1(name)))
+            a->setText(m_k.text(text));
+}
+
+void F12::listeFuellen(QListWidget* liste, const QStringList& eintraege)
+{
+    liste->clear();
+    liste->addItems(eintraege);
+}
+
+void F12::F12_FormLaden()
+{
+    if (m_k.fenster.gesetzt())
+        move(m_k.fenster.punkt());
+    setWindowTitle(Titel::Programm);
+    m_startTaste = 0;
+    m_markierung->stop();
+    m_tabelle.laden(m_u.stationen.Stationen_Anzahl);
+    listeFuellen(m_list[3], m_tabelle.List3_Eintraege());
+    m_list[3]->setCurrentRow(0);
+    m_list[2]->clear();
+    for (const Stationszuordnung::Wahl& w : m_tabelle.List2_Eintraege())
+        m_list[2]->addItem(w.text);
+    listeFuellen(m_list[4], m_tabelle.List4_Eintraege());
+    listeFuellen(m_list[5], m_tabelle.List5_Eintraege());
+}
+
+// --- toolbar ---
+
+void F12::Toolbar1_ButtonClick(const QString& schluessel)
+{
+    // An open name or serial editor goes into its cell first, so nothing typed is lost.
+    if (!Editoren_schliessen())
+        return;
+    if (schluessel == QLatin1String("Neu")) {
+        if (!m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232)))
+            return;
+        m_geaendert = true;
+        Schreibfehler fehler;
+        m_tabelle.Neu(fehler);
+        melden(fehler);
+    } else if (schluessel == QLatin1String("Initial")) {
+        if (!m_k.dialogs.askYesNo(m_k.text(89), m_k.text(228)))
+            return;
+        m_geaendert = true;
+        m_tabelle.gast().Initial(m_k.clock.today());
+        m_k.dialogs.info(m_k.text(89), m_k.text(229));
+    } else if (schluessel == QLatin1String("CSV-Print")) {
+        CsvAusgabe::anhaengen(m_k, m_tabelle.csv());
+    } else if (schluessel == QLatin1String("Speichern")) {
+        speichern();
+    } else if (schluessel == QStringLiteral("Zurück")) {
+        zurueck();
+    }
+}
+
+bool F12::speichern()
+{
+    const Schreibfehler fehler = m_tabelle.speichern();
+    if (!fehler.leer()) {
+        melden(fehler);
+        return false;
+    }
+    m_geaendert = false;
+    return true;
+}
+
+void F12::melden(const Schreibfehler& fehler)
+{
+    if (fehler.leer())
+        return;
+    QStringList pfade;
+    for (const Schreibfehler::Datei& d : fehler.dateien)
+        pfade << d.pfad;
+    Speicherfehler_Melden(m_k, pfade.join(QStringLiteral("\r\n")), fehler.dateien.first().grund);
+}
+
+void F12::zurueck()
+{
+    if (m_geschlossen)
+        return;
+    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(89), m_k.text(60)) && !speichern())
+        return; // not saved: the window stays with its changes
+    m_geschlossen = true;
+    m_markierung->stop();
+    m_k.fenster.setzen(pos());
+    hide();
+    emit geschlossen();
+}
+
+void F12::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (isEnabled())
+        zurueck();
+}
+
+// --- popups ---
+
+void F12::F12_delete_Click()
+{
+    const GridModel::Span zeilen = m_fgk12->gridModel().selectedRows();
+    Schreibfehler fehler;
+    // The reset counts as a change, so that leaving asks to save the rest of it.
+    if (!zeilen.isEmpty() && m_tabelle.Loeschen(zeilen.first, zeilen.last, fehler))
+        m_geaendert = true;
+    melden(fehler);
+}
+
+void F12::F12_COURon_Click()
+{
+    m_markierung->start(800);
+}
+
+void F12::F12_COURoff_Click()
+{
+    m_markierung->stop();
+    m_markierung->remove();
+}
+
+void F12::SNA_save_Click()
+{
+    if (!m_u.F11_Laden)
+        return;
+    m_u.zustand.SNA_Zeile = quint16(m_fgk12->gridModel().currentRow());
+    m_geaendert = true;
+    Funkauftrag& a = m_u.auftrag;
+    a.Kanal_Index = 0;
+    a.SN_Lese_Modus = 1;
+    a.Upload_Modus = 0;
+    a.Kanalwechsel_Modus = 0;
+    Einstellungen& e = m_k.einstellungen;
+    if (e.Funkkanal.trimmed().isEmpty())
+        e.Funkkanal = "1";
+    const int kanal = e.funkkanalZahl();
+    a.Sende_Kanal = quint8(kanal >= 1 && kanal <= 12 ? kanal : 1);
+    m_u.rahmen.Zieladresse = {0, 0, 0, 0};
+    setEnabled(false);
+    m_u.F11_Laden();
+}
+
+void F12::SNA_Input_Click()
+{
+    m_startTaste = 0;
+    FGK12_DblClick();
+}
+
+void F12::SNA_Function_Click()
+{
+    if (!m_u.F20_Laden)
+        return;
+    const int zeile = m_fgk12->gridModel().currentRow();
+    m_u.zustand.SNA_Zeile = quint16(zeile);
+    setEnabled(false);
+    m_u.zustand.AE_SatzNr = quint16(zeile);
+    m_u.F20_Laden();
+}

@@ -1,0 +1,381 @@
+// The lock table window's grid handlers and cell editors.
+#include "locks/F12.h"
+
+#include "common/CellEditor.h"
+#include "common/Dialogs.h"
+#include "common/GridView.h"
+#include "common/Hilfsroutinen.h"
+#include "common/Clock.h"
+#include "common/Kontext.h"
+#include "link/KanalDatei.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Seriennummer.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+
+using namespace SchlossGitter;
+
+namespace {
+
+// A key code that stands for a character of its own (not Backspace, Esc, Del or another control).
+bool zeichen(int code)
+{
+    return code >= 32 && code != 127;
+}
+
+} // namespace
+
+// --- grid ---
+
+void F12::FGK12_Click()
+{
+    GridModel& g = m_fgk12->gridModel();
+    const int zeile = g.currentRow();
+    if (g.currentCol() == SerienNr) {
+        if (g.fixedCols() == 2)
+            m_tabelle.nameFreigeben();
+        m_startTaste = 0;
+        m_u.kanaldatei.RFX_Markieren(quint16(zeile));
+        m_fgk12an->popup(m_mausPos);
+        return;
+    }
+    m_geaendert = true;
+    if (!Editoren_schliessen())
+        return;
+    const int spalte = g.currentCol();
+    if ((spalte >= Opt1 && spalte <= Opt5) || spalte == Emi) {
+        m_tabelle.optionKlicken(zeile, spalte);
+        m_fgk12->setFocus();
+    }
+}
+
+void F12::FGK12_DblClick()
+{
+    m_geaendert = true;
+    const GridModel& g = m_fgk12->gridModel();
+    const int zeile = g.currentRow();
+    const int spalte = g.currentCol();
+    switch (spalte) {
+    case Name:
+    case SerienNr:
+        if (!Editoren_schliessen())
+            return;
+        if (spalte == Name)
+            namenfeldOeffnen(zeile);
+        else
+            serienboxenOeffnen(zeile);
+        return;
+    case Leer:
+    case Prioritaet:
+        listeOeffnen(1, 0, -8, spalte == Leer);
+        return;
+    case Zeitgruppe:
+        if (!gesperrt(zeile))
+            listeOeffnen(3, -1400, 1400, false);
+        return;
+    case StationName:
+        listeOeffnen(2, -1400, 1400, true);
+        return;
+    case OffsetName:
+        if (!gesperrt(zeile))
+            listeOeffnen(4, -200, 200, true);
+        return;
+    case Tuermodus:
+        if (!gesperrt(zeile))
+            listeOeffnen(5, -200, 200, true);
+        return;
+    default:
+        return;
+    }
+}
+
+void F12::FGK12_KeyPress(int code)
+{
+    GridModel& g = m_fgk12->gridModel();
+    if (g.currentCol() == SerienNr && g.fixedCols() == 2)
+        m_tabelle.nameFreigeben();
+    m_geaendert = true;
+    if (g.currentCol() == Name) {
+        Hilfsroutinen::Namen_Filter(code);
+    } else {
+        Seriennummer::SN_ASCII_FILTER(code);
+        if (g.currentCol() == Opt1 + 2)
+            return;
+    }
+    m_startTaste = code;
+    FGK12_DblClick();
+}
+
+void F12::FGK12_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
+{
+    if (button == Qt::RightButton && m_fgk12->gridModel().currentCol() == Name)
+        m_f12del->popup(globalPos);
+}
+
+void F12::FGK12_Scroll()
+{
+    if (m_fgk12->gridModel().fixedCols() == 1)
+        m_tabelle.nameFrieren();
+}
+
+bool F12::gesperrt(int zeile)
+{
+    if (!Seriennummer::SN_Sperre_Pruefen(m_fgk12->gridModel().text(zeile, SerienNr).trimmed()))
+        return false;
+    m_k.dialogs.warning(Titel::Programm, m_k.text(251));
+    return true;
+}
+
+void F12::gitterZurueck()
+{
+    m_fgk12->setEnabled(true);
+    m_fgk12->setFocus();
+}
+
+// --- lists ---
+
+void F12::listeOeffnen(int nummer, int links, int breiteDazu, bool gitterSperren)
+{
+    if (!Editoren_schliessen())
+        return;
+    const GridModel& g = m_fgk12->gridModel();
+    const int zeile = g.currentRow();
+    const int spalte = g.currentCol();
+    m_listenZeile[size_t(nummer)] = zeile;
+    if (nummer != 1)
+        m_tabelle.nummerMarkieren(zeile);
+    QRect z = m_fgk12->cellRectTwips(zeile, spalte);
+    if (z.width() == 0) // the hidden column 3: the list as wide as the priority column
+        z.setWidth(g.colWidth(Prioritaet));
+    if (gitterSperren)
+        m_fgk12->setEnabled(false);
+    m_listEditor[size_t(nummer)]->placeTwips(*m_fgk12, z.x() + links, z.y(), z.width() + breiteDazu, 3 * z.height());
+    m_listEditor[size_t(nummer)]->open();
+}
+
+void F12::List1_DblClick()
+{
+    if (!m_listEditor[1]->isOpen())
+        return;
+    m_listEditor[1]->close();
+    GridModel& g = m_fgk12->gridModel();
+    const int zeile = listenZeile(1);
+    g.setCurrent(zeile, Prioritaet);
+    const bool ja = m_k.dialogs.show(QStringLiteral("PRIO."), m_k.text(152) + QStringLiteral("\r\n") + m_k.text(153),
+                                     Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes) == Dialogs::Answer::Yes;
+    const QListWidgetItem* wahl = m_list[1]->currentItem();
+    g.setText(zeile, Prioritaet, ja && wahl ? wahl->text().trimmed() : QStringLiteral("3"));
+    g.setCellFontSize(zeile, Prioritaet, 16);
+    gitterZurueck();
+}
+
+void F12::List2_DblClick()
+{
+    if (!m_listEditor[2]->isOpen())
+        return;
+    m_fgk12->setEnabled(true);
+    m_listEditor[2]->close();
+    const int i = m_list[2]->currentRow();
+    const auto& liste = m_tabelle.List2_Eintraege();
+    m_tabelle.stationen().waehlen(listenZeile(2), i >= 0 && i < liste.size() ? &liste[i] : nullptr);
+    gitterZurueck();
+}
+
+void F12::List3_DblClick()
+{
+    if (!m_listEditor[3]->isOpen())
+        return;
+    m_listEditor[3]->close();
+    const QListWidgetItem* wahl = m_list[3]->currentItem();
+    m_fgk12->gridModel().setText(listenZeile(3), Zeitgruppe, wahl ? wahl->text() : QStringLiteral(" - "));
+    gitterZurueck();
+}
+
+void F12::List4_DblClick()
+{
+    if (!m_listEditor[4]->isOpen())
+        return;
+    m_fgk12->setEnabled(true);
+    m_listEditor[4]->close();
+    if (!m_tabelle.gast().offsetWaehlen(listenZeile(4), m_list[4]->currentRow(), m_tabelle.offsets())) {
+        m_k.dialogs.info(m_k.text(89), m_k.text(230));
+        return;
+    }
+    gitterZurueck();
+}
+
+void F12::List5_DblClick()
+{
+    if (!m_listEditor[5]->isOpen())
+        return;
+    m_fgk12->setEnabled(true);
+    m_listEditor[5]->close();
+    m_tabelle.gast().modusWaehlen(listenZeile(5), m_list[5]->currentRow(), m_k.clock.today());
+    gitterZurueck();
+}
+
+// --- name box ---
+
+void F12::namenfeldOeffnen(int zeile)
+{
+    GridModel& g = m_fgk12->gridModel();
+    m_editZeile = zeile;
+    m_editSpalte = Name;
+    m_namenEditor->placeOverCell(*m_fgk12, zeile, Name);
+    m_alterText = g.text(zeile, Name);
+    if (m_startTaste != 0 && zeichen(m_startTaste)) {
+        m_text1->setText(QString(QChar(m_startTaste)));
+        m_text1->end(false);
+    } else {
+        m_text1->setText(m_alterText);
+        m_text1->selectAll();
+    }
+    m_startTaste = 0;
+    g.setText(zeile, Name, QString());
+    m_namenEditor->open();
+}
+
+void F12::Text1_KeyPress(int& code)
+{
+    if (code == 13 || code == 9) {
+        code = 0;
+        Text1_DblClick();
+    } else if (code == 27) {
+        code = 0;
+        m_text1->setText(m_alterText);
+        Text1_DblClick();
+    } else {
+        Hilfsroutinen::Namen_Filter(code);
+    }
+}
+
+void F12::Text1_DblClick()
+{
+    if (!m_namenEditor->isOpen())
+        return;
+    const QString name = m_text1->text();
+    if (!name.isEmpty() && m_tabelle.nameVergeben(name)) {
+        m_k.dialogs.info(Titel::Info, m_k.text(62));
+        return; // the box stays open with the name
+    }
+    m_namenEditor->close();
+    GridModel& g = m_fgk12->gridModel();
+    g.setText(m_editZeile, Name, name);
+    g.setCurrent(m_editZeile, SerienNr);
+    gitterZurueck();
+}
+
+// --- serial boxes ---
+
+void F12::serienboxenOeffnen(int zeile)
+{
+    m_u.kanaldatei.RFX_Markieren(quint16(zeile));
+    m_editZeile = zeile;
+    m_editSpalte = SerienNr;
+    m_alterText = m_fgk12->gridModel().text(zeile, SerienNr);
+    const QRect z = m_fgk12->cellRectTwips(zeile, SerienNr);
+    const int breite = z.width() / 4;
+    for (int i = 0; i < 4; ++i) {
+        m_sn[size_t(i)]->clear();
+        m_snEditor[size_t(i)]->placeTwips(*m_fgk12, z.x() + i * breite, z.y(), breite, z.height() - 8);
+        m_snEditor[size_t(i)]->open();
+    }
+    int erste = m_startTaste;
+    m_startTaste = 0;
+    if (erste != 0 && Hilfsroutinen::Namen_Filter(erste) != 0 && zeichen(erste))
+        m_sn[0]->setText(QString(QChar(erste)));
+    m_sn[0]->setFocus();
+    m_sn[0]->end(false);
+}
+
+void F12::Serienbox_KeyPress(int box, int& code)
+{
+    QLineEdit* t = m_sn[size_t(box)];
+    if (code == 27) {
+        code = 0;
+        SN_abbrechen();
+        return;
+    }
+    if (box == 3) {
+        if (code == 13 || code == 9) {
+            code = 0;
+            SN_uebernehmen();
+        } else {
+            Seriennummer::SN_ASCII_FILTER(code);
+        }
+        return;
+    }
+    QLineEdit* naechste = m_sn[size_t(box + 1)];
+    if (code == 13 || code == 9) {
+        code = 0;
+        naechste->setFocus();
+        return;
+    }
+    const bool einZeichen = t->text().size() == 1;
+    Seriennummer::SN_ASCII_FILTER(code);
+    if (code == 8)
+        t->backspace();
+    else if (zeichen(code))
+        t->insert(QString(QChar(code)));
+    code = 0;
+    // The second key of a byte moves on to the next box.
+    if (einZeichen)
+        naechste->setFocus();
+}
+
+QStringList F12::serientexte() const
+{
+    QStringList texte;
+    for (const QLineEdit* t : m_sn)
+        texte << t->text();
+    return texte;
+}
+
+void F12::serienboxenSchliessen()
+{
+    for (int i = 0; i < 4; ++i) {
+        m_snEditor[size_t(i)]->close();
+        m_sn[size_t(i)]->clear();
+    }
+    gitterZurueck();
+}
+
+void F12::SN_uebernehmen()
+{
+    if (!m_snEditor[0]->isOpen())
+        return;
+    m_tabelle.seriennummerEintragen(m_editZeile, serientexte(), true);
+    m_fgk12->gridModel().setCurrent(m_editZeile, Emi);
+    serienboxenSchliessen();
+}
+
+void F12::SN_abbrechen()
+{
+    if (!m_snEditor[0]->isOpen())
+        return;
+    m_fgk12->gridModel().setText(m_editZeile, SerienNr, m_alterText);
+    serienboxenSchliessen();
+}
+
+bool F12::Editoren_schliessen()
+{
+    if (m_namenEditor->isOpen()) {
+        // A name held by another lock is refused here too, so that no two locks share a name.
+        const QString name = m_text1->text();
+        if (!name.isEmpty() && m_tabelle.nameVergeben(name)) {
+            m_k.dialogs.info(Titel::Info, m_k.text(62));
+            m_text1->setFocus();
+            return false;
+        }
+        m_fgk12->gridModel().setText(m_editZeile, m_editSpalte, name);
+        m_namenEditor->close();
+        m_text1->clear();
+    }
+    if (m_snEditor[0]->isOpen()) {
+        m_tabelle.seriennummerEintragen(m_editZeile, serientexte(), false);
+        serienboxenSchliessen();
+    }
+    return true;
+}

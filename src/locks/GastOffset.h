@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class AppPaths;
+
+// The four guest offsets of the guest-offset file "T4OFFSETGST.FST" in DAT (the guest-timer
+// window keeps it: 38-byte records, Name 20, Zeit 5, Bezug 5, Id 8, records 1 to 4). The lock
+// table takes Name and Id of each and gives a lock one of them by its Id.
+namespace GastOffset {
+
+inline constexpr char Dateiname[] = "T4OFFSETGST.FST";
+constexpr int Laenge = 38;
+constexpr int Name = 0, Name_Breite = 20;
+constexpr int Id = 30, Id_Breite = 8;
+constexpr int Anzahl = 4;
+
+// An offset as the lock table holds it: both fields at full width as stored.
+struct Eintrag {
+    QString Name;
+    QString Id;
+};
+// OffsetTab: entry i - 1 holds record i.
+using Tabelle = std::array<Eintrag, Anzahl>;
+
+// Offsets_laden: records 1 to 4 into `tab`. Without the file (or when it cannot be read) `tab`
+// keeps what it holds.
+void Offsets_laden(const AppPaths& paths, Tabelle& tab);
+
+} // namespace GastOffset

@@ -1,0 +1,37 @@
+#include "locks/Schlossdatei.h"
+
+#include "common/AppPaths.h"
+#include "common/Hilfsroutinen.h"
+#include "common/Satzbereich.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Schreibfehler.h"
+
+namespace Schlossdatei {
+
+QString pfad(const AppPaths& paths, const char* name)
+{
+    return paths.datFile(QString::fromLatin1(name));
+}
+
+bool vorhanden(const AppPaths& paths, const char* name)
+{
+    return Hilfsroutinen::Datei_Existiert(pfad(paths, name));
+}
+
+std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, int laenge)
+{
+    return Satzbereich::lesen(pfad(paths, name), laenge, 1, SchlossGitter::Schloesser);
+}
+
+bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<QByteArray>& saetze,
+               Schreibfehler& fehler, int erster)
+{
+    const QString p = pfad(paths, name);
+    QString grund;
+    if (Satzbereich::schreiben(p, laenge, erster, saetze, &grund))
+        return true;
+    fehler.add(p, grund);
+    return false;
+}
+
+} // namespace Schlossdatei

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AppPaths;
+struct Schreibfehler;
+
+// The per-lock record files of the lock table in DAT: record k belongs to lock k, records 1 to
+// 200 are the table's. A record beyond the end of a file reads as zero bytes.
+namespace Schlossdatei {
+
+QString pfad(const AppPaths& paths, const char* name);
+bool vorhanden(const AppPaths& paths, const char* name);
+
+// Records 1 to 200; all zero bytes when the file is missing; nothing when it exists but cannot
+// be read.
+std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, int laenge);
+
+// `saetze` as records erster, erster + 1, ...; the file's other records stay byte for byte. The
+// whole file is replaced at once; a failure (the old file intact) is added to `fehler`.
+bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<QByteArray>& saetze,
+               Schreibfehler& fehler, int erster = 1);
+
+} // namespace Schlossdatei

@@ -1,0 +1,187 @@
+#include "locks/Schlosslistendateien.h"
+
+#include "common/CodePage.h"
+#include "common/GridModel.h"
+#include "common/RecordFile.h"
+#include "common/Sprachtexte.h"
+#include "locks/AE_Datei.h"
+#include "locks/EmiFlag.h"
+#include "locks/PrioRec.h"
+#include "locks/Leerzeichen.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Schlossdatei.h"
+#include "locks/Seriennummer.h"
+#include "locks/Tuereinstellung.h"
+
+using namespace SchlossGitter;
+
+namespace {
+
+// A field that holds nothing but blanks (or zero bytes, as a record beyond the end reads).
+bool feldLeer(const QByteArray& satz, int offset, int breite)
+{
+    return Field::bytes(satz, offset, breite).trimmed().isEmpty();
+}
+
+} // namespace
+
+Schlosslistendateien::Schlosslistendateien(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte)
+    : m_g(grid), m_paths(paths), m_texte(texte)
+{
+}
+
+void Schlosslistendateien::Prioritaet_laden()
+{
+    std::optional<QList<QByteArray>> saetze;
+    if (Schlossdatei::vorhanden(m_paths, PrioRec::Dateiname)) {
+        saetze = Schlossdatei::lesen(m_paths, PrioRec::Dateiname, PrioRec::Laenge);
+        if (!saetze)
+            return;
+    }
+    for (int k = 1; k <= Schloesser; ++k) {
+        m_g.setText(k, Prioritaet, saetze ? Field::text((*saetze)[k - 1], PrioRec::Prio, PrioRec::Prio_Breite).trimmed()
+                                          : QString::fromLatin1(PrioRec::Vorgabe));
+        prioritaetFormat(m_g, k);
+    }
+}
+
+void Schlosslistendateien::EmiFlags_laden()
+{
+    std::optional<QList<QByteArray>> saetze;
+    if (Schlossdatei::vorhanden(m_paths, EmiFlag::Dateiname)) {
+        saetze = Schlossdatei::lesen(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge);
+        if (!saetze)
+            return;
+    }
+    for (int k = 1; k <= Schloesser; ++k) {
+        const char c = saetze ? (*saetze)[k - 1].at(0) : EmiFlag::NichtVerfuegbar;
+        m_g.setCellPicture(k, Emi, c == EmiFlag::Ein ? Image9 : c == EmiFlag::Aus ? Image10 : Image11);
+    }
+}
+
+void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offsets)
+{
+    namespace T = Tuereinstellung;
+    if (!Schlossdatei::vorhanden(m_paths, T::Dateiname)) {
+        for (int k = 1; k <= Schloesser; ++k) {
+            for (int c = Opt1; c <= Opt5; ++c)
+                m_g.setCellPicture(k, c, Image9);
+            m_g.setText(k, Prioritaet, QString::fromLatin1(PrioRec::Vorgabe));
+            prioritaetFormat(m_g, k);
+            m_g.setCellPicture(k, Emi, Image11);
+        }
+        return;
+    }
+    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
+    if (!saetze)
+        return;
+    for (int k = 1; k <= Schloesser; ++k) {
+        const QByteArray& s = (*saetze)[k - 1];
+        const QString name = Field::text(s, T::Name, T::Name_Breite);
+        m_g.setText(k, Name, name);
+
+        m_g.setText(k, OffsetName, QString());
+        const QString id = Field::text(s, T::OffsetId, T::OffsetId_Breite);
+        for (const GastOffset::Eintrag& e : offsets) {
+            if (!id.isEmpty() && Leerzeichen::ohneFolgende(e.Id) == id) {
+                m_g.setText(k, OffsetName, e.Name);
+                m_g.setText(k, OffsetId, e.Id);
+                break;
+            }
+        }
+
+        auto optionenZeigen = [&] {
+            for (int i = 0; i < T::Optionen; ++i)
+                m_g.setCellPicture(k, Opt1 + i, s.at(T::Opt1 + i) == 'X' ? Image9 : Image10);
+        };
+        if (!feldLeer(s, T::SN(1), T::SN_Breite) && !feldLeer(s, T::SN(3), T::SN_Breite)) {
+            QStringList gruppen;
+            for (int n = 1; n <= 4; ++n)
+                gruppen << CodePage::fromCp1252(Field::raw(s, T::SN(n), T::SN_Breite));
+            m_g.setText(k, SerienNr, gruppen.join(QLatin1Char('.')));
+            optionenZeigen();
+        } else if (name.isEmpty()) {
+            for (int c = Opt1; c <= Opt5; ++c)
+                m_g.setCellPicture(k, c, Image9);
+            m_g.setText(k, Prioritaet, QString::fromLatin1(PrioRec::Vorgabe));
+            prioritaetFormat(m_g, k);
+        } else {
+            // A named lock without serial keeps its options (they would otherwise show no picture
+            // and be stored as off by the next save).
+            optionenZeigen();
+        }
+    }
+}
+
+void Schlosslistendateien::AE_Typ_laden()
+{
+    const auto saetze = AE_Datei::lesen(m_paths, 1, Schloesser);
+    for (int k = 1; k <= Schloesser; ++k) {
+        QString art = QStringLiteral(" - ");
+        if (saetze && !m_g.text(k, SerienNr).trimmed().isEmpty()) {
+            const QByteArray a = (*saetze)[k - 1].wert(AE_Einstellung::Art);
+            const int text = a == "1" ? 157 : a == "2" ? 158 : a == "3" ? 159 : 0;
+            if (text)
+                art = m_texte[text].trimmed().left(3);
+        }
+        m_g.setText(k, Einheit, art);
+        m_g.setCellForeColor(k, Einheit, QColor(0, 0, 255));
+        m_g.setCellBold(k, Einheit, true);
+        m_g.setCellFontSize(k, Einheit, 12);
+        m_g.setCellAlignment(k, Einheit, Qt::AlignCenter);
+    }
+}
+
+void Schlosslistendateien::Tuereinstellung_speichern(Schreibfehler& fehler) const
+{
+    namespace T = Tuereinstellung;
+    QList<QByteArray> saetze;
+    for (int k = 1; k <= Schloesser; ++k) {
+        QByteArray s(T::Laenge, ' ');
+        const QString name = Leerzeichen::ohneFolgende(m_g.text(k, Name));
+        if (!name.isEmpty())
+            Field::setText(s, T::Name, T::Name_Breite, name, '\0');
+        Field::setText(s, T::OffsetId, T::OffsetId_Breite, m_g.text(k, OffsetId));
+        const auto gruppen = Seriennummer::gruppen(m_g.text(k, SerienNr));
+        for (int n = 1; n <= 4; ++n)
+            Field::setText(s, T::SN(n), T::SN_Breite, gruppen[size_t(n - 1)]);
+        for (int i = 0; i < T::Optionen; ++i)
+            s[T::Opt1 + i] = alsZeichen(m_g, k, Opt1 + i);
+        saetze.append(s);
+    }
+    Schlossdatei::schreiben(m_paths, T::Dateiname, T::Laenge, saetze, fehler);
+}
+
+void Schlosslistendateien::Prioritaet_speichern(Schreibfehler& fehler) const
+{
+    QList<QByteArray> saetze;
+    for (int k = 1; k <= Schloesser; ++k) {
+        QString prio = m_g.text(k, Prioritaet);
+        if (prio.isEmpty())
+            prio = QString::fromLatin1(PrioRec::Vorgabe);
+        QByteArray s(PrioRec::Laenge, ' ');
+        Field::setText(s, PrioRec::Prio, PrioRec::Prio_Breite, prio);
+        for (int r : PrioRec::Reserve)
+            s[r] = '3';
+        saetze.append(s);
+    }
+    Schlossdatei::schreiben(m_paths, PrioRec::Dateiname, PrioRec::Laenge, saetze, fehler);
+}
+
+void Schlosslistendateien::EmiFlags_speichern(Schreibfehler& fehler) const
+{
+    QList<QByteArray> saetze;
+    for (int k = 1; k <= Schloesser; ++k) {
+        const int bild = m_g.cellPicture(k, Emi);
+        saetze.append(QByteArray(1, bild == Image9    ? EmiFlag::Ein
+                                    : bild == Image10 ? EmiFlag::Aus
+                                                      : EmiFlag::NichtVerfuegbar));
+    }
+    Schlossdatei::schreiben(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, saetze, fehler);
+}
+
+bool Schlosslistendateien::EmiFlag_loeschen(int von, int bis, Schreibfehler& fehler) const
+{
+    const QList<QByteArray> saetze(bis - von + 1, QByteArray(1, EmiFlag::NichtVerfuegbar));
+    return Schlossdatei::schreiben(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, saetze, fehler, von);
+}

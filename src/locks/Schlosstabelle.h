@@ -1,0 +1,91 @@
+#pragma once
+
+#include "common/GridModel.h"
+#include "locks/GastOffset.h"
+#include "locks/Gastzuordnung.h"
+#include "locks/Schlosslistendateien.h"
+#include "locks/Schreibfehler.h"
+#include "locks/Stationszuordnung.h"
+#include "locks/Zeitgruppenzuordnung.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+class AppPaths;
+struct PortZustand;
+struct Sprachtexte;
+struct Stationszustand;
+struct Zeitgruppen;
+
+// The lock table without widgets: the grid FGK12 (rows 1 to 200 = locks 1 to 200, the columns of
+// SchlossGitter) and its per-lock files, loaded into the grid when the window opens and written
+// from it on "Speichern". While the window is open the grid is the working copy; only the row
+// resets write at once (the EMI and unit-settings records of the reset locks).
+class Schlosstabelle {
+public:
+    Schlosstabelle(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte, Zeitgruppen& gruppen,
+                   const Stationszustand& stationen, const PortZustand& ports);
+
+    GridModel& grid() const { return m_g; }
+
+    // The grid's set-up: size, widths, alignments, headers, lock numbers " 1" to " 200".
+    void einrichten();
+    // The loading: names to options emptied, then the guest offsets, the lock time groups, the
+    // group assignment, priorities, EMI flags, the lock list, the unit kinds, the station list,
+    // the station assignment and the door modes, in this order. The station columns are hidden
+    // with fewer than two stations.
+    void laden(int stationenAnzahl);
+    // The save sequence: lock list, priorities, EMI flags, group assignment, station assignment,
+    // door modes; each runs even when an earlier one failed. The files not written.
+    Schreibfehler speichern() const;
+
+    // The choice lists.
+    static QStringList List1_Eintraege(); // "1" to "5"
+    QStringList List3_Eintraege() const { return m_zeitgruppen.List3_Eintraege(); }
+    const QList<Stationszuordnung::Wahl>& List2_Eintraege() const { return m_stationsliste; }
+    QStringList List4_Eintraege() const;  // "-" and the four offset names
+    QStringList List5_Eintraege() const;  // "-", text 218, text 219
+
+    // "Neu": every lock row to the row defaults, and the EMI and unit records of all 200 locks
+    // blanked at once.
+    void Neu(Schreibfehler& fehler);
+    // "Löschen": rows von..bis reset (names to options emptied, priority "3", station, offset
+    // and door mode emptied, EMI not available, unit and group " - "), their EMI and unit records
+    // blanked at once. False when no row lies in the range.
+    bool Loeschen(int von, int bis, Schreibfehler& fehler);
+    // A click on an option (columns 4 to 8: on and off) or the EMI cell (on and off; not
+    // available stays).
+    void optionKlicken(int zeile, int spalte);
+    // The serial boxes' texts joined by "." into the serial cell; with `emi` the EMI cell by the
+    // serial's range (not available or off).
+    void seriennummerEintragen(int zeile, const QStringList& boxen, bool emi);
+    // The name is held by a lock row (exactly, case and blanks counting).
+    bool nameVergeben(const QString& name) const;
+    // The lock-number cell of a row whose list was opened: underlined on light yellow.
+    void nummerMarkieren(int zeile);
+    // The name column kept in view while the grid scrolls (white like the other cells), or given
+    // back.
+    void nameFrieren();
+    void nameFreigeben();
+
+    // The CSV export: header line and one line per lock, each ended by a carriage return.
+    QByteArray csv() const;
+
+    Zeitgruppenzuordnung& zeitgruppen() { return m_zeitgruppen; }
+    Stationszuordnung& stationen() { return m_stationen; }
+    Gastzuordnung& gast() { return m_gast; }
+    const GastOffset::Tabelle& offsets() const { return m_offsets; }
+
+private:
+    void zeilenVorgaben(int zeile);
+
+    GridModel& m_g;
+    const AppPaths& m_paths;
+    const Sprachtexte& m_texte;
+    Schlosslistendateien m_listen;
+    Zeitgruppenzuordnung m_zeitgruppen;
+    Stationszuordnung m_stationen;
+    Gastzuordnung m_gast;
+    GastOffset::Tabelle m_offsets; // OffsetTab
+    QList<Stationszuordnung::Wahl> m_stationsliste;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// The serial number of a lock as the lock table holds it: a text of four groups of hexadecimal
+// digits joined by "." ("0B.4A.00.01"; after loading from the lock list every group carries its
+// stored trailing blank, "0B .4A .00 .01 ").
+namespace Seriennummer {
+
+// The four groups: up to the first ".", up to the second, up to the third, and the rest (which
+// may hold further dots). A missing group is empty.
+std::array<QString, 4> gruppen(const QString& text);
+// The four parts: the texts between the dots, the fourth up to the next "." or the end.
+std::array<QString, 4> teile(const QString& text);
+// A group or part as a 3-character field: cut to 3 characters, padded with blanks.
+QString feld(const QString& teil);
+
+// The edit lock of the time-group, guest-offset and door-mode columns: true when the serial lies
+// in 0x01D00001..0x02000000. An empty first, second or third group, a group "FF" among them, or a
+// group that is no hexadecimal byte means no serial: no lock.
+bool SN_Sperre_Pruefen(const QString& text);
+
+// The value of the four serial boxes, each read as one byte (an empty box as 0), first box most
+// significant.
+uint32_t wert(const QStringList& boxen);
+
+// The EMI option is not available for locks of 0x0B4A0000..0x0DFFB9EE.
+inline bool emiNichtVerfuegbar(uint32_t sn) { return sn >= 0x0B4A0000u && sn <= 0x0DFFB9EEu; }
+
+// The key filter of the serial editors (SN_ASCII_FILTER, ASCII_FILTER_F12): hexadecimal digits
+// pass, "a" to "f" become upper-case, Backspace 8, Esc 27 and Del 127 pass, any other code
+// becomes 0; the result is also stored back.
+int SN_ASCII_FILTER(int& code);
+
+// A text as a serial box keeps it whatever way it got in (typed, pasted, dropped): only
+// hexadecimal digits, upper-case.
+QString hexText(const QString& text);
+
+} // namespace Seriennummer

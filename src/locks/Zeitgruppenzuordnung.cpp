@@ -1,0 +1,111 @@
+#include "locks/Zeitgruppenzuordnung.h"
+
+#include "common/AppPaths.h"
+#include "common/CodePage.h"
+#include "common/GridModel.h"
+#include "common/Hilfsroutinen.h"
+#include "common/RecordFile.h"
+#include "common/Satzbereich.h"
+#include "common/Zeitgruppen.h"
+#include "locks/SbZuordnung.h"
+#include "locks/Leerzeichen.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Schlossdatei.h"
+
+using namespace SchlossGitter;
+
+namespace {
+
+// A slot's name: all 40 characters as stored.
+QString slotName(const QByteArray& slot)
+{
+    return CodePage::fromCp1252(Field::raw(slot, SbGruppe::Name, SbGruppe::Name_Breite));
+}
+
+// A slot's or record's identifier as compared: up to its first NUL (a slot never filled has
+// none), blanks around it dropped.
+QString kennung(const QByteArray& satz, int offset)
+{
+    const QByteArray roh = Hilfsroutinen::Bis_Null_Kopieren(Field::raw(satz, offset, SbGruppe::ID_Breite),
+                                                           SbGruppe::ID_Breite + 1);
+    return Leerzeichen::ohne(CodePage::fromCp1252(roh));
+}
+
+} // namespace
+
+Zeitgruppenzuordnung::Zeitgruppenzuordnung(GridModel& grid, const AppPaths& paths, Zeitgruppen& gruppen)
+    : m_g(grid), m_paths(paths), m_gruppen(gruppen)
+{
+}
+
+void Zeitgruppenzuordnung::SbGruppen_laden()
+{
+    const QString pfad = m_paths.datFile(QString::fromLatin1(SbGruppe::Dateiname));
+    if (!Hilfsroutinen::Datei_Existiert(pfad))
+        return;
+    const auto saetze = Satzbereich::lesen(pfad, SbGruppe::Laenge, 1, SbGruppe::Gruppen);
+    if (!saetze)
+        return;
+    for (int i = 0; i < SbGruppe::Gruppen; ++i)
+        m_gruppen.SbGruppen[size_t(i)] = (*saetze)[i];
+}
+
+void Zeitgruppenzuordnung::SbZuordnung_laden()
+{
+    const QString keine = QString::fromLatin1(SbZuordnung::Keine);
+    std::optional<QList<QByteArray>> saetze;
+    if (Schlossdatei::vorhanden(m_paths, SbZuordnung::Dateiname)) {
+        saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge);
+        if (!saetze)
+            return;
+    }
+    for (int k = 1; k <= Schloesser; ++k) {
+        m_g.setText(k, Zeitgruppe, keine);
+        if (!saetze)
+            continue;
+        const QString id = kennung((*saetze)[k - 1], SbZuordnung::ID);
+        if (id.isEmpty() || id == keine)
+            continue;
+        for (const QByteArray& slot : m_gruppen.SbGruppen) {
+            if (kennung(slot, SbGruppe::ID) == id) {
+                m_g.setText(k, Zeitgruppe, slotName(slot));
+                break;
+            }
+        }
+    }
+}
+
+void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
+{
+    QList<QByteArray> saetze;
+    for (int k = 1; k <= Schloesser; ++k) {
+        const QString zelle = m_g.text(k, Zeitgruppe);
+        QByteArray s(SbZuordnung::Laenge, ' ');
+        Field::setText(s, SbZuordnung::Name, SbZuordnung::Name_Breite, zelle);
+        QByteArray id = SbZuordnung::Keine;
+        const QString t = Leerzeichen::ohneFuehrende(zelle);
+        if (Leerzeichen::ohne(t) != QLatin1String(SbZuordnung::Keine)) {
+            for (const QByteArray& slot : m_gruppen.SbGruppen) {
+                if (slotName(slot) == t) {
+                    id = Field::raw(slot, SbGruppe::ID, SbGruppe::ID_Breite);
+                    break;
+                }
+            }
+        }
+        Field::setBytes(s, SbZuordnung::ID, SbZuordnung::ID_Breite, id);
+        saetze.append(s);
+    }
+    Schlossdatei::schreiben(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, saetze, fehler);
+}
+
+QStringList Zeitgruppenzuordnung::List3_Eintraege() const
+{
+    QStringList liste{QStringLiteral(" - ")};
+    for (int i = 0; i <= 6; ++i) {
+        const QByteArray name = Hilfsroutinen::Bis_Null_Kopieren(Field::raw(m_gruppen.SbGruppen[size_t(i)], SbGruppe::Name,
+                                                                            SbGruppe::Name_Breite),
+                                                                 SbGruppe::Name_Breite + 1);
+        liste << Leerzeichen::ohneFuehrende(CodePage::fromCp1252(name));
+    }
+    return liste;
+}

@@ -1,0 +1,66 @@
+// The serial text of a lock: its groups and parts, the edit lock of the guest and group
+// columns, the EMI range of a typed serial, and the key filter of the serial editors.
+#include "locks/Seriennummer.h"
+
+#include <gtest/gtest.h>
+
+TEST(Seriennummer, GroupsAndParts)
+{
+    using G = std::array<QString, 4>;
+    EXPECT_EQ(Seriennummer::gruppen("0B.4A.00.01"), (G{"0B", "4A", "00", "01"}));
+    EXPECT_EQ(Seriennummer::gruppen("0B .4A .00 .01 "), (G{"0B ", "4A ", "00 ", "01 "}));
+    EXPECT_EQ(Seriennummer::gruppen("0B.4A"), (G{"0B", "4A", "", ""}));
+    EXPECT_EQ(Seriennummer::gruppen("..."), (G{"", "", "", ""}));
+    // The fourth group is the rest; the fourth part ends at the next dot.
+    EXPECT_EQ(Seriennummer::gruppen("1.2.3.4.5"), (G{"1", "2", "3", "4.5"}));
+    EXPECT_EQ(Seriennummer::teile("1.2.3.4.5"), (G{"1", "2", "3", "4"}));
+    EXPECT_EQ(Seriennummer::feld("0B"), "0B ");
+    EXPECT_EQ(Seriennummer::feld("4.5"), "4.5");
+    EXPECT_EQ(Seriennummer::feld("ABCD"), "ABC");
+}
+
+TEST(Seriennummer, TheEditLockCoversOneRangeOfCompleteSerials)
+{
+    const std::pair<const char*, bool> faelle[] = {
+        {"01.D0.00.01", true},      {"02.00.00.00", true},  {"01.D0.00.00", false}, {"02.00.00.01", false},
+        {"01 .D0 .00 .01 ", true},  // as loaded from the lock list
+        {"01.E0.00.00", true},      {"01.FF.00.00", false}, // FF among the first three groups counts as missing
+        {"", false},                {".D0.00.01", false},   {"01..00.01", false}, {"01.D0..01", false},
+        {"01.D0.00.", true},        // the fourth group is not tested: empty is 255
+        {"01.D0.00.XY", true},      {"01.D0.1G0.01", false}, // a group that is no byte: no serial
+    };
+    for (const auto& [text, gesperrt] : faelle)
+        EXPECT_EQ(Seriennummer::SN_Sperre_Pruefen(QString::fromLatin1(text)), gesperrt) << text;
+}
+
+TEST(Seriennummer, TheEmiRangeTakesEveryBoxAsOneByte)
+{
+    const std::pair<QStringList, uint32_t> faelle[] = {
+        {{"0B", "4A", "00", "00"}, 0x0B4A0000u}, {{"0B", "49", "FF", "FF"}, 0x0B49FFFFu}, {{"0D", "FF", "B9", "EE"}, 0x0DFFB9EEu},
+        {{"0D", "FF", "B9", "EF"}, 0x0DFFB9EFu}, {{"B", "4A", "00", "01"}, 0x0B4A0001u},  {{"", "", "", ""}, 0u},
+        // A one-digit box is the byte it names, as the lock's serial is read from the groups.
+        {{"0D", "F", "B9", "00"}, 0x0D0FB900u},  {{"1", "2", "3", "4"}, 0x01020304u},
+    };
+    for (const auto& [boxen, wert] : faelle)
+        EXPECT_EQ(Seriennummer::wert(boxen), wert) << boxen.join('.').toStdString();
+    EXPECT_TRUE(Seriennummer::emiNichtVerfuegbar(0x0B4A0000u));
+    EXPECT_TRUE(Seriennummer::emiNichtVerfuegbar(0x0DFFB9EEu));
+    EXPECT_TRUE(Seriennummer::emiNichtVerfuegbar(0x0D0FB900u));
+    EXPECT_FALSE(Seriennummer::emiNichtVerfuegbar(0x0B49FFFFu));
+    EXPECT_FALSE(Seriennummer::emiNichtVerfuegbar(0x0DFFB9EFu));
+    EXPECT_FALSE(Seriennummer::emiNichtVerfuegbar(0));
+}
+
+TEST(Seriennummer, KeyFilterAndPastedText)
+{
+    const std::pair<int, int> faelle[] = {{'0', '0'}, {'9', '9'}, {'A', 'A'}, {'F', 'F'}, {'a', 'A'}, {'f', 'F'},
+                                          {'g', 0},   {'G', 0},   {'x', 0},   {8, 8},     {27, 27},   {127, 127},
+                                          {13, 0},    {9, 0},     {' ', 0},   {'.', 0},   {196, 0}};
+    for (const auto& [taste, ergebnis] : faelle) {
+        int code = taste;
+        EXPECT_EQ(Seriennummer::SN_ASCII_FILTER(code), ergebnis) << taste;
+        EXPECT_EQ(code, ergebnis);
+    }
+    EXPECT_EQ(Seriennummer::hexText("a1"), "A1");
+    EXPECT_EQ(Seriennummer::hexText("x.\x7f\b9"), "9");
+}
