@@ -1,0 +1,586 @@
+// The lock table window driven offscreen: the name editor, the serial boxes, the choice lists and
+// the edit lock, option toggles, the popups, saving, reloading, leaving and the CSV export.
+#include "common/GridHighlight.h"
+#include "locks/SchlossGitter.h"
+#include "support/Gitterbedienung.h"
+
+#include "Schlossfenster.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace SchlossGitter;
+
+namespace {
+
+const QString Liste = QStringLiteral("DAT/C64UX12H3D.EZG");
+const QString Kanaldatei = QStringLiteral("DAT/RFCHANDIF12.RFX");
+
+QMenu* offenesMenue(F12& f, const char* name)
+{
+    QMenu* m = f.findChild<QMenu*>(QString::fromLatin1(name));
+    return m && m->isVisible() ? m : nullptr;
+}
+
+} // namespace
+
+TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
+{
+    TestUmgebung u;
+    u.schreiben(Liste, tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    Schlossfenster w(u);
+    u.k->fenster.setzen(QPoint(40, 50));
+    w.oeffnen();
+    EXPECT_EQ(w.f->pos(), QPoint(40, 50));
+    EXPECT_EQ(w.f->windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(w.f->findChild<QLabel*>("Label1")->text(), "T49");
+    EXPECT_EQ(w.g().rows(), 201);
+    EXPECT_EQ(w.g().cols(), 19);
+    EXPECT_EQ(w.g().text(0, Name), "T50");
+    EXPECT_EQ(w.g().text(0, Zeitgruppe), "T176");
+    EXPECT_EQ(w.g().text(200, Nummer), " 200");
+    EXPECT_EQ(w.g().text(1, SerienNr), "0B .4A .00 .01 ");
+    EXPECT_EQ(w.g().colWidth(StationName), 0); // no station scan yet
+    EXPECT_EQ(w.aktion("Neu")->toolTip(), "T274");
+    EXPECT_EQ(w.aktion("Initial")->toolTip(), "T236");
+    EXPECT_EQ(w.aktion("F12_delete")->text(), "T127");
+    EXPECT_EQ(w.aktion("SNA_save")->text(), "T149");
+    EXPECT_EQ(w.aktion("SNA_Input")->text(), "T150");
+    EXPECT_EQ(w.aktion("SNA_Function")->text(), "T161");
+    EXPECT_EQ(w.liste(1)->currentItem()->text(), "3");
+    EXPECT_FALSE(w.text(1)->isVisible());
+    EXPECT_FALSE(w.liste(3)->isVisible());
+
+    // Without a change "Zurück" asks nothing and writes nothing.
+    QSignalSpy zu(w.f.get(), &F12::geschlossen);
+    w.f->move(70, 80);
+    w.taste("Zurück");
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_FALSE(w.f->isVisible());
+    EXPECT_EQ(u.k->fenster.punkt(), w.f->pos());
+    EXPECT_EQ(QDir(u.dir() + "/DAT").entryList(QDir::Files), QStringList{"C64UX12H3D.EZG"});
+
+    // A click on an option is a change: the question (title text 89), and No leaves the files.
+    w.oeffnen();
+    zelleKlicken(w.grid(), 1, Opt1);
+    EXPECT_TRUE(w.f->geaendert());
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.f->close(); // the desktop's close is "Zurück"
+    ASSERT_EQ(u.dialogs.shown.size(), 1);
+    EXPECT_EQ(u.dialogs.shown[0].title, "T89");
+    EXPECT_EQ(u.dialogs.shown[0].text, "T60");
+    EXPECT_FALSE(w.f->isVisible());
+    EXPECT_EQ(u.lesen(Liste), tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+}
+
+TEST(F12, TheNameEditorTakesOnlyNameCharactersAndRefusesNamesOfOtherLocks)
+{
+    TestUmgebung u;
+    Schlossfenster w(u);
+    w.oeffnen();
+    QLineEdit* t = w.text(1);
+
+    // A character typed on the name cell opens the box with it; the cell is empty meanwhile.
+    w.tasteAufZelle(1, Name, 'N');
+    ASSERT_TRUE(t->isVisible());
+    EXPECT_EQ(t->text(), "N");
+    EXPECT_TRUE(w.f->geaendert());
+    // Keys and pasted text that are no name characters are dropped: the name builds the names
+    // of the lock's history files.
+    w.tippen(t, "ord/");
+    QApplication::clipboard()->setText("/T\\o..r\t");
+    QTest::keySequence(t, QKeySequence::Paste);
+    EXPECT_EQ(t->text(), "NordTor");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.g().text(1, Name), "NordTor");
+    EXPECT_EQ(w.g().currentRow(), 1);
+    EXPECT_EQ(w.g().currentCol(), SerienNr);
+
+    // A key the filter drops opens the box like a double-click: the name, all selected.
+    w.tasteAufZelle(1, Name, '/');
+    ASSERT_TRUE(t->isVisible());
+    EXPECT_EQ(t->text(), "NordTor");
+    EXPECT_EQ(t->selectedText(), "NordTor");
+    QTest::keyClick(t, Qt::Key_Return); // its own former name is accepted
+    EXPECT_EQ(w.g().text(1, Name), "NordTor");
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+
+    // Another lock of the same name is refused (text 62, "INFO"); the box stays open.
+    zelleDoppelklicken(w.grid(), 2, Name);
+    ASSERT_TRUE(t->isVisible());
+    w.tippen(t, "NordTor");
+    QTest::keyClick(t, Qt::Key_Tab);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T62"});
+    EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
+    // Esc gives the box the old text back and commits it: two locks may both have no name.
+    QTest::keyClick(t, Qt::Key_Escape);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.g().text(2, Name), "");
+
+    // A click elsewhere writes the box into its cell - but not a name of another lock, and the
+    // click then toggles nothing.
+    zelleDoppelklicken(w.grid(), 3, Name);
+    w.tippen(t, "NordTor");
+    zelleKlicken(w.grid(), 3, Opt1);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(u.dialogs.texts().size(), 2);
+    EXPECT_EQ(w.g().cellPicture(3, Opt1), Image9);
+    t->setText("Hof");
+    zelleKlicken(w.grid(), 3, Opt1);
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(w.g().text(3, Name), "Hof");
+    EXPECT_EQ(w.g().cellPicture(3, Opt1), Image10);
+
+    // At most 19 characters; a toolbar key first writes an open box into its cell.
+    zelleDoppelklicken(w.grid(), 4, Name);
+    w.tippen(t, "ABCDEFGHIJKLMNOPQRSTUVW");
+    EXPECT_EQ(t->text(), "ABCDEFGHIJKLMNOPQRS");
+    w.taste("Speichern");
+    EXPECT_FALSE(t->isVisible());
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 4).left(20), QByteArray("ABCDEFGHIJKLMNOPQRS") + '\0');
+    EXPECT_FALSE(w.f->geaendert());
+}
+
+TEST(F12, TheSerialBoxesTakeHexadecimalBytesAndSetTheEmiPicture)
+{
+    TestUmgebung u;
+    Schlossfenster w(u);
+    w.oeffnen();
+    QLineEdit* b[4] = {w.text(3), w.text(4), w.text(5), w.text(6)};
+    auto fokus = [] { return QApplication::focusWidget(); };
+
+    // "a" on the serial cell opens the boxes with "A"; the lock's channel record is marked at once.
+    w.tasteAufZelle(1, SerienNr, 'a');
+    for (QLineEdit* box : b)
+        ASSERT_TRUE(box->isVisible());
+    EXPECT_EQ(b[0]->text(), "A");
+    EXPECT_EQ(fokus(), b[0]);
+    EXPECT_EQ(u.lesen(Kanaldatei).mid(9, 3), "1  ");
+    // The second digit fills the box and moves on; "x" in an empty box types nothing and stays.
+    w.tippen(b[0], "b");
+    EXPECT_EQ(b[0]->text(), "AB");
+    EXPECT_EQ(fokus(), b[1]);
+    w.tippen(b[1], "4a");
+    EXPECT_EQ(fokus(), b[2]);
+    w.tippen(b[2], "x");
+    EXPECT_EQ(b[2]->text(), "");
+    EXPECT_EQ(fokus(), b[2]);
+    w.tippen(b[2], "00");
+    w.tippen(b[3], "01x");
+    EXPECT_EQ(b[3]->text(), "01");
+    EXPECT_EQ(w.g().text(1, SerienNr), ""); // the cell keeps its text until the commit
+    QTest::keyClick(b[3], Qt::Key_Return);
+    EXPECT_FALSE(b[0]->isVisible());
+    EXPECT_EQ(w.g().text(1, SerienNr), "AB.4A.00.01");
+    EXPECT_EQ(w.g().currentCol(), Emi);
+    EXPECT_EQ(w.g().cellPicture(1, Emi), Image10);
+
+    // The EMI range by the typed bytes, also one-digit boxes; empty boxes give three dots.
+    const std::pair<QStringList, int> faelle[] = {
+        {{"0B", "4A", "00", "00"}, Image11}, {{"0B", "49", "FF", "FF"}, Image10}, {{"0D", "FF", "B9", "EE"}, Image11},
+        {{"0D", "FF", "B9", "EF"}, Image10}, {{"B", "4A", "00", "01"}, Image11},  {{"", "", "", ""}, Image10}};
+    for (const auto& [boxen, bild] : faelle) {
+        zelleDoppelklicken(w.grid(), 2, SerienNr);
+        for (int i = 0; i < 4; ++i) {
+            w.tippen(b[i], boxen[i]);
+            if (boxen[i].size() < 2)
+                QTest::keyClick(b[i], Qt::Key_Tab); // Tab moves on too; in the last box it commits
+        }
+        if (boxen[3].size() == 2)
+            QTest::keyClick(b[3], Qt::Key_Return);
+        EXPECT_EQ(w.g().text(2, SerienNr), boxen.join('.'));
+        EXPECT_EQ(w.g().cellPicture(2, Emi), bild) << boxen.join('.').toStdString();
+    }
+
+    // Backspace as the second key deletes and moves on; Esc gives the cell its text back and
+    // leaves the EMI picture.
+    w.g().setCellPicture(2, Emi, Image9);
+    w.tasteAufZelle(2, SerienNr, '1');
+    QTest::keyClick(b[0], Qt::Key_Backspace);
+    EXPECT_EQ(b[0]->text(), "");
+    EXPECT_EQ(fokus(), b[1]);
+    w.tippen(b[1], "2");
+    QTest::keyClick(b[1], Qt::Key_Escape);
+    EXPECT_FALSE(b[0]->isVisible());
+    EXPECT_EQ(w.g().text(2, SerienNr), "...");
+    EXPECT_EQ(w.g().cellPicture(2, Emi), Image9);
+
+    // A key the filter drops opens the boxes empty; pasted text keeps its hexadecimal digits; a
+    // press in a box empties it.
+    w.tasteAufZelle(3, SerienNr, 'x');
+    ASSERT_TRUE(b[0]->isVisible());
+    EXPECT_EQ(b[0]->text(), "");
+    QApplication::clipboard()->setText("f-");
+    QTest::keySequence(b[0], QKeySequence::Paste);
+    EXPECT_EQ(b[0]->text(), "F");
+    b[1]->setText("77");
+    QTest::mouseClick(b[1], Qt::LeftButton);
+    EXPECT_EQ(b[1]->text(), "");
+    // A click on another column writes the boxes into their cell, the EMI picture unchanged.
+    w.g().setCellPicture(3, Emi, Image9);
+    zelleKlicken(w.grid(), 3, Prioritaet);
+    EXPECT_FALSE(b[0]->isVisible());
+    EXPECT_EQ(w.g().text(3, SerienNr), "F...");
+    EXPECT_EQ(w.g().cellPicture(3, Emi), Image9);
+
+    // The popup item "type the serial" opens them empty on the current serial cell.
+    w.g().setCurrent(4, SerienNr);
+    w.aktion("SNA_Input")->trigger();
+    EXPECT_TRUE(b[0]->isVisible());
+    EXPECT_EQ(u.lesen(Kanaldatei).mid(3 * 15 + 9, 3), "1  ");
+}
+
+TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
+{
+    TestUmgebung u;
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}));
+    u.schreiben("DAT/T4OFFSETGST.FST", felder({{"Abend", 20}, {"", 10}, {"OFST0x01", 8}}));
+    u.schreiben("DAT/COMSETUPADAPTER.ADP", felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'));
+    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "") + tuer("B", "", "01 D0 00 01 ", ""));
+    Schlossfenster w(u);
+    w.stationen.Stationen_Anzahl = 2;
+    w.oeffnen();
+    EXPECT_EQ(w.g().colWidth(StationName), 3400);
+
+    // Priority: the chosen value on Yes to the question "PRIO.", "3" on No.
+    QListWidget* l1 = w.liste(1);
+    zelleDoppelklicken(w.grid(), 1, Prioritaet);
+    ASSERT_TRUE(l1->isVisible());
+    EXPECT_TRUE(w.grid().isEnabled());
+    l1->setCurrentRow(4);
+    QTest::keyClick(l1, Qt::Key_Return);
+    EXPECT_FALSE(l1->isVisible());
+    EXPECT_EQ(u.dialogs.shown.last().title, "PRIO.");
+    EXPECT_EQ(u.dialogs.shown.last().text, "T152\r\nT153");
+    EXPECT_EQ(w.g().text(1, Prioritaet), "5");
+    EXPECT_EQ(w.g().cellFontSize(1, Prioritaet), 16);
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.tasteAufZelle(1, Prioritaet, '4');
+    l1->setCurrentRow(3);
+    QTest::keyClick(l1, Qt::Key_Return);
+    EXPECT_EQ(w.g().text(1, Prioritaet), "3");
+    // From the hidden column 3 the list is usable and the grid waits for it.
+    w.g().setCurrent(2, Leer);
+    w.aktion("SNA_Input")->trigger(); // a double-click on the current cell
+    ASSERT_TRUE(l1->isVisible());
+    EXPECT_GT(l1->width(), 20);
+    EXPECT_FALSE(w.grid().isEnabled());
+    l1->setCurrentRow(0);
+    QTest::keyClick(l1, Qt::Key_Return);
+    EXPECT_TRUE(w.grid().isEnabled());
+    EXPECT_EQ(w.g().text(2, Prioritaet), "1");
+    EXPECT_EQ(w.g().currentCol(), Prioritaet);
+
+    // Lock time group: " - " and the group names; the row's number cell is marked.
+    QListWidget* l3 = w.liste(3);
+    EXPECT_EQ(l3->count(), 8);
+    zelleDoppelklicken(w.grid(), 1, Zeitgruppe);
+    ASSERT_TRUE(l3->isVisible());
+    EXPECT_TRUE(w.g().cellUnderline(1, Nummer));
+    EXPECT_EQ(w.g().cellBackColor(1, Nummer), QColor(255, 255, 192));
+    l3->setCurrentRow(1);
+    QTest::keyClick(l3, Qt::Key_Tab);
+    EXPECT_FALSE(l3->isVisible());
+    EXPECT_EQ(w.g().text(1, Zeitgruppe), QString("Nord").leftJustified(40));
+
+    // Lock 2's serial lies in 01D00001..02000000: group, offset and door mode are refused
+    // (text 251), the station is not.
+    u.dialogs.shown.clear();
+    for (int spalte : {Zeitgruppe, OffsetName, Tuermodus}) {
+        w.zeigen(2, spalte);
+        zelleDoppelklicken(w.grid(), 2, spalte);
+        EXPECT_FALSE(w.liste(3)->isVisible() || w.liste(4)->isVisible() || w.liste(5)->isVisible());
+        EXPECT_TRUE(w.grid().isEnabled());
+    }
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T251", "T251", "T251"}));
+    EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_FALSE(w.g().cellUnderline(2, Nummer));
+    QListWidget* l2 = w.liste(2);
+    w.zeigen(2, StationName);
+    zelleDoppelklicken(w.grid(), 2, StationName);
+    ASSERT_TRUE(l2->isVisible());
+    EXPECT_FALSE(w.grid().isEnabled());
+    EXPECT_EQ(l2->count(), 1);
+    l2->setCurrentRow(0);
+    QTest::keyClick(l2, Qt::Key_Return);
+    EXPECT_TRUE(w.grid().isEnabled());
+    EXPECT_EQ(w.g().text(2, StationName), "Haus 1");
+    EXPECT_EQ(w.g().text(2, StationSerial), "1/2/3/4/5/");
+
+    // Guest offset: refused for a fifth lock (text 230, title text 89).
+    QListWidget* l4 = w.liste(4);
+    for (int k = 5; k <= 8; ++k)
+        w.g().setText(k, OffsetName, "x");
+    w.zeigen(1, OffsetName);
+    zelleDoppelklicken(w.grid(), 1, OffsetName);
+    ASSERT_TRUE(l4->isVisible());
+    l4->setCurrentRow(1);
+    QTest::keyClick(l4, Qt::Key_Return);
+    EXPECT_FALSE(l4->isVisible());
+    EXPECT_TRUE(w.grid().isEnabled());
+    EXPECT_EQ(u.dialogs.shown.last().text, "T230");
+    EXPECT_EQ(u.dialogs.shown.last().title, "T89");
+    EXPECT_EQ(w.g().text(1, OffsetName), "");
+    w.g().setText(8, OffsetName, "");
+    w.zeigen(1, OffsetName);
+    zelleDoppelklicken(w.grid(), 1, OffsetName);
+    l4->setCurrentRow(1);
+    QTest::keyClick(l4, Qt::Key_Return);
+    EXPECT_EQ(w.g().text(1, OffsetName), QString("Abend").leftJustified(20));
+    EXPECT_EQ(w.g().text(1, OffsetId), "OFST0x01");
+
+    // Door mode: mode 1 with today's stamp.
+    QListWidget* l5 = w.liste(5);
+    w.zeigen(1, Tuermodus);
+    zelleDoppelklicken(w.grid(), 1, Tuermodus);
+    ASSERT_TRUE(l5->isVisible());
+    EXPECT_EQ(l5->item(2)->text(), "Modus BB");
+    l5->setCurrentRow(1);
+    QTest::keyClick(l5, Qt::Key_Return);
+    EXPECT_EQ(w.g().text(1, Tuermodus), "Modus AA");
+    EXPECT_EQ(w.g().text(1, Tuerstempel), "9560"); // 05.03.2026
+
+    // All of it reaches the files on "Speichern" and comes back on the next opening.
+    w.taste("Speichern");
+    w.oeffnen();
+    EXPECT_EQ(w.g().text(1, Prioritaet), "3");
+    EXPECT_EQ(w.g().text(2, Prioritaet), "1");
+    EXPECT_EQ(w.g().text(1, Zeitgruppe), QString("Nord").leftJustified(40));
+    EXPECT_EQ(w.g().text(2, StationName), QString("Haus 1").leftJustified(16));
+    EXPECT_EQ(w.g().text(1, OffsetId), "OFST0x01");
+    EXPECT_EQ(w.g().text(1, Tuermodus), "Modus AA");
+    EXPECT_EQ(w.g().text(1, Tuerstempel), QString("9560").leftJustified(16));
+}
+
+TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
+{
+    TestUmgebung u;
+    u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
+    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "XXXXX").repeated(4));
+    u.schreiben("DAT/LSOEMIPART.LMT", "X Y ");
+    Schlossfenster w(u);
+    w.oeffnen();
+
+    // Options toggle between on and off; EMI not available stays so.
+    zelleKlicken(w.grid(), 1, Opt1 + 1);
+    EXPECT_EQ(w.g().cellPicture(1, Opt1 + 1), Image10);
+    zelleKlicken(w.grid(), 1, Opt1 + 1);
+    EXPECT_EQ(w.g().cellPicture(1, Opt1 + 1), Image9);
+    zelleKlicken(w.grid(), 1, Emi);
+    EXPECT_EQ(w.g().cellPicture(1, Emi), Image10);
+    zelleKlicken(w.grid(), 2, Emi);
+    EXPECT_EQ(w.g().cellPicture(2, Emi), Image11);
+    zelleKlicken(w.grid(), 3, Emi);
+    EXPECT_EQ(w.g().cellPicture(3, Emi), Image9);
+
+    // A key on option column 6 is a change and opens nothing.
+    w.oeffnen();
+    w.tasteAufZelle(1, Opt1 + 2, '5');
+    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_EQ(w.g().cellPicture(1, Opt1 + 2), Image9);
+
+    // The row popup only over the name column.
+    mausAufZelle(w.grid(), 1, Opt1, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_EQ(offenesMenue(*w.f, "F12_del"), nullptr);
+    w.g().setCurrent(1, Name);
+    mausAufZelle(w.grid(), 1, Name, QEvent::MouseButtonPress, Qt::RightButton);
+    QMenu* popup = offenesMenue(*w.f, "F12_del");
+    ASSERT_NE(popup, nullptr);
+    popup->hide();
+
+    // "Löschen" resets the selected rows and blanks their EMI and unit records at once; it
+    // counts as a change.
+    w.oeffnen();
+    w.g().setCurrent(2, Name);
+    w.g().setSelectionEnd(3, Name);
+    w.aktion("F12_delete")->trigger();
+    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_EQ(w.g().text(2, Name), "");
+    EXPECT_EQ(w.g().text(3, SerienNr), "");
+    EXPECT_EQ(w.g().text(1, Name), "A");
+    EXPECT_EQ(w.g().cellPicture(2, Opt1), Image9);
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT").left(4), "X   ");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").mid(241, 12), QByteArray(" 99") + QByteArray(9, ' '));
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").left(1), "3");
+    // A selection ending above the current row resets nothing.
+    w.g().setCurrent(1, Name);
+    w.g().setSelectionEnd(1, Name);
+    w.g().setCurrent(4, Name);
+    w.g().setSelectionEnd(3, Name);
+    w.aktion("F12_delete")->trigger();
+    EXPECT_EQ(w.g().text(4, Name), "A");
+
+    // Row highlight: on, the row under the pointer shaded and current; off, shading gone.
+    GridHighlight& h = w.f->zeilenmarkierung();
+    w.aktion("F12_COURon")->trigger();
+    EXPECT_TRUE(h.isRunning());
+    h.pointerMoved(5, 3);
+    h.samplerTick();
+    h.painterTick();
+    EXPECT_EQ(w.g().cellBackColor(5, Opt5), QColor(220, 220, 220));
+    EXPECT_EQ(w.g().currentRow(), 5);
+    w.aktion("F12_COURoff")->trigger();
+    EXPECT_FALSE(h.isRunning());
+    EXPECT_FALSE(w.g().cellBackColor(5, Opt5).isValid());
+
+    // Scrolling freezes the name column, a click on the serial column gives it back; the
+    // current cell stays where it was.
+    w.g().setCurrent(7, Prioritaet);
+    w.grid().setTopRow(60);
+    EXPECT_EQ(w.g().fixedCols(), 2);
+    EXPECT_EQ(w.g().cellBackColor(200, Name), QColor(Qt::white));
+    EXPECT_EQ(w.g().currentRow(), 7);
+    EXPECT_EQ(w.g().currentCol(), Prioritaet);
+    w.g().setCurrent(60, SerienNr);
+    w.f->FGK12_Click();
+    EXPECT_EQ(w.g().fixedCols(), 1);
+    QMenu* serien = offenesMenue(*w.f, "FGK12_AN");
+    ASSERT_NE(serien, nullptr);
+    serien->hide();
+    EXPECT_EQ(u.lesen(Kanaldatei).mid(59 * 15 + 9, 3), "1  ");
+
+    // Learning by radio and the attached units wait for their windows.
+    EXPECT_FALSE(w.aktion("SNA_save")->isEnabled());
+    EXPECT_FALSE(w.aktion("SNA_Function")->isEnabled());
+    EXPECT_TRUE(w.aktion("SNA_Input")->isEnabled());
+}
+
+TEST(F12, NeuInitialAndASaveThatFails)
+{
+    TestUmgebung u;
+    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+    u.schreiben("DAT/LSOEMIPART.LMT", "X");
+    u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
+    Schlossfenster w(u);
+    w.oeffnen();
+
+    // "Neu" answered No changes nothing, files included.
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.taste("Neu");
+    EXPECT_EQ(u.dialogs.shown.last().text, "T232");
+    EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_FALSE(w.f->geaendert());
+    EXPECT_EQ(w.g().text(1, Name), "A");
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
+    // "Initial" without any door mode still counts as a change.
+    w.taste("Initial");
+    EXPECT_EQ(u.dialogs.texts().mid(1), (QStringList{"T228", "T229"}));
+    EXPECT_EQ(u.dialogs.shown.last().title, "T89");
+    EXPECT_EQ(u.dialogs.shown.last().icon, Dialogs::Icon::Information);
+    EXPECT_TRUE(w.f->geaendert());
+    // "Neu" answered Yes: every row reset, EMI and unit records blanked at once even when the
+    // operator then leaves without saving.
+    w.taste("Neu");
+    EXPECT_EQ(w.g().text(1, Name), "");
+    EXPECT_EQ(w.g().text(1, Einheit), " - ");
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), QByteArray(200, ' '));
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").left(3), " 99");
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.taste("Zurück");
+    EXPECT_FALSE(w.f->isVisible());
+    EXPECT_EQ(u.lesen(Liste), tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+
+    // A file that cannot be written: reported with text 283 and its path, the changed flag kept,
+    // and "Zurück" with Yes keeps the window open with its changes.
+    ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/LOCKCLASSCOMX.CMB"));
+    w.oeffnen();
+    zelleKlicken(w.grid(), 1, Opt1);
+    u.dialogs.shown.clear();
+    w.taste("Speichern");
+    ASSERT_EQ(u.dialogs.shown.size(), 1);
+    EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("T283\r\n" + u.k->paths.datFile("LOCKCLASSCOMX.CMB") + "\r\n"));
+    EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1).right(5), " XXXX"); // the other files are written
+    QSignalSpy zu(w.f.get(), &F12::geschlossen);
+    w.taste("Zurück");
+    EXPECT_EQ(u.dialogs.texts().mid(1, 1), QStringList{"T60"});
+    EXPECT_EQ(u.dialogs.shown.last().text.left(4), "T283");
+    EXPECT_TRUE(w.f->isVisible());
+    EXPECT_EQ(zu.count(), 0);
+    ASSERT_TRUE(QDir(u.dir()).rmdir("DAT/LOCKCLASSCOMX.CMB"));
+    w.taste("Zurück");
+    EXPECT_EQ(zu.count(), 1);
+    EXPECT_EQ(u.lesen("DAT/LOCKCLASSCOMX.CMB").size(), 200 * 48);
+}
+
+TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
+{
+    TestUmgebung u;
+    u.schreiben(Liste, tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    u.schreiben("DAT/LSOEMIPART.LMT", "X");
+    Schlossfenster w(u);
+    w.oeffnen();
+    const QString datei = u.dir() + "/export.csv";
+    u.fileChooser.nextSave = datei;
+    w.taste("CSV-Print");
+    w.taste("CSV-Print");
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print OK!"}));
+    EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
+    EXPECT_EQ(u.fileChooser.filters.first(), "T167(*.CSV)");
+    EXPECT_EQ(u.fileChooser.folders.first(), u.k->paths.datDir());
+    QByteArray eine = "T50;T51;-;T234;T235;T236;T237;T238;T239;EMI;ZEV;T226;T227;\r"
+                      "Nordtor;0B .4A .00 .01 ;;X; ;X; ;X;3;X; - ;\r";
+    for (int k = 2; k <= 200; ++k)
+        eine += ";;;X;X;X;X;X;3; ; - ;\r";
+    EXPECT_EQ(u.lesen("export.csv"), eine + eine);
+    EXPECT_FALSE(w.f->geaendert());
+
+    // Cancelled: "CSV Print ERROR!" and no file.
+    u.fileChooser.nextSave.clear();
+    w.taste("CSV-Print");
+    EXPECT_EQ(u.dialogs.texts().last(), "CSV Print ERROR!");
+    EXPECT_FALSE(QFile::exists(u.dir() + "/DAT/.CSV"));
+}
+
+TEST(F12, LearningASerialByRadioSetsUpTheReadAndOpensTheAdminCodeWindow)
+{
+    TestUmgebung u;
+    Schlossfenster w(u);
+    int f11 = 0, f20 = 0;
+    w.f11 = [&] { ++f11; };
+    w.f20 = [&] { ++f20; };
+    w.auftrag.SN_Lese_Modus = 0;
+    w.auftrag.Upload_Modus = 1;
+    w.auftrag.Kanalwechsel_Modus = 1;
+    w.auftrag.Kanal_Index = 7;
+    w.rahmen.Zieladresse = {1, 2, 3, 4};
+    w.oeffnen();
+    ASSERT_TRUE(w.aktion("SNA_save")->isEnabled());
+    w.g().setCurrent(9, SerienNr);
+    w.aktion("SNA_save")->trigger();
+    EXPECT_EQ(f11, 1);
+    EXPECT_EQ(w.zustand.SNA_Zeile, 9);
+    EXPECT_EQ(w.auftrag.SN_Lese_Modus, 1);
+    EXPECT_EQ(w.auftrag.Upload_Modus, 0);
+    EXPECT_EQ(w.auftrag.Kanalwechsel_Modus, 0);
+    EXPECT_EQ(w.auftrag.Kanal_Index, 0);
+    EXPECT_EQ(w.auftrag.Sende_Kanal, 1);
+    EXPECT_EQ(u.k->einstellungen.Funkkanal, "1"); // no system channel stored yet
+    EXPECT_EQ(w.rahmen.Zieladresse, (std::array<quint8, 4>{0, 0, 0, 0}));
+    EXPECT_FALSE(w.f->isEnabled());
+    EXPECT_TRUE(w.f->geaendert());
+
+    // A stored channel goes to the job as it is; the attached units open for the current row.
+    w.oeffnen();
+    u.k->einstellungen.Funkkanal = " 7 ";
+    w.g().setCurrent(12, SerienNr);
+    w.aktion("SNA_save")->trigger();
+    EXPECT_EQ(w.auftrag.Sende_Kanal, 7);
+    w.oeffnen();
+    w.g().setCurrent(4, SerienNr);
+    w.aktion("SNA_Function")->trigger();
+    EXPECT_EQ(f20, 1);
+    EXPECT_EQ(w.zustand.SNA_Zeile, 4);
+    EXPECT_EQ(w.zustand.AE_SatzNr, 4);
+    EXPECT_FALSE(w.f->isEnabled());
+}
