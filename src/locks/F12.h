@@ -98,6 +98,8 @@ private:
     void popupsAnlegen();
     void listeFuellen(QListWidget* liste, const QStringList& eintraege);
     void listeOeffnen(int nummer, int links, int breiteDazu, bool gitterSperren);
+    // Hides an open list and enables the grid again; false when the list was not open.
+    bool listeSchliessen(int nummer);
     bool gesperrt(int zeile);
     void namenfeldOeffnen(int zeile);
     void serienboxenOeffnen(int zeile);

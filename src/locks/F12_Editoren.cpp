@@ -155,11 +155,20 @@ void F12::listeOeffnen(int nummer, int links, int breiteDazu, bool gitterSperren
     m_listEditor[size_t(nummer)]->open();
 }
 
+bool F12::listeSchliessen(int nummer)
+{
+    CellEditor* e = m_listEditor[size_t(nummer)];
+    if (!e->isOpen())
+        return false;
+    m_fgk12->setEnabled(true);
+    e->close();
+    return true;
+}
+
 void F12::List1_DblClick()
 {
-    if (!m_listEditor[1]->isOpen())
+    if (!listeSchliessen(1))
         return;
-    m_listEditor[1]->close();
     GridModel& g = m_fgk12->gridModel();
     const int zeile = listenZeile(1);
     g.setCurrent(zeile, Prioritaet);
@@ -173,10 +182,8 @@ void F12::List1_DblClick()
 
 void F12::List2_DblClick()
 {
-    if (!m_listEditor[2]->isOpen())
+    if (!listeSchliessen(2))
         return;
-    m_fgk12->setEnabled(true);
-    m_listEditor[2]->close();
     const int i = m_list[2]->currentRow();
     const auto& liste = m_tabelle.List2_Eintraege();
     m_tabelle.stationen().waehlen(listenZeile(2), i >= 0 && i < liste.size() ? &liste[i] : nullptr);
@@ -185,9 +192,8 @@ void F12::List2_DblClick()
 
 void F12::List3_DblClick()
 {
-    if (!m_listEditor[3]->isOpen())
+    if (!listeSchliessen(3))
         return;
-    m_listEditor[3]->close();
     const QListWidgetItem* wahl = m_list[3]->currentItem();
     m_fgk12->gridModel().setText(listenZeile(3), Zeitgruppe, wahl ? wahl->text() : QStringLiteral(" - "));
     gitterZurueck();
@@ -195,10 +201,8 @@ void F12::List3_DblClick()
 
 void F12::List4_DblClick()
 {
-    if (!m_listEditor[4]->isOpen())
+    if (!listeSchliessen(4))
         return;
-    m_fgk12->setEnabled(true);
-    m_listEditor[4]->close();
     if (!m_tabelle.gast().offsetWaehlen(listenZeile(4), m_list[4]->currentRow(), m_tabelle.offsets())) {
         m_k.dialogs.info(m_k.text(89), m_k.text(230));
         return;
@@ -208,10 +212,8 @@ void F12::List4_DblClick()
 
 void F12::List5_DblClick()
 {
-    if (!m_listEditor[5]->isOpen())
+    if (!listeSchliessen(5))
         return;
-    m_fgk12->setEnabled(true);
-    m_listEditor[5]->close();
     m_tabelle.gast().modusWaehlen(listenZeile(5), m_list[5]->currentRow(), m_k.clock.today());
     gitterZurueck();
 }

@@ -62,10 +62,8 @@ void Gastzuordnung::Initial(const QDate& heute) const
 void Gastzuordnung::Tuermodus_laden() const
 {
     namespace T = TuerModusRec;
-    if (!Schlossdatei::vorhanden(m_paths, T::Dateiname))
-        return;
     const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
-    if (!saetze)
+    if (!saetze || saetze->isEmpty())
         return;
     for (int k = 1; k <= Schloesser; ++k) {
         const QByteArray& s = (*saetze)[k - 1];
@@ -84,9 +82,7 @@ void Gastzuordnung::Tuermodus_speichern(Schreibfehler& fehler) const
         const QString modus = Leerzeichen::ohne(m_g.text(k, Tuermodus));
         if (!modus.isEmpty())
             Field::setBytes(s, T::Mode, T::Mode_Breite, modus == m_texte[ModusA] ? T::ModusA : T::ModusB);
-        const auto teile = Seriennummer::teile(m_g.text(k, SerienNr));
-        for (int n = 0; n < 4; ++n)
-            Field::setText(s, T::SN1 + 3 * n, 3, teile[size_t(n)]);
+        Seriennummer::felderSchreiben(s, T::SN1, Seriennummer::teile(m_g.text(k, SerienNr)));
         Field::setText(s, T::Stamp, T::Stamp_Breite, Leerzeichen::ohne(m_g.text(k, Tuerstempel)));
         saetze.append(s);
     }

@@ -13,14 +13,12 @@ QString pfad(const AppPaths& paths, const char* name)
     return paths.datFile(QString::fromLatin1(name));
 }
 
-bool vorhanden(const AppPaths& paths, const char* name)
-{
-    return Hilfsroutinen::Datei_Existiert(pfad(paths, name));
-}
-
 std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, int laenge)
 {
-    return Satzbereich::lesen(pfad(paths, name), laenge, 1, SchlossGitter::Schloesser);
+    const QString p = pfad(paths, name);
+    if (!Hilfsroutinen::Datei_Existiert(p))
+        return QList<QByteArray>();
+    return Satzbereich::lesen(p, laenge, 1, SchlossGitter::Schloesser);
 }
 
 bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<QByteArray>& saetze,

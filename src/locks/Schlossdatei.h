@@ -14,10 +14,10 @@ struct Schreibfehler;
 namespace Schlossdatei {
 
 QString pfad(const AppPaths& paths, const char* name);
-bool vorhanden(const AppPaths& paths, const char* name);
 
-// Records 1 to 200; all zero bytes when the file is missing; nothing when it exists but cannot
-// be read.
+// Records 1 to 200 (zero bytes beyond the end of the file); no records when the file is missing
+// (the loaders then show their defaults); nothing when it exists but cannot be read (the loaders
+// then leave their cells as they are).
 std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, int laenge);
 
 // `saetze` as records erster, erster + 1, ...; the file's other records stay byte for byte. The

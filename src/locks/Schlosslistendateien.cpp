@@ -32,29 +32,23 @@ Schlosslistendateien::Schlosslistendateien(GridModel& grid, const AppPaths& path
 
 void Schlosslistendateien::Prioritaet_laden()
 {
-    std::optional<QList<QByteArray>> saetze;
-    if (Schlossdatei::vorhanden(m_paths, PrioRec::Dateiname)) {
-        saetze = Schlossdatei::lesen(m_paths, PrioRec::Dateiname, PrioRec::Laenge);
-        if (!saetze)
-            return;
-    }
+    const auto saetze = Schlossdatei::lesen(m_paths, PrioRec::Dateiname, PrioRec::Laenge);
+    if (!saetze)
+        return;
     for (int k = 1; k <= Schloesser; ++k) {
-        m_g.setText(k, Prioritaet, saetze ? Field::text((*saetze)[k - 1], PrioRec::Prio, PrioRec::Prio_Breite).trimmed()
-                                          : QString::fromLatin1(PrioRec::Vorgabe));
+        m_g.setText(k, Prioritaet, saetze->isEmpty() ? QString::fromLatin1(PrioRec::Vorgabe)
+                                                     : Field::text((*saetze)[k - 1], PrioRec::Prio, PrioRec::Prio_Breite).trimmed());
         prioritaetFormat(m_g, k);
     }
 }
 
 void Schlosslistendateien::EmiFlags_laden()
 {
-    std::optional<QList<QByteArray>> saetze;
-    if (Schlossdatei::vorhanden(m_paths, EmiFlag::Dateiname)) {
-        saetze = Schlossdatei::lesen(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge);
-        if (!saetze)
-            return;
-    }
+    const auto saetze = Schlossdatei::lesen(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge);
+    if (!saetze)
+        return;
     for (int k = 1; k <= Schloesser; ++k) {
-        const char c = saetze ? (*saetze)[k - 1].at(0) : EmiFlag::NichtVerfuegbar;
+        const char c = saetze->value(k - 1, QByteArray(1, EmiFlag::NichtVerfuegbar)).at(0);
         m_g.setCellPicture(k, Emi, c == EmiFlag::Ein ? Image9 : c == EmiFlag::Aus ? Image10 : Image11);
     }
 }
@@ -62,7 +56,10 @@ void Schlosslistendateien::EmiFlags_laden()
 void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offsets)
 {
     namespace T = Tuereinstellung;
-    if (!Schlossdatei::vorhanden(m_paths, T::Dateiname)) {
+    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
+    if (!saetze)
+        return;
+    if (saetze->isEmpty()) {
         for (int k = 1; k <= Schloesser; ++k) {
             for (int c = Opt1; c <= Opt5; ++c)
                 m_g.setCellPicture(k, c, Image9);
@@ -72,9 +69,6 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
         }
         return;
     }
-    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
-    if (!saetze)
-        return;
     for (int k = 1; k <= Schloesser; ++k) {
         const QByteArray& s = (*saetze)[k - 1];
         const QString name = Field::text(s, T::Name, T::Name_Breite);
@@ -142,9 +136,7 @@ void Schlosslistendateien::Tuereinstellung_speichern(Schreibfehler& fehler) cons
         if (!name.isEmpty())
             Field::setText(s, T::Name, T::Name_Breite, name, '\0');
         Field::setText(s, T::OffsetId, T::OffsetId_Breite, m_g.text(k, OffsetId));
-        const auto gruppen = Seriennummer::gruppen(m_g.text(k, SerienNr));
-        for (int n = 1; n <= 4; ++n)
-            Field::setText(s, T::SN(n), T::SN_Breite, gruppen[size_t(n - 1)]);
+        Seriennummer::felderSchreiben(s, T::SN(1), Seriennummer::gruppen(m_g.text(k, SerienNr)));
         for (int i = 0; i < T::Optionen; ++i)
             s[T::Opt1 + i] = alsZeichen(m_g, k, Opt1 + i);
         saetze.append(s);

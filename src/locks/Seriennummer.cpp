@@ -1,6 +1,7 @@
 #include "locks/Seriennummer.h"
 
 #include "common/Hilfsroutinen.h"
+#include "common/RecordFile.h"
 
 #include <optional>
 
@@ -51,9 +52,10 @@ std::array<QString, 4> teile(const QString& text)
     return t;
 }
 
-QString feld(const QString& teil)
+void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>& teile)
 {
-    return teil.left(3).leftJustified(3, QLatin1Char(' '));
+    for (size_t n = 0; n < 4; ++n)
+        Field::setText(satz, offset + 3 * int(n), 3, teile[n]);
 }
 
 bool SN_Sperre_Pruefen(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +17,9 @@ namespace Seriennummer {
 std::array<QString, 4> gruppen(const QString& text);
 // The four parts: the texts between the dots, the fourth up to the next "." or the end.
 std::array<QString, 4> teile(const QString& text);
-// A group or part as a 3-character field: cut to 3 characters, padded with blanks.
-QString feld(const QString& teil);
+// The four groups or parts as four 3-character fields of a record from `offset` on, each cut to
+// 3 characters and padded with blanks.
+void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>& teile);
 
 // The edit lock of the time-group, guest-offset and door-mode columns: true when the serial lies
 // in 0x01D00001..0x02000000. An empty first, second or third group, a group "FF" among them, or a

@@ -84,7 +84,7 @@ void Stationszuordnung::StationZuordnung_laden()
             m_g.setText(k, StationSerial, QString());
             continue;
         }
-        const QByteArray& s = (*saetze)[k - 1];
+        const QByteArray s = saetze->value(k - 1, QByteArray(S::Laenge, '\0')); // a missing file reads as blank records
         const QByteArray name = Field::raw(s, S::StationName, S::StationName_Breite);
         const QByteArray serial = Field::raw(s, S::StationSerial, S::StationSerial_Breite);
         m_g.setText(k, StationName, CodePage::fromCp1252(name));
@@ -114,9 +114,7 @@ void Stationszuordnung::StationZuordnung_speichern(Schreibfehler& fehler) const
         if (!serial.trimmed().isEmpty()) {
             Field::setText(s, S::StationName, S::StationName_Breite, m_g.text(k, StationName));
             Field::setText(s, S::StationSerial, S::StationSerial_Breite, m_g.text(k, StationSerial));
-            const auto teile = Seriennummer::teile(serial);
-            for (int n = 0; n < 4; ++n)
-                Field::setText(s, S::SN1 + 3 * n, 3, teile[size_t(n)]);
+            Seriennummer::felderSchreiben(s, S::SN1, Seriennummer::teile(serial));
         }
         saetze.append(s);
     }

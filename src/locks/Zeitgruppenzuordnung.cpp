@@ -53,15 +53,12 @@ void Zeitgruppenzuordnung::SbGruppen_laden()
 void Zeitgruppenzuordnung::SbZuordnung_laden()
 {
     const QString keine = QString::fromLatin1(SbZuordnung::Keine);
-    std::optional<QList<QByteArray>> saetze;
-    if (Schlossdatei::vorhanden(m_paths, SbZuordnung::Dateiname)) {
-        saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge);
-        if (!saetze)
-            return;
-    }
+    const auto saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge);
+    if (!saetze)
+        return;
     for (int k = 1; k <= Schloesser; ++k) {
         m_g.setText(k, Zeitgruppe, keine);
-        if (!saetze)
+        if (saetze->isEmpty())
             continue;
         const QString id = kennung((*saetze)[k - 1], SbZuordnung::ID);
         if (id.isEmpty() || id == keine)

@@ -14,9 +14,9 @@ TEST(Seriennummer, GroupsAndParts)
     // The fourth group is the rest; the fourth part ends at the next dot.
     EXPECT_EQ(Seriennummer::gruppen("1.2.3.4.5"), (G{"1", "2", "3", "4.5"}));
     EXPECT_EQ(Seriennummer::teile("1.2.3.4.5"), (G{"1", "2", "3", "4"}));
-    EXPECT_EQ(Seriennummer::feld("0B"), "0B ");
-    EXPECT_EQ(Seriennummer::feld("4.5"), "4.5");
-    EXPECT_EQ(Seriennummer::feld("ABCD"), "ABC");
+    QByteArray satz("[............]");
+    Seriennummer::felderSchreiben(satz, 1, {"0B", "4.5", "ABCD", ""});
+    EXPECT_EQ(satz, "[0B 4.5ABC   ]");
 }
 
 TEST(Seriennummer, TheEditLockCoversOneRangeOfCompleteSerials)
