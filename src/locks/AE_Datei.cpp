@@ -7,7 +7,7 @@ namespace AE_Datei {
 
 QString pfad(const AppPaths& paths)
 {
-    return paths.datFile(QString::fromLatin1(Dateiname));
+    return paths.datFile(QString::fromLatin1(AE_Einstellung::Dateiname));
 }
 
 std::optional<QList<AE_Einstellung>> lesen(const AppPaths& paths, int erster, int anzahl)

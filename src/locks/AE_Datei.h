@@ -16,8 +16,6 @@ class AppPaths;
 // overwritten.
 namespace AE_Datei {
 
-inline constexpr char Dateiname[] = "T6WRSSISN.TSD";
-
 QString pfad(const AppPaths& paths);
 
 // Record k; all NUL when the file or the record is missing; nothing when the file cannot be read.

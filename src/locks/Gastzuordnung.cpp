@@ -4,7 +4,7 @@
 #include "common/GridModel.h"
 #include "common/RecordFile.h"
 #include "common/Sprachtexte.h"
-#include "locks/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossdatei.h"
 #include "locks/Seriennummer.h"
@@ -38,7 +38,7 @@ bool Gastzuordnung::offsetWaehlen(int zeile, int item, const GastOffset::Tabelle
     }
     int belegt = 0;
     for (int k = 1; k <= Schloesser; ++k)
-        belegt += !Leerzeichen::ohne(m_g.text(k, OffsetName)).isEmpty();
+        belegt += !Leerzeichen::beide(m_g.text(k, OffsetName)).isEmpty();
     if (belegt >= GastOffset::Anzahl)
         return false;
     m_g.setText(zeile, OffsetName, offsets[size_t(item - 1)].Name);
@@ -55,7 +55,7 @@ void Gastzuordnung::modusWaehlen(int zeile, int item, const QDate& heute) const
 void Gastzuordnung::Initial(const QDate& heute) const
 {
     for (int k = 1; k <= Schloesser; ++k)
-        if (!Leerzeichen::ohne(m_g.text(k, Tuermodus)).isEmpty())
+        if (!Leerzeichen::beide(m_g.text(k, Tuermodus)).isEmpty())
             m_g.setText(k, Tuerstempel, Tagesstempel(heute));
 }
 
@@ -79,11 +79,11 @@ void Gastzuordnung::Tuermodus_speichern(Schreibfehler& fehler) const
     QList<QByteArray> saetze;
     for (int k = 1; k <= Schloesser; ++k) {
         QByteArray s(T::Laenge, ' ');
-        const QString modus = Leerzeichen::ohne(m_g.text(k, Tuermodus));
+        const QString modus = Leerzeichen::beide(m_g.text(k, Tuermodus));
         if (!modus.isEmpty())
             Field::setBytes(s, T::Mode, T::Mode_Breite, modus == m_texte[ModusA] ? T::ModusA : T::ModusB);
         Seriennummer::felderSchreiben(s, T::SN1, Seriennummer::teile(m_g.text(k, SerienNr)));
-        Field::setText(s, T::Stamp, T::Stamp_Breite, Leerzeichen::ohne(m_g.text(k, Tuerstempel)));
+        Field::setText(s, T::Stamp, T::Stamp_Breite, Leerzeichen::beide(m_g.text(k, Tuerstempel)));
         saetze.append(s);
     }
     Schlossdatei::schreiben(m_paths, T::Dateiname, T::Laenge, saetze, fehler);

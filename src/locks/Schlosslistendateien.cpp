@@ -7,7 +7,7 @@
 #include "locks/AE_Datei.h"
 #include "locks/EmiFlag.h"
 #include "locks/PrioRec.h"
-#include "locks/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossdatei.h"
 #include "locks/Seriennummer.h"
@@ -77,7 +77,7 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
         m_g.setText(k, OffsetName, QString());
         const QString id = Field::text(s, T::OffsetId, T::OffsetId_Breite);
         for (const GastOffset::Eintrag& e : offsets) {
-            if (!id.isEmpty() && Leerzeichen::ohneFolgende(e.Id) == id) {
+            if (!id.isEmpty() && Leerzeichen::rechts(e.Id) == id) {
                 m_g.setText(k, OffsetName, e.Name);
                 m_g.setText(k, OffsetId, e.Id);
                 break;
@@ -132,7 +132,7 @@ void Schlosslistendateien::Tuereinstellung_speichern(Schreibfehler& fehler) cons
     QList<QByteArray> saetze;
     for (int k = 1; k <= Schloesser; ++k) {
         QByteArray s(T::Laenge, ' ');
-        const QString name = Leerzeichen::ohneFolgende(m_g.text(k, Name));
+        const QString name = Leerzeichen::rechts(m_g.text(k, Name));
         if (!name.isEmpty())
             Field::setText(s, T::Name, T::Name_Breite, name, '\0');
         Field::setText(s, T::OffsetId, T::OffsetId_Breite, m_g.text(k, OffsetId));

@@ -8,7 +8,7 @@
 #include "common/Satzbereich.h"
 #include "common/Zeitgruppen.h"
 #include "locks/SbZuordnung.h"
-#include "locks/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossdatei.h"
 
@@ -28,7 +28,7 @@ QString kennung(const QByteArray& satz, int offset)
 {
     const QByteArray roh = Hilfsroutinen::Bis_Null_Kopieren(Field::raw(satz, offset, SbGruppe::ID_Breite),
                                                            SbGruppe::ID_Breite + 1);
-    return Leerzeichen::ohne(CodePage::fromCp1252(roh));
+    return Leerzeichen::beide(CodePage::fromCp1252(roh));
 }
 
 } // namespace
@@ -80,8 +80,8 @@ void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
         QByteArray s(SbZuordnung::Laenge, ' ');
         Field::setText(s, SbZuordnung::Name, SbZuordnung::Name_Breite, zelle);
         QByteArray id = SbZuordnung::Keine;
-        const QString t = Leerzeichen::ohneFuehrende(zelle);
-        if (Leerzeichen::ohne(t) != QLatin1String(SbZuordnung::Keine)) {
+        const QString t = Leerzeichen::links(zelle);
+        if (Leerzeichen::beide(t) != QLatin1String(SbZuordnung::Keine)) {
             for (const QByteArray& slot : m_gruppen.SbGruppen) {
                 if (slotName(slot) == t) {
                     id = Field::raw(slot, SbGruppe::ID, SbGruppe::ID_Breite);
@@ -102,7 +102,7 @@ QStringList Zeitgruppenzuordnung::List3_Eintraege() const
         const QByteArray name = Hilfsroutinen::Bis_Null_Kopieren(Field::raw(m_gruppen.SbGruppen[size_t(i)], SbGruppe::Name,
                                                                             SbGruppe::Name_Breite),
                                                                  SbGruppe::Name_Breite + 1);
-        liste << Leerzeichen::ohneFuehrende(CodePage::fromCp1252(name));
+        liste << Leerzeichen::links(CodePage::fromCp1252(name));
     }
     return liste;
 }

@@ -2,7 +2,7 @@
 
 #include "common/GridModel.h"
 #include "users/Benutzerspalten.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 
 #include <algorithm>
 #include <numeric>

@@ -10,7 +10,7 @@
 #include "users/Benutzerraster.h"
 #include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 
 namespace Benutzerdatei {
 

@@ -9,7 +9,7 @@
 #include "common/Sprachtexte.h"
 #include "link/KanalDiffDatei.h"
 #include "users/Benutzerspalten.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 #include "users/Schlossnamen.h"
 
 namespace Benutzerraster {

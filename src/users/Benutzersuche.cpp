@@ -4,7 +4,7 @@
 #include "common/GridModel.h"
 #include "common/Kontext.h"
 #include "users/Benutzerspalten.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 #include "users/Schluesselanlernen.h"
 
 using namespace Benutzerspalten;

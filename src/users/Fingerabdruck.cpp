@@ -10,7 +10,7 @@
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
 #include "users/FsTemplatedatei.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -4,7 +4,7 @@
 #include "common/CodePage.h"
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 
 namespace FsTemplatedatei {
 

@@ -14,7 +14,7 @@
 #include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 #include "users/Schluesseltexte.h"
 
 using namespace Benutzerspalten;

@@ -1,4 +1,4 @@
-#include "users/Leerzeichen.h"
+#include "common/Leerzeichen.h"
 
 namespace Leerzeichen {
 
