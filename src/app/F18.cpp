@@ -2,23 +2,11 @@
 
 #include "app/FortschrittBild.h"
 #include "common/Dialogs.h"
+#include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-const QColor Grau(127, 127, 127);
-
-void grau(QWidget* w)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Grau);
-    p.setColor(QPalette::Button, Grau);
-    w->setPalette(p);
-}
-} // namespace
 
 F18::F18(Kontext& kontext) : QWidget(nullptr, Qt::Window), m_k(kontext)
 {
@@ -40,9 +28,9 @@ void F18::Form_Load()
 {
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt());
-    grau(this);
-    grau(m_label);
-    grau(m_abbrechen);
+    grauFaerben(this);
+    grauFaerben(m_label);
+    grauFaerben(m_abbrechen);
     QPalette schrift = m_label->palette();
     schrift.setColor(QPalette::WindowText, Qt::white);
     m_label->setPalette(schrift);

@@ -1,5 +1,6 @@
 #include "users/F16.h"
 
+#include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
 #include "users/Benutzerspalten.h"
@@ -9,21 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-const QColor Grau(127, 127, 127);
-
-void grau(QWidget* w)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Grau);
-    p.setColor(QPalette::Button, Grau);
-    w->setPalette(p);
-}
-
-} // namespace
 
 F16::F16(Kontext& k, Benutzersuche& suche)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_k(k), m_suche(suche)
@@ -37,7 +23,7 @@ F16::F16(Kontext& k, Benutzersuche& suche)
         m_option[i] = new QRadioButton(this);
         m_option[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         m_option[i]->setGeometry(Twips::toPx(240), Twips::toPx(720 + i * 360), Twips::toPx(2400), Twips::toPx(300));
-        grau(m_option[i]);
+        grauFaerben(m_option[i]);
     }
     m_option[0]->setChecked(true);
     m_command1 = new QPushButton(this);
@@ -59,9 +45,9 @@ void F16::F16_Formload()
 {
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt());
-    grau(this);
-    grau(m_command1);
-    grau(m_command2);
+    grauFaerben(this);
+    grauFaerben(m_command1);
+    grauFaerben(m_command2);
     setWindowTitle(m_k.text(107));
     m_option[0]->setText(m_k.text(54));
     m_option[1]->setText(m_k.text(41));

@@ -169,19 +169,15 @@ void Fingerabdruck::FS_loeschen()
 
 void Fingerabdruck::F5_FSpremium()
 {
-    if (!m_raster)
-        return;
-    GridModel& m = *m_raster;
-    const int r = m.currentRow();
-    const QString id = Leerzeichen::beide(m.text(r, FsId));
-    if (!istBenutzerzeile(r) || id.isEmpty())
-        return;
-    if (!id.startsWith(QStringLiteral("PR")))
-        m.setText(r, FsId, QStringLiteral("PR") + id);
-    m.setCellPicture(r, Finger, BildPremium);
+    fingerArt(true);
 }
 
 void Fingerabdruck::F5_FSstandard()
+{
+    fingerArt(false);
+}
+
+void Fingerabdruck::fingerArt(bool premium)
 {
     if (!m_raster)
         return;
@@ -190,9 +186,12 @@ void Fingerabdruck::F5_FSstandard()
     const QString id = Leerzeichen::beide(m.text(r, FsId));
     if (!istBenutzerzeile(r) || id.isEmpty())
         return;
-    if (id.startsWith(QStringLiteral("PR")))
+    const QString praefix = QStringLiteral("PR");
+    if (premium && !id.startsWith(praefix))
+        m.setText(r, FsId, praefix + id);
+    else if (!premium && id.startsWith(praefix))
         m.setText(r, FsId, id.mid(2));
-    m.setCellPicture(r, Finger, BildFinger);
+    m.setCellPicture(r, Finger, premium ? BildPremium : BildFinger);
 }
 
 void Fingerabdruck::melden(const QString& text)

@@ -46,6 +46,8 @@ public:
     void F5_FSstandard();
 
 private:
+    // The fingerprint marked premium ("PR" before its identifier) or standard.
+    void fingerArt(bool premium);
     void melden(const QString& text);
 
     Kontext& m_k;
