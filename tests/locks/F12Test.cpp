@@ -214,8 +214,12 @@ TEST(F12, TheSerialBoxesTakeHexadecimalBytesAndSetTheEmiPicture)
     EXPECT_EQ(w.g().text(2, SerienNr), "...");
     EXPECT_EQ(w.g().cellPicture(2, Emi), Image9);
 
-    // A key the filter drops opens the boxes empty; pasted text keeps its hexadecimal digits; a
-    // press in a box empties it.
+    // A key the filter drops, or Backspace, opens the boxes empty; pasted text keeps its
+    // hexadecimal digits; a press in a box empties it.
+    w.tasteAufZelle(3, SerienNr, '\b');
+    ASSERT_TRUE(b[0]->isVisible());
+    EXPECT_EQ(b[0]->text(), "");
+    QTest::keyClick(b[0], Qt::Key_Escape);
     w.tasteAufZelle(3, SerienNr, 'x');
     ASSERT_TRUE(b[0]->isVisible());
     EXPECT_EQ(b[0]->text(), "");
@@ -291,6 +295,14 @@ TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
     QTest::keyClick(l3, Qt::Key_Tab);
     EXPECT_FALSE(l3->isVisible());
     EXPECT_EQ(w.g().text(1, Zeitgruppe), QString("Nord").leftJustified(40));
+    // The grid stays usable while the list is open; the choice goes to the row it was opened on.
+    zelleDoppelklicken(w.grid(), 3, Zeitgruppe);
+    zelleKlicken(w.grid(), 6, Opt1);
+    ASSERT_TRUE(l3->isVisible());
+    l3->setCurrentRow(0);
+    QTest::keyClick(l3, Qt::Key_Return);
+    EXPECT_EQ(w.g().text(3, Zeitgruppe), " - ");
+    EXPECT_EQ(w.g().text(6, Zeitgruppe), "-");
 
     // Lock 2's serial lies in 01D00001..02000000: group, offset and door mode are refused
     // (text 251), the station is not.
