@@ -112,12 +112,7 @@ void F12::editorenAnlegen()
     // Whatever way text gets in (typed, pasted, dropped), the name keeps only what the name
     // filter passes: the name later names the lock's history files.
     connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString gefiltert;
-        for (const QChar c : text) {
-            int code = c.unicode();
-            if (code >= 32 && code != 127 && Hilfsroutinen::Namen_Filter(code) != 0)
-                gefiltert.append(c);
-        }
+        const QString gefiltert = Hilfsroutinen::Namen_Filtern(text);
         if (gefiltert != text) {
             const int pos = m_text1->cursorPosition() - int(text.size() - gefiltert.size());
             m_text1->setText(gefiltert);
