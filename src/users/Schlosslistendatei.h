@@ -4,14 +4,10 @@
 
 class AppPaths;
 
-// The lock names as they stand in the lock list "C64UX12H3D.EZG" in DAT: 45-byte records, record
-// k = lock k, its name in bytes 0 to 19 (NUL bytes after a name, blanks for none).
+// The lock names as the lock table stores them in its lock list "C64UX12H3D.EZG" in DAT (record
+// k = lock k; layout in locks/Tuereinstellung.h).
 class Schlosslistendatei : public Schlossnamen {
 public:
-    inline static const QString Dateiname = QStringLiteral("C64UX12H3D.EZG");
-    static constexpr int Laenge = 45;
-    static constexpr int NameBreite = 20;
-
     explicit Schlosslistendatei(const AppPaths& paths) : m_paths(paths) {}
 
     std::optional<QStringList> namen() const override;
