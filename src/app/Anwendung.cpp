@@ -14,6 +14,8 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
+#include "link/Einheitenprogrammierung.h"
+#include "link/Einheitensuche.h"
 #include "link/Funkstrecke.h"
 #include "link/Netzwerktransfer.h"
 #include "link/Schnittstelle.h"
@@ -39,6 +41,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
                                                 m_funk->timers());
     m_transfer->verbinden(*m_funk);
     m_transfer->kontext().historie = &m_historienlesung;
+    m_einheitensuche = std::make_unique<Einheitensuche>(m_transfer->kontext(), m_funk->sender(), m_einheitTabelle);
+    m_einheiten = std::make_unique<Einheitenprogrammierung>(m_transfer->kontext(), m_transfer->auswertung().ende(),
+                                                            m_funk->sender(), m_templateSendung, m_cipher);
+    m_transfer->kontext().scan = m_einheitensuche.get();
+    m_transfer->kontext().einheiten = m_einheiten.get();
     m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
     connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {
         if (m_f2)
@@ -91,6 +98,8 @@ void Anwendung::Vorgaben_Setzen()
     m_netz = Netzwerkzustand{};
     m_benutzer = Benutzerzustand{};
     m_schlosszustand = Schlosszustand{};
+    m_einheitTabelle = EinheitTabelle{};
+    m_templateSendung = TemplateSendung{};
     m_F2_Geladen = false;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Programmierdaten.h"
 #include "common/Zeitgruppen.h"
 #include "link/AdapterLampe.h"
+#include "link/EinheitTabelle.h"
 #include "link/Funkauftrag.h"
 #include "link/Historienlesung.h"
 #include "link/BlockCipher.h"
@@ -14,6 +15,7 @@
 #include "link/Rahmenzustand.h"
 #include "link/Stationszustand.h"
 #include "link/Stationsweiche.h"
+#include "link/TemplateSendung.h"
 #include "users/Benutzerzustand.h"
 #include "locks/Schlosszustand.h"
 
@@ -29,6 +31,8 @@ class F18;
 class F2;
 class F7;
 class F6;
+class Einheitenprogrammierung;
+class Einheitensuche;
 class Funkstrecke;
 class Netzwerktransfer;
 class Tuertransfer;
@@ -99,6 +103,11 @@ public:
     // The user window, search and enrolment, and the teach-in of credentials.
     Benutzerzustand& benutzerzustand() { return m_benutzer; }
     Benutzerverwaltung& benutzer() { return *m_benutzerverwaltung; }
+    // The radio scans for units and what they heard (the unit selection lists it).
+    Einheitensuche& einheitensuche() { return *m_einheitensuche; }
+    EinheitTabelle& einheitTabelle() { return m_einheitTabelle; }
+    // The jobs of a door's attached units with their template transfer.
+    Einheitenprogrammierung& einheiten() { return *m_einheiten; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -124,6 +133,8 @@ private:
     Stationszustand m_stationsZustand;
     Netzwerkzustand m_netz;
     AesBlockCipher m_cipher;
+    EinheitTabelle m_einheitTabelle;
+    TemplateSendung m_templateSendung;
     RfxDatei m_rfxDatei{m_k};
     Benutzerzustand m_benutzer;
     Stationsweiche m_stationsweiche;
@@ -134,6 +145,8 @@ private:
     std::unique_ptr<Schnittstelle> m_schnittstelle;
     std::unique_ptr<Netzwerktransfer> m_netzwerk;
     std::unique_ptr<Benutzerverwaltung> m_benutzerverwaltung;
+    std::unique_ptr<Einheitensuche> m_einheitensuche;
+    std::unique_ptr<Einheitenprogrammierung> m_einheiten;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;

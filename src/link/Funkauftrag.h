@@ -101,6 +101,10 @@ struct Funkauftrag {
     // The door lock's own radio address, copied by the starter of every transfer (Zieladresse
     // may name an attached unit later); the network frames take byte 0 from it.
     std::array<quint8, 4> Schlossadresse_Kopie{};
+    // Its channel record when the transfer starts: the lock's channel, the standard channel stored
+    // with it, and 1 when the lock's channel differs. The program job of an attached unit looks
+    // for the unit on the lock's channel when the record says it differs.
+    std::array<quint8, 3> Kanal_Info{};
 
     // --- Batch: the current row (1-based) and the number of rows, the next step of the batch
     // window, and the last fingerprint-transfer status (shown in the row's text).

@@ -17,4 +17,6 @@ enum class Rahmenergebnis : quint8 {
     SchluesselUnlesbar,   // the user's key texts cannot be read as a key of their kind
     TemplateUnlesbar,     // the user's fingerprint template text cannot be read
     TemplateTabelleVoll,  // Template_Index is past the end of the template table
+    AdresseUngueltig,     // an attached unit's serial in the unit settings is no four hexadecimal bytes
+    KryptoFehlt,          // no random job key could be drawn, or a block could not be enciphered
 };

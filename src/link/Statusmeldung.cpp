@@ -51,6 +51,8 @@ void Statusmeldung::Meldung(const Puffer& frame)
     // A unit did not acknowledge the data start: again after about 90 ms, at most 20 times.
     if (zuletzt == 39 && a.Einheiten_Modus == 0xFD) {
         if (a.Datenbeginn_Wiederholung >= MaxDatenbeginn) {
+            // The unit got none of its templates: its end ends the door failed.
+            a.Abbruch_Text = 66;
             m_ende.gesendet(m_t.steuer.Frame_Ende_Senden());
             return;
         }
@@ -67,7 +69,7 @@ void Statusmeldung::Meldung(const Puffer& frame)
         a.Einheiten_Modus = 0;
         if (m_ende.zeilenUebrig() && m_t.F9)
             m_t.F9->haekchenLoeschen();
-        m_ende.Fehlschlag(m_t.k.text(66));
+        m_ende.Fehlschlag(m_t.k.text(66), 66); // the transfer window says it failed
         return;
     }
     // A unit's channel search: the next channel 500 ms later, or the search is over.

@@ -69,6 +69,7 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
     a.Schluessel_Offen = false;
     a.Schluessel_Teil2 = 0;
     a.Template_Index = 0;
+    a.Schlossadresse_Kopie = m_t.z.Zieladresse;
     m_t.z.Kopf_Kennung = 17;
     m_t.z.Rahmen_Zaehler = 0;
     m_ende.Zeitgeber_Anhalten();
@@ -519,7 +520,8 @@ void Telegrammauswertung::uebergang(quint8 code, const Puffer& frame)
             gesendet(m_t.einheiten->Frame_Sitzungsschluessel_Senden());
         break;
     case 74:
-        if (m_t.einheiten)
+        // Only a unit's template transfer asks for it; a stray one must not end another job.
+        if (m_t.einheiten && a.Einheiten_Modus == 0xFD)
             gesendet(m_t.einheiten->Template_Weiter(frame));
         break;
     default: break; // not an answer of these jobs

@@ -31,7 +31,8 @@ public:
     void Telegramm_Auswerten(const Puffer& frame);
 
     // Starts a door transfer that the starter has set up (selectors, data set, Sende_Kanal,
-    // Zieladresse, Schloss_Nr): the job's counters are reset and the login goes out on Sende_Kanal.
+    // Zieladresse, Schloss_Nr, Kanal_Info): the job's counters are reset, the lock's address is
+    // kept in Schlossadresse_Kopie and the login goes out on Sende_Kanal.
     // A channel outside 1..12 or a port that cannot be opened ends the job with a message.
     Rahmenergebnis Transfer_Starten();
 

@@ -16,6 +16,10 @@ public:
 
     // Check box `box` ticked.
     virtual void haken(int box) = 0;
+    // The pointer Image6 moved to the height of check box `box`.
+    virtual void zeigerAuf(int box) = 0;
+    // The window shown (the unit steps show it after each step).
+    virtual void zeigen() = 0;
     // Check1 to Check6 unticked and the pointer Image6 moved to Check1.
     virtual void haekchenLoeschen() = 0;
 

@@ -89,8 +89,7 @@ void Transferende::naechsterSchritt()
         m_t.historie->restVerwerfen();
     a.Template_Index = 0;
     a.Prg_Schritt = "PrgNextDataset";
-    a.Einheiten_Modus = 0;
-    a.Einheit_Prog_Kennung = 0;
+    einheitenarbeitBeenden();
     m_t.F91->schrittStarten();
 }
 
@@ -114,9 +113,17 @@ void Transferende::Fehlschlag(const QString& zeilentext, int anzeigeText)
     }
     if (stapelLaeuft() && m_t.a.Prg_Zeile != 0)
         m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
+    einheitenarbeitBeenden();
+    Fertig_Anzeigen(anzeigeText);
+}
+
+void Transferende::einheitenarbeitBeenden()
+{
+    // The door's unit work is over: a later status report must not be taken for a unit's channel
+    // search, and the frames to the next lock go out in the ordinary address mode again.
     m_t.a.Einheiten_Modus = 0;
     m_t.a.Einheit_Prog_Kennung = 0;
-    Fertig_Anzeigen(anzeigeText);
+    m_t.z.Adressmodus = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,10 +234,7 @@ void Transferende::Antwort_3()
         return;
     }
     Zeile_Markieren();
-    a.Einheiten_Modus = 0;
-    // The door's unit work is over: a later status report must not be taken for a unit's
-    // channel search.
-    a.Einheit_Prog_Kennung = 0;
+    einheitenarbeitBeenden();
     Fertig_Anzeigen();
 }
 

@@ -74,6 +74,7 @@ public:
 
 private:
     void naechsterSchritt();
+    void einheitenarbeitBeenden();
     bool abgebrochenBeenden();
     void einheitenSchritt(int ms);
     QString text(int n) const;

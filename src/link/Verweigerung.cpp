@@ -31,6 +31,8 @@ QString Verweigerung_Meldung(const Kontext& k, Rahmenergebnis r, const PrgEintra
     case Rahmenergebnis::DauerUngueltig: meldung = k.text(ZusatzTexte::DauerUngueltig); break;
     case Rahmenergebnis::SchluesselUnlesbar: meldung = k.text(ZusatzTexte::SchluesselUnlesbar); break;
     case Rahmenergebnis::TemplateUnlesbar: meldung = k.text(ZusatzTexte::TemplateUnlesbar); break;
+    case Rahmenergebnis::AdresseUngueltig: meldung = k.text(ZusatzTexte::EinheitAdresseUngueltig); break;
+    case Rahmenergebnis::KryptoFehlt: meldung = k.text(ZusatzTexte::KryptoFehlt); break;
     case Rahmenergebnis::SlotUngueltig: break; // the builder has shown text 72
     case Rahmenergebnis::BlockUngueltig:
     case Rahmenergebnis::KeinBenutzer:

@@ -10,12 +10,19 @@
 #include "link/AdapterLampe.h"
 #include "link/BatchView.h"
 #include "link/Codepacken.h"
+#include "link/EinheitTabelle.h"
+#include "link/EinheitenauswahlView.h"
+#include "link/EinheitenfensterView.h"
+#include "link/Einheitenprogrammierung.h"
+#include "link/Einheitensuche.h"
 #include "link/Funkauftrag.h"
 #include "link/Funkstrecke.h"
 #include "link/HauptfensterView.h"
 #include "link/KanalDatei.h"
 #include "link/MainTimers.h"
 #include "link/PortZustand.h"
+#include "link/SchlosstabelleView.h"
+#include "link/TemplateSendung.h"
 #include "link/TransferFensterView.h"
 #include "link/TransferListeView.h"
 #include "link/Tuertransfer.h"
@@ -36,6 +43,12 @@
 struct F9Aufzeichnung : TransferFensterView {
     bool sichtbar() const override { return offen; }
     void haken(int box) override { log << QStringLiteral("haken %1").arg(box); }
+    void zeigerAuf(int box) override { log << QStringLiteral("zeiger %1").arg(box); }
+    void zeigen() override
+    {
+        log << QStringLiteral("zeigen");
+        offen = true;
+    }
     void haekchenLoeschen() override { log << QStringLiteral("haekchen aus"); }
     void endeAnzeigen(const QString& text) override { log << QStringLiteral("ende ") + text; }
     void abgelehntAnzeigen() override { log << QStringLiteral("abgelehnt"); }
@@ -118,6 +131,23 @@ struct KanalDateiAufzeichnung : KanalDatei {
     QList<quint16> markiert;
 };
 
+// The windows of the unit scans: the lock table, the unit selection and the attached units.
+struct F12Aufzeichnung : SchlosstabelleView {
+    void verbergen() override { ++verborgen; }
+    int verborgen = 0;
+};
+
+struct F19Aufzeichnung : EinheitenauswahlView {
+    void auswahlZeigen() override { ++gezeigt; }
+    int gezeigt = 0;
+};
+
+struct F20Aufzeichnung : EinheitenfensterView {
+    void scanFortschritt(int wert) override { fortschritt.append(wert); }
+    void scanFortschrittAus() override { fortschritt.append(0); }
+    QList<int> fortschritt;
+};
+
 // A lock's address and serial number for the tests.
 struct Testschloss {
     SimAdresse adresse;
@@ -146,6 +176,11 @@ struct Transferumgebung {
         t.F18 = &f18;
         t.F2 = &f2;
         t.kanaldatei = &kanaldatei;
+        t.scan = &suche;
+        t.einheiten = &einheiten;
+        suche.F12 = &f12;
+        suche.F19 = &f19;
+        suche.F20 = &f20;
         f91.offen = false;
     }
     ~Transferumgebung() { Wait::setTimeScale(1.0); }
@@ -208,12 +243,21 @@ struct Transferumgebung {
     Funkstrecke funk{z, ports, u.k->einstellungen, port, portRegister, lampe, [] { return true; }};
     MainTimers& timers = funk.timers();
     Tuertransfer transfer{*u.k, z, d, a, port, funk.sender(), timers};
+    Rahmensender& sender = funk.sender();
+    EinheitTabelle tabelle;
+    TemplateSendung sendung;
+    AesBlockCipher cipher;
+    Einheitensuche suche{transfer.kontext(), sender, tabelle};
+    Einheitenprogrammierung einheiten{transfer.kontext(), transfer.auswertung().ende(), sender, sendung, cipher};
     F9Aufzeichnung f9;
     F91Aufzeichnung f91;
     F13Aufzeichnung f13;
     F18Aufzeichnung f18;
     F2Aufzeichnung f2;
     KanalDateiAufzeichnung kanaldatei;
+    F12Aufzeichnung f12;
+    F19Aufzeichnung f19;
+    F20Aufzeichnung f20;
 };
 
 // Codes as a list, for readable comparisons.

@@ -661,7 +661,7 @@ TEST(Tuertransfer, StatusReportMessages)
 }
 
 // An attached unit that does not acknowledge the data start gets it again about 90 ms later, at
-// most 20 times, then the end command; its answers 5 and 3 end the door.
+// most 20 times, then the end command; its answers 5 and 3 end the door, failed.
 TEST(Tuertransfer, UnitDataStartResendsThenEnd)
 {
     Transferumgebung t;
@@ -675,7 +675,7 @@ TEST(Tuertransfer, UnitDataStartResendsThenEnd)
     t.abwarten();
     const QList<int> erwartet = QList<int>(21, 39) + QList<int>{5, 3};
     EXPECT_EQ(t.befehle(), erwartet);
-    EXPECT_EQ(t.f9.log, (QStringList{"haken 2", "ende T110"}));
+    EXPECT_EQ(t.f9.log, (QStringList{"ende T66"}));
     EXPECT_EQ(t.a.Einheiten_Modus, 0);
 }
 

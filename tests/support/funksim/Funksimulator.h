@@ -46,8 +46,8 @@
 //   (nothing held: no answer, as a station waiting for the key).
 //   Lock commands: the login 4 first moves the station to the channel at position 18. A frame
 //   reaches the unit whose address is the target and that listens on the station's channel;
-//   the login 4 and the search 75 sent to 0.0.0.0 reach the first unit (for 75: keypad) on the
-//   channel. When none is reached the station answers status report 105 with status 100.
+//   the login 4 sent to 0.0.0.0 reaches the first unit on the channel, the search 75 every keypad
+//   on it. When none is reached the station answers status report 105 with status 100.
 //   Every lock answer carries: 2 code, 4 signal level, 5 type, 7..10 the unit's address,
 //   payload from 14, LEN = 14 + payload length (so all of it lies under the checksum).
 //     4 (and 254, answered with code 4)  result at 14: 4 accepted, 1 wrong admin code, or the

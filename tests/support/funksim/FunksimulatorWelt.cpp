@@ -48,6 +48,14 @@ QList<Funksimulator::Antwort> Funksimulator::beantworten(const SimRahmen& r)
     SimEinheit* e = erreicht(r);
     if (!e)
         return {{status(100)}};
+    if (r.code == 75 && r.ziel == SimAdresse{}) {
+        // Every keypad on the channel hears the search broadcast and answers it, in turn.
+        QList<Antwort> antworten;
+        for (SimEinheit& t : m_einheiten)
+            if (t.antwortet && t.kanal == m_station.kanal && t.art == SimEinheit::Art::Tastatur)
+                antworten += einheitBefehl(t, r);
+        return antworten;
+    }
     return einheitBefehl(*e, r);
 }
 
