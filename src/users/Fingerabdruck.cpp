@@ -1,10 +1,12 @@
 #include "users/Fingerabdruck.h"
 
 #include "common/Clock.h"
+#include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
+#include "common/ZusatzTexte.h"
 #include "link/Stationszustand.h"
 #include "users/Anlernanzeige.h"
 #include "users/Benutzerspalten.h"
@@ -100,6 +102,11 @@ void Fingerabdruck::Template_Speichern()
     const int r = m_z.BenutzerZeile[1];
     if (!m_raster || !istBenutzerzeile(r)) {
         melden(FalscheZeile);
+        return;
+    }
+    // A template the record's field would cut is not stored: cut, it is no template any more.
+    if (CodePage::toCp1252(Leerzeichen::links(m_z.Text3)).size() > FsTemplatedatei::Template.breite) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::TemplateZuLang));
         return;
     }
     // Seconds since 01.01.2000 00:00:00 on the wall clock (a summer-time hour does not count).

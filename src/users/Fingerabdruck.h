@@ -33,8 +33,9 @@ public:
 
     // Template_Speichern: the collected template into the template file under the lowest free
     // slot, and into row BenutzerZeile(1): FsId, the finger picture and "Slot_Nr: " with the slot.
-    // Without a row, without a free slot, or when the file cannot be written, the row is left as
-    // it was (and the operator told).
+    // Without a row, without a free slot, with a template longer than the file's field (3000
+    // characters), or when the file cannot be written, the row is left as it was (and the
+    // operator told).
     void Template_Speichern();
     // FsSlot_Suchen: the lowest slot 1 to 250 that no user row shows in column 5; 0 when none.
     // Two rows showing the same slot are reported.

@@ -21,7 +21,7 @@ struct Feld {
 };
 constexpr Feld Zeile{0, 5};          // the user-grid row with a leading blank (" 5")
 constexpr Feld Id{5, 21};            // enrolment seconds since 01.01.2000 00:00:00
-constexpr Feld Template{26, 3000};   // the template text, leading blanks dropped, cut at 3000
+constexpr Feld Template{26, 3000};   // the template text, leading blanks dropped
 constexpr Feld Flag{3026, 2};        // "0"
 
 QString pfad(const AppPaths& paths);

@@ -9,6 +9,7 @@
 #include "users/Benutzerzustand.h"
 #include "users/F16.h"
 #include "users/F51.h"
+#include "users/Fingerabdruck.h"
 #include "users/Schluesselanlernen.h"
 
 #include "Benutzerumgebung.h"
@@ -281,6 +282,29 @@ TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
     a.m().setText(3, Name, "Bert");
     ASSERT_TRUE(a.f5().Benutzer_Speichern());
     EXPECT_EQ(a.benutzerdatei().mid(419 + 195, 2), "FS");
+}
+
+// A template longer than the file's field holds (3000 characters) is not stored cut: nothing is
+// written, the row keeps its marks, the operator is told. 3000 characters are stored whole.
+TEST(Anlernen, ATemplateTooLongForTheFileIsNotStored)
+{
+    Anlernen a;
+    Benutzerzustand& z = a.app->benutzerzustand();
+    z.BenutzerZeile[1] = 3;
+    const QString dreitausend = QStringLiteral("99 : ").repeated(600);
+    z.Text3 = QStringLiteral("  ") + dreitausend + QStringLiteral("1");
+    a.app->benutzer().finger().Template_Speichern();
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T297"});
+    EXPECT_FALSE(QFile::exists(a.u.dir() + "/DAT/TEmpTCD0UPK.FSD"));
+    EXPECT_EQ(a.m().text(3, FsId), "");
+    EXPECT_EQ(a.m().text(3, Bezeichnung), "");
+
+    a.u.dialogs.shown.clear();
+    z.Text3 = QStringLiteral("  ") + dreitausend;
+    a.app->benutzer().finger().Template_Speichern();
+    EXPECT_TRUE(a.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(a.u.lesen("DAT/TEmpTCD0UPK.FSD").mid(249 * 3028 + 26, 3000), dreitausend.toLatin1());
+    EXPECT_EQ(a.m().text(3, Bezeichnung), "Slot_Nr: 001");
 }
 
 TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
