@@ -11,6 +11,7 @@
 #include "link/Rahmensender.h"
 #include "link/SchlosstabelleView.h"
 #include "link/SerialLink.h"
+#include "link/Stationszustand.h"
 #include "link/Steuerbefehle.h"
 #include "link/Transferkontext.h"
 #include "link/WarteBoxView.h"
@@ -18,9 +19,6 @@
 namespace {
 
 constexpr int KeineStation = 195;
-// Port values that name no station: none found yet, or the last station scan found none.
-constexpr quint8 KeinPort = 0;
-constexpr quint8 KeinPortGefunden = 255;
 
 } // namespace
 
@@ -131,7 +129,7 @@ void Einheitensuche::Seriennummer_Antwort(const Puffer& antwort)
 
 bool Einheitensuche::Tastaturen_Suchen(quint8 progPort)
 {
-    if (progPort == KeinPort || progPort == KeinPortGefunden) {
+    if (!Stationszustand::istPort(progPort)) {
         m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(KeineStation));
         return false;
     }

@@ -53,8 +53,9 @@ public:
     // hidden, the unit selection shown.
     void Scan_Naechster_Kanal();
 
-    // --- Keypad search, on the programming station's port `progPort` (0 and 255: no such
-    // station; the warning text 195 is shown and nothing is sent). False when it did not start.
+    // --- Keypad search, on the programming station's port `progPort` (Stationszustand::ProgPort;
+    // when it names no station the warning text 195 is shown and nothing is sent). False when it
+    // did not start.
     bool Tastaturen_Suchen(quint8 progPort);
     // One step: the station on channel `kanal`, a pause of one 100 ms tick, the search broadcast.
     void Kanal_Scannen(quint8 kanal);
