@@ -254,25 +254,28 @@ TEST(Einheiten, JobsOnlyAtSomeUnitsAndTheEndOfTheDoor)
 }
 
 // A unit of the program job that is on no channel: after its own channel (the lock's recorded
-// one) channels 1 to 12 are tried, 500 ms apart, then the unit's job fails.
+// one, or the system channel when the record names none of 1..12) channels 1 to 12 are tried,
+// 500 ms apart, then the unit's job fails.
 TEST(Einheiten, UnitFoundOnNoChannel)
 {
-    Tuer t;
-    t.sim.einheit(EinheitB, 1).antwortet = false;
-    einheitEintragen(t, 0, EinheitB, 2);
-    t.a.Kanal_Info = {5, 1, 1};
-    t.tuer();
+    for (quint8 aufgezeichnet : {quint8(5), quint8(99)}) {
+        Tuer t;
+        t.sim.einheit(EinheitB, 1).antwortet = false;
+        einheitEintragen(t, 0, EinheitB, 2);
+        t.a.Kanal_Info = {aufgezeichnet, 1, 1};
+        t.tuer();
 
-    QList<int> kanaele;
-    for (const SimRahmen& r : rahmen(t.sim, 111, EinheitB))
-        kanaele << r.at(3);
-    EXPECT_EQ(kanaele, (QList<int>{5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
-    EXPECT_EQ(rahmen(t.sim, 40, EinheitB).size(), 13);
-    EXPECT_EQ(t.a.Einheit_Kanal_Zaehler, 13);
-    EXPECT_EQ(t.f9.log.last(), QStringLiteral("ende T66"));
-    EXPECT_EQ(t.a.Einheiten_Modus, 0);
-    EXPECT_EQ(t.z.Adressmodus, 0);
-    EXPECT_FALSE(t.timers.Timer11.isActive());
+        QList<int> kanaele;
+        for (const SimRahmen& r : rahmen(t.sim, 111, EinheitB))
+            kanaele << r.at(3);
+        EXPECT_EQ(kanaele, (QList<int>{aufgezeichnet == 5 ? 5 : 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+        EXPECT_EQ(rahmen(t.sim, 40, EinheitB).size(), 13);
+        EXPECT_EQ(t.a.Einheit_Kanal_Zaehler, 13);
+        EXPECT_EQ(t.f9.log.last(), QStringLiteral("ende T66"));
+        EXPECT_EQ(t.a.Einheiten_Modus, 0);
+        EXPECT_EQ(t.z.Adressmodus, 0);
+        EXPECT_FALSE(t.timers.Timer11.isActive());
+    }
 }
 
 // A unit of the address job that does not answer gets three more logins; then the transfer ends
