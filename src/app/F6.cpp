@@ -11,9 +11,9 @@
 #include "common/Shell.h"
 #include "common/Twips.h"
 #include "common/Speicherfehler.h"
-#include "link/Schnittstelle.h"
-#include "link/Stationen.h"
-#include "link/Stationszustand.h"
+#include "link/adapter/Schnittstelle.h"
+#include "link/stations/Stationen.h"
+#include "link/stations/Stationszustand.h"
 
 #include <QAction>
 #include <QCheckBox>

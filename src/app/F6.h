@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Adapterliste.h"
+#include "link/stations/Adapterliste.h"
 
 #include <QWidget>
 
