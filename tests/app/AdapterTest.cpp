@@ -2,7 +2,7 @@
 #include "app/Anwendung.h"
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/port/QtSerialLink.h"
 
 #include "support/FakePortRegister.h"

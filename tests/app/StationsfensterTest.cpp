@@ -7,7 +7,7 @@
 #include "common/GridView.h"
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/stations/Stationen.h"
 
 #include "support/FakePortRegister.h"

@@ -7,7 +7,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/views/BatchView.h"
 #include "link/frames/Funkauftrag.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/transfer/Historienlesung.h"
 #include "link/transfer/Historienzustand.h"
 #include "link/views/NetzBatchView.h"
@@ -83,10 +83,10 @@ void Netzwerktransfer::empfangen(Rahmenempfaenger& empfaenger)
     empfaenger.setNetzAntwortStarten([this] { timer3Starten(10); });
 }
 
-void Netzwerktransfer::verbinden(Funkstrecke& funk)
+void Netzwerktransfer::verbinden(Adapteranschluss& funk)
 {
     empfangen(funk.empfaenger());
-    connect(&funk, &Funkstrecke::portVerloren, this, &Netzwerktransfer::Adapter_Verloren);
+    connect(&funk, &Adapteranschluss::portVerloren, this, &Netzwerktransfer::Adapter_Verloren);
 }
 
 void Netzwerktransfer::Adapter_Verloren()

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 class BatchView;
-class Funkstrecke;
+class Adapteranschluss;
 class Historienlesung;
 class NetzBatchView;
 class Rahmenempfaenger;
@@ -62,7 +62,7 @@ public:
     // The receiver starts the dispatcher for the replies it hands on at once (12, 13, 255).
     void empfangen(Rahmenempfaenger& empfaenger);
     // The same, and a lost adapter port ends the running job (Adapter_Verloren).
-    void verbinden(Funkstrecke& funk);
+    void verbinden(Adapteranschluss& funk);
 
     // The adapter's port was lost while a lock's network job ran: the job ends at once (a frame
     // waiting for its reply is not sent again), its row is marked failed, the batch is stopped

@@ -1,7 +1,7 @@
 #include "link/transfer/Tuertransfer.h"
 
 #include "common/Wait.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/adapter/MainTimers.h"
 
 Tuertransfer::Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Funkauftrag& a, SerialLink& port,
@@ -22,8 +22,8 @@ Tuertransfer::Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Fu
     connect(&timers.Timer8, &QTimer::timeout, this, [this] { m_auswertung.Timer8_Timer(); });
 }
 
-void Tuertransfer::verbinden(Funkstrecke& funk)
+void Tuertransfer::verbinden(Adapteranschluss& funk)
 {
     funk.empfaenger().setTelegrammAuswerten([this](const Puffer& frame) { m_auswertung.Telegramm_Auswerten(frame); });
-    connect(&funk, &Funkstrecke::portVerloren, this, [this] { m_auswertung.ende().Adapter_Verloren(); });
+    connect(&funk, &Adapteranschluss::portVerloren, this, [this] { m_auswertung.ende().Adapter_Verloren(); });
 }

@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-class Funkstrecke;
+class Adapteranschluss;
 
 // The door transfer assembled: the command frames, the received-frame dispatcher with its status
 // reports and transfer end, and the timers it runs (the poll retry Timer7, the channel-change
@@ -22,7 +22,7 @@ public:
 
     // On the radio link: every good short frame its receiver takes goes to the dispatcher, and a
     // lost port ends the running job (Transferende::Adapter_Verloren).
-    void verbinden(Funkstrecke& funk);
+    void verbinden(Adapteranschluss& funk);
 
     Transferkontext& kontext() { return m_kontext; }
     Steuerbefehle& steuer() { return m_steuer; }

@@ -2,7 +2,7 @@
 #include "common/Einstellungen.h"
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/port/PortZustand.h"
 #include "link/port/QtSerialLink.h"
 #include "support/Draht.h"
@@ -26,7 +26,7 @@ TEST(QtSerialLinkPty, FrameOutAnswerInAndTheFarEndClosed)
     QtSerialLink port;
     FakePortRegister reg;
     AdapterLampe lampe;
-    Funkstrecke funk(z, ports, e, port, reg, lampe, [] { return true; });
+    Adapteranschluss funk(z, ports, e, port, reg, lampe, [] { return true; });
     int verloren = 0;
     QObject::connect(&port, &SerialLink::portLost, [&] { ++verloren; });
     QList<QByteArray> antworten;

@@ -16,7 +16,7 @@
 #include "link/transfer/Einheitenprogrammierung.h"
 #include "link/transfer/Einheitensuche.h"
 #include "link/frames/Funkauftrag.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/views/HauptfensterView.h"
 #include "link/stations/KanalDatei.h"
 #include "link/adapter/MainTimers.h"
@@ -240,7 +240,7 @@ struct Transferumgebung {
     PortZustand ports;
     FakePortRegister portRegister;
     AdapterLampe lampe;
-    Funkstrecke funk{z, ports, u.k->einstellungen, port, portRegister, lampe, [] { return true; }};
+    Adapteranschluss funk{z, ports, u.k->einstellungen, port, portRegister, lampe, [] { return true; }};
     MainTimers& timers = funk.timers();
     Tuertransfer transfer{*u.k, z, d, a, port, funk.sender(), timers};
     Rahmensender& sender = funk.sender();

@@ -2,7 +2,7 @@
 #include "common/Einstellungen.h"
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 #include "link/port/PortZustand.h"
 #include "support/Draht.h"
 #include "support/FakePortRegister.h"
@@ -53,7 +53,7 @@ struct Strecke {
     FakePortRegister reg;
     AdapterLampe lampe;
     QList<AdapterFarbe> farben;
-    Funkstrecke funk{z, ports, e, port, reg, lampe, [] { return true; }};
+    Adapteranschluss funk{z, ports, e, port, reg, lampe, [] { return true; }};
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "link/adapter/Schnittstelle.h"
+#include "link/adapter/Portwahl.h"
 
 #include "common/Einstellungen.h"
 #include "link/adapter/AdapterLampe.h"
@@ -10,13 +10,13 @@ namespace {
 const QString Einstellung = QStringLiteral("19200,N,8,1");
 } // namespace
 
-Schnittstelle::Schnittstelle(Einstellungen& e, SerialLink& port, PortErkennung& erkennung, AdapterLampe& lampe,
+Portwahl::Portwahl(Einstellungen& e, SerialLink& port, PortErkennung& erkennung, AdapterLampe& lampe,
                              MainTimers& timers)
     : m_e(e), m_port(port), m_erkennung(erkennung), m_lampe(lampe), m_timers(timers)
 {
 }
 
-void Schnittstelle::Port_Vorbereiten()
+void Portwahl::Port_Vorbereiten()
 {
     if (m_port.isOpen())
         m_port.close();
@@ -27,12 +27,12 @@ void Schnittstelle::Port_Vorbereiten()
         m_port.open();
 }
 
-void Schnittstelle::Ports_Suchen()
+void Portwahl::Ports_Suchen()
 {
     m_erkennung.USB_Ports_Suchen();
 }
 
-bool Schnittstelle::Port_Uebernehmen(bool automatisch, int listenIndex)
+bool Portwahl::Port_Uebernehmen(bool automatisch, int listenIndex)
 {
     m_e.PortName = "USB-Port" + QByteArray::number(listenIndex + 1);
     if (automatisch) {

@@ -9,9 +9,9 @@ struct Einstellungen;
 // What the port window does to the adapter port: prepares the chosen port when it opens, and
 // takes over the operator's choice - automatic detection or a port chosen from the list - when
 // it saves.
-class Schnittstelle {
+class Portwahl {
 public:
-    Schnittstelle(Einstellungen& e, SerialLink& port, PortErkennung& erkennung, AdapterLampe& lampe, MainTimers& timers);
+    Portwahl(Einstellungen& e, SerialLink& port, PortErkennung& erkennung, AdapterLampe& lampe, MainTimers& timers);
 
     // The window opens: the port closed, given its settings, set to PortNr and opened; every
     // failure is ignored (a port that cannot be opened stays closed).

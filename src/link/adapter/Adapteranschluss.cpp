@@ -1,4 +1,4 @@
-#include "link/adapter/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 
 #include "common/Einstellungen.h"
 #include "link/adapter/AdapterLampe.h"
@@ -6,7 +6,7 @@
 #include "link/port/PortZustand.h"
 #include "link/port/SerialLink.h"
 
-Funkstrecke::Funkstrecke(Rahmenzustand& rahmen, PortZustand& ports, Einstellungen& e, SerialLink& port,
+Adapteranschluss::Adapteranschluss(Rahmenzustand& rahmen, PortZustand& ports, Einstellungen& e, SerialLink& port,
                          PortRegister& reg, AdapterLampe& lampe, std::function<bool()> speichern, QObject* parent)
     : QObject(parent),
       m_ports(ports),
@@ -23,11 +23,11 @@ Funkstrecke::Funkstrecke(Rahmenzustand& rahmen, PortZustand& ports, Einstellunge
     // The open port failed (the adapter was pulled out): set up again; the device watcher may
     // report the same removal a moment later, which changes nothing more.
     connect(&port, &SerialLink::portLost, this, [this] { portNeuEinrichten(true); });
-    connect(&m_ueberwachung, &PortUeberwachung::angekommen, this, &Funkstrecke::Geraet_Angekommen);
-    connect(&m_ueberwachung, &PortUeberwachung::entfernt, this, &Funkstrecke::Geraet_Entfernt);
+    connect(&m_ueberwachung, &PortUeberwachung::angekommen, this, &Adapteranschluss::Geraet_Angekommen);
+    connect(&m_ueberwachung, &PortUeberwachung::entfernt, this, &Adapteranschluss::Geraet_Entfernt);
 }
 
-void Funkstrecke::F2_Laden(bool erstesMal)
+void Adapteranschluss::F2_Laden(bool erstesMal)
 {
     m_timers.Ladeschritt();
     if (!erstesMal)
@@ -37,19 +37,19 @@ void Funkstrecke::F2_Laden(bool erstesMal)
     m_ueberwachung.starten();
 }
 
-void Funkstrecke::Geraet_Angekommen(const QString&)
+void Adapteranschluss::Geraet_Angekommen(const QString&)
 {
     if (m_e.automatischerPort() || !m_lampe.gelb())
         m_erkennung.USB_Port_Einrichten();
 }
 
-void Funkstrecke::Geraet_Entfernt(const QString& pfad)
+void Adapteranschluss::Geraet_Entfernt(const QString& pfad)
 {
     if (betrifftAdapter(pfad))
         portNeuEinrichten(false);
 }
 
-void Funkstrecke::portNeuEinrichten(bool verloren)
+void Adapteranschluss::portNeuEinrichten(bool verloren)
 {
     m_timers.Poll_Stoppen();
     if (m_port.isOpen()) {
@@ -63,7 +63,7 @@ void Funkstrecke::portNeuEinrichten(bool verloren)
         emit portVerloren();
 }
 
-bool Funkstrecke::betrifftAdapter(const QString& pfad) const
+bool Adapteranschluss::betrifftAdapter(const QString& pfad) const
 {
     if (m_port.isOpen() && PortPfad::gleich(pfad, PortPfad::geraet(m_port.portNumber())))
         return true;

@@ -20,11 +20,11 @@ struct PortZustand;
 // register: the frame sender and receivers (fed with every byte the port receives), the timers
 // with the adapter poll, the port detection, and the watcher whose device arrivals and removals
 // (and a failure of the open port) set the adapter port up again.
-class Funkstrecke : public QObject {
+class Adapteranschluss : public QObject {
     Q_OBJECT
 public:
     // `speichern` writes the settings files and reports a failure itself.
-    Funkstrecke(Rahmenzustand& rahmen, PortZustand& ports, Einstellungen& e, SerialLink& port, PortRegister& reg,
+    Adapteranschluss(Rahmenzustand& rahmen, PortZustand& ports, Einstellungen& e, SerialLink& port, PortRegister& reg,
                 AdapterLampe& lampe, std::function<bool()> speichern, QObject* parent = nullptr);
 
     Rahmensender& sender() { return m_sender; }

@@ -1,6 +1,6 @@
-#include "link/stations/Stationsweiche.h"
+#include "link/stations/Stationsantwortverteiler.h"
 
-void Stationsweiche::Stationsantwort(const Puffer& antwort)
+void Stationsantwortverteiler::Stationsantwort(const Puffer& antwort)
 {
     Stationsantworten* ziel = nullptr;
     switch (antwort[2]) {

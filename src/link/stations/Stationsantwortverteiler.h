@@ -7,7 +7,7 @@
 // 162 fingerprint enrolment, 163 transponder, and 111 with status 220, which gives the user
 // window back) to the user administration, the other card answers (111, 114, 115) to the guest
 // cards. A part that is nullptr does not exist (yet): its answers are ignored.
-class Stationsweiche : public Stationsantworten {
+class Stationsantwortverteiler : public Stationsantworten {
 public:
     Stationsantworten* stationen = nullptr;
     Stationsantworten* ausweise = nullptr;
