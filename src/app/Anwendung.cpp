@@ -25,6 +25,7 @@
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
+#include "users/Schluesselanlernen.h"
 #include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
@@ -58,9 +59,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         else
             QGuiApplication::restoreOverrideCursor();
     });
+    m_stationen->setBelegung(&m_funk->belegung());
     m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
     m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
                                                                 m_stationsZustand, m_rahmen, port, m_transfer->steuer());
+    m_benutzerverwaltung->schluessel().setBelegung(&m_funk->belegung());
     // The dispatcher hands the stations' own answers to the scan (query 108, rename 109) and to the
     // user administration (keys, transponders, fingerprints), and keeps the channel file up to date.
     m_stationsweiche.stationen = m_stationen.get();

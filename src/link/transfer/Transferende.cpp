@@ -7,6 +7,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/views/BatchView.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/port/Funkbelegung.h"
 #include "link/transfer/Historienleser.h"
 #include "link/adapter/MainTimers.h"
 #include "link/frames/Rahmenzustand.h"
@@ -49,6 +50,8 @@ bool Transferende::zeilenUebrig() const
 void Transferende::Beendet()
 {
     m_t.a.Transfer_Laeuft = false;
+    if (m_t.belegung)
+        m_t.belegung->freigeben(Funkbelegung::Auftrag::Tuertransfer);
 }
 
 void Transferende::Fertig_Anzeigen(int t)
@@ -82,7 +85,7 @@ void Transferende::Zeile_Markieren()
 void Transferende::naechsterSchritt()
 {
     Funkauftrag& a = m_t.a;
-    a.Transfer_Laeuft = false;
+    Beendet(); // the batch keeps the radio for its next row
     a.Stapel_Wartet = true;
     ++a.Prg_Zeile;
     if (m_t.historie)
@@ -294,7 +297,7 @@ void Transferende::Adapter_Verloren()
     timer.Timer6.stop();
     timer.Timer9.stop();
     timer.Timer11.stop();
-    a.Transfer_Laeuft = false;
+    Beendet();
     a.Stapel_Wartet = false;
     a.Port_Verloren = true;
     a.Abbruch_Anforderung = 0;

@@ -69,7 +69,8 @@ public:
 
     // The transfer's own timers stopped (poll retry, channel-change step).
     void Zeitgeber_Anhalten();
-    // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
+    // The transfer has ended (an end display, or it was given up): nothing of it runs any more,
+    // and it gives the radio back.
     void Beendet();
 
 private:
