@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Programmierdaten.h"
-#include "link/Funkauftrag.h"
+#include "link/frames/Funkauftrag.h"
 #include "programming/Meldung.h"
 
 #include <QList>

@@ -2,7 +2,7 @@
 // attached units: what the lock holds afterwards is what the files hold.
 #include "Datensatzdump.h"
 #include "Haus.h"
-#include "link/Transferumgebung.h"
+#include "link/transfer/Transferumgebung.h"
 
 #include "common/RecordFile.h"
 #include "timeprog/FeiertagEintrag.h"
