@@ -20,8 +20,8 @@ public:
     Treffer suchen(const QByteArray& fsId, QByteArray& vorlage);
 
     // Template_Laenge: the template's length in bytes, from its text of numbers separated by ":".
-    // The first two numbers taken (blank pieces between colons passed over) are the low and the
-    // high byte; with only one, that number; with none, 0. A piece after the last ":" is not taken.
+    // The first two numbers taken (blank items between colons passed over) are the low and the
+    // high byte; with only one, that number; with none, 0. An item after the last ":" is not taken.
     static int Template_Laenge(const QByteArray& vorlage);
 
     // The leading run of digits.

@@ -33,9 +33,9 @@ TEST(Bausteine, TemplateLengthFromItsFirstTwoNumbers)
     const std::pair<QByteArray, int> faelle[] = {
         {"65 : 1 : 83 : ", 321},
         {"100 : 0 : 7 : ", 100},
-        {" :  : 4 : : 2 : 9", 516},  // blank pieces passed over
+        {" :  : 4 : : 2 : 9", 516},  // blank items passed over
         {"44 : ", 44},               // one number only
-        {"44 : 3", 44},              // a piece after the last colon is not taken
+        {"44 : 3", 44},              // an item after the last colon is not taken
         {"", 0},
         {QByteArray(3000, ' '), 0},
     };
