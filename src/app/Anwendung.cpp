@@ -15,18 +15,18 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "guest/Gasttimer.h"
-#include "link/Einheitenprogrammierung.h"
-#include "link/Einheitensuche.h"
-#include "link/Funkstrecke.h"
-#include "link/Netzwerktransfer.h"
-#include "link/Schnittstelle.h"
-#include "link/SerialLink.h"
-#include "link/Tuertransfer.h"
+#include "link/transfer/Einheitenprogrammierung.h"
+#include "link/transfer/Einheitensuche.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/adapter/Portwahl.h"
+#include "link/port/SerialLink.h"
+#include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
-#include "link/Stationen.h"
+#include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,7 +36,7 @@
 Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent)
     : QObject(parent), m_k(kontext), m_port(port)
 {
-    m_funk = std::make_unique<Funkstrecke>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
+    m_funk = std::make_unique<Adapteranschluss>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
                                            [this] { return einstellungenSpeichern(false); });
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
                                                 m_funk->timers());
@@ -79,7 +79,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
-    m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
+    m_schnittstelle = std::make_unique<Portwahl>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
     // enciphered with the key of the station that serves the lock.
     m_netzwerk = std::make_unique<Netzwerktransfer>(m_k, m_rahmen, m_netz, m_daten, m_auftrag, m_historie,
