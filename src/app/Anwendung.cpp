@@ -14,6 +14,7 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
+#include "guest/Gasttimer.h"
 #include "link/transfer/Einheitenprogrammierung.h"
 #include "link/transfer/Einheitensuche.h"
 #include "link/adapter/Adapteranschluss.h"
@@ -49,6 +50,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_transfer->kontext().einheiten = m_einheiten.get();
     m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
     connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
+    m_gasttimer = std::make_unique<Gasttimer>(m_k);
+    connect(m_gasttimer.get(), &Gasttimer::zurueck, this, [this] {
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
@@ -235,6 +241,10 @@ void Anwendung::fensterAnmelden()
     // The lock table.
     m_fenster.oeffnerAnmelden(QStringLiteral("lock4"), [this] { return m_schloesser->oeffnen(); });
     m_fenster.beschriftungAnmelden(QStringLiteral("F12"), [this] { m_schloesser->beschriften(); });
+
+    // The guest timer; the language loader writes its offset file's defaults when it is missing.
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Gasttimer"), [this] { return m_gasttimer->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F42"), [this] { m_gasttimer->beschriften(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()

@@ -42,6 +42,7 @@ class Schlossverwaltung;
 class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
+class Gasttimer;
 class Stationen;
 class Benutzerverwaltung;
 
@@ -87,6 +88,8 @@ public:
     Zeitgruppen& zeitgruppen() { return m_zeitgruppen; }
     // The holiday and time-switch windows.
     Zeitprogramme& zeitprogramme() { return *m_zeitprogramme; }
+    // The guest timer window.
+    Gasttimer& gasttimer() { return *m_gasttimer; }
     // The lock table window and the lock it hands to the unit windows.
     Schlossverwaltung& schloesser() { return *m_schloesser; }
     Schlosszustand& schlosszustand() { return m_schlosszustand; }
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<F15> m_f15;
     std::unique_ptr<F18> m_f18;
     std::unique_ptr<Zeitprogramme> m_zeitprogramme;
+    std::unique_ptr<Gasttimer> m_gasttimer;
     std::unique_ptr<Schlossverwaltung> m_schloesser;
     std::unique_ptr<F14> m_f14;
     std::unique_ptr<F6> m_f6;
