@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace TransferGitter;
+
 namespace {
 
 const QString Kanaldatei = QStringLiteral("DAT/RFCHANDIF12.RFX");

@@ -37,8 +37,6 @@
 #include <initializer_list>
 #include <memory>
 
-using namespace TransferGitter;
-
 // A lock of the lock list: number, name, address ("01.50.0A.FF"; empty: none; a part "  " blank),
 // options 1 to 5 ("X" or blank each).
 struct Listenschloss {

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+using namespace TransferGitter;
+
 namespace {
 
 void station(Stationszustand& s, int zeile, const QByteArray& serial, const QByteArray& name, const QByteArray& port)

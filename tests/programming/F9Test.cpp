@@ -1,0 +1,124 @@
+// The transfer window: its cancel while a lock's answer is awaited, its close, the read layout and
+// the battery display.
+#include "Programmierplatz.h"
+
+#include "link/frames/Funkauftrag.h"
+
+#include <QCheckBox>
+#include <QProgressBar>
+
+using namespace TransferGitter;
+
+namespace {
+
+const SimAdresse Tor{0x03, 0x10, 0x20, 0x30};
+
+// Lock 1 being programmed, its clock set; the lock leaves the priority command unanswered.
+struct Haengend : Programmierplatz {
+    Haengend() : schloss(sim.schloss(Tor, 1, QStringLiteral("123456")))
+    {
+        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "03.10.20.30", "    X"}}));
+        sim.eingreifen({SimEingriff::Art::Schweigen, 47});
+        starten();
+        liste();
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        klicken(1, Programmieren);
+        code("123456");
+        warten([&] { return sim.befehle().contains(47); });
+        warten([] { return false; }, 50);
+        u.dialogs.shown.clear();
+    }
+    QWidget* f(const char* name) { return f9().findChild<QWidget*>(name); }
+    SimEinheit& schloss;
+};
+
+} // namespace
+
+// Cancel: the closing text 82 with the close key; the time stays shown without its caption. The
+// lock's next frame is answered with the end command, which ends the job failed.
+TEST(F9, CancelEndsTheJobAtTheLocksNextFrame)
+{
+    Haengend p;
+    ASSERT_TRUE(p.f9().isVisible());
+    EXPECT_TRUE(p.f("Label9")->isVisible());
+    QTest::mouseClick(p.knopf(p.f9(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T82");
+    EXPECT_TRUE(p.f("Label14")->isVisible());
+    EXPECT_TRUE(p.f("Command2")->isVisible());
+    EXPECT_FALSE(p.f("Command1")->isVisible());
+    EXPECT_FALSE(p.f("ProgressBar1")->isVisible());
+    EXPECT_FALSE(p.f("ProgressBar2")->isVisible());
+    EXPECT_FALSE(p.f("Label3")->isVisible());
+    EXPECT_TRUE(p.f("Label9")->isVisible());
+    EXPECT_EQ(p.a().Abbruch_Anforderung, 1);
+    EXPECT_FALSE(p.belegung().frei());
+
+    p.sim.protokollLeeren();
+    p.sim.melden(p.schloss, 6); // the lock's next frame
+    ASSERT_TRUE(p.abwarten());
+    EXPECT_EQ(p.sim.befehle(), QList<int>{5});
+    EXPECT_EQ(p.a().Abbruch_Anforderung, 0);
+    EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T82");
+    EXPECT_EQ(p.g().text(1, Programmieren), "#");
+    EXPECT_TRUE(p.u.dialogs.texts().isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
+}
+
+// Closed after the cancel with no frame come: the job ends there, failed, and gives the radio back;
+// the lock's late frame still gets the end command.
+TEST(F9, ClosedAfterTheCancelWithoutAnswer)
+{
+    Haengend p;
+    QTest::mouseClick(p.knopf(p.f9(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(p.knopf(p.f9(), "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(p.f9().isVisible());
+    EXPECT_TRUE(p.f13()->isEnabled());
+    ASSERT_TRUE(p.abwarten());
+    EXPECT_EQ(p.g().text(1, Programmieren), "#");
+
+    p.sim.protokollLeeren();
+    p.sim.melden(p.schloss, 6);
+    warten([&] { return !p.sim.befehle().isEmpty(); });
+    EXPECT_EQ(p.sim.befehle(), QList<int>{5});
+    EXPECT_EQ(p.schloss.sitzung, SimEinheit::Sitzung::Abgemeldet);
+    EXPECT_FALSE(p.f9().isVisible());
+}
+
+// The read layout, the battery levels (a level outside 1 to 5 shows the caption alone), and the
+// close that unloads: the next transfer starts without ticks or battery.
+TEST(F9, ReadLayoutBatteryAndUnload)
+{
+    Programmierplatz p;
+    p.starten();
+    F9& f = p.f9();
+    p.a().Upload_Modus = 1;
+    f.Form_Load();
+    f.zeigen();
+    for (const char* name : {"Label1", "Label2", "Label3", "Label8", "Label9", "Label13", "ProgressBar1"})
+        EXPECT_FALSE(f.findChild<QWidget*>(name)->isVisible()) << name;
+    for (const char* name : {"Label4", "Command1", "ProgressBar2"})
+        EXPECT_TRUE(f.findChild<QWidget*>(name)->isVisible()) << name;
+
+    f.batterieZeigen(3);
+    EXPECT_TRUE(p.label(f, "Label15")->isVisible());
+    EXPECT_TRUE(p.label(f, "Image3")->isVisible());
+    f.batterieZeigen(7);
+    EXPECT_TRUE(p.label(f, "Label15")->isVisible());
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(p.label(f, QStringLiteral("Image%1").arg(i).toLatin1())->isVisible());
+    f.haken(0);
+    f.zeigerAuf(2);
+    f.vorgangBeendetAnzeigen();
+    EXPECT_TRUE(p.label(f, "Label6")->isVisible());
+    EXPECT_FALSE(p.knopf(f, "Command1")->isVisible());
+
+    QTest::mouseClick(p.knopf(f, "Command2"), Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    p.a().Upload_Modus = 0;
+    f.Form_Load();
+    f.zeigen();
+    EXPECT_FALSE(f.findChild<QCheckBox*>("Check1")->isChecked());
+    EXPECT_FALSE(p.label(f, "Label15")->isVisible());
+    EXPECT_EQ(p.label(f, "Image6")->y(), f.findChild<QCheckBox*>("Check1")->y());
+    EXPECT_TRUE(p.knopf(f, "Command1")->isVisible());
+    EXPECT_EQ(f.findChild<QProgressBar*>("ProgressBar1")->maximum(), 1500);
+}
