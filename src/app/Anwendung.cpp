@@ -15,18 +15,19 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
-#include "link/Einheitenprogrammierung.h"
-#include "link/Einheitensuche.h"
-#include "link/Funkstrecke.h"
-#include "link/Netzwerktransfer.h"
-#include "link/Schnittstelle.h"
-#include "link/SerialLink.h"
-#include "link/Tuertransfer.h"
+#include "guest/Gasttimer.h"
+#include "link/transfer/Einheitenprogrammierung.h"
+#include "link/transfer/Einheitensuche.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/adapter/Portwahl.h"
+#include "link/port/SerialLink.h"
+#include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
-#include "link/Stationen.h"
+#include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,7 +37,7 @@
 Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent)
     : QObject(parent), m_k(kontext), m_port(port)
 {
-    m_funk = std::make_unique<Funkstrecke>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
+    m_funk = std::make_unique<Adapteranschluss>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
                                            [this] { return einstellungenSpeichern(false); });
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
                                                 m_funk->timers());
@@ -49,6 +50,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_transfer->kontext().einheiten = m_einheiten.get();
     m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
     connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
+    m_gasttimer = std::make_unique<Gasttimer>(m_k);
+    connect(m_gasttimer.get(), &Gasttimer::zurueck, this, [this] {
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
@@ -74,7 +80,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
-    m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
+    m_schnittstelle = std::make_unique<Portwahl>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
     // enciphered with the key of the station that serves the lock.
     m_netzwerk = std::make_unique<Netzwerktransfer>(m_k, m_rahmen, m_netz, m_daten, m_auftrag, m_historie,
@@ -239,6 +245,10 @@ void Anwendung::fensterAnmelden()
     // The lock table.
     m_fenster.oeffnerAnmelden(QStringLiteral("lock4"), [this] { return m_schloesser->oeffnen(); });
     m_fenster.beschriftungAnmelden(QStringLiteral("F12"), [this] { m_schloesser->beschriften(); });
+
+    // The guest timer; the language loader writes its offset file's defaults when it is missing.
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Gasttimer"), [this] { return m_gasttimer->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F42"), [this] { m_gasttimer->beschriften(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()

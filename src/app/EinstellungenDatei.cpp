@@ -4,7 +4,7 @@
 #include "common/Einstellungen.h"
 #include "common/FileStore.h"
 #include "common/Hilfsroutinen.h"
-#include "link/SerialLink.h"
+#include "link/port/SerialLink.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #include "users/Ausweisantworten.h"
 
-#include "link/Funkauftrag.h"
+#include "link/frames/Funkauftrag.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
 #include "users/Benutzerzustand.h"

@@ -7,7 +7,7 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/ZusatzTexte.h"
-#include "link/Stationszustand.h"
+#include "link/stations/Stationszustand.h"
 #include "users/Anlernanzeige.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"

@@ -68,9 +68,13 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(first.state(), QProcess::Running);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-    // The first start made only the empty holiday file.
-    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList(QDir::Files), QStringList{"KL10X49WTTI.CZG"});
+    // The first start made only the empty holiday file and the guest offsets' defaults.
+    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList(QDir::Files), (QStringList{"KL10X49WTTI.CZG", "T4OFFSETGST.FST"}));
     EXPECT_EQ(lesen(tmp.filePath("DAT/KL10X49WTTI.CZG")), QByteArray());
+    EXPECT_EQ(lesen(tmp.filePath("DAT/T4OFFSETGST.FST")), QByteArray("OFF                 00:0000:00OFST0x01"
+                                                                      "OFF                 00:0000:00OFST0x02"
+                                                                      "OFF                 00:0000:00OFST0x03"
+                                                                      "OFF                 00:0000:00OFST0x04"));
 
     // Idle it uses under 1% of a core.
     const double cpu0 = cpuSeconds(first.processId());

@@ -2,8 +2,8 @@
 // radio keys (teach-in, search, synchronise), transponders (teach-in, release, search), finger
 // enrolment with the template store, and cut and paste of keys with their channel records.
 #include "common/Clock.h"
-#include "link/Stationszustand.h"
-#include "link/Tuertransfer.h"
+#include "link/stations/Stationszustand.h"
+#include "link/transfer/Tuertransfer.h"
 #include "support/Warten.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"

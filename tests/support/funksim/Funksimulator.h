@@ -53,6 +53,7 @@
 //     4 (and 254, answered with code 4)  result at 14: 4 accepted, 1 wrong admin code, or the
 //        script's `anmeldung`; an accepted login restarts the slot count at 1
 //     10  the next slot at 14..15 (1, 2, ... per login); 11, 13, 14, 55, 64, 67 fill `benutzer`
+//     25, 27 fill the time tables, 31, 33 the holiday tables (block by block)
 //     18  admin-code change: result 4 and the new code when positions 16..18 hold the old one,
 //         else 1
 //     23  position 14 = 0 the newest record, 2 the next; past the last: a record whose event
