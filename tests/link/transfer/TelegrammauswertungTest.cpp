@@ -3,9 +3,9 @@
 // transfer has ended.
 #include "Transferumgebung.h"
 
-#include "link/Historienlesung.h"
-#include "link/Historienzustand.h"
-#include "link/TemplateEintrag.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/frames/TemplateEintrag.h"
 
 #include <QDir>
 
