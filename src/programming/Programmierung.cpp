@@ -120,8 +120,8 @@ void Programmierung::gestartet(Jobstart::Folge folge)
 
 void Programmierung::f9Geschlossen()
 {
-    // Cancelled, and no answer came to end the job: it ends here, failed. The lock's next frame
-    // still gets the end command (the cancel request stays).
+    // Cancelled, and no answer came to end the job: it ends here, failed, and gives the radio
+    // back. A late answer of the lock is then taken for none.
     Funkauftrag& a = m_u.auftrag;
     if (a.Transfer_Laeuft && a.Abbruch_Anforderung)
         m_u.transfer.auswertung().ende().Abbrechen(82);

@@ -64,7 +64,7 @@ TEST(F9, CancelEndsTheJobAtTheLocksNextFrame)
 }
 
 // Closed after the cancel with no frame come: the job ends there, failed, and gives the radio back;
-// the lock's late frame still gets the end command.
+// a late frame of the lock moves nothing.
 TEST(F9, ClosedAfterTheCancelWithoutAnswer)
 {
     Haengend p;
@@ -76,11 +76,12 @@ TEST(F9, ClosedAfterTheCancelWithoutAnswer)
     EXPECT_EQ(p.g().text(1, Programmieren), "#");
 
     p.sim.protokollLeeren();
-    p.sim.melden(p.schloss, 6);
-    warten([&] { return !p.sim.befehle().isEmpty(); });
-    EXPECT_EQ(p.sim.befehle(), QList<int>{5});
-    EXPECT_EQ(p.schloss.sitzung, SimEinheit::Sitzung::Abgemeldet);
+    p.sim.melden(p.schloss, 47);
+    warten([] { return false; }, 100);
+    EXPECT_TRUE(p.sim.befehle().isEmpty());
+    EXPECT_EQ(p.a().Abbruch_Anforderung, 0);
     EXPECT_FALSE(p.f9().isVisible());
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
 }
 
 // The read layout, the battery levels (a level outside 1 to 5 shows the caption alone), and the

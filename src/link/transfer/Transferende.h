@@ -69,8 +69,9 @@ public:
 
     // The transfer's own timers stopped (poll retry, channel-change step).
     void Zeitgeber_Anhalten();
-    // The transfer has ended (an end display, or it was given up): nothing of it runs any more,
-    // and it gives the radio back.
+    // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
+    // Its timers (poll retry, channel-change step, animation, unit step, unit channel search) are
+    // stopped, the dispatcher ignores its late answers, and it gives the radio back.
     void Beendet();
 
 private:

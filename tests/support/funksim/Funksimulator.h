@@ -84,9 +84,10 @@ class Clock;
 //   sim.eingreifen({SimEingriff::Art::Status, 5, 103, SimEingriff::Immer});   103 for every 5
 //   sim.eingreifen({SimEingriff::Art::Slot, 10, 3000});                       slot 3000 once
 //   sim.eingreifen({SimEingriff::Art::PruefsummeFalsch, 4});                  a spoilt login answer
-//   Silence, status reports, code 0, checksum, stuffing, result and slot (see SimEingriff). With
-//   silence or a status report the frame is lost on the way: no unit sees it. The other faults
-//   wait for a frame that gets an answer and spoil that answer.
+//   sim.eingreifen({SimEingriff::Art::Gekuerzt, 4, 3});                       a login answer of LEN 3
+//   Silence, status reports, code 0, checksum, stuffing, result, slot and a cut answer (see
+//   SimEingriff). With silence or a status report the frame is lost on the way: no unit sees it.
+//   The other faults wait for a frame that gets an answer and spoil that answer.
 //   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now.
 //
 // Timing
