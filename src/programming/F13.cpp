@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QToolBar>
 
@@ -70,7 +71,6 @@ F13::F13(Programmierumgebung& umgebung, BatterieView* batterie)
     m_fgk13->setObjectName(QStringLiteral("FGK13"));
     Programmierbilder::anmelden(m_fgk13->gridModel());
     m_liste.einrichten();
-    m_fgk13->setGeometryTwips(120, 960, 11020, 29 * 350 - 220);
     connect(m_fgk13, &GridView::cellClicked, this, &F13::FGK13_Click);
     // The row highlight follows the pointer: it is painted when the pointer reaches another cell.
     m_markierung = new GridHighlight(m_fgk13->gridModel(), GridHighlight::Form::Row, this);
@@ -91,6 +91,23 @@ void F13::Sprache_Beschriften()
     }
     m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
     m_label1->setText(k.text(31));
+    m_liste.kopfBeschriften();
+    spaltenAnpassen();
+}
+
+void F13::spaltenAnpassen()
+{
+    // The job columns are at least as wide as their headers in the screen language; the grid
+    // grows to the right with them.
+    GridModel& g = m_fgk13->gridModel();
+    const QFontMetrics schrift(m_fgk13->font());
+    int summe = 0;
+    for (int c = 0; c < Spalten; ++c) {
+        if (c >= Programmieren && c <= Codewechsel)
+            g.setColWidth(c, std::max(g.colWidth(c), Twips::fromPx(schrift.horizontalAdvance(g.text(0, c)) + 12)));
+        summe += g.colWidth(c);
+    }
+    m_fgk13->setGeometryTwips(120, 960, std::max(11020, summe + 350), 29 * 350 - 220);
 }
 
 void F13::F13_FormLaden()
@@ -100,6 +117,7 @@ void F13::F13_FormLaden()
     m_u.zustand.F11_Modus = 3;
     m_u.auftrag.Scan_Modus = 0;
     m_liste.einrichten();
+    spaltenAnpassen();
     m_liste.laden(m_u.stationen);
 }
 

@@ -55,6 +55,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void spaltenAnpassen();
+
     Programmierumgebung& m_u;
     Auftragsstart m_start;
     QToolBar* m_toolbar = nullptr;

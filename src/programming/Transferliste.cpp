@@ -65,9 +65,8 @@ void Transferliste::einrichten()
         const Spalte& s = Spaltentabelle[c];
         g.setColWidth(c, s.breite);
         g.setColAlignment(c, s.ausrichtung);
-        g.setText(0, c, s.kopfText ? m_k.text(s.kopfText) : QString());
     }
-    g.setText(0, Marke, QStringLiteral("Prg."));
+    kopfBeschriften();
     g.setCellForeColor(0, Codewechsel, Grau);
     for (int k = 1; k < Zeilen; ++k) {
         g.setRowHeight(k, 350);
@@ -80,6 +79,13 @@ void Transferliste::einrichten()
     }
     m_tot.fill(false);
     g.setRedraw(true);
+}
+
+void Transferliste::kopfBeschriften()
+{
+    for (int c = 0; c < Spalten; ++c)
+        m_g.setText(0, c, Spaltentabelle[c].kopfText ? m_k.text(Spaltentabelle[c].kopfText) : QString());
+    m_g.setText(0, Marke, QStringLiteral("Prg."));
 }
 
 void Transferliste::Del_FGK13_ICON(int zeile)

@@ -23,6 +23,8 @@ public:
     // its job pictures. The code-change column shows its picture disabled: its window is not
     // there yet. No file is read.
     void einrichten();
+    // The column headers from the text table (also after a change of language).
+    void kopfBeschriften();
     // TuerInfo_laden, then the station columns by the stations the last scan found: with two or
     // more each lock's assignment from "LOCKCLASSCOMX.CMB", with one that station for every lock
     // with an address, with none nothing. A file that exists but cannot be read is reported (text
