@@ -2,6 +2,7 @@
 
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/Wait.h"
 #include "link/frames/Funkauftrag.h"
 #include "programming/Programmierbilder.h"
 
@@ -107,6 +108,8 @@ F9::F9(Kontext& kontext, Funkauftrag& auftrag)
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(twips(6360, 4560, 1164, 492));
     connect(m_command1, &QPushButton::clicked, this, &F9::Command1_Click);
+    m_balkenTakt.setSingleShot(true);
+    connect(&m_balkenTakt, &QTimer::timeout, this, &F9::balkenZeigen);
     connect(m_command2, &QPushButton::clicked, this, &F9::Command2_Click);
 
     entladen();
@@ -165,6 +168,8 @@ void F9::Form_Load()
     m_label4->setText(m_k.text(81));
     for (QLabel* l : {m_label1, m_label2, m_label3, m_label8, m_label9})
         l->show();
+    m_balkenTakt.stop();
+    m_fortschritt = m_animation = 0;
     m_bar1->setRange(0, 1500);
     m_bar1->setValue(0);
     m_bar1->show();
@@ -326,6 +331,7 @@ void F9::einheitenBeginnen()
     m_label14->setText(QString());
     m_command1->setEnabled(true);
     m_command1->show();
+    m_animation = 1;
     m_bar2->setValue(1);
     m_bar2->show();
 }
@@ -360,12 +366,22 @@ int F9::fortschrittMaximum() const
 
 void F9::setFortschritt(int wert)
 {
-    m_bar1->setValue(qBound(m_bar1->minimum(), wert, m_bar1->maximum()));
+    m_fortschritt = wert;
+    if (!m_balkenTakt.isActive())
+        m_balkenTakt.start(Wait::ms(100));
 }
 
 void F9::setAnimation(int wert)
 {
-    m_bar2->setValue(qBound(m_bar2->minimum(), wert, m_bar2->maximum()));
+    m_animation = wert;
+    if (!m_balkenTakt.isActive())
+        m_balkenTakt.start(Wait::ms(100));
+}
+
+void F9::balkenZeigen()
+{
+    m_bar1->setValue(qBound(m_bar1->minimum(), m_fortschritt, m_bar1->maximum()));
+    m_bar2->setValue(qBound(m_bar2->minimum(), m_animation, m_bar2->maximum()));
 }
 
 void F9::abschlussZeigen()

@@ -6,6 +6,7 @@
 #include "link/views/TransferView.h"
 #include "programming/Datensatz.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -84,6 +85,10 @@ signals:
     void ergebnis(bool ok);
 
 private:
+    // The bars take the values the radio link sets at most every tenth of a second: a transfer
+    // sends a frame every few tens of milliseconds, and painting each step costs more than the
+    // frame itself.
+    void balkenZeigen();
     void entladen();
     void balkenVerbergen();
     void leseLayout();
@@ -114,4 +119,7 @@ private:
     QProgressBar* m_bar1 = nullptr;
     QPushButton* m_command2 = nullptr;
     QPushButton* m_command1 = nullptr;
+    QTimer m_balkenTakt;
+    int m_fortschritt = 0;
+    int m_animation = 0;
 };
