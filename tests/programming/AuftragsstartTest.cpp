@@ -205,6 +205,23 @@ TEST(Auftragsstart, TheProgramColumn)
     }
 }
 
+// A lock address that is not four hexadecimal pairs is said, and no job starts.
+TEST(Auftragsstart, AnAddressThatNamesNoLock)
+{
+    Programmierplatz p;
+    p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "G1.50.0A.FF"}}));
+    p.starten();
+    p.liste();
+    for (int spalte : {Programmieren, Lesen}) {
+        p.u.dialogs.shown.clear();
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.klicken(1, spalte);
+        EXPECT_EQ(p.u.dialogs.texts().last(), QStringLiteral("T%1").arg(ZusatzTexte::SchlossadresseUngueltig));
+        EXPECT_FALSE(p.f11().isVisible());
+        EXPECT_TRUE(p.f13()->isEnabled());
+    }
+}
+
 // Two passes for a lock between 0x0E6E9000 and 0x0FDFF59C whose users carry a radio key.
 TEST(Auftragsstart, TwoPassesByTheSerialRange)
 {

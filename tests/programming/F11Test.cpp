@@ -199,7 +199,8 @@ TEST(F11, TheHistoryFromDate)
 }
 
 // Start with fewer than six digits: text 61, the entry cleared, the window stays and nothing is
-// sent. Cancel gives the list back. The data-start box sets the flag of the data start.
+// sent. Cancel gives the list back. The data-start box sets the flag of the data start, but a lock
+// with fingerprint users always gets 0. Batch rows left from earlier never take over the start.
 TEST(F11, StartAndCancel)
 {
     Offen p;
@@ -216,15 +217,19 @@ TEST(F11, StartAndCancel)
     EXPECT_TRUE(p.f13()->isEnabled());
     EXPECT_TRUE(p.f13()->grid().isEnabled());
 
-    for (const bool neu : {true, false}) {
+    for (const auto& [neu, finger] : {std::pair{true, false}, {false, false}, {false, true}}) {
         p.u.dialogs.answerNext(Dialogs::Answer::No);
         p.klicken(1, Programmieren);
         p.f11().findChild<QCheckBox*>("Check1")->setChecked(neu);
+        p.app->programmierzustand().Fingerabdruck = finger;
         p.a().Abbruch_Anforderung = 1; // left from an earlier job
+        p.a().Prg_Zeilen = 3;          // left from an earlier batch
         p.code("120345");
-        EXPECT_EQ(p.app->programmierdaten().Datenbeginn_Flag, neu ? 0 : 1);
+        const char flag = neu || finger ? 0 : 1;
+        EXPECT_EQ(p.app->programmierdaten().Datenbeginn_Flag, flag);
         EXPECT_TRUE(p.abwarten());
-        EXPECT_EQ(p.sim.finden({3, 0x10, 0x20, 0x30})->zuletzt.value(39), QByteArray(1, char(neu ? 0 : 1)));
+        EXPECT_EQ(p.sim.finden({3, 0x10, 0x20, 0x30})->zuletzt.value(39), QByteArray(1, flag));
+        EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T110");
         p.f9().Command2_Click();
     }
 }

@@ -123,3 +123,73 @@ TEST(F9, ReadLayoutBatteryAndUnload)
     EXPECT_TRUE(p.knopf(f, "Command1")->isVisible());
     EXPECT_EQ(f.findChild<QProgressBar*>("ProgressBar1")->maximum(), 1500);
 }
+
+// A job that ends at once (its port cannot be opened for the login) shows its end in the transfer
+// window, with the close key: the window was made ready before the login went out.
+TEST(F9, AJobThatEndsAtOnceShowsItsEnd)
+{
+    Programmierplatz p;
+    p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "03.10.20.30"}}));
+    p.starten();
+    p.liste();
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.klicken(1, Programmieren);
+    p.port.openFails = true;
+    p.code("123456");
+    EXPECT_EQ(p.u.dialogs.texts().last(), "T286");
+    EXPECT_TRUE(p.f9().isVisible());
+    EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T66");
+    EXPECT_TRUE(p.knopf(p.f9(), "Command2")->isVisible());
+    EXPECT_TRUE(p.belegung().frei());
+    warten([] { return false; }, 50);
+    EXPECT_EQ(p.g().text(1, Programmieren), "#");
+}
+
+// The closing layouts the radio link applies: which controls each leaves shown.
+TEST(F9, ClosingLayouts)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(F9&)> layout;
+        QStringList gezeigt;
+        QStringList verborgen;
+        QString label14;
+    };
+    const Fall faelle[] = {
+        {"last data step", [](F9& f) { f.abschlussZeigen(); }, {"Label14"},
+         {"Command1", "Command2", "ProgressBar1", "ProgressBar2", "Label4", "Label6", "Label13"}, "T115"},
+        {"finished", [](F9& f) { f.endeAnzeigen("T110"); }, {"Label14", "Command2"},
+         {"Command1", "ProgressBar1", "ProgressBar2", "Label13"}, "T110"},
+        {"units follow", [](F9& f) { f.einheitenBeginnen(); }, {"Command1", "ProgressBar2"}, {"Label14"}, ""},
+        {"login refused", [](F9& f) { f.abgelehntAnzeigen(); }, {"Label14", "Command2"},
+         {"Command1", "ProgressBar1", "ProgressBar2", "Label1", "Label2", "Label3", "Label8", "Label13"}, "T78"},
+        {"reading done", [](F9& f) { f.vorgangBeendetAnzeigen(); }, {"Label6", "Command2"},
+         {"Command1", "Label14", "Label4", "ProgressBar1", "ProgressBar2"}, "T109"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Programmierplatz p;
+        p.starten();
+        F9& fenster = p.f9();
+        fenster.Form_Load();
+        fenster.zeigen();
+        f.layout(fenster);
+        for (const QString& name : f.gezeigt)
+            EXPECT_TRUE(fenster.findChild<QWidget*>(name)->isVisible()) << name.toStdString();
+        for (const QString& name : f.verborgen)
+            EXPECT_FALSE(fenster.findChild<QWidget*>(name)->isVisible()) << name.toStdString();
+        EXPECT_EQ(p.label(fenster, "Label14")->text(), f.label14);
+    }
+    // Before the next row of a batch: the window emptied and hidden.
+    Programmierplatz p;
+    p.starten();
+    F9& f = p.f9();
+    f.Form_Load();
+    f.zeigen();
+    f.haken(0);
+    f.batterieZeigen(2);
+    f.leerenUndVerbergen(true);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.findChild<QCheckBox*>("Check1")->isChecked());
+    EXPECT_FALSE(p.label(f, "Label15")->isVisible());
+}
