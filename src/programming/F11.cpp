@@ -16,6 +16,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -123,6 +124,12 @@ bool F11::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void F11::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Command2_Click();
 }
 
 void F11::eingabeLeeren()

@@ -49,6 +49,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Closed by the desktop: as Cancel, so that its opener is given back.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Stationsliste_Laden();

@@ -7,6 +7,7 @@
 #include "programming/Programmierbilder.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -237,6 +238,13 @@ void F9::Command2_Click()
     entladen();
     setEnabled(true);
     emit geschlossen();
+}
+
+void F9::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_command2->isVisible())
+        Command2_Click();
 }
 
 // ---------------------------------------------------------------------------------------------

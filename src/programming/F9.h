@@ -77,6 +77,10 @@ public:
     void batterieZeigen(int stufe) override;
     void batterieVerbergen() override;
 
+protected:
+    // Closed by the desktop: as the close key while it is offered, else nothing (the transfer runs).
+    void closeEvent(QCloseEvent* event) override;
+
 signals:
     // The close key: the transfer list is to be enabled and shown again.
     void geschlossen();

@@ -216,6 +216,13 @@ TEST(F11, StartAndCancel)
     EXPECT_FALSE(p.f11().isVisible());
     EXPECT_TRUE(p.f13()->isEnabled());
     EXPECT_TRUE(p.f13()->grid().isEnabled());
+    // Closed by the desktop: the same.
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.klicken(1, Programmieren);
+    ASSERT_TRUE(p.f11().isVisible());
+    p.f11().close();
+    EXPECT_FALSE(p.f11().isVisible());
+    EXPECT_TRUE(p.f13()->isEnabled());
 
     for (const auto& [neu, finger] : {std::pair{true, false}, {false, false}, {false, true}}) {
         p.u.dialogs.answerNext(Dialogs::Answer::No);
