@@ -7,7 +7,7 @@
 // Paced (19200 baud, 520 us per byte, and a 20 ms turnaround before each answer): the run's wall
 // time against the pacing's lower bound, the sum of every exchange's bytes on the line and
 // turnaround.
-#include "link/Transferumgebung.h"
+#include "link/transfer/Transferumgebung.h"
 
 #include "support/funksim/SimCodec.h"
 

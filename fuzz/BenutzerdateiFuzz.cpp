@@ -10,7 +10,7 @@
 #include "common/GridModel.h"
 #include "common/PbGruppe.h"
 #include "common/Zeitgruppen.h"
-#include "link/KanalDiffDatei.h"
+#include "link/stations/KanalDiffDatei.h"
 #include "locks/Tuereinstellung.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerraster.h"

@@ -9,8 +9,8 @@
 #include "Programmordner.h"
 
 #include "common/AE_Einstellung.h"
-#include "link/Einheitenprogrammierung.h"
-#include "link/Schlosswerte.h"
+#include "link/transfer/Einheitenprogrammierung.h"
+#include "link/frames/Schlosswerte.h"
 #include "locks/AE_Datei.h"
 
 #include <algorithm>

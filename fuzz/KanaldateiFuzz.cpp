@@ -9,7 +9,7 @@
 // needs none.
 #include "Programmordner.h"
 
-#include "link/KanalDiffDatei.h"
+#include "link/stations/KanalDiffDatei.h"
 
 using namespace Fuzz;
 

@@ -14,14 +14,14 @@
 #include "common/GridModel.h"
 #include "common/Programmierdaten.h"
 #include "common/Wait.h"
-#include "link/BlockCipher.h"
-#include "link/Funkauftrag.h"
-#include "link/Historienlesung.h"
-#include "link/Historienzustand.h"
-#include "link/Netzwerktransfer.h"
-#include "link/Netzwerkzustand.h"
-#include "link/Rahmenzustand.h"
-#include "link/SerialLink.h"
+#include "link/frames/BlockCipher.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/port/SerialLink.h"
 
 #include <QDir>
 

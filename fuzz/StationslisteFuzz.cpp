@@ -6,8 +6,8 @@
 // past record 20 stays.
 #include "Programmordner.h"
 
-#include "link/Adapterliste.h"
-#include "link/StationRec.h"
+#include "link/stations/Adapterliste.h"
+#include "link/stations/StationRec.h"
 
 using namespace Fuzz;
 

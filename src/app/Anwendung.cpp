@@ -10,22 +10,24 @@
 #include "app/F6.h"
 #include "app/SprachDatei.h"
 #include "common/Dialogs.h"
+#include "common/FileStore.h"
 #include "common/Kontext.h"
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
-#include "link/Einheitenprogrammierung.h"
-#include "link/Einheitensuche.h"
-#include "link/Funkstrecke.h"
-#include "link/Netzwerktransfer.h"
-#include "link/Schnittstelle.h"
-#include "link/SerialLink.h"
-#include "link/Tuertransfer.h"
+#include "guest/Gasttimer.h"
+#include "link/transfer/Einheitenprogrammierung.h"
+#include "link/transfer/Einheitensuche.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/adapter/Portwahl.h"
+#include "link/port/SerialLink.h"
+#include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
-#include "link/Stationen.h"
+#include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -35,7 +37,7 @@
 Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent)
     : QObject(parent), m_k(kontext), m_port(port)
 {
-    m_funk = std::make_unique<Funkstrecke>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
+    m_funk = std::make_unique<Adapteranschluss>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
                                            [this] { return einstellungenSpeichern(false); });
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
                                                 m_funk->timers());
@@ -48,6 +50,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_transfer->kontext().einheiten = m_einheiten.get();
     m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
     connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
+    m_gasttimer = std::make_unique<Gasttimer>(m_k);
+    connect(m_gasttimer.get(), &Gasttimer::zurueck, this, [this] {
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
@@ -73,7 +80,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
-    m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
+    m_schnittstelle = std::make_unique<Portwahl>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
     // enciphered with the key of the station that serves the lock.
     m_netzwerk = std::make_unique<Netzwerktransfer>(m_k, m_rahmen, m_netz, m_daten, m_auftrag, m_historie,
@@ -129,16 +136,22 @@ int Anwendung::Main()
         m_k.dialogs.critical(Titel::Programm, text);
         return 2;
     }
+    // What saves that were ended by force (a killed program, a power cut) left beside the files.
+    FileStore::removeLeftovers(m_k.paths.datDir());
 
     fensterAnmelden();
 
     // 5. The settings; applying the port settings is the main window's first use.
-    EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
+    const QStringList unlesbar = EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
+    if (!unlesbar.isEmpty())
+        m_einstellungenUnlesbar = m_k.einstellungen;
     hauptfensterErzeugen();
     EinstellungenDatei::Port_Einstellen(m_port, m_k.einstellungen);
 
-    // 6. The screen texts.
+    // 6. The screen texts; then the operator learns of a settings file that could not be read.
     Sprache_Laden();
+    for (const QString& pfad : unlesbar)
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") + pfad);
 
     // 7. Older data files into the current ones.
     Dateikonvertierung::Dateien_Konvertieren(m_k);
@@ -232,6 +245,10 @@ void Anwendung::fensterAnmelden()
     // The lock table.
     m_fenster.oeffnerAnmelden(QStringLiteral("lock4"), [this] { return m_schloesser->oeffnen(); });
     m_fenster.beschriftungAnmelden(QStringLiteral("F12"), [this] { m_schloesser->beschriften(); });
+
+    // The guest timer; the language loader writes its offset file's defaults when it is missing.
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Gasttimer"), [this] { return m_gasttimer->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F42"), [this] { m_gasttimer->beschriften(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()
@@ -282,8 +299,10 @@ void Anwendung::spracheGewechselt()
 bool Anwendung::einstellungenSpeichern(bool quiet)
 {
     QString error;
-    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error))
+    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error)) {
+        m_einstellungenUnlesbar.reset(); // both files hold the settings now
         return true;
+    }
     const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
                          m_k.paths.datDir() + QStringLiteral("\r\n") + error;
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -297,9 +316,15 @@ void Anwendung::Ende(bool quiet)
     if (m_beendet)
         return;
     m_beendet = true;
-    if (m_F2_Geladen)
-        einstellungenSpeichern(quiet);
+    // A settings file that could not be read is not overwritten with the defaults it gave, only
+    // with settings the operator changed.
+    const bool unveraendert = m_einstellungenUnlesbar && *m_einstellungenUnlesbar == m_k.einstellungen;
+    bool gespeichert = true;
+    if (m_F2_Geladen && !unveraendert)
+        gespeichert = einstellungenSpeichern(quiet);
     m_port.close();
     Wait::abortAll();
-    QCoreApplication::exit(0); // unconditional: quit() would first ask the windows to close
+    // Unconditional: quit() would first ask the windows to close. Settings that could not be
+    // saved end the program with a failure status (the reason is on standard error).
+    QCoreApplication::exit(gespeichert ? 0 : 1);
 }

@@ -11,9 +11,9 @@
 #include "common/Shell.h"
 #include "common/Twips.h"
 #include "common/Speicherfehler.h"
-#include "link/Schnittstelle.h"
-#include "link/Stationen.h"
-#include "link/Stationszustand.h"
+#include "link/adapter/Portwahl.h"
+#include "link/stations/Stationen.h"
+#include "link/stations/Stationszustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,7 +51,7 @@ QString vergleichsname(const QString& name)
 
 } // namespace
 
-F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Schnittstelle& schnittstelle,
+F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Portwahl& schnittstelle,
        std::function<bool()> einstellungenSpeichern)
     : QWidget(nullptr, Qt::Window),
       m_k(kontext),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Adapterliste.h"
+#include "link/stations/Adapterliste.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
-class Schnittstelle;
+class Portwahl;
 class Stationen;
 
 // The port and station window: how the program reaches the radio adapter - automatic detection
@@ -35,7 +35,7 @@ public:
     static constexpr int BildDa = 2;
 
     // `einstellungenSpeichern` writes the settings files and reports a failure itself.
-    F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Schnittstelle& schnittstelle,
+    F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Portwahl& schnittstelle,
        std::function<bool()> einstellungenSpeichern);
 
     // The window's load, afresh at every opening: texts, grid, port list, the port prepared, the
@@ -84,7 +84,7 @@ private:
     Kontext& m_k;
     Stationen& m_stationen;
     const Stationszustand& m_tabelle;
-    Schnittstelle& m_schnittstelle;
+    Portwahl& m_schnittstelle;
     std::function<bool()> m_einstellungenSpeichern;
 
     QToolBar* m_toolbar = nullptr;

@@ -7,7 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
 #include "common/Sprachtexte.h"
-#include "link/KanalDiffDatei.h"
+#include "link/stations/KanalDiffDatei.h"
 #include "users/Benutzerspalten.h"
 #include "common/Leerzeichen.h"
 #include "users/Schlossnamen.h"

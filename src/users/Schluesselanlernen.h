@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/Rahmenergebnis.h"
-#include "link/Rahmenzustand.h"
+#include "link/frames/Rahmenergebnis.h"
+#include "link/frames/Rahmenzustand.h"
 
 #include <QString>
 

@@ -6,9 +6,9 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Wait.h"
-#include "link/AdapterLampe.h"
-#include "link/Funkstrecke.h"
-#include "link/Stationen.h"
+#include "link/adapter/AdapterLampe.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/stations/Stationen.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
