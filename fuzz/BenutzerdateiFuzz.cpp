@@ -57,11 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pruefen(nachher->size() == qMax(alt.size(), ende), "the file grows only to slot 250");
     pruefen(gleichAb(alt, *nachher, ende), "records past slot 250 stay byte for byte");
     for (qsizetype i = 1; i < Namen.size(); ++i)
-        pruefen(p.lesen(QStringLiteral("DAT/") + Namen[i]) == (i < t.size() ? std::optional(t[i]) : std::nullopt),
-                "the files the window only reads are not touched");
-
-    const auto einmal = p.dat();
-    oeffnenUndSpeichern(p);
-    pruefenGleich(einmal, p.dat(), "opening and saving again changes no byte");
+        unberuehrt(p, Namen[i], t, i);
+    nochmalGleich(p, [&] { oeffnenUndSpeichern(p); });
     return 0;
 }

@@ -79,12 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             "the mode comes back as read");
     for (int k = 1; k <= Gasttimerauswahl::Eintraege; ++k)
         pruefen(auswahl[k + 1] == (ohneBlanks(gelesen.value(k + 1)) == "X" ? "X" : "0"), "a mark comes back as read");
-    for (int i = 2; i < Namen.size(); ++i)
-        pruefen(p.lesen(QStringLiteral("DAT/") + Namen[i]) == (i < t.size() ? std::optional(t[i]) : std::nullopt),
-                "the files the window only reads are not touched");
-
-    const auto einmal = p.dat();
-    oeffnenUndSpeichern(p);
-    pruefenGleich(einmal, p.dat(), "opening and saving again changes no byte");
+    for (qsizetype i = 2; i < Namen.size(); ++i)
+        unberuehrt(p, Namen[i], t, i);
+    nochmalGleich(p, [&] { oeffnenUndSpeichern(p); });
     return 0;
 }

@@ -55,6 +55,9 @@ void pruefen(bool ok, const char* was)
     std::abort();
 }
 
+namespace {
+
+// pruefen for the files of DAT before and after: on a difference it says the file and where.
 void pruefenGleich(const Dateien& vorher, const Dateien& nachher, const char* was)
 {
     if (vorher == nachher)
@@ -73,6 +76,21 @@ void pruefenGleich(const Dateien& vorher, const Dateien& nachher, const char* wa
         break;
     }
     pruefen(false, was);
+}
+
+} // namespace
+
+void unberuehrt(const Programmordner& p, const QString& name, const QList<QByteArray>& teile, qsizetype i)
+{
+    pruefen(p.lesen(QStringLiteral("DAT/") + name) == (i < teile.size() ? std::optional(teile[i]) : std::nullopt),
+            "a file the window only reads is not touched");
+}
+
+void nochmalGleich(const Programmordner& p, const std::function<void()>& oeffnenUndSpeichern)
+{
+    const Dateien einmal = p.dat();
+    oeffnenUndSpeichern();
+    pruefenGleich(einmal, p.dat(), "opening and saving again changes no byte");
 }
 
 QByteArray satz(const QByteArray& datei, int laenge, int k)

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,9 +32,8 @@ QList<QByteArray> teile(const uint8_t* data, size_t size);
 // keeps the input and the corpus replay fails.
 void pruefen(bool ok, const char* was);
 
-// The same, for the files of DAT before and after: on a difference it says the file and where.
+// The files of a folder by name, with their bytes.
 using Dateien = QList<std::pair<QString, QByteArray>>;
-void pruefenGleich(const Dateien& vorher, const Dateien& nachher, const char* was);
 
 // Record k (from 1) of a fixed-length file as the readers see it: zero bytes past the end.
 QByteArray satz(const QByteArray& datei, int laenge, int k);
@@ -43,6 +43,14 @@ QByteArray alsZelle(const QByteArray& feld, int breite = 0);
 // `nachher` holds every byte of `vorher` from position `ab` on unchanged (a range the writer must
 // not touch).
 bool gleichAb(const QByteArray& vorher, const QByteArray& nachher, qsizetype ab);
+
+class Programmordner;
+
+// DAT/<name> is as part i of the input left it, missing when there was none: a file the window
+// only reads is not touched.
+void unberuehrt(const Programmordner& p, const QString& name, const QList<QByteArray>& teile, qsizetype i);
+// Opening and saving once more (`oeffnenUndSpeichern`) changes no byte of DAT.
+void nochmalGleich(const Programmordner& p, const std::function<void()>& oeffnenUndSpeichern);
 
 class StilleDialoge : public Dialogs {
 public:

@@ -92,8 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     QString::fromLatin1(SbGruppe::Dateiname)},
                    teile(data, size));
     beideOeffnen(p);
-    const auto einmal = p.dat();
-    beideOeffnen(p);
-    pruefenGleich(einmal, p.dat(), "opening and saving again changes no byte");
+    nochmalGleich(p, [&] { beideOeffnen(p); });
     return 0;
 }

@@ -76,22 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     oeffnenUndSpeichern(p);
     for (qsizetype i = 0; i < namen.size(); ++i) {
-        const auto nachher = p.lesen(QStringLiteral("DAT/") + namen[i]);
-        const std::optional<QByteArray> vorher = i < t.size() ? std::optional(t[i]) : std::nullopt;
         const int laenge = Tabellendateien[i].laenge;
         if (laenge == 0) {
-            pruefen(nachher == vorher, "a file the table only reads is not touched");
+            unberuehrt(p, namen[i], t, i);
             continue;
         }
+        const auto nachher = p.lesen(QStringLiteral("DAT/") + namen[i]);
         pruefen(nachher.has_value(), "the table writes its file");
-        const QByteArray alt = vorher.value_or(QByteArray());
+        const QByteArray alt = t.value(i);
         const qsizetype ende = qsizetype(SchlossGitter::Schloesser) * laenge;
         pruefen(nachher->size() == qMax(alt.size(), ende), "the file grows only to lock 200");
         pruefen(gleichAb(alt, *nachher, ende), "records past lock 200 stay byte for byte");
     }
 
-    const auto einmal = p.dat();
-    oeffnenUndSpeichern(p);
-    pruefenGleich(einmal, p.dat(), "opening and saving again changes no byte");
+    nochmalGleich(p, [&] { oeffnenUndSpeichern(p); });
     return 0;
 }
