@@ -19,7 +19,10 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
-if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The targets' program folders go to a folder of this run (libFuzzer ends without removing them).
+tmp="$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/zev-fuzz.XXXXXX")"
+trap 'rm -rf "$tmp"' EXIT
+export TMPDIR="$tmp"
 status=0
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "$build/funde/$t"
