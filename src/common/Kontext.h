@@ -3,10 +3,10 @@
 #include "common/AppPaths.h"
 #include "common/Einstellungen.h"
 #include "common/FensterPosition.h"
+#include "common/Meldungsweiche.h"
 #include "common/Sprachtexte.h"
 
 class Clock;
-class Dialogs;
 class FileChooser;
 class Shell;
 
@@ -15,7 +15,7 @@ class Shell;
 // application and passed by reference; a test builds its own with fakes.
 struct Kontext {
     explicit Kontext(const AppPaths& p, Dialogs& d, Clock& c, Shell& s, FileChooser& f)
-        : paths(p), dialogs(d), clock(c), shell(s), fileChooser(f) {}
+        : paths(p), dialogs(d), funkMeldungen(d), clock(c), shell(s), fileChooser(f) {}
 
     AppPaths paths;
     Einstellungen einstellungen;
@@ -23,6 +23,8 @@ struct Kontext {
     FensterPosition fenster;
 
     Dialogs& dialogs;
+    // The radio jobs' messages: boxes through `dialogs`, or collected by a running batch.
+    Meldungsweiche funkMeldungen;
     Clock& clock;
     Shell& shell;
     FileChooser& fileChooser;

@@ -151,7 +151,7 @@ Rahmenergebnis Datenbefehle::Frame_Benutzername_Senden(const Puffer& antwort)
     // An answer too short to hold the slot gives none.
     const int slot = Antwort_Reicht_Bis(antwort, 15) ? antwort[14] * 256 + antwort[15] : 0;
     if (slot <= 0 || slot >= 3000) {
-        m_k.dialogs.info(Titel::Programm, m_k.text(72));
+        m_k.funkMeldungen.info(Titel::Programm, m_k.text(72));
         return Rahmenergebnis::SlotUngueltig;
     }
     m_sender.Frame_Leeren(29);

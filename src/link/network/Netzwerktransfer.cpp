@@ -39,7 +39,6 @@ constexpr int Fehlgeschlagen = 66;
 constexpr int BitteWarten = 81;
 constexpr int HistorieGelesen = 263;
 constexpr int GatewayLiest = 264;
-constexpr int AlleBearbeitet = 265;
 constexpr int Programmiert = 266;
 constexpr int GatewayBelegt = 267;
 
@@ -106,7 +105,7 @@ void Netzwerktransfer::Adapter_Verloren()
     }
     if (m_F91netz)
         m_F91netz->fortschrittVerbergen();
-    m_k.dialogs.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
+    m_k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
 }
 
 bool Netzwerktransfer::unterbrochen() const
@@ -121,7 +120,7 @@ QString Netzwerktransfer::text(int n) const
 
 bool Netzwerktransfer::stapelLaeuft() const
 {
-    return m_F91 && m_F91->sichtbar();
+    return m_F91 && m_F91->laeuft();
 }
 
 void Netzwerktransfer::timer3Starten(int ms)
@@ -173,7 +172,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
     if (!bau.gebaut()) {
         const QString meldung = Verweigerung_Meldung(m_k, bau.ergebnis, bau.benutzer);
         if (!meldung.isEmpty())
-            m_k.dialogs.warning(Titel::Programm, meldung);
+            m_k.funkMeldungen.warning(Titel::Programm, meldung);
         aufgeben(Fehlgeschlagen);
         return;
     }
@@ -187,7 +186,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
     case Sendeergebnis::PortFehlt:
         if (m_verloren)
             return; // the lost adapter has ended the job already
-        m_k.dialogs.warning(Titel::Programm, Verweigerung_Meldung(m_k, Rahmenergebnis::PortFehlt));
+        m_k.funkMeldungen.warning(Titel::Programm, Verweigerung_Meldung(m_k, Rahmenergebnis::PortFehlt));
         aufgeben(Fehlgeschlagen);
         return;
     case Sendeergebnis::NichtVerschluesselt:
@@ -236,6 +235,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     if (!m_port.open())
         return fehlgeschlagen(Sendeergebnis::PortFehlt);
     timeoutMs = std::max(timeoutMs, MindestZeitMs);
+    m_antwortZeitMs = timeoutMs;
 
     // Bytes 1..L on the wire, cut before every 128th byte from 160 on.
     QList<QByteArray> teile(1);
@@ -305,8 +305,10 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
     }
     const Merker aktiv(m_imAuswerten);
     const Puffer antwort = m_z.RxBuf;
-    if (antwort[2] != Netzwerkrahmen::Befehl_Netzwerk)
+    if (antwort[2] != Netzwerkrahmen::Befehl_Netzwerk) {
+        uebergangen();
         return;
+    }
 
     switch (antwort[27]) {
     case NetzwStatus_Warten:
@@ -348,8 +350,10 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         }
         return;
     case NetzwStatus_RahmenOk:
-        if (antwort[1] != m_n.Netzw_RahmenNr)
-            return; // a reply to another frame, or a second copy of this one
+        if (antwort[1] != m_n.Netzw_RahmenNr) {
+            uebergangen(); // a reply to another frame, or a second copy of this one
+            return;
+        }
         if (m_n.Netzw_RestBenutzer > 0) {
             ++m_n.Netzw_RahmenNr;
             NetzwDaten_Senden(1);
@@ -388,8 +392,21 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         zeileBeenden(QStringLiteral("#"), text(Fehlgeschlagen));
         return;
     default:
+        uebergangen();
         return;
     }
+}
+
+void Netzwerktransfer::uebergangen()
+{
+    // The reply to the frame may still come: it is waited for as long as the frame's own reply.
+    // After that the lock is given up, so that the batch never stands still.
+    if (!m_laeuft)
+        return;
+    m_z.EmpfangsModus = Langframe_Erwartet;
+    m_z.NetzAntwortFlag = 0;
+    if (!NetzwAntwort_Warten(m_antwortZeitMs, 0) && !unterbrochen())
+        aufgeben(ZusatzTexte::GatewayAntwortetNicht);
 }
 
 void Netzwerktransfer::alleBenutzerGenommen()
@@ -446,7 +463,7 @@ void Netzwerktransfer::endeAnzeigen()
         m_F91->blinkenAnhalten(true);
     if (m_F91netz)
         m_F91netz->fortschrittVerbergen();
-    // Only for a batch that still runs: a batch window closed meanwhile has no end to show.
+    // The batch shows its own end.
     if (stapelLaeuft())
-        m_k.dialogs.info(Titel::Programm, text(AlleBearbeitet));
+        m_F91->schlossBeendet();
 }

@@ -37,11 +37,12 @@ struct Programmierdaten;
 //                one asked for; 13 the last block: stored, the row marked "<<", then the same
 //                lock programmed (Hist_Modus 255) or the next row read.
 //
-// A lock is given up, its row marked "#" and the batch moved on (the end display after the last
-// row) when its frame cannot be built (the operator is told why), when the port cannot be opened
-// (text 286), when the gateway leaves a frame unanswered through all its attempts, or stays
-// busy or silent through the whole long wait (text GatewayAntwortetNicht in the row). An adapter
-// unplugged during a lock's job stops the batch (Adapter_Verloren).
+// A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
+// shows its end) when its frame cannot be built (the operator is told why), when the port cannot
+// be opened (text 286), when the gateway leaves a frame unanswered through all its attempts,
+// answers it with a reply the dispatcher cannot take and nothing better within the frame's
+// time-out, or stays busy or silent through the whole long wait (text GatewayAntwortetNicht in
+// the row). An adapter unplugged during a lock's job stops the batch (Adapter_Verloren).
 class Netzwerktransfer : public QObject {
     Q_OBJECT
 public:
@@ -117,6 +118,8 @@ private:
     void zeileBeenden(const QString& marke, const QString& text);
     void aufgeben(int text);
     void endeAnzeigen();
+    // A reply the dispatcher cannot take (another command, another frame, an unknown status).
+    void uebergangen();
     void phase(const QString& text, bool blinkend);
     void historieSpeichern(const Puffer& antwort);
     void alleBenutzerGenommen();
@@ -139,6 +142,7 @@ private:
     BatchView* m_F91 = nullptr;
     NetzBatchView* m_F91netz = nullptr;
     bool m_imAuswerten = false;
+    int m_antwortZeitMs = MindestZeitMs; // the time-out of the last frame sent
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
 };

@@ -256,7 +256,7 @@ void Einheitenprogrammierung::Timer9_Timer()
 
     if (!Einheit_Adresse(m_t.d.AE_Daten, nr)) {
         // The unit cannot be addressed: the door is given up rather than a frame sent elsewhere.
-        m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(ZusatzTexte::EinheitAdresseUngueltig) +
+        m_t.k.funkMeldungen.warning(Titel::Programm, m_t.k.text(ZusatzTexte::EinheitAdresseUngueltig) +
                                                    QStringLiteral(" ") + QString::number(nr + 1));
         const bool naechsteZeile = m_ende.zeilenUebrig();
         if (naechsteZeile && f9)

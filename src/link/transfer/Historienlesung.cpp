@@ -239,7 +239,7 @@ bool Historienlesung::anhaengen(const QList<QByteArray>& zeilen)
     if (FileStore::appendLines(m_z.HistDatei_Pfad, zeilen, &grund))
         return true;
     m_z.Schreibfehler = true;
-    m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
+    m_k.funkMeldungen.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
                                              m_z.HistDatei_Pfad + QStringLiteral("\r\n") + grund);
     return false;
 }

@@ -111,9 +111,13 @@ void Statusmeldung::Meldung(const Puffer& frame)
         Keine_Antwort();
         return;
     case 101:
-        // The station gives the transfer up.
+        // The station gives the transfer up; a batch gives the row up and goes on.
+        if (m_ende.stapelLaeuft()) {
+            m_ende.Fehlschlag(m_t.k.text(68));
+            break;
+        }
         m_ende.Beendet();
-        m_t.k.dialogs.info(Titel::Programm, m_t.k.text(68));
+        m_t.k.funkMeldungen.info(Titel::Programm, m_t.k.text(68));
         if (m_t.F9 && m_t.F9->sichtbar())
             Fenster_Schliessen();
         break;
@@ -170,7 +174,7 @@ void Statusmeldung::Keine_Antwort()
             m_t.F18->verbergen();
         a.Kanalwechsel_Modus = 0;
         m_ende.Beendet();
-        m_t.k.dialogs.info(Titel::Programm, m_t.k.text(82));
+        m_t.k.funkMeldungen.info(Titel::Programm, m_t.k.text(82));
         return;
     }
 
@@ -187,7 +191,7 @@ void Statusmeldung::Keine_Antwort()
     if (m_t.kanaldatei)
         m_t.kanaldatei->RFX_Markieren(a.Schloss_Nr);
     m_ende.Beendet();
-    m_t.k.dialogs.info(Titel::Programm, m_t.k.text(67));
+    m_t.k.funkMeldungen.info(Titel::Programm, m_t.k.text(67));
     if (m_t.F9 && m_t.F9->sichtbar())
         Fenster_Schliessen();
     hauptfensterFreigeben();

@@ -97,7 +97,7 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
         m_t.historie->neueDatei();
 
     if (a.Sende_Kanal < 1 || a.Sende_Kanal > 12) {
-        m_t.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::FunkkanalUngueltig));
+        m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::FunkkanalUngueltig));
         m_ende.Abbrechen(Fehlgeschlagen);
         return Rahmenergebnis::KanalUngueltig;
     }
@@ -206,7 +206,7 @@ int Telegrammauswertung::anmeldungBewerten(const Puffer& frame)
         break;
     default: return 0;
     }
-    m_t.k.dialogs.info(Titel::Programm, text(meldung));
+    m_t.k.funkMeldungen.info(Titel::Programm, text(meldung));
     wartebildAus();
     return 0;
 }
@@ -259,7 +259,7 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
             m_ende.Fehlschlag(zeilentext);
             return;
         }
-        m_t.k.dialogs.info(Titel::Programm, text(Fehlgeschlagen));
+        m_t.k.funkMeldungen.info(Titel::Programm, text(Fehlgeschlagen));
         m_ende.Abgelehnt_Anzeigen();
         nullen(m_t.z.RxBuf, 65);
         if (!m_t.port.isOpen())
@@ -286,7 +286,7 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
     const quint8 ergebnis = frame[14];
     if (ergebnis < 1 || ergebnis > 3) {
         // A refusal the rating has no message for: the wait box must not stay up over nothing.
-        m_t.k.dialogs.info(Titel::Programm, text(Fehlgeschlagen));
+        m_t.k.funkMeldungen.info(Titel::Programm, text(Fehlgeschlagen));
         wartebildAus();
     }
 }

@@ -35,7 +35,7 @@ QString Transferende::text(int n) const
 
 bool Transferende::stapelLaeuft() const
 {
-    return m_t.F91 && m_t.F91->sichtbar();
+    return m_t.F91 && m_t.F91->laeuft();
 }
 
 bool Transferende::zeilenUebrig() const
@@ -51,6 +51,7 @@ void Transferende::Beendet()
 {
     // Nothing of the transfer goes on: none of its timers sends again, and the dispatcher takes
     // no further answer for it.
+    const bool lief = m_t.a.Transfer_Laeuft;
     m_t.a.Transfer_Laeuft = false;
     Zeitgeber_Anhalten();
     m_t.timers.Timer6.stop();
@@ -58,6 +59,9 @@ void Transferende::Beendet()
     m_t.timers.Timer11.stop();
     if (m_t.belegung)
         m_t.belegung->freigeben(Funkbelegung::Auftrag::Tuertransfer);
+    // A batch row whose transfer ended without asking for the next step is taken up by the batch.
+    if (lief && stapelLaeuft())
+        m_t.F91->schlossBeendet();
 }
 
 void Transferende::Fertig_Anzeigen(int t)
@@ -115,6 +119,9 @@ void Transferende::Fehlschlag(const QString& zeilentext, int anzeigeText)
 {
     Zeitgeber_Anhalten();
     if (zeilenUebrig()) {
+        // The channel search's wait box closes with the row it searched for.
+        if (m_t.F18)
+            m_t.F18->verbergen();
         m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
         m_t.F91->blinkenAnhalten(false);
         naechsterSchritt();
@@ -268,7 +275,7 @@ bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
 
     const QString meldung = Verweigerung_Meldung(m_t.k, r, benutzer);
     if (!meldung.isEmpty())
-        m_t.k.dialogs.warning(Titel::Programm, meldung);
+        m_t.k.funkMeldungen.warning(Titel::Programm, meldung);
 
     if (r == Rahmenergebnis::PortFehlt) {
         Abbrechen(Fehlgeschlagen);
@@ -278,7 +285,7 @@ bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
     m_t.z.Kopf_Kennung = 17;
     m_t.a.Abbruch_Text = Fehlgeschlagen;
     if (m_t.steuer.Frame_Ende_Senden() != Rahmenergebnis::Gesendet) {
-        m_t.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::PortNichtOffen));
+        m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::PortNichtOffen));
         Abbrechen(Fehlgeschlagen);
     }
     return false;
@@ -330,5 +337,5 @@ void Transferende::Adapter_Verloren()
     }
     if (lief)
         Fertig_Anzeigen(Fehlgeschlagen);
-    m_t.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
+    m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
 }

@@ -28,8 +28,8 @@ public:
     // Answer 3: the next attached unit, the next batch row, or the finished display.
     void Antwort_3();
 
-    // A batch runs while its window is visible; rows remain while the current row is not the
-    // last one of a running batch.
+    // A batch runs from its start to its end (its window may be closed meanwhile); rows remain
+    // while the current row is not the last one of a running batch.
     bool stapelLaeuft() const;
     bool zeilenUebrig() const;
 
@@ -71,7 +71,8 @@ public:
     void Zeitgeber_Anhalten();
     // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
     // Its timers (poll retry, channel-change step, animation, unit step, unit channel search) are
-    // stopped, the dispatcher ignores its late answers, and it gives the radio back.
+    // stopped, the dispatcher ignores its late answers, and it gives the radio back. A transfer of
+    // a batch row tells the batch (BatchView::schlossBeendet).
     void Beendet();
 
 private:

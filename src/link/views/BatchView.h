@@ -2,20 +2,26 @@
 
 #include <QString>
 
-// What the radio link writes into the batch window F91 while a batch runs (a batch runs while the
-// window is visible). The window implements it; a call while the window is closed does nothing.
+// What the radio link writes into the batch of marked locks while it runs (the batch window F91
+// shows it). The batch runs from its start to its end whether or not its window is shown; the
+// batch's own controller implements this view, a recording fake does in tests.
 class BatchView {
 public:
     virtual ~BatchView() = default;
 
-    virtual bool sichtbar() const = 0;
-    // Row `zeile` (1-based) of FGK91: column 16 := `marke` (">>" done, "#" failed), column 17
-    // := `text`.
+    // The batch runs: its rows are being worked on, or it waits for its next row.
+    virtual bool laeuft() const = 0;
+    // Row `zeile` (1-based) of FGK91: column 16 := `marke` (">>" done, "#" failed, "<<" history
+    // read), column 17 := `text`.
     virtual void zeileMarkieren(int zeile, const QString& marke, const QString& text) = 0;
     // The blinking phase label stopped (Timer2); `labelVerbergen` also hides Label2.
     virtual void blinkenAnhalten(bool labelVerbergen) = 0;
     // The batch step (Timer1) stopped, given 3000 ms and started: it takes up Prg_Schritt.
     virtual void schrittStarten() = 0;
-    // The batch stopped as by its stop button: the step, blink and countdown timers switched off.
+    // The lock under way is over without a next step asked for: its door transfer has ended (an
+    // end display, or given up), or the gateway's job of the last row has ended. The batch then
+    // decides what follows (the next row, or its end), so that it never stands still.
+    virtual void schlossBeendet() = 0;
+    // The batch stopped at once (the adapter was lost): no further row starts.
     virtual void anhalten() = 0;
 };

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QMap>
 #include <QStringList>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,17 +33,18 @@ using namespace Netztestdaten;
 
 namespace {
 
-// The batch window: row marks, phase line, progress, and each batch step (or the programming of
-// a row after its history) runs `schritt` outside the event that asked for it, as the window's
-// timer does.
+// The batch: row marks, phase line, progress, and each batch step (or the programming of a row
+// after its history) runs `schritt` outside the event that asked for it, as the batch's timer
+// does; the end of the last row's job is counted.
 struct F91Aufzeichnung : BatchView, NetzBatchView {
-    bool sichtbar() const override { return offen; }
+    bool laeuft() const override { return offen; }
     void zeileMarkieren(int zeile, const QString& marke, const QString& text) override
     {
         marken[zeile] = marke + QStringLiteral(" ") + text;
     }
     void blinkenAnhalten(bool) override { phasen << QStringLiteral("-"); }
     void schrittStarten() override { spaeter(); }
+    void schlossBeendet() override { ++beendet; }
     void anhalten() override { ++angehalten; }
     void phaseAnzeigen(const QString& text, bool blinkend) override
     {
@@ -68,6 +70,7 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
     QList<int> fortschritt;
     QList<int> programmiert;
     int schritte = 0;
+    int beendet = 0;
     int angehalten = 0;
     std::function<void()> schritt;
     QObject kontext;
@@ -141,7 +144,7 @@ struct Netztransfer {
             datensatzAnpassen(zeile);
     }
 
-    // A batch of `zeilen` rows from row 1, run until the end message or `ms`.
+    // A batch of `zeilen` rows from row 1, run until its last row's job ends, a message, or `ms`.
     void batch(int zeilen, quint8 histModus = 0, int ms = 10000)
     {
         a.Prg_Zeile = 1;
@@ -149,7 +152,7 @@ struct Netztransfer {
         a.Hist_Modus = histModus;
         a.Prg_Schritt = histModus == 0 ? "PrgNextDataset" : "NexHstRead";
         f91.spaeter();
-        warten([&] { return !u.dialogs.shown.isEmpty(); }, ms);
+        warten([&] { return f91.beendet > 0 || f91.angehalten > 0; }, ms);
         warten([] { return false; }, 50); // whatever still comes shows up in the logs
     }
 
@@ -222,7 +225,8 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
 
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
     EXPECT_EQ(e.f91.marken.value(2), QStringLiteral("# T66"));
-    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+    EXPECT_EQ(e.f91.beendet, 1);
+    EXPECT_TRUE(e.meldungen().isEmpty());
     EXPECT_EQ(e.f91.fortschritt.mid(0, 6), (QList<int>{6, 12, 18, 24, 30, 6}));
     EXPECT_EQ(e.z.EmpfangsModus, 0);
     EXPECT_FALSE(e.t.Timer3.isActive());
@@ -267,7 +271,8 @@ TEST(Netzwerktransfer, GatewayHistoryReadingIntoAHistoryFile)
     EXPECT_EQ(e.netz.stati(), (QList<int>{11, 12, 12, 13}));
     EXPECT_EQ(e.f91.phasen.first(), QStringLiteral("T81. T264 *"));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("<< T263"));
-    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+    EXPECT_EQ(e.f91.beendet, 1);
+    EXPECT_TRUE(e.meldungen().isEmpty());
     // Each request carries the admin code and the number of the last block received.
     EXPECT_EQ(e.netz.protokoll()[1].nummer, 1);
     EXPECT_EQ(e.netz.protokoll()[2].nummer, 2);
@@ -316,7 +321,8 @@ TEST(Netzwerktransfer, GatewayBusyForGoodGivesTheRowUp)
     e.batch(2);
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
     EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
-    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+    EXPECT_EQ(e.f91.beendet, 1);
+    EXPECT_TRUE(e.meldungen().isEmpty());
 }
 
 TEST(Netzwerktransfer, UnansweredFrameGoesOutFiveTimesThenTheRowIsGivenUp)
@@ -331,7 +337,8 @@ TEST(Netzwerktransfer, UnansweredFrameGoesOutFiveTimesThenTheRowIsGivenUp)
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 20, 20, 20, 20, 30}));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
     EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
-    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+    EXPECT_EQ(e.f91.beendet, 1);
+    EXPECT_TRUE(e.meldungen().isEmpty());
 }
 
 TEST(Netzwerktransfer, ReplyWithAWrongChecksumIsNotTakenAndTheFrameGoesAgain)
@@ -354,7 +361,8 @@ TEST(Netzwerktransfer, PortThatCannotBeOpenedGivesTheRowUp)
     EXPECT_TRUE(e.port.written.isEmpty());
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
     EXPECT_EQ(e.f91.marken.value(2), QStringLiteral("# T66"));
-    EXPECT_EQ(e.meldungen(), (QStringList{QStringLiteral("T286"), QStringLiteral("T286"), QStringLiteral("T265")}));
+    EXPECT_EQ(e.meldungen(), (QStringList{QStringLiteral("T286"), QStringLiteral("T286")}));
+    EXPECT_EQ(e.f91.beendet, 1);
     EXPECT_EQ(e.z.EmpfangsModus, 0);
 }
 
@@ -364,8 +372,8 @@ TEST(Netzwerktransfer, UserWhoseKeyCannotBeReadGivesTheRowUpWithHisName)
     e.datensatzAnpassen = [&](int) { e.d.PrgEintraege[1].EKeyID = "1 : 2"; };
     e.batch(1);
     EXPECT_TRUE(e.port.written.isEmpty());
-    EXPECT_EQ(e.meldungen(),
-              (QStringList{QStringLiteral("T%1\r\nUSER1").arg(ZusatzTexte::SchluesselUnlesbar), QStringLiteral("T265")}));
+    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T%1\r\nUSER1").arg(ZusatzTexte::SchluesselUnlesbar)});
+    EXPECT_EQ(e.f91.beendet, 1);
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
 }
 
@@ -381,37 +389,72 @@ TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
     }
 }
 
+namespace {
+
+// Row 1 of a batch of one: 29 users (three user-data frames), the first frame built, and the
+// gateway's reply 20 to it evaluated, which sends frame 2; its reply is taken but not evaluated.
+struct RahmenZwei : Netztransfer {
+    RahmenZwei()
+    {
+        benutzer = 29;
+        datensatz(1);
+        a.Prg_Zeile = 1;
+        a.Prg_Zeilen = 1;
+        EXPECT_TRUE(t.rahmen().Benutzerdaten_Erster(29).gebaut());
+        antwort(0x90, 1, 20);
+        warten([&] { return !netz.protokoll().isEmpty(); });
+        t.Timer3.stop();
+        EXPECT_EQ(netz.protokoll().size(), 1);
+        EXPECT_EQ(netz.protokoll().value(0).nummer, 2);
+        EXPECT_EQ(n.Netzw_RahmenNr, 2);
+        antwortZwei = z.RxBuf;
+        gesendet = port.written;
+    }
+    void antwort(quint8 befehl, quint8 nummer, quint8 status)
+    {
+        z.RxBuf.fill(0);
+        z.RxBuf[2] = befehl;
+        z.RxBuf[1] = nummer;
+        z.RxBuf[27] = status;
+        t.NetzwAntwort_Auswerten();
+    }
+    Puffer antwortZwei{};
+    QByteArray gesendet;
+};
+
+} // namespace
+
 TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
 {
-    // Status 20 for frame 1 of 3 sends frame 2; the same reply again, a reply for another frame,
-    // another command byte and an unknown status send nothing.
-    Netztransfer e;
-    e.benutzer = 29;
-    e.datensatz(1);
-    e.a.Prg_Zeile = 1;
-    e.a.Prg_Zeilen = 1;
-    ASSERT_TRUE(e.t.rahmen().Benutzerdaten_Erster(29).gebaut());
-    auto antwort = [&](quint8 befehl, quint8 nummer, quint8 status) {
-        e.z.RxBuf.fill(0);
-        e.z.RxBuf[2] = befehl;
-        e.z.RxBuf[1] = nummer;
-        e.z.RxBuf[27] = status;
-        e.t.NetzwAntwort_Auswerten();
+    // The same reply again, a reply for another frame, another command byte and an unknown status
+    // send nothing. The reply to the frame is waited for as long as the frame's own reply; when
+    // none comes, the row is given up and the batch goes on (here it ends: the row was its last).
+    struct Fall {
+        quint8 befehl, nummer, status;
     };
-    antwort(0x90, 1, 20);
-    warten([&] { return !e.netz.protokoll().isEmpty(); });
-    EXPECT_EQ(e.netz.protokoll().size(), 1);
-    EXPECT_EQ(e.netz.protokoll()[0].nummer, 2);
-    EXPECT_EQ(e.n.Netzw_RahmenNr, 2);
-    const QByteArray gesendet = e.port.written;
-    e.t.Timer3.stop();
-    antwort(0x90, 1, 20);
-    antwort(0x90, 3, 20);
-    antwort(0x91, 2, 32);
-    antwort(0x90, 2, 99);
-    EXPECT_EQ(e.port.written, gesendet);
-    EXPECT_TRUE(e.f91.marken.isEmpty());
-    EXPECT_EQ(e.n.Netzw_RahmenNr, 2);
+    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99}}) {
+        SCOPED_TRACE(int(f.status));
+        RahmenZwei e;
+        e.antwort(f.befehl, f.nummer, f.status);
+        EXPECT_EQ(e.port.written, e.gesendet);
+        EXPECT_EQ(e.n.Netzw_RahmenNr, 2);
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_EQ(e.z.EmpfangsModus, 0);
+    }
+
+    // The gateway's reply to frame 2 (it took all users) comes while the dispatcher waits after
+    // a second copy of the reply to frame 1: the transfer goes on with the date-and-time frame
+    // and the lock is programmed.
+    RahmenZwei e;
+    QTimer::singleShot(Wait::ms(1000), &e.netz, [&] {
+        e.z.RxBuf = e.antwortZwei;
+        e.z.NetzAntwortFlag = Antwort_Genommen;
+    });
+    e.antwort(0x90, 1, 20);
+    warten([&] { return e.f91.beendet > 0; });
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
 }
 
 TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)

@@ -74,10 +74,10 @@ struct F9Aufzeichnung : TransferFensterView {
     QStringList log;
 };
 
-// The batch window: the row marks, and each batch step runs `naechste` (outside the event that
-// ended the row, as the window's timer does).
+// The batch: the row marks, each batch step runs `naechste` (outside the event that ended the row,
+// as the batch's timer does), and the ends of its locks' transfers are counted.
 struct F91Aufzeichnung : BatchView {
-    bool sichtbar() const override { return offen; }
+    bool laeuft() const override { return offen; }
     void zeileMarkieren(int zeile, const QString& marke, const QString& text) override
     {
         marken[zeile] = marke + QStringLiteral(" ") + text;
@@ -89,10 +89,12 @@ struct F91Aufzeichnung : BatchView {
         if (naechste)
             QMetaObject::invokeMethod(&kontext, naechste, Qt::QueuedConnection);
     }
+    void schlossBeendet() override { ++beendet; }
     void anhalten() override { ++angehalten; }
     bool offen = true;
     QMap<int, QString> marken;
     int schritte = 0;
+    int beendet = 0;
     int angehalten = 0;
     std::function<void()> naechste;
     QObject kontext;
