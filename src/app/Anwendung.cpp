@@ -26,6 +26,7 @@
 #include "locks/Schlossverwaltung.h"
 #include "programming/F9.h"
 #include "programming/Programmierung.h"
+#include "programming/Stapellauf.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
@@ -99,6 +100,13 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     F9& f9 = m_programmierung->f9();
     m_transfer->kontext().F9 = &f9;
     m_transfer->kontext().F13 = m_programmierung.get();
+    // The batch of marked locks: its rows are marked and moved on by the door transfer and the
+    // network transfer, and its gateway rows go through the network transfer.
+    Stapellauf& stapel = m_programmierung->stapel();
+    m_transfer->kontext().F91 = &stapel;
+    m_netzwerk->setBatchView(&stapel);
+    m_netzwerk->setNetzBatchView(&stapel);
+    stapel.setNetzwerk(m_netzwerk.get());
     m_funk->sender().setTransferView(&f9);
     m_transfer->steuer().setTransferPhasenView(&f9);
     m_historienlesung.setBatterieView(&f9);

@@ -28,4 +28,8 @@ constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadec
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
+// The status of a batch row whose lock's data set cannot be assembled (short: a grid column):
+constexpr int StapelDateiUnlesbar = 247;   // a data file exists but cannot be read
+constexpr int StapelWertUngueltig = 258;   // a date or time of a data file cannot be converted
+constexpr int StapelAdresseUngueltig = 25; // the lock's address names no lock
 } // namespace ZusatzTexte

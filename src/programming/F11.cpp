@@ -156,9 +156,10 @@ void F11::Form_Load()
     m_mv13->hide();
     m_label3->setText(k.text(179));
 
-    // The history-from date, when the job reads the history.
+    // The history-from date, when the job reads the history (a batch: when it reads its locks').
     const Funkauftrag& a = m_u.auftrag;
-    if (a.Upload_Modus != 0 || a.Historie_Zuerst != 0) {
+    const bool stapel = m_u.zustand.Weg == Programmierzustand::Startweg::Stapel;
+    if (a.Upload_Modus != 0 || a.Historie_Zuerst != 0 || (stapel && a.Hist_Modus != 0)) {
         const QString ab = k.clock.today().addDays(-20).toString(DatumFormat);
         m_label4->setText(ab);
         m_u.historie.HistorieAbDatum = ab;
@@ -175,7 +176,8 @@ void F11::Form_Load()
     m_timer1.stop();
     m_timer1.setInterval(Wait::ms(500));
     m_timer1.start();
-    m_combo1->setVisible(k.einstellungen.automatischerPort());
+    // A batch reaches each lock through the station assigned to it: no station to choose.
+    m_combo1->setVisible(k.einstellungen.automatischerPort() && !stapel);
     m_check1->setText(k.text(268));
     m_check1->setChecked(true);
 }

@@ -33,8 +33,8 @@ struct Taste {
     bool frei;
 };
 const Taste Tasten[] = {
-    {"Prog.", 11, false},       // the marked locks to the batch window (not there yet)
-    {"SaveHistory", 12, false}, // the history of the marked locks (not there yet)
+    {"Prog.", 11, true},       // the marked locks programmed in a batch
+    {"SaveHistory", 12, true}, // the history of the marked locks read in a batch
     {"Zurück", 119, true},
 };
 
@@ -155,8 +155,12 @@ void F13::ergebnisZeigen(int zeile, int spalte, bool ok)
 
 void F13::Toolbar1_ButtonClick(const QString& schluessel)
 {
+    if (schluessel == QStringLiteral("Prog.") || schluessel == QStringLiteral("SaveHistory")) {
+        emit stapel(schluessel == QStringLiteral("SaveHistory"));
+        return;
+    }
     if (schluessel != QStringLiteral("Zurück"))
-        return; // the batch keys are disabled
+        return;
     m_u.zustand.F11_Modus = 0;
     m_u.k.fenster.setzen(pos());
     hide();

@@ -15,8 +15,8 @@ class QToolBar;
 // cells of their jobs (program, read, change the admin code) and batch marks. The row under the
 // mouse is shaded, following the pointer as it moves (nothing polls). A click on a job cell starts
 // that lock's job (Auftragsstart); the admin-code window then takes over. Of the toolbar, "Zurück"
-// leaves; "Prog." and "SaveHistory" hand the marked locks to the batch window and stay disabled
-// while there is none. The code-change column shows its cells disabled: its window is not there yet.
+// leaves; "Prog." and "SaveHistory" hand the marked locks to the batch (stapel()). The code-change
+// column shows its cells disabled: its window is not there yet.
 //
 // The window has no close box: "Zurück" hands its position on, hides it and reports geschlossen();
 // its owner shows the main window, restarts the adapter poll and destroys the window.
@@ -49,6 +49,8 @@ public:
 signals:
     // The admin-code window is to be opened for the lock just set up.
     void admincode();
+    // "Prog." (nurHistorie false) or "SaveHistory": the marked locks to the batch.
+    void stapel(bool nurHistorie);
     void geschlossen();
 
 protected:

@@ -38,6 +38,19 @@ bool Jobstart::stationWaehlen(const QString& eintrag)
     return art == Netzwerkzustand::Gateway;
 }
 
+bool Jobstart::codeNehmen(Codeeingabe& code)
+{
+    const auto bytes = code.packen();
+    if (!bytes) {
+        m_u.k.dialogs.info(Titel::Programm, m_u.k.text(61));
+        code.leeren();
+        return false;
+    }
+    m_u.daten.AdmCode_Bytes = *bytes;
+    code.leeren();
+    return true;
+}
+
 Jobstart::Folge Jobstart::starten(Codeeingabe& code, const Eingabe& e)
 {
     Kontext& k = m_u.k;
@@ -50,6 +63,14 @@ Jobstart::Folge Jobstart::starten(Codeeingabe& code, const Eingabe& e)
     a.Einheiten_Modus = 0;
     a.FS_Status_Text.clear();
     a.Abbruch_Anforderung = 0;
+
+    // The marked locks: the batch applies the data-start choice to each lock itself, and each
+    // row uses its own station.
+    if (p.Weg == Programmierzustand::Startweg::Stapel) {
+        if (!codeNehmen(code))
+            return Folge::Bleibt;
+        return m_stapelStart && m_stapelStart(e.datenNeu, QString()) ? Folge::Stapel : Folge::Bleibt;
+    }
     m_u.daten.Datenbeginn_Flag = e.datenNeu || p.Fingerabdruck ? 0 : 1;
 
     // The port of the lock's station: chosen in the list when several stations serve the locks.
@@ -59,26 +80,29 @@ Jobstart::Folge Jobstart::starten(Codeeingabe& code, const Eingabe& e)
     m_u.rahmen.Empfang_Zaehler = 0;
     const bool gateway = k.einstellungen.automatischerPort() && stationWaehlen(e.station);
     m_u.port.open(); // a port that stays closed is reported by the login's sending
-    if (gateway) {
+    const bool seriennummer = p.Weg == Programmierzustand::Startweg::Seriennummer;
+    if (gateway && (seriennummer || !m_stapelStart)) {
         k.dialogs.info(Titel::Programm, k.text(192) + QStringLiteral("\n\r") + k.text(193));
         return Folge::Bleibt;
     }
+    if (gateway) {
+        // The lock behind the chosen gateway: a batch of one through it; a read job reads its
+        // history only.
+        if (!codeNehmen(code))
+            return Folge::Bleibt;
+        if (a.Upload_Modus == 1)
+            a.Hist_Modus = 128;
+        return m_stapelStart(e.datenNeu, Stationswahl::serialAusEintrag(e.station)) ? Folge::Stapel : Folge::Bleibt;
+    }
 
-    const bool seriennummer = p.Weg == Programmierzustand::Startweg::Seriennummer;
     a.Kanal_Index = 0;
     m_u.einheiten.UnitFlags_Reset();
     if (seriennummer)
         a.Sende_Kanal = 1;
     m_u.rahmen.Rahmen_Zaehler = 0;
     m_u.rahmen.Animation_Zaehler = 0;
-    const auto bytes = code.packen();
-    if (!bytes) {
-        k.dialogs.info(Titel::Programm, k.text(61));
-        code.leeren();
+    if (!codeNehmen(code))
         return Folge::Bleibt;
-    }
-    m_u.daten.AdmCode_Bytes = *bytes;
-    code.leeren();
 
     if (seriennummer)
         return m_u.suche.Seriennummer_Lesen_Starten() ? Folge::Seriennummer : Folge::Zurueck;

@@ -1,5 +1,6 @@
 #include "programming/Programmierung.h"
 
+#include "common/GridModel.h"
 #include "common/GridView.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
@@ -8,13 +9,27 @@
 #include "programming/F11.h"
 #include "programming/F13.h"
 #include "programming/F9.h"
+#include "programming/F91.h"
+#include "programming/F92.h"
 #include "programming/Programmierzustand.h"
+#include "programming/Stapellauf.h"
+#include "programming/Stapeluebergabe.h"
 #include "programming/TransferGitter.h"
 
 Programmierung::Programmierung(const Programmierumgebung& umgebung, QObject* parent)
     : QObject(parent), m_u(umgebung), m_f9(std::make_unique<F9>(m_u.k, m_u.auftrag))
 {
     m_jobstart = std::make_unique<Jobstart>(m_u, [this] { f9Vorbereiten(); });
+    m_stapel = std::make_unique<Stapellauf>(m_u);
+    m_uebergabe = std::make_unique<Stapeluebergabe>(m_u, *m_stapel);
+    m_jobstart->setStapelStart([this](bool datenNeu, const QString& gateway) { return stapelStarten(datenNeu, gateway); });
+    // A direct row's lock shows in the transfer window before its login goes out.
+    m_stapel->setF9([this](const QString& schlossname, const Datensatz::Anzeige& anzeige) {
+        m_f9->schlossSetzen(schlossname, anzeige);
+        m_f9->Form_Load();
+        m_f9->zeigerAuf(0);
+        m_f9->zeigen();
+    });
     connect(m_f9.get(), &F9::geschlossen, this, &Programmierung::f9Geschlossen);
     connect(m_f9.get(), &F9::ergebnis, this, [this](bool ok) {
         if (m_lauf)
@@ -50,6 +65,7 @@ bool Programmierung::oeffnen()
         m_f13 = std::make_unique<F13>(m_u, m_f9.get());
         m_f13->F13_FormLaden();
         connect(m_f13.get(), &F13::admincode, this, &Programmierung::admincodeOeffnen);
+        connect(m_f13.get(), &F13::stapel, this, &Programmierung::stapelTaste);
         connect(m_f13.get(), &F13::geschlossen, this, [this] {
             m_f13.release()->deleteLater();
             emit zurueck();
@@ -115,6 +131,115 @@ void Programmierung::gestartet(Jobstart::Folge folge)
         m_lauf = Lauf{m_u.zustand.UnitNr, lesen ? TransferGitter::Lesen : TransferGitter::Programmieren, false};
         m_f9->zeigen();
         return;
+    case Folge::Stapel:
+        // The marked locks' batch takes the list's place; a lock sent through its gateway leaves
+        // the list open.
+        if (m_u.zustand.Weg == Programmierzustand::Startweg::Stapel && m_f13)
+            m_f13->hide();
+        else
+            freigebenUndZeigen();
+        f91Zeigen();
+        if (m_startzeitOffen) {
+            F92& f = f92();
+            f.F92_FormLaden();
+            f.show();
+            f.raise();
+            f.activateWindow();
+        }
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The batch
+
+F91& Programmierung::f91()
+{
+    if (!m_f91) {
+        m_f91 = std::make_unique<F91>(m_u.k, *m_stapel);
+        connect(m_f91.get(), &F91::geschlossen, this, &Programmierung::f91Geschlossen);
+    }
+    return *m_f91;
+}
+
+F92& Programmierung::f92()
+{
+    if (!m_f92) {
+        m_f92 = std::make_unique<F92>(m_u.k);
+        connect(m_f92.get(), &F92::zurueck, this, [this] {
+            // The batch does not start: the list again, with its marks.
+            m_startzeitOffen = false;
+            freigebenUndZeigen();
+        });
+        connect(m_f92.get(), &F92::starten, this, [this](const QDateTime& start) {
+            m_startzeitOffen = false;
+            if (m_stapel->starten(m_datenNeu, start))
+                markenLoeschen();
+            else
+                freigebenUndZeigen();
+            f91Zeigen();
+        });
+    }
+    return *m_f92;
+}
+
+void Programmierung::stapelTaste(bool nurHistorie)
+{
+    if (!m_f13)
+        return;
+    const GridModel& liste = m_f13->grid().gridModel();
+    if (nurHistorie ? m_uebergabe->SaveHistory(liste) : m_uebergabe->Prog(liste)) {
+        m_f13->setEnabled(false);
+        admincodeOeffnen();
+    }
+}
+
+bool Programmierung::stapelStarten(bool datenNeu, const QString& gateway)
+{
+    if (!gateway.isEmpty()) {
+        // The lock of this job, through the gateway chosen for it.
+        if (!m_f13 || m_stapel->uebernehmen(m_f13->grid().gridModel(), m_u.zustand.UnitNr, gateway) == 0)
+            return false;
+        return m_stapel->starten(datenNeu);
+    }
+    if (m_u.zustand.Prg_Spaetstart) {
+        m_datenNeu = datenNeu;
+        m_startzeitOffen = true;
+        return true;
+    }
+    if (!m_stapel->starten(datenNeu))
+        return false;
+    markenLoeschen();
+    return true;
+}
+
+void Programmierung::markenLoeschen()
+{
+    if (!m_f13)
+        return;
+    GridModel& g = m_f13->grid().gridModel();
+    for (int nr : m_stapel->schloesser())
+        if (nr >= 1 && nr < TransferGitter::Zeilen && g.text(nr, TransferGitter::Marke).trimmed() == QStringLiteral("X"))
+            g.setText(nr, TransferGitter::Marke, QString());
+}
+
+void Programmierung::f91Zeigen()
+{
+    F91& f = f91();
+    f.F91_FormLaden();
+    f.show();
+    f.setEnabled(true);
+    f.raise();
+    f.activateWindow();
+}
+
+void Programmierung::f91Geschlossen()
+{
+    // The batch goes on. A list that the batch hid is left for the main window, as by "Zurück".
+    if (m_f13 && !m_f13->isVisible() && !m_startzeitOffen) {
+        m_u.zustand.F11_Modus = 0;
+        m_f13.release()->deleteLater();
+        emit zurueck();
     }
 }
 

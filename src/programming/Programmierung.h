@@ -13,16 +13,24 @@
 class F11;
 class F13;
 class F9;
+class F91;
+class F92;
+class Stapellauf;
+class Stapeluebergabe;
 class WarteBoxView;
 
 // The lock-programming windows as the main window reaches them (toolbar key "PROG"): the transfer
 // lock list F13 (created and loaded at every opening, destroyed when the operator leaves it), the
-// admin-code window F11 and the transfer window F9 (made once, then hidden and shown). It wires
-// them together: a lock's job set up in F13 opens F11; F11's start shows F9 or the wait box;
-// closing F9 gives F13 back; the end of the job marks the lock's row with its result.
+// admin-code window F11, the transfer window F9, the batch window F91 and the start-time window
+// F92 (made once, then hidden and shown). It wires them together: a lock's job set up in F13 opens
+// F11; F11's start shows F9 or the wait box; closing F9 gives F13 back; the end of the job marks
+// the lock's row with its result. "Prog." and "SaveHistory" hand the marked locks to the batch
+// and open F11; its start hides F13 and shows F91 (and F92 first for a deferred start); closing
+// F91 leaves the list for the main window while the batch goes on.
 //
 // For the radio link it is the transfer list (TransferListeView) and owns the transfer window
-// (f9(): TransferFensterView, TransferView, TransferPhasenView, BatterieView).
+// (f9(): TransferFensterView, TransferView, TransferPhasenView, BatterieView) and the batch
+// (stapel(): BatchView, NetzBatchView), which lives as long as the program, whatever window is open.
 class Programmierung : public QObject, public TransferListeView {
     Q_OBJECT
 public:
@@ -45,6 +53,9 @@ public:
     F13* f13() const { return m_f13.get(); }
     F11& f11();
     F9& f9() const { return *m_f9; }
+    Stapellauf& stapel() const { return *m_stapel; }
+    F91& f91();
+    F92& f92();
     Programmierumgebung& umgebung() { return m_u; }
 
     // --- TransferListeView (nothing while the list is closed)
@@ -62,6 +73,14 @@ private:
     void f9Vorbereiten();
     void f9Geschlossen();
     void auftragBeendet();
+    // "Prog." or "SaveHistory" in F13.
+    void stapelTaste(bool nurHistorie);
+    // Jobstart's batch start (see Jobstart::StapelStart).
+    bool stapelStarten(bool datenNeu, const QString& gateway);
+    // The marked batch started: its marks in F13 cleared.
+    void markenLoeschen();
+    void f91Zeigen();
+    void f91Geschlossen();
 
     Programmierumgebung m_u;
     WarteBoxView* m_f18 = nullptr;
@@ -69,7 +88,14 @@ private:
     std::unique_ptr<Jobstart> m_jobstart;
     std::unique_ptr<F11> m_f11;
     std::unique_ptr<F13> m_f13;
+    std::unique_ptr<Stapellauf> m_stapel;
+    std::unique_ptr<Stapeluebergabe> m_uebergabe;
+    std::unique_ptr<F91> m_f91;
+    std::unique_ptr<F92> m_f92;
     std::function<void()> m_zurueck; // the opener of a serial read
+    // The deferred start: the start-time window is open, with the data-start choice of the code.
+    bool m_startzeitOffen = false;
+    bool m_datenNeu = true;
 
     // The lock whose job runs from the list, and its outcome as the transfer window showed it.
     struct Lauf {

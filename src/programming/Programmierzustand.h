@@ -14,8 +14,11 @@ struct Programmierzustand {
     enum class Startweg {
         Schloss,      // one lock of the transfer list, programmed or read (a direct transfer)
         Seriennummer, // a serial number learned by radio (the lock table, the attached-unit window)
+        Stapel,       // the marked locks handed to the batch ("Prog.", "SaveHistory")
     };
     Startweg Weg = Startweg::Schloss;
+    // 1: the batch of marked locks starts at a time picked in the start-time window.
+    quint8 Prg_Spaetstart = 0;
 
     // 3 when the transfer list opened the admin-code window, 0 when the lock table did: which
     // stations it offers, and whether its data-start box and history-from date can be used.

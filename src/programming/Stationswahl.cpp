@@ -74,7 +74,12 @@ QString serialAusEintrag(const QString& eintrag)
 
 std::optional<Station> stationAusEintrag(const QString& eintrag, const Stationszustand& s)
 {
-    const QString serial = serialAusEintrag(eintrag);
+    return stationMitSerial(serialAusEintrag(eintrag), s);
+}
+
+std::optional<Station> stationMitSerial(const QString& gesucht, const Stationszustand& s)
+{
+    const QString serial = gesucht.trimmed();
     if (serial.isEmpty())
         return std::nullopt;
     for (const StationRec& r : s.StationTab) {

@@ -49,5 +49,7 @@ struct Station {
 };
 QString serialAusEintrag(const QString& eintrag);
 std::optional<Station> stationAusEintrag(const QString& eintrag, const Stationszustand& s);
+// Station_Finden: the station whose serial is `serial` (without the blanks around it), as above.
+std::optional<Station> stationMitSerial(const QString& serial, const Stationszustand& s);
 
 } // namespace Stationswahl

@@ -8,6 +8,8 @@
 #include "link/transfer/Historienzustand.h"
 #include "programming/Codeeingabe.h"
 #include "programming/Programmierzustand.h"
+#include "programming/StapelGitter.h"
+#include "programming/Stapellauf.h"
 #include "app/F18.h"
 #include "link/transfer/EinheitTabelle.h"
 #include "link/transfer/Einheitensuche.h"
@@ -136,7 +138,9 @@ TEST(F11, TheStationList)
     EXPECT_TRUE(p.abwarten());
     EXPECT_EQ(p.sim.befehle().value(0), 4);
 
-    // A station behind a network gateway is not reached by a direct transfer: the window stays.
+    // A station behind a network gateway takes the lock as a batch of one through that gateway:
+    // no login goes to the lock, the batch window shows the row with the chosen station, and the
+    // list stays open. (No gateway answers on its port here: the row fails, the batch ends.)
     p.f9().Command2_Click();
     p.u.dialogs.answerNext(Dialogs::Answer::No);
     p.klicken(1, Programmieren);
@@ -146,15 +150,29 @@ TEST(F11, TheStationList)
     p.sim.protokollLeeren();
     p.u.dialogs.shown.clear();
     p.code("120345");
-    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T192\n\rT193"});
-    EXPECT_TRUE(p.f11().isVisible());
-    EXPECT_TRUE(p.sim.befehle().isEmpty());
-    // A list text without "[" names no station: the port stays, the station's kind is not taken.
+    EXPECT_FALSE(p.f11().isVisible());
+    Stapellauf& stapel = p.app->programmierung().stapel();
+    ASSERT_EQ(stapel.zeilen(), 1);
+    EXPECT_EQ(stapel.zeile(1).spalte[StapelGitter::StationSerial], "3/224/0/1/");
+    EXPECT_EQ(stapel.zeile(1).spalte[StapelGitter::Name], "Tor");
+    EXPECT_TRUE(p.app->programmierung().f91().isVisible());
+    EXPECT_TRUE(p.f13()->isVisible());
+    EXPECT_TRUE(warten([&] { return !stapel.laeuft(); }));
+    EXPECT_EQ(p.port.portNumber(), 4);
+    EXPECT_EQ(stapel.zeile(1).marke(), "#");
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    EXPECT_FALSE(p.sim.befehle().contains(4));
+    // A list text without "[" names no station: the port of the lock's station stays, and the
+    // kind of the station before (the gateway) is not taken.
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.klicken(1, Programmieren);
+    ASSERT_TRUE(p.f11().isVisible());
+    p.sim.protokollLeeren();
     p.stationen().setEditable(true);
     p.stationen().setEditText("Nord");
     p.f11().eingabe().leeren();
     p.code("120345");
-    EXPECT_EQ(p.port.portNumber(), 4);
+    EXPECT_EQ(p.port.portNumber(), 1);
     EXPECT_EQ(p.app->netzZustand().Adapterart, Netzwerkzustand::Gateway);
     EXPECT_TRUE(p.abwarten());
     EXPECT_EQ(p.sim.befehle().value(0), 4) << "a gateway left from before does not take over";

@@ -18,6 +18,8 @@
 #include "programming/F11.h"
 #include "programming/F13.h"
 #include "programming/F9.h"
+#include "programming/F91.h"
+#include "programming/F92.h"
 #include "programming/Programmierung.h"
 #include "programming/TransferGitter.h"
 #include "support/FakePortRegister.h"
@@ -74,7 +76,8 @@ inline QByteArray kanalsatz(const QByteArray& schloss, const QByteArray& system,
 }
 
 struct Programmierplatz {
-    Programmierplatz()
+    // `simPort`: the simulated station answers only on that COM port (0: on every port).
+    explicit Programmierplatz(int simPort = 0)
     {
         Wait::setTimeScale(0.01);
         u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "T"));
@@ -82,7 +85,7 @@ struct Programmierplatz {
         app = std::make_unique<Anwendung>(*u.k, port, portRegister);
         sim.setUhr(&u.clock);
         port.open();
-        anschliessen(sim, port);
+        anschliessen(sim, port, simPort);
     }
     ~Programmierplatz()
     {

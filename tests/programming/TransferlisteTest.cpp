@@ -106,8 +106,7 @@ TEST(Transferliste, AnUnreadableLockListIsSaid)
 }
 
 // The batch mark toggles on a lock with a name and an address, grey at 16 points; clicks on a dead
-// cell, a lock without a name or an inert column change nothing and touch no port. The keys that
-// hand the marked locks to the batch window stay disabled while there is none.
+// cell, a lock without a name or an inert column change nothing and touch no port.
 TEST(Transferliste, MarksAndClicksThatStartNothing)
 {
     Programmierplatz p;
@@ -134,8 +133,6 @@ TEST(Transferliste, MarksAndClicksThatStartNothing)
     EXPECT_TRUE(p.f13()->isEnabled());
 
     auto* leiste = p.f13()->findChild<QToolBar*>("Toolbar1");
-    EXPECT_FALSE(leiste->findChild<QAction*>("Prog.")->isEnabled());
-    EXPECT_FALSE(leiste->findChild<QAction*>("SaveHistory")->isEnabled());
     EXPECT_EQ(leiste->findChild<QAction*>("Prog.")->toolTip(), "T11");
     // "Zurück" gives the main window back.
     leiste->findChild<QAction*>(QString::fromUtf8("Zurück"))->trigger();

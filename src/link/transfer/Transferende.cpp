@@ -89,7 +89,9 @@ void Transferende::Zeile_Markieren()
 {
     if (stapelLaeuft() && m_t.a.Prg_Zeile != 0)
         m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral(">>"),
-                                text(Programmiert) + QStringLiteral(" - ") + m_t.a.FS_Status_Text);
+                                m_t.a.FS_Status_Text.isEmpty()
+                                    ? text(Programmiert)
+                                    : text(Programmiert) + QStringLiteral(" - ") + m_t.a.FS_Status_Text);
 }
 
 void Transferende::naechsterSchritt()

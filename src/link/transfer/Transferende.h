@@ -39,8 +39,8 @@ public:
     void Abgelehnt_Anzeigen();
     void Vorgang_Beendet_Anzeigen();
 
-    // The current batch row marked done (">>", text 266, " - " and the fingerprint status), the
-    // last row only while the batch runs.
+    // The current batch row marked done (">>", text 266, and " - " and the fingerprint status
+    // when there is one), the last row only while the batch runs.
     void Zeile_Markieren();
     // The lock of this row is done and rows remain: the transfer window cleared and hidden
     // (`nachEnde`: after answer 5), the row marked, the next row started 3 s later.

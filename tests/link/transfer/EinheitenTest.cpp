@@ -234,7 +234,7 @@ TEST(Einheiten, JobsOnlyAtSomeUnitsAndTheEndOfTheDoor)
         QStringList f9{"einheiten", "zeiger 3", "zeigen", "haken 3", "zeiger 5", "zeigen", "haken 5"};
         if (art == Art::Stapel) {
             f9 << "leeren";
-            EXPECT_EQ(t.f91.marken.value(1), QStringLiteral(">> T266 - "));
+            EXPECT_EQ(t.f91.marken.value(1), QStringLiteral(">> T266"));
             EXPECT_EQ(t.f91.schritte, 1);
             EXPECT_EQ(t.a.Prg_Zeile, 2);
             EXPECT_EQ(t.a.Prg_Schritt, "PrgNextDataset");
@@ -243,7 +243,7 @@ TEST(Einheiten, JobsOnlyAtSomeUnitsAndTheEndOfTheDoor)
             f9 << "haken 0" << "zeiger 5" << "ende T110" << "zeigen";
             EXPECT_EQ(t.f91.schritte, 0);
             if (art == Art::LetzteZeile) {
-                EXPECT_EQ(t.f91.marken.value(2), QStringLiteral(">> T266 - "));
+                EXPECT_EQ(t.f91.marken.value(2), QStringLiteral(">> T266"));
             } else {
                 EXPECT_TRUE(t.f91.marken.isEmpty());
             }

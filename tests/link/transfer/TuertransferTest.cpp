@@ -186,7 +186,7 @@ TEST(Tuertransfer, RefusedLogin)
 
         EXPECT_TRUE(t.u.dialogs.shown.isEmpty()) << kanalwechsel;
         EXPECT_EQ(t.f91.marken.value(1), "# T66  /  T70") << kanalwechsel;
-        EXPECT_EQ(t.f91.marken.value(2), ">> T266 - ") << kanalwechsel;
+        EXPECT_EQ(t.f91.marken.value(2), ">> T266") << kanalwechsel;
         EXPECT_EQ(t.f91.schritte, 1);
         EXPECT_EQ(t.a.Prg_Schritt, "PrgNextDataset");
         EXPECT_EQ(t.f9.log.last(), "ende T110");
@@ -587,7 +587,7 @@ TEST(Tuertransfer, AdapterUnpluggedMidJob)
     t.port.unplug();
     EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T290"});
     EXPECT_EQ(t.f91.angehalten, 1);
-    EXPECT_EQ(t.f91.marken, (QMap<int, QString>{{1, ">> T266 - "}}));
+    EXPECT_EQ(t.f91.marken, (QMap<int, QString>{{1, ">> T266"}}));
     EXPECT_EQ(t.f9.log, QStringList{"leeren nach ende"});
 
     // With no job, the adapter goes without a word.
@@ -838,8 +838,8 @@ TEST(Tuertransfer, BatchRowsAndASingleTransferAfterABatch)
     t.nachlauf();
 
     EXPECT_EQ(t.f91.marken.value(1), ">> T266 - FS-ERROR");
-    EXPECT_EQ(t.f91.marken.value(2), ">> T266 - ");
-    EXPECT_EQ(t.f91.marken.value(3), ">> T266 - ");
+    EXPECT_EQ(t.f91.marken.value(2), ">> T266");
+    EXPECT_EQ(t.f91.marken.value(3), ">> T266");
     EXPECT_EQ(t.f91.schritte, 2);
     EXPECT_EQ(t.befehle().count(4), 3);
     EXPECT_EQ(t.f9.log, (QStringList{"leeren nach ende", "leeren nach ende", "haken 0", "ende T110"}));

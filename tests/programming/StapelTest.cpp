@@ -1,0 +1,424 @@
+// The batch of marked locks, driven from the windows as an installer drives it: the locks marked in
+// the transfer list, "Prog." or "SaveHistory", the admin code, the start time in F92 on the test's
+// clock, the batch window's rows, Stop and Close. The locks sit behind a simulated station on COM 1
+// and a simulated network gateway on COM 2.
+#include "Anlage.h"
+#include "Programmierplatz.h"
+
+#include "link/port/PortZustand.h"
+#include "link/stations/Stationszustand.h"
+#include "programming/Spaetstart.h"
+#include "programming/StapelGitter.h"
+#include "programming/Stapellauf.h"
+#include "support/funksim/Netzsimulator.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QToolBar>
+
+using namespace TransferGitter;
+
+namespace {
+
+const SimAdresse Tor{0x01, 0x50, 0x0A, 0x01};
+const SimAdresse Lager{0x01, 0x50, 0x0A, 0x02};
+const SimAdresse Hof{0x01, 0x50, 0x0A, 0x03};
+const QByteArray Station = "1/2/30/4/255/";
+const QByteArray Gateway = "3/224/0/1/";
+const QByteArray GatewaySchluessel(16, '\x5A');
+
+// A record of the station assignment file: the station's name and serial.
+QByteArray zuordnung(const QByteArray& serial)
+{
+    return QByteArray(serial == Gateway ? "Gateway" : "Halle").leftJustified(16, ' ') + serial.leftJustified(20, ' ') +
+           QByteArray(12, ' ');
+}
+
+// The user Anna (code 120345) with access to locks 1 to 3.
+Anlage::Benutzer anna()
+{
+    Anlage::Benutzer b;
+    b.name = "Anna";
+    b.code = "120345";
+    b.zutritt = {{1, 'X'}, {2, 'X'}, {3, 'X'}};
+    return b;
+}
+
+// Locks 1 "Tor", 2 "Lager" and 3 "Hof", each with the user Anna (code 120345); Tor and Hof behind
+// the station, Lager behind the gateway (or the station with `lagerDirekt`). Hof refuses the admin
+// code. The list is open, the stations scanned ("SET": each lock served by its own station).
+struct Stapelplatz : Programmierplatz {
+    explicit Stapelplatz(bool lagerDirekt = false) : Programmierplatz(1)
+    {
+        anschliessen(netz, port, 2);
+        netz.gateway().schluessel = GatewaySchluessel;
+        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "01.50.0A.01"}, {2, "Lager", "01.50.0A.02"},
+                                                         {3, "Hof", "01.50.0A.03"}}));
+        u.schreiben("DAT/LOCKCLASSCOMX.CMB",
+                    zuordnung(Station) + zuordnung(lagerDirekt ? Station : Gateway) + zuordnung(Station));
+        Anlage anlage(u);
+        anlage.benutzer(1, anna());
+        anlage.benutzerSpeichern();
+        sim.schloss(Tor, 1, QStringLiteral("123456"));
+        if (lagerDirekt)
+            sim.schloss(Lager, 1, QStringLiteral("123456"));
+        sim.schloss(Hof, 1, QStringLiteral("654321"));
+        starten();
+        u.k->einstellungen.setAutoPortFlag("SET");
+        Stationszustand& st = app->stationsZustand();
+        st.Stationen_Anzahl = 2;
+        app->ports().PortKandidaten_Anzahl = 2;
+        stationEintragen(0, "VODAREVOVIV Halle", Station, "1", QByteArray(16, '\x11'));
+        stationEintragen(1, "Gateway", Gateway, "2", GatewaySchluessel);
+        liste();
+    }
+    void stationEintragen(int zeile, const QByteArray& name, const QByteArray& serial, const QByteArray& portNr,
+                          const QByteArray& schluessel)
+    {
+        StationRec& r = app->stationsZustand().StationTab[size_t(zeile)];
+        r.Serial = serial.leftJustified(StationRec::SerialBreite, ' ', true);
+        r.Name = name.leftJustified(StationRec::NameBreite, '\0', true);
+        r.Port = portNr.leftJustified(StationRec::PortBreite, ' ', true);
+        std::copy(schluessel.begin(), schluessel.end(), r.Key.begin());
+    }
+
+    void taste(const char* name) { f13()->findChild<QToolBar*>("Toolbar1")->findChild<QAction*>(name)->trigger(); }
+    // The locks marked, "Prog." with the answers to its two questions, the admin code typed.
+    void programmieren(std::initializer_list<int> schloesser, bool spaet = false)
+    {
+        for (int k : schloesser)
+            klicken(k, Marke);
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        u.dialogs.answerNext(spaet ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        taste("Prog.");
+        ASSERT_TRUE(f11().isVisible());
+        code("123456");
+        u.dialogs.shown.clear();
+    }
+    bool batchEnde(int ms = 20000)
+    {
+        return warten([&] { return stapel().zustand() == Stapellauf::Zustand::Beendet; }, ms);
+    }
+    Stapellauf& stapel() { return app->programmierung().stapel(); }
+    F91& f91() { return app->programmierung().f91(); }
+    F92& f92() { return app->programmierung().f92(); }
+    QString status(int zeile) { return stapel().zeile(zeile).spalte[StapelGitter::Status]; }
+    QString marke(int zeile) { return stapel().zeile(zeile).marke(); }
+    // Frames the simulated station took for the lock at `adresse`.
+    int rahmenAn(const SimAdresse& adresse)
+    {
+        int n = 0;
+        for (const SimRahmen& r : sim.protokoll())
+            n += r.ziel == adresse ? 1 : 0;
+        return n;
+    }
+
+    Netzsimulator netz;
+};
+
+} // namespace
+
+// An installer programs a building at night: three locks marked, "Prog.", the code once, the start
+// two minutes ahead. The countdown checks the data sets and sends nothing; the batch window can be
+// closed and the list opened again meanwhile. In the start minute the batch runs unattended: the
+// direct lock and the lock behind the gateway hold their data, the lock that refuses the code is
+// marked failed with its text, and no message box opens before the batch's end message.
+TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
+{
+    Stapelplatz p;
+    p.programmieren({1, 2, 3}, true);
+    F92& f92 = p.f92();
+    ASSERT_TRUE(f92.isVisible());
+    EXPECT_TRUE(p.f91().isVisible());
+    EXPECT_FALSE(p.f13()->isVisible());
+    // Preset to the clock's minute (07:08); minute 00 is offered too.
+    EXPECT_EQ(p.label(f92, "Label4")->text(), "05.03.2026 / 07:08");
+    EXPECT_EQ(f92.minuten().count(), 60);
+    EXPECT_EQ(f92.minuten().item(0)->text(), "00");
+    EXPECT_EQ(f92.stunden().currentRow(), 7);
+    f92.minuten().setCurrentRow(10);
+    EXPECT_EQ(p.label(f92, "Label4")->text(), "05.03.2026 / 07:10");
+    QTest::mouseClick(p.knopf(f92, "Command2"), Qt::LeftButton);
+
+    // Counting down: the rows checked, the time left shown, the marks cleared in the list.
+    QLabel* rest = p.label(p.f91(), "Label5");
+    ASSERT_TRUE(warten([&] { return rest->isVisible(); }));
+    EXPECT_EQ(rest->text(), "T272  [ 00 : 02 ]  hh:mm");
+    EXPECT_EQ(p.label(p.f91(), "Label3")->text(), "T270  05.03.2026 07:10");
+    for (int z : {1, 2, 3}) {
+        EXPECT_EQ(p.marke(z), "*");
+        EXPECT_EQ(p.status(z), "T259");
+        EXPECT_EQ(p.g().text(z, Marke), "");
+    }
+    GridModel& raster = p.f91().grid().gridModel();
+    EXPECT_EQ(raster.text(2, StapelGitter::Name), "Lager");
+    EXPECT_EQ(raster.text(2, StapelGitter::Marke), "*");
+    // Closed, and the list opened again: the batch waits on.
+    QTest::mouseClick(p.knopf(p.f91(), "Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(p.f91().isVisible());
+    EXPECT_TRUE(p.app->hauptfenster()->isVisible());
+    p.liste();
+    warten([] { return false; }, 300);
+    EXPECT_TRUE(p.sim.protokoll().isEmpty());
+    EXPECT_TRUE(p.netz.protokoll().isEmpty());
+    EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Countdown);
+    EXPECT_FALSE(p.belegung().frei());
+
+    // 07:10:00: the batch starts.
+    p.u.clock.current = QDateTime(QDate(2026, 3, 5), QTime(7, 10));
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.status(1), "T266");
+    EXPECT_EQ(p.marke(2), ">>");
+    EXPECT_EQ(p.status(2), "T266");
+    EXPECT_EQ(p.marke(3), "#");
+    EXPECT_EQ(p.status(3), "T66  /  T70");
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    EXPECT_EQ(p.u.dialogs.shown.value(0).title, Titel::Programm);
+    EXPECT_TRUE(p.belegung().frei());
+
+    SimEinheit& tor = *p.sim.finden(Tor);
+    ASSERT_EQ(tor.benutzer.size(), 1);
+    EXPECT_TRUE(tor.benutzer.first().name.startsWith("Anna"));
+    EXPECT_TRUE(p.sim.fehlerhafte().isEmpty()) << p.sim.fehlerhafte().value(0).text().toStdString();
+    EXPECT_TRUE(p.netz.fehlerhafte().isEmpty());
+    EXPECT_EQ(p.netz.gateway().benutzerAnzahl, 1);
+    ASSERT_EQ(p.netz.gateway().alleBenutzer().size(), 1);
+    EXPECT_TRUE(p.netz.gateway().alleBenutzer()[0].mid(1, 16).startsWith("Anna"));
+    EXPECT_EQ(p.netz.protokoll().first().ziel, Lager);
+    EXPECT_TRUE(p.sim.finden(Hof)->benutzer.isEmpty());
+}
+
+// Stop during the second row: its lock finishes, the third lock never starts, and the batch ends
+// without its message - whether the second lock is reached directly or through the gateway.
+TEST(Stapel, StopLetsTheLockUnderWayFinish)
+{
+    for (bool direkt : {true, false}) {
+        SCOPED_TRACE(direkt ? "direct" : "gateway");
+        Stapelplatz p(direkt);
+        auto stoppen = [&] {
+            QMetaObject::invokeMethod(&p.f91(), [&] { QTest::mouseClick(p.knopf(p.f91(), "Command2"), Qt::LeftButton); },
+                                      Qt::QueuedConnection);
+        };
+        // The second row's first frame goes out: Stop.
+        bool gedrueckt = false;
+        QObject::connect(&p.sim, &Funksimulator::empfangen, &p.sim, [&](const SimRahmen& r) {
+            if (r.ziel == Lager && !gedrueckt) {
+                gedrueckt = true;
+                stoppen();
+            }
+        });
+        QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&] {
+            if (!gedrueckt) {
+                gedrueckt = true;
+                stoppen();
+            }
+        });
+        p.programmieren({1, 2, 3});
+        ASSERT_TRUE(p.batchEnde());
+        EXPECT_TRUE(gedrueckt);
+        EXPECT_EQ(p.marke(1), ">>");
+        EXPECT_EQ(p.marke(2), ">>");
+        EXPECT_EQ(p.marke(3), "*");
+        EXPECT_EQ(p.rahmenAn(Hof), 0);
+        EXPECT_TRUE(p.u.dialogs.shown.isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
+        EXPECT_TRUE(p.belegung().frei());
+        EXPECT_FALSE(p.knopf(p.f91(), "Command2")->isEnabled());
+        warten([] { return false; }, 200);
+        EXPECT_EQ(p.rahmenAn(Hof), 0);
+    }
+}
+
+// The keys of the list: Cancel at either question of "Prog." cancels it with the marks kept, and
+// so does Cancel in the admin-code window; "SaveHistory" reads the marked locks' history only;
+// while a batch runs another one is refused with the radio's message.
+TEST(Stapel, TheKeysHandTheMarkedLocksOver)
+{
+    Stapelplatz p;
+    p.klicken(1, Marke);
+    p.klicken(3, Marke);
+    for (int abbruch : {0, 1}) {
+        if (abbruch == 1)
+            p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+        p.taste("Prog.");
+        EXPECT_FALSE(p.f11().isVisible());
+        EXPECT_TRUE(p.f13()->isEnabled());
+    }
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Prog.");
+    ASSERT_TRUE(p.f11().isVisible());
+    EXPECT_FALSE(p.f13()->isEnabled());
+    EXPECT_EQ(p.stapel().zeilen(), 2);
+    QTest::mouseClick(p.knopf(p.f11(), "Command2"), Qt::LeftButton);
+    EXPECT_TRUE(p.f13()->isEnabled());
+    EXPECT_EQ(p.g().text(1, Marke), "X");
+    EXPECT_EQ(p.g().text(3, Marke), "X");
+    EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Leer);
+
+    // "SaveHistory": the history of Tor is read into a history file, nothing is programmed; Hof
+    // refuses the code.
+    p.sim.finden(Tor)->historie = {{QDateTime(QDate(2026, 3, 4), QTime(9, 15)), "ANNA", 0x01}};
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("SaveHistory");
+    ASSERT_TRUE(p.f11().isVisible());
+    EXPECT_EQ(p.label(p.f11(), "Label4")->text(), "13.02.2026"); // the history-from date
+    p.code("123456");
+    ASSERT_TRUE(p.f91().isVisible());
+    EXPECT_EQ(p.g().text(1, Marke), "");
+    // A second batch while this one runs.
+    p.u.dialogs.shown.clear();
+    p.app->programmierung().f13()->Toolbar1_ButtonClick(QStringLiteral("SaveHistory"));
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T273"});
+    EXPECT_EQ(p.stapel().zeilen(), 2);
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.marke(2), "#");
+    EXPECT_TRUE(p.sim.finden(Tor)->benutzer.isEmpty());
+    EXPECT_TRUE(QFile::exists(p.u.dir() + "/HIST/H_20260305_070809_Tor.HST"));
+}
+
+// "Prog." with the history first: each lock's history is read before it is programmed, the
+// direct lock's in the same transfer, the gateway's lock's through the gateway ("<<" until its
+// programming marks it done).
+TEST(Stapel, HistoryFirstThenProgrammed)
+{
+    Stapelplatz p;
+    p.sim.finden(Tor)->historie = {{QDateTime(QDate(2026, 3, 4), QTime(9, 15)), "ANNA", 0x01}};
+    p.netz.gateway().historie = {{QDateTime(QDate(2026, 3, 3), QTime(8, 0)), "BERT", 0x01}};
+    p.klicken(1, Marke);
+    p.klicken(2, Marke);
+    p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Prog.");
+    ASSERT_TRUE(p.f11().isVisible());
+    p.code("123456");
+    p.u.dialogs.shown.clear();
+    QStringList lagerMarken;
+    QObject::connect(&p.stapel(), &Stapellauf::zeileGeaendert, &p.stapel(), [&](int zeile) {
+        if (zeile == 2)
+            lagerMarken << p.marke(2);
+    });
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.sim.befehle().count(23), 2); // the history records, then programmed
+    EXPECT_EQ(p.sim.finden(Tor)->benutzer.size(), 1);
+    EXPECT_TRUE(QFile::exists(p.u.dir() + "/HIST/H_20260305_070809_Tor.HST"));
+    EXPECT_EQ(p.netz.typen(), (QList<int>{10, 20, 30}));
+    EXPECT_EQ(lagerMarken.mid(lagerMarken.indexOf("<<")), (QStringList{"<<", ">>"}));
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+}
+
+// Each lock gets its own data set and the operator's data-start choice (the box unticked: 1),
+// also after a lock with a fingerprint user (which gets 0). A data set refused when its row comes
+// (a file became unreadable after the check) marks the row failed with its reason and the batch
+// goes on; nothing of that lock is sent. A message of a row's radio job goes into its status.
+TEST(Stapel, EachLockTakesItsOwnDataSet)
+{
+    Stapelplatz p(true);
+    Anlage anlage(p.u);
+    Anlage::Benutzer finger;
+    finger.name = "Finger";
+    finger.zutritt = {{1, 'F'}};
+    finger.fsSlot = 1;
+    finger.fsId = "1234567";
+    finger.vorlage = "4 : 0 : 7 : 9 : ";
+    anlage.benutzer(2, finger);
+    anlage.benutzer(1, anna());
+    anlage.benutzerSpeichern();
+    QObject::connect(&p.stapel(), &Stapellauf::zeileGeaendert, &p.stapel(), [&](int zeile) {
+        if (zeile == 2 && p.marke(2) == ">>")
+            anlage.unlesbar(QStringLiteral("BX10X52WUJ9.UZG"));
+    });
+    p.sim.eingreifen({SimEingriff::Art::Slot, 10, 3000}); // Tor answers an impossible user slot
+
+    for (int k : {1, 2, 3})
+        p.klicken(k, Marke);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Prog.");
+    p.f11().findChild<QCheckBox*>("Check1")->setChecked(false);
+    p.code("123456");
+    p.u.dialogs.shown.clear();
+    ASSERT_TRUE(p.batchEnde());
+
+    EXPECT_EQ(p.marke(1), "#");
+    EXPECT_EQ(p.status(1), "T66 - T72");
+    EXPECT_EQ(p.sim.finden(Tor)->zuletzt.value(39).left(1).toHex(), "00"); // a fingerprint lock
+    EXPECT_EQ(p.marke(2), ">>");
+    EXPECT_EQ(p.sim.finden(Lager)->zuletzt.value(39).left(1).toHex(), "01");
+    EXPECT_EQ(p.marke(3), "#");
+    EXPECT_EQ(p.status(3), "T247");
+    EXPECT_EQ(p.rahmenAn(Hof), 0);
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+}
+
+// Rows that cannot run: every data set refused by the check (each row says why, nothing is sent,
+// the end message at once); a last row whose station is not in the station table ends the batch
+// with the same message.
+TEST(Stapel, RowsThatCannotRun)
+{
+    {
+        Stapelplatz p;
+        Anlage(p.u).unlesbar(QStringLiteral("T6WRSSISN.TSD"));
+        p.programmieren({1, 2});
+        ASSERT_TRUE(p.batchEnde());
+        for (int z : {1, 2}) {
+            EXPECT_EQ(p.marke(z), "-");
+            EXPECT_EQ(p.status(z), "T247");
+        }
+        EXPECT_TRUE(p.sim.protokoll().isEmpty());
+        EXPECT_TRUE(p.netz.protokoll().isEmpty());
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    }
+    Stapelplatz p;
+    p.app->stationsZustand().StationTab[1] = StationRec{}; // the gateway is gone
+    p.programmieren({1, 2});
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.marke(2), "-");
+    EXPECT_EQ(p.status(2), "T262");
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    EXPECT_TRUE(p.belegung().frei());
+}
+
+// The start time: the preset takes the present minute (00 included); the countdown counts minute
+// boundaries, so a start at 13:30 is 90 minutes away at 12:00:40 and 89 at 12:01:05; a start
+// that has passed is due.
+TEST(Stapel, TheStartTimeAndTheTimeLeft)
+{
+    Spaetstart s;
+    s.voreinstellen(QDateTime(QDate(2026, 3, 5), QTime(14, 0, 30)));
+    EXPECT_EQ(s.zusammenfassung(), "05.03.2026 / 14:00");
+    EXPECT_EQ(s.restMinuten(QDateTime(QDate(2026, 3, 5), QTime(14, 0, 59))), 0);
+
+    struct Fall {
+        QTime jetzt;
+        qint64 minuten;
+        const char* rest;
+    };
+    s.Start_Stunde = 13;
+    s.Start_Minute = 30;
+    const Fall faelle[] = {
+        {QTime(12, 0, 40), 90, "[ 01 : 30 ]"},
+        {QTime(12, 1, 5), 89, "[ 01 : 29 ]"},
+        {QTime(13, 29, 59), 1, "[ 00 : 01 ]"},
+        {QTime(13, 30, 0), 0, "[ 00 : 00 ]"},
+        {QTime(15, 0), -90, "[ 00 : 00 ]"},
+    };
+    Sprachtexte texte;
+    for (const Fall& f : faelle) {
+        const QDateTime jetzt(QDate(2026, 3, 5), f.jetzt);
+        EXPECT_EQ(s.restMinuten(jetzt), f.minuten) << f.rest;
+        EXPECT_TRUE(s.zeilen(jetzt, texte).rest.contains(QString::fromLatin1(f.rest)));
+    }
+    // Across midnight, by the date.
+    s.Start_Datum = QDate(2026, 3, 6);
+    s.Start_Stunde = 0;
+    s.Start_Minute = 5;
+    EXPECT_EQ(s.restMinuten(QDateTime(QDate(2026, 3, 5), QTime(23, 50, 10))), 15);
+}
