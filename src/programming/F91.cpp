@@ -25,16 +25,17 @@ struct Spalte {
     int breite;
     Qt::Alignment ausrichtung;
 };
-// Columns 3 to 15 are hidden: they carry what the batch reads of the lock's row.
+// Columns 3 to 15 are hidden: they carry what the batch reads of the lock's row. The status
+// column takes the width the name (20 characters) leaves, so that a failed row's two texts fit.
 const Spalte Spaltentabelle[Spalten] = {
     {650, Qt::AlignRight | Qt::AlignTop},    // number
-    {3500, Qt::AlignLeft | Qt::AlignVCenter}, // name
+    {2900, Qt::AlignLeft | Qt::AlignVCenter}, // name
     {2000, Qt::AlignCenter},                 // address
     {0, Qt::AlignLeft}, {0, Qt::AlignLeft}, {0, Qt::AlignLeft}, {0, Qt::AlignLeft}, {0, Qt::AlignLeft},
     {0, Qt::AlignLeft}, {0, Qt::AlignCenter}, {0, Qt::AlignCenter}, {0, Qt::AlignCenter}, {0, Qt::AlignLeft},
     {0, Qt::AlignLeft}, {0, Qt::AlignLeft}, {0, Qt::AlignLeft},
     {600, Qt::AlignCenter},                  // mark
-    {3500, Qt::AlignLeft | Qt::AlignVCenter}, // status
+    {4100, Qt::AlignLeft | Qt::AlignVCenter}, // status
 };
 
 QLabel* zeile(QWidget* eltern, const char* name, int oben, const QColor& farbe)

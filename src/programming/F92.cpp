@@ -89,8 +89,9 @@ F92::F92(Kontext& kontext) : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHi
 
 void F92::F92_FormLaden()
 {
+    // Over the batch window's rows, below its title.
     if (m_k.fenster.gesetzt())
-        move(m_k.fenster.punkt());
+        move(m_k.fenster.punkt() + QPoint(Twips::toPx(2400), Twips::toPx(1800)));
     m_start.voreinstellen(m_k.clock.now());
     m_mv92->setSelectedDate(m_start.Start_Datum);
     for (QListWidget* l : {m_list1, m_list2})

@@ -200,14 +200,20 @@ void Stapellauf::zeileStarten(int ab, bool historie)
     m_u.rahmen.Empfang_Zaehler = 0;
     quint8 art = 0;
     m_u.netz.Adapterart = NetzwAdapter_Pruefen(serial, art) ? art : Netzwerkzustand::Direktadapter;
-    const auto station = Stationswahl::stationMitSerial(serial, m_u.stationen);
-    if (!station || !station->port) {
-        zeileAufgeben(zeile, QStringLiteral("-"), text(KeineStation));
-        return;
+    if (serial.isEmpty() && !m_u.k.einstellungen.automatischerPort() && Stationswahl::portGueltig(port.portNumber())) {
+        // One port chosen by hand, and no station scanned for the lock: that port, as a single
+        // lock's job takes it.
+        port.open();
+    } else {
+        const auto station = Stationswahl::stationMitSerial(serial, m_u.stationen);
+        if (!station || !station->port) {
+            zeileAufgeben(zeile, QStringLiteral("-"), text(KeineStation));
+            return;
+        }
+        port.setPortNumber(*station->port);
+        port.open(); // a port that stays closed is reported by the first frame
+        std::copy(station->schluessel.begin(), station->schluessel.end(), m_u.stationen.AktivKey.begin());
     }
-    port.setPortNumber(*station->port);
-    port.open(); // a port that stays closed is reported by the first frame
-    std::copy(station->schluessel.begin(), station->schluessel.end(), m_u.stationen.AktivKey.begin());
 
     if (m_u.netz.Adapterart == Netzwerkzustand::Gateway) {
         if (historie) {

@@ -386,6 +386,27 @@ TEST(Stapel, RowsThatCannotRun)
     EXPECT_TRUE(p.belegung().frei());
 }
 
+// With one port chosen by hand and no station scanned, each lock is reached on that port, as a
+// single lock's job reaches it.
+TEST(Stapel, OnePortChosenByHand)
+{
+    Programmierplatz p;
+    p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "01.50.0A.01"}}));
+    p.sim.schloss(Tor, 1, QStringLiteral("123456"));
+    p.starten();
+    p.liste();
+    ASSERT_EQ(p.g().text(1, StationSerial), "");
+    p.klicken(1, Marke);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.f13()->Toolbar1_ButtonClick(QStringLiteral("Prog."));
+    p.code("123456");
+    Stapellauf& stapel = p.app->programmierung().stapel();
+    ASSERT_TRUE(warten([&] { return stapel.zustand() == Stapellauf::Zustand::Beendet; }));
+    EXPECT_EQ(stapel.zeile(1).marke(), ">>");
+    EXPECT_EQ(p.sim.befehle().value(0), 4);
+}
+
 // The start time: the preset takes the present minute (00 included); the countdown counts minute
 // boundaries, so a start at 13:30 is 90 minutes away at 12:00:40 and 89 at 12:01:05; a start
 // that has passed is due.

@@ -120,10 +120,10 @@ void Transferende::Naechste_Zeile(bool nachEnde)
 void Transferende::Fehlschlag(const QString& zeilentext, int anzeigeText)
 {
     Zeitgeber_Anhalten();
+    // A channel search's wait box closes with the transfer it searched for.
+    if (m_t.F18)
+        m_t.F18->verbergen();
     if (zeilenUebrig()) {
-        // The channel search's wait box closes with the row it searched for.
-        if (m_t.F18)
-            m_t.F18->verbergen();
         m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
         m_t.F91->blinkenAnhalten(false);
         naechsterSchritt();
