@@ -290,6 +290,10 @@ void F12::zurueck()
 {
     if (m_geschlossen)
         return;
+    // Whichever way the window is left (its key or the desktop's close), an open name or serial
+    // editor goes into its cell first, so that a save stores what the operator typed.
+    if (!Editoren_schliessen())
+        return;
     if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(89), m_k.text(60)) && !speichern())
         return; // not saved: the window stays with its changes
     m_geschlossen = true;

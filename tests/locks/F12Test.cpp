@@ -80,6 +80,37 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(u.lesen(Liste), tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
 }
 
+TEST(F12, TheDesktopsCloseSavesWhatTheOpenEditorsHold)
+{
+    // Closed by the desktop while a box is open, "Yes" to the question: the lock is saved with
+    // what the operator typed, not with the box's emptied cell.
+    struct Fall {
+        int spalte;
+        const char* tasten;
+        QByteArray feld; // the record's bytes 0..19 (name) or 28..39 (serial)
+    };
+    const Fall faelle[] = {
+        {Name, "Hoftor", QByteArray("Hoftor").leftJustified(20, '\0')},
+        {SerienNr, "0B4A0012", "0B 4A 00 12 "},
+    };
+    for (const Fall& f : faelle) {
+        TestUmgebung u;
+        u.schreiben(Liste, tuer("", "", "", "XXXXX"));
+        Schlossfenster w(u);
+        w.oeffnen();
+        w.tasteAufZelle(1, f.spalte, f.tasten[0]);
+        for (const char* c = f.tasten + 1; *c; ++c) {
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << f.spalte;
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        }
+        w.f->close();
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+        EXPECT_FALSE(w.f->isVisible());
+        const QByteArray satz = satzAus(u.lesen(Liste), 45, 1);
+        EXPECT_EQ(f.spalte == Name ? satz.left(20) : satz.mid(28, 12), f.feld) << f.spalte;
+    }
+}
+
 TEST(F12, TheNameEditorTakesOnlyNameCharactersAndRefusesNamesOfOtherLocks)
 {
     TestUmgebung u;
