@@ -1,7 +1,6 @@
 #include "users/Dateikonvertierung.h"
 
 #include "common/AE_Einstellung.h"
-#include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/Grenzen.h"
 #include "common/Hilfsroutinen.h"
@@ -89,16 +88,9 @@ QByteArray alt1NachAlt2(const QByteArray& a)
 
 QByteArray alt2NachBenutzersatz(const QByteArray& a)
 {
-    QByteArray name = teil(a, 0, 16);
-    // A name holds only what Namen_Filter lets pass; a name that needs no change is kept byte for
-    // byte.
-    const QByteArray gelesen = Field::trimField(name);
-    const QByteArray gefiltert = CodePage::toCp1252(Hilfsroutinen::Namen_Filtern(CodePage::fromCp1252(gelesen)));
-    if (gefiltert != gelesen) {
-        name = gefiltert;
-        name.resize(16, ' ');
-    }
-    QByteArray s = name;
+    // The name is carried over as stored: the name filter is a rule for typing, not for what a
+    // file already holds (the locks know the user by this name).
+    QByteArray s = teil(a, 0, 16);
     s += QByteArray(15, ' ');                     // PbGruppeID
     s += teil(a, 31, 4);                          // Status
     s += teil(a, 35, 10);                         // Code

@@ -43,8 +43,8 @@ TEST(Dateikonvertierung, RecordsOfEachFormByteForByte)
     const QByteArray neu = Dateikonvertierung::alt2NachBenutzersatz(a2);
     EXPECT_EQ(neu, feld("Anna", 16) + QByteArray(15, ' ') + feld("1/2", 4) + feld("123456", 10) + feld("Tor", 16) +
                        feld("1 : 2 : 3 : 4", 41) + feld("9 : 8", 93) + "  " + QByteArray(21, ' ') + feld("X-X", 201));
-    // A name with characters the name filter refuses keeps only the others.
-    EXPECT_EQ(Dateikonvertierung::alt2NachBenutzersatz(feld("A;b-c", 16) + a2.mid(16)).left(16), feld("Abc", 16));
+    // A name with characters that typing would refuse is carried over as stored.
+    EXPECT_EQ(Dateikonvertierung::alt2NachBenutzersatz(feld("Meier-Ost", 16) + a2.mid(16)).left(16), feld("Meier-Ost", 16));
 
     QByteArray ae("3140FF082015");
     EXPECT_EQ(Dateikonvertierung::aeAltNachAE(ae), QByteArray("31") + QByteArray(4, '\0') + "082015" + QByteArray(229, '\0'));
