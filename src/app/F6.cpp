@@ -5,6 +5,7 @@
 #include "common/CellEditor.h"
 #include "common/CodePage.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
@@ -13,6 +14,7 @@
 #include "common/Speicherfehler.h"
 #include "link/Schnittstelle.h"
 #include "link/Stationen.h"
+#include "link/StationRec.h"
 #include "link/Stationszustand.h"
 
 #include <QAction>
@@ -128,6 +130,8 @@ F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, S
 
     m_text3 = new QLineEdit(this);
     m_text3->setObjectName(QStringLiteral("Text3"));
+    // Only what the station's name field holds: a paste is filtered, then cut to its 20 characters.
+    Eingabefilter::einrichten(*m_text3, StationRec::NameBreite, Eingabefilter::cp1252Zeichen);
     m_editor = new CellEditor(m_text3);
     m_editor->setKeyHandler([this](int& code) { editorTaste(code); });
     connect(m_editor, &CellEditor::doubleClicked, this, [this] {
@@ -361,7 +365,7 @@ void F6::editorOeffnen(int zeile, int spalte, int taste)
     if (zeile < 1 || spalte != 2 || m.text(zeile, 2).trimmed().isEmpty())
         return;
     // Enter opens the editor with the name; a character starts a new name with it.
-    if (taste != 0 && taste != 13 && taste < 32)
+    if (taste != 0 && taste != 13 && (taste < 32 || !Eingabefilter::cp1252Zeichen(QChar(taste))))
         return;
     m_alterName = m.text(zeile, 2);
     m_portText = m.text(zeile, 3).trimmed();
@@ -384,7 +388,8 @@ void F6::editorTaste(int& code)
     } else if (code == 27) {
         code = 0;
         editorAbbrechen();
-    } else if (code >= 32 && m_text3->text().size() - m_text3->selectedText().size() >= NameMax) {
+    } else if (code >= 32 && (m_text3->text().size() - m_text3->selectedText().size() >= NameMax ||
+                              !Eingabefilter::cp1252Zeichen(QChar(code)))) {
         code = 0;
     }
 }

@@ -3,9 +3,9 @@
 #include "common/CellEditor.h"
 #include "common/CsvAusgabe.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
 #include "common/GridView.h"
-#include "common/Hilfsroutinen.h"
 #include "common/Clock.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
@@ -105,20 +105,12 @@ void F12::editorenAnlegen()
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setFont(schrift);
-    m_text1->setMaxLength(19);
     m_namenEditor = new CellEditor(m_text1);
     m_namenEditor->setKeyHandler([this](int& code) { Text1_KeyPress(code); });
     connect(m_namenEditor, &CellEditor::doubleClicked, this, &F12::Text1_DblClick);
     // Whatever way text gets in (typed, pasted, dropped), the name keeps only what the name
-    // filter passes: the name later names the lock's history files.
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString gefiltert = Hilfsroutinen::Namen_Filtern(text);
-        if (gefiltert != text) {
-            const int pos = m_text1->cursorPosition() - int(text.size() - gefiltert.size());
-            m_text1->setText(gefiltert);
-            m_text1->setCursorPosition(std::max(pos, 0));
-        }
-    });
+    // filter passes, at most 19 characters: the name later names the lock's history files.
+    Eingabefilter::einrichten(*m_text1, 19, Eingabefilter::namenZeichen);
 
     for (int i = 0; i < 4; ++i) {
         auto* box = new QLineEdit(this);

@@ -5,6 +5,7 @@
 #include "common/CodePage.h"
 #include "common/CsvAusgabe.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
@@ -116,7 +117,8 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
     m_text2 = new QLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setFont(m_fgk3->font());
-    m_text2->setMaxLength(GruppenLayout::Name_Breite);
+    // Only what the group file's name field holds: a paste is filtered, then cut to 40.
+    Eingabefilter::einrichten(*m_text2, GruppenLayout::Name_Breite, Eingabefilter::cp1252Zeichen);
     m_namenEditor = new CellEditor(m_text2);
     m_namenEditor->setKeyHandler([this](int& code) { Text2_KeyPress(code); });
     connect(m_namenEditor, &CellEditor::doubleClicked, this, &Schaltuhrfenster::Text2_DblClick);
@@ -345,7 +347,7 @@ void Schaltuhrfenster::FGK3_KeyPress(int code)
 {
     // A character starts the name editor with it; Enter and the other control keys start it
     // with the name as it is.
-    m_namensTaste = code >= 32 ? code : 0;
+    m_namensTaste = code >= 32 && Eingabefilter::cp1252Zeichen(QChar(code)) ? code : 0;
     FGK3_DblClick();
 }
 

@@ -3,10 +3,10 @@
 #include "common/CellEditor.h"
 #include "common/CsvAusgabe.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
-#include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
@@ -15,6 +15,7 @@
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerliste.h"
 #include "users/Benutzerraster.h"
+#include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
 #include "users/Benutzerzustand.h"
@@ -147,12 +148,10 @@ void F5::editorenAnlegen()
     m_text2 = textfeld("Text2", 8);
     m_text2->setAlignment(Qt::AlignCenter);
     m_text7 = textfeld("Text7", 16);
-    // Pasted text keeps only what the keys' filters let pass.
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString f = Hilfsroutinen::Namen_Filtern(t);
-        if (f != t)
-            m_text1->setText(f);
-    });
+    // Pasted text keeps only what the keys' filters let pass, then what fits the file's field: the
+    // screen shows what is stored.
+    Eingabefilter::einrichten(*m_text1, Benutzersatz::Name.breite, Eingabefilter::namenZeichen);
+    Eingabefilter::einrichten(*m_text7, Benutzersatz::Bezeichnung.breite, Eingabefilter::cp1252Zeichen);
     connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& t) {
         QString f;
         for (const QChar c : t) {

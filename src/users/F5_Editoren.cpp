@@ -3,6 +3,7 @@
 
 #include "common/CellEditor.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Hilfsroutinen.h"
@@ -223,8 +224,8 @@ void F5::Text7_KeyPress(int& code)
     } else if (code == 13 || code == 9) {
         code = 0;
         Text7_DblClick();
-    } else if (m_text7->text().size() >= 16 && code != 8) {
-        code = 0;
+    } else if ((m_text7->text().size() >= 16 && code != 8) || (code >= 32 && !Eingabefilter::cp1252Zeichen(QChar(code)))) {
+        code = 0; // a character the user file cannot hold is not taken
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -414,6 +415,16 @@ TEST(Stationsfenster, AStationIsRenamedByRadio)
     EXPECT_EQ(liste.mid(65, 65), satz("200/201/202/203/", " Neu", "4"));
     EXPECT_EQ(liste.mid(130, 65), satz("7/7/7/7/7/", "Kellerraum", "6"));
     EXPECT_EQ(liste.mid(195, 65), satz("8/8/8/8/8/", "Werkstatt", "xx"));
+
+    // A pasted name keeps what Windows-1252 holds and is then cut to the field's 20 characters:
+    // the list file stores what the screen shows.
+    p.doppelklick(3, 2);
+    QApplication::clipboard()->setText(QString::fromUtf8("Keller Ω→ Süd 漢 Nebengebäude"));
+    QTest::keySequence(&p.editor(), QKeySequence::Paste);
+    EXPECT_EQ(p.editor().text(), QString::fromUtf8("Keller  Süd  Nebenge"));
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    p.taste("Speichern");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP").mid(130, 65), satz("7/7/7/7/7/", "Keller  S\xfc" "d  Nebenge", "6"));
 }
 
 TEST(Stationsfenster, ThePopupOpensTheSystemsViewOfTheSerialAdapters)

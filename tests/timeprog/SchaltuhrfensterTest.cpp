@@ -244,6 +244,33 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     EXPECT_EQ(datei.mid(4 * 71 + 56, 15), QByteArray("PB_826009691").leftJustified(15, ' '));
 }
 
+TEST(Schaltuhrfenster, AGroupNameHoldsOnlyWhatTheGroupFileKeeps)
+{
+    // Pasted into either switch's name editor: what Windows-1252 cannot hold is refused, then
+    // the name is cut to the file's 40 characters; the file stores what the screen shows.
+    const struct {
+        const Schaltuhrart& art;
+        int zeile;
+        const char* datei;
+        int laenge;
+    } faelle[] = {{Schaltuhrart::Person, 3, "DAT/TIMGRP33T7.PBG", 71}, {Schaltuhrart::Schloss, 1, "DAT/TIMGRP44T8_S.SBS", 66}};
+    for (const auto& f : faelle) {
+        TestUmgebung u;
+        Fenster w(u, f.art);
+        QLineEdit* t = w.text2();
+        zelleDoppelklicken(w.fgk3(), f.zeile, 1);
+        ASSERT_TRUE(t->isVisible());
+        QApplication::clipboard()->setText(QString::fromUtf8("Frühschicht Ω Süd \u2192 漢字 Büro, Lager und Werkstatt Ost"));
+        QTest::keySequence(t, QKeySequence::Paste);
+        const QString erwartet = QString::fromUtf8("Frühschicht  Süd   Büro, Lager und Werks");
+        EXPECT_EQ(t->text(), erwartet);
+        QTest::keyClick(t, Qt::Key_Return);
+        EXPECT_EQ(w.gruppenZeilen().text(f.zeile, 1), erwartet);
+        w.taste("Speichern");
+        EXPECT_EQ(u.lesen(f.datei).mid((f.zeile - 1) * f.laenge + 3, 40), erwartet.toLatin1());
+    }
+}
+
 TEST(Schaltuhrfenster, TheSlotCheckListRefusesOffSlotsAndSetsTheMask)
 {
     TestUmgebung u;

@@ -303,6 +303,18 @@ TEST(Benutzerfenster, TheCellEditors)
     QTest::keyClick(bez, Qt::Key_Return);
     EXPECT_EQ(m.text(3, Bezeichnung), "Key-Nummer-12345");
     EXPECT_TRUE(b.f5().geaendert());
+    // What the user file cannot hold is refused, typed or pasted; a paste is then cut to 16, so
+    // that the file stores what the cell shows.
+    m.setCurrent(4, Bezeichnung);
+    QTest::keyClick(&g, 'S');
+    QKeyEvent omega(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("Ω"));
+    QApplication::sendEvent(bez, &omega);
+    QApplication::clipboard()->setText(QString::fromUtf8("üd Ω-Flügel 漢 Nord West"));
+    QTest::keySequence(bez, QKeySequence::Paste);
+    QTest::keyClick(bez, Qt::Key_Return);
+    EXPECT_EQ(m.text(4, Bezeichnung), QString::fromUtf8("Süd -Flügel  Nor"));
+    b.taste("Speichern");
+    EXPECT_EQ(b.benutzerdatei().mid(2 * 419 + 45, 16), "S\xfc" "d -Fl\xfcgel  Nor");
 }
 
 TEST(Benutzerfenster, SavingAndLeaving)
