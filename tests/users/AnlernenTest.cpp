@@ -13,8 +13,10 @@
 #include "users/Schluesselanlernen.h"
 
 #include "Benutzerumgebung.h"
+#include "support/Gitterbedienung.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -282,6 +284,40 @@ TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
     a.m().setText(3, Name, "Bert");
     ASSERT_TRUE(a.f5().Benutzer_Speichern());
     EXPECT_EQ(a.benutzerdatei().mid(419 + 195, 2), "FS");
+}
+
+// A slot is free only when neither the saved user file nor the table holds it: a finger deleted,
+// or a table emptied by "Neu", without saving keeps its saved template from being overwritten.
+TEST(Anlernen, AnEnrolmentNeverTakesASlotTheSavedFileHolds)
+{
+    for (const char* vorher : {"FS_loeschen", "Neu"}) {
+        Anlernen a;
+        a.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "", "826000000", "F", "", "Slot_Nr: 001") +
+                                                 benutzer("Bert", "", "826000001", "F", "", "Slot_Nr: 002") + benutzer("Carl"));
+        const QByteArray gespeichert = QByteArray(249 * 3028, ' ') + QByteArray(3028, 'a') + QByteArray(3028, 'b');
+        a.u.schreiben("DAT/TEmpTCD0UPK.FSD", gespeichert);
+        a.taste(QString::fromUtf8("Zurück"));
+        ASSERT_TRUE(a.oeffnen());
+        ASSERT_EQ(a.m().text(2, Bezeichnung), "Slot_Nr: 001");
+
+        // The operator deletes Anna's finger (or empties the table) and does not save.
+        if (QByteArray(vorher) == "Neu") {
+            a.taste("Neu");
+            a.m().setText(4, Name, "Carl");
+        } else {
+            mausAufZelle(a.grid(), 2, Finger, QEvent::MouseButtonPress);
+            a.f5().menue("F5_Fingerscan")->hide();
+            a.eintrag("FS_loeschen");
+            ASSERT_EQ(a.m().text(2, Bezeichnung), "");
+        }
+        a.sim.station().finger = SimStation::Finger{{13, 14}, QByteArray("\x03\x00\x01", 3), 2};
+        a.app->benutzerzustand().BenutzerZeile[1] = 4;
+        a.eintrag("FS_anerlen");
+        ASSERT_TRUE(a.warteAufText(4, Bezeichnung, "Slot_Nr: 003")) << vorher << " " << a.m().text(4, Bezeichnung).toStdString();
+        const QByteArray datei = a.u.lesen("DAT/TEmpTCD0UPK.FSD");
+        EXPECT_EQ(datei.left(251 * 3028), gespeichert) << vorher; // Anna's and Bert's templates stay
+        EXPECT_EQ(datei.mid(251 * 3028, 5), feld(" 4", 5));
+    }
 }
 
 // A template longer than the file's field holds (3000 characters) is not stored cut: nothing is
