@@ -292,6 +292,13 @@ void F5::F5_FormLaden()
     m_list2->setCurrentRow(0);
 }
 
+void F5::Ansicht_Auffrischen()
+{
+    m_z.Mark_Name = 1;
+    m_kreuz->start();
+    Benutzerraster::EKey_Farben_Setzen(raster(), m_k.paths);
+}
+
 void F5::Toolbar1_ButtonClick(const QString& schluessel)
 {
     if (schluessel == QLatin1String("Neu")) {

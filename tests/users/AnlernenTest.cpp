@@ -148,7 +148,8 @@ TEST(Anlernen, RadioKeyRequestsChannelModeStationAndCancel)
 TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
 {
     Anlernen a;
-    // Synchronise: the key of Anna (slot 1) is marked synchronised, text 169, the window reloaded.
+    // Synchronise: the key of Anna (slot 1) is marked synchronised, text 169, its cell black; the
+    // answer, which may come at any moment, leaves the operator's unsaved edits alone.
     a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
     a.m().setText(5, Name, "unsaved");
     a.eintrag("key_synchron");
@@ -156,7 +157,7 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     EXPECT_EQ(a.u.dialogs.shown.last().title, "INFO");
     EXPECT_EQ(a.kanal(1), kanalsatz("7", "7", "0"));
     EXPECT_EQ(a.kanal(2), kanalsatz("5", "7", "1"));
-    EXPECT_EQ(a.m().text(5, Name), ""); // reloaded from the file
+    EXPECT_EQ(a.m().text(5, Name), "unsaved");
     EXPECT_EQ(a.app->benutzerzustand().Text6, "1 : 2 : 3 : 4 ");
     EXPECT_EQ(a.m().cellForeColor(2, Schluessel), QColor(0, 0, 0));
 
@@ -169,13 +170,18 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     EXPECT_EQ(a.m().cellBackColor(2, Schluessel), QColor(255, 255, 0));
     EXPECT_EQ(a.m().currentRow(), 2);
 
-    // A key nobody holds: no message, the window reloaded.
+    // A key nobody holds: no message, the edits still there, the key colours as the channel file
+    // has them.
     a.u.dialogs.shown.clear();
-    a.m().setText(5, Name, "unsaved");
+    a.m().setText(6, Name, "also unsaved");
+    a.m().setCellForeColor(3, Schluessel, QColor(0, 0, 0));
     a.sim.station().ekey = SimStation::EKey{{9, 9, 9, 9}, {}};
     a.eintrag("key_synchron");
-    ASSERT_TRUE(warten([&] { return a.m().text(5, Name).isEmpty(); }, 2000));
+    ASSERT_TRUE(warten([&] { return a.app->benutzerzustand().Text6 == "9 : 9 : 9 : 9 "; }, 2000));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T76"});
+    EXPECT_EQ(a.m().text(5, Name), "unsaved");
+    EXPECT_EQ(a.m().text(6, Name), "also unsaved");
+    EXPECT_EQ(a.m().cellForeColor(3, Schluessel), QColor(255, 0, 0));
 
     // The station cannot read a key: status 102, the message of the operation pending when the
     // report arrives.

@@ -566,15 +566,16 @@ TEST(Benutzerfenster, TheSearchWindowFindsNamesCodesAndDesignations)
     EXPECT_EQ(m.cellBackColor(2, Code), QColor(255, 255, 0));
     EXPECT_FALSE(m.cellBackColor(4, Code).isValid());
     EXPECT_FALSE(m.cellBackColor(5, Name).isValid());
-    // No hit: the window is filled again from its files (unsaved edits are lost).
+    // No hit: the window gets its pointer cross and freezing back; the unsaved edits stay.
     m.setText(6, Name, "unsaved");
     suchen("nobody", 2);
-    EXPECT_EQ(m.text(6, Name), "");
+    EXPECT_EQ(m.text(6, Name), "unsaved");
     EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
     EXPECT_EQ(b.app->benutzerzustand().Mark_Name, 1);
-    // An empty text: text 59.
+    // An empty text: text 59, the edits still there.
     suchen("", 0);
     EXPECT_EQ(b.u.dialogs.texts(), QStringList{"T59"});
+    EXPECT_EQ(m.text(6, Name), "unsaved");
     // The close button gives the window back.
     b.taste("Suchen");
     QTest::mouseClick(b.app->benutzer().f16()->findChild<QPushButton*>("Command2"), Qt::LeftButton);
