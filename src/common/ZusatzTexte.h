@@ -16,10 +16,18 @@ constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (i
 // The user window:
 constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path follow
 constexpr int TransponderZuLang = 292;     // the transponder just read has an identifier longer than the user file keeps: nothing is stored
+// Languages, stations and data files:
+constexpr int SpracheFehlt = 293;          // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
+constexpr int KeineStation = 294;          // a station search found no radio station (no adapter, or none answered)
 // The jobs of a door's attached units, and the fingerprint templates:
 constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number cannot be read; " " and the unit's number 1..5 follow
 constexpr int KryptoFehlt = 296;           // the job key or the encipherment of a unit's templates is not available
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
+// Data files:
+constexpr int DateiLaengeFalsch = 298;     // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
+constexpr int SicherungBehalten = 299;     // the start-up conversion kept the file it replaced beside it; CR LF and the copy's path follow
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
+// Lines of the original numbering that no window used:
+constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file
 } // namespace ZusatzTexte

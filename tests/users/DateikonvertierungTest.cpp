@@ -65,12 +65,16 @@ TEST(Dateikonvertierung, TheOldestUserFileReachesTheUserFileInOneStart)
     TestUmgebung u;
     benutzerTexte(*u.k);
     u.schreiben(Alt1, alt1("Anna", "X-X") + alt1("Bert", "--X"));
-    // The current file: its records 1 to 251 are replaced, record 252 stays.
+    // The current file: its records 1 to 251 are replaced, record 252 stays; the whole file is
+    // kept beside it first (over the copy of an earlier conversion), and the message says where.
     const QByteArray jenseits(419, 'Z');
-    u.schreiben(Neu, QByteArray(251 * 419, 'Y') + jenseits);
+    const QByteArray aktuell = QByteArray(251 * 419, 'Y') + jenseits;
+    u.schreiben(Neu, aktuell);
+    u.schreiben(Neu + ".BAK", "earlier copy");
 
     Dateikonvertierung::Dateien_Konvertieren(*u.k);
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_01", "T182 / Stp_02"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_01", "T182 / Stp_02\r\nT299\r\n" + u.dir() + "/" + Neu + ".BAK"}));
+    EXPECT_EQ(u.lesen(Neu + ".BAK"), aktuell);
     EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
     EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Information);
     EXPECT_FALSE(da(u, Alt1));
@@ -103,7 +107,10 @@ TEST(Dateikonvertierung, TheSecondFormAloneAndTheUnitFile)
     u.schreiben(Ae, ae);
 
     Dateikonvertierung::Dateien_Konvertieren(*u.k);
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_02", "T182 / Stp_03"}));
+    // No user file to keep; the unit file is kept beside itself.
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_02", "T182 / Stp_03\r\nT299\r\n" + u.dir() + "/" + Ae + ".BAK"}));
+    EXPECT_FALSE(da(u, Neu + ".BAK"));
+    EXPECT_EQ(u.lesen(Ae + ".BAK"), ae);
     EXPECT_FALSE(da(u, Alt2));
     EXPECT_FALSE(da(u, AeAlt));
     EXPECT_EQ(u.lesen(Neu).size(), 251 * 419);
