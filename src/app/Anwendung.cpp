@@ -137,8 +137,8 @@ int Anwendung::Main()
     hauptfensterErzeugen();
     EinstellungenDatei::Port_Einstellen(m_port, m_k.einstellungen);
 
-    // 6. The screen texts.
-    Sprache_Laden();
+    // 6. The screen texts; without the file the settings name, the German ones.
+    Sprache_Laden(true);
 
     // 7. Older data files into the current ones.
     Dateikonvertierung::Dateien_Konvertieren(m_k);
@@ -197,7 +197,7 @@ void Anwendung::fensterAnmelden()
     });
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Version"), [this] {
         if (!m_f1)
-            m_f1 = std::make_unique<F1>(m_k);
+            m_f1 = std::make_unique<F1>(m_k, *m_f2);
         m_f1->Form_Load();
         m_f1->show();
         m_f1->raise();
@@ -264,18 +264,30 @@ F18& Anwendung::warteBox()
     return *m_f18;
 }
 
-void Anwendung::Sprache_Laden()
+void Anwendung::Sprache_Laden(bool beimStart)
 {
-    SprachDatei::laden(m_k.paths, m_k.einstellungen.Sprachname, m_k.texte);
+    QString fehlt;
+    if (!SprachDatei::laden(m_k.paths, m_k.einstellungen.Sprachname, m_k.texte) && beimStart) {
+        // A settings file naming a language whose file is missing (or a damaged one) would leave
+        // every caption empty, the menus among them: the German texts are shown instead, and from
+        // now on the settings name German.
+        fehlt = m_k.paths.programFile(QStringLiteral("ZEV_") + m_k.einstellungen.sprache() + QStringLiteral(".DAT"));
+        if (SprachDatei::laden(m_k.paths, SprachDatei::Standard, m_k.texte))
+            m_k.einstellungen.setSprache(QString::fromLatin1(SprachDatei::Standard));
+        else
+            fehlt.clear(); // no language at all: nothing to say it in
+    }
     if (m_f2)
         m_f2->Sprache_Beschriften();
     m_fenster.fensterBeschriften();
+    if (!fehlt.isEmpty())
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::SpracheFehlt) + QStringLiteral("\r\n") + fehlt);
 }
 
 void Anwendung::spracheGewechselt()
 {
     einstellungenSpeichern(false);
-    Sprache_Laden();
+    Sprache_Laden(false);
     F2_Laden();
 }
 

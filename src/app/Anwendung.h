@@ -60,8 +60,10 @@ public:
     void Vorgaben_Setzen();
 
     // The language file into the text table, then the captions of the main window and of the
-    // registered editor windows.
-    void Sprache_Laden();
+    // registered editor windows. At start-up (`beimStart`) a missing file falls back to the
+    // German one, which the settings then name, and the operator is told once (text 293); after
+    // a change of language to a missing file the texts stay as they were.
+    void Sprache_Laden(bool beimStart = false);
 
     // Ends the program as "Ende" does: the settings are saved (a failure is reported unless
     // `quiet`), the port is closed, every wait ends and the event loop quits.
