@@ -177,7 +177,7 @@ void Anwendung::fensterAnmelden()
     });
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Schnittstelle"), [this] {
         if (!m_f6) {
-            m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, *m_schnittstelle,
+            m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, m_ports, *m_schnittstelle,
                                         [this] { return einstellungenSpeichern(false); });
             connect(m_f6.get(), &F6::zurueck, this, [this] {
                 m_f2->Zurueck(false, false);

@@ -11,7 +11,9 @@
 #include "common/Kontext.h"
 #include "common/Shell.h"
 #include "common/Twips.h"
+#include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
+#include "link/PortZustand.h"
 #include "link/Schnittstelle.h"
 #include "link/Stationen.h"
 #include "link/StationRec.h"
@@ -53,12 +55,13 @@ QString vergleichsname(const QString& name)
 
 } // namespace
 
-F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Schnittstelle& schnittstelle,
-       std::function<bool()> einstellungenSpeichern)
+F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
+       Schnittstelle& schnittstelle, std::function<bool()> einstellungenSpeichern)
     : QWidget(nullptr, Qt::Window),
       m_k(kontext),
       m_stationen(stationen),
       m_tabelle(tabelle),
+      m_ports(ports),
       m_schnittstelle(schnittstelle),
       m_einstellungenSpeichern(std::move(einstellungenSpeichern))
 {
@@ -125,7 +128,7 @@ F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, S
     m_suchen->setGeometry(16, 116 + Twips::toPx(19 * m.defaultRowHeight()) + 16, 200, 30);
     connect(m_suchen, &QPushButton::clicked, this, [this] {
         if (!m_beschaeftigt)
-            Command1_Click();
+            Command1_Click(true);
     });
 
     m_text3 = new QLineEdit(this);
@@ -178,7 +181,7 @@ void F6::Form_Load()
     const bool automatisch = m_k.einstellungen.automatischerPort();
     m_check->setChecked(automatisch);
     if (automatisch)
-        Check1_Click();
+        Check1_Click(false);
     Adapterliste_Laden();
 }
 
@@ -208,14 +211,14 @@ void F6::layoutSetzen(bool automatisch)
         setFixedSize(450, 157);
 }
 
-void F6::Check1_Click()
+void F6::Check1_Click(bool melden)
 {
     if (!m_check->isChecked()) {
         layoutSetzen(false);
     } else {
         layoutSetzen(true);
         m_schnittstelle.Ports_Suchen();
-        Command1_Click();
+        Command1_Click(melden);
     }
     update();
 }
@@ -236,10 +239,12 @@ void F6::gridLeeren()
     m.setRedraw(true);
 }
 
-void F6::Command1_Click()
+void F6::Command1_Click(bool melden)
 {
     const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
     gridLeeren();
+    // Without an adapter nothing is asked (and the table keeps what an earlier scan found).
+    const bool gefragt = !m_check->isChecked() || m_ports.PortKandidaten_Anzahl > 0;
     m_stationen.Stationen_Suchen();
 
     GridModel& m = m_grid->gridModel();
@@ -255,6 +260,13 @@ void F6::Command1_Click()
         m.setCellPicture(r, 4, BildDa);
     }
     m.setRedraw(true);
+
+    // A search the operator started that found no station says so.
+    bool gefunden = false;
+    for (int r = 1; r <= GescannteZeilen && !gefunden; ++r)
+        gefunden = !m.text(r, 1).trimmed().isEmpty();
+    if (melden && (!gefragt || !gefunden))
+        m_k.dialogs.info(Titel::Programm, m_k.text(ZusatzTexte::KeineStation));
 }
 
 void F6::Adapterliste_Laden()

@@ -197,6 +197,37 @@ TEST(Stationsfenster, TheListFileShowsWhichStationsArePresent)
     EXPECT_FALSE(p.grid().cellBackColor(4, 2).isValid());
 }
 
+TEST(Stationsfenster, ASearchThatFindsNoStationSaysSo)
+{
+    // No adapter plugged in: the opening's own scan says nothing, the scan button and the ticked
+    // box do (text 294); so does an adapter whose station does not answer.
+    {
+        Programm p("RESET", 1);
+        p.starten();
+        p.oeffnen();
+        p.check().click();
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D294"});
+        EXPECT_EQ(p.u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+        QTest::mouseClick(p.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"D294", "D294"}));
+
+        Funksimulator& stumm = p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+        stumm.eingreifen({SimEingriff::Art::Schweigen, 108, 0, SimEingriff::Immer});
+        p.check().click();
+        p.check().click();
+        EXPECT_EQ(p.u.dialogs.texts().size(), 3);
+        EXPECT_EQ(p.zeile(1), "|                |                    ||0");
+    }
+    // A station that answers: the button is quiet.
+    Programm q("SET", 1);
+    q.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    q.starten();
+    q.oeffnen();
+    QTest::mouseClick(q.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(q.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(q.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+}
+
 TEST(Stationsfenster, APortChosenByHandIsSaved)
 {
     Programm p("RESET", 5);
