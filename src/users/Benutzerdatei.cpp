@@ -155,7 +155,8 @@ QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)
     QByteArray id = "-";
     const QString gruppe = Leerzeichen::links(m.text(r, Gruppe));
     for (int g = 0; g < PbGruppe::Gruppen; ++g) {
-        if (Leerzeichen::links(Benutzerraster::Gruppenname(pb[size_t(g)])) == gruppe) {
+        if (!Benutzerraster::nieBenannt(pb[size_t(g)]) &&
+            Leerzeichen::links(Benutzerraster::Gruppenname(pb[size_t(g)])) == gruppe) {
             id = gruppenKennung(pb[size_t(g)]);
             break;
         }

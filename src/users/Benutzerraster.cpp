@@ -145,7 +145,14 @@ void PbGruppen_Laden(const AppPaths& paths, Zeitgruppen::Tabelle& pb)
 
 QString Gruppenname(const QByteArray& eintrag)
 {
-    return CodePage::fromCp1252(eintrag.mid(PbGruppe::Name, PbGruppe::Name_Breite));
+    // Cut at the first NUL: a group record never filled shows as an empty name, not as boxes.
+    return CodePage::fromCp1252(Hilfsroutinen::Bis_Null_Kopieren(eintrag.mid(PbGruppe::Name, PbGruppe::Name_Breite),
+                                                                 PbGruppe::Name_Breite + 1));
+}
+
+bool nieBenannt(const QByteArray& eintrag)
+{
+    return eintrag.size() <= PbGruppe::Name || eintrag.at(PbGruppe::Name) == '\0';
 }
 
 QStringList Gruppenliste(const Zeitgruppen::Tabelle& pb)

@@ -8,6 +8,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Leerzeichen.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/ZusatzTexte.h"
@@ -287,7 +288,12 @@ void F5::F5_FormLaden()
 
     m_list1->hide();
     m_list1->clear();
-    m_list1->addItems(Benutzerraster::Gruppenliste(m_gruppen.PbGruppen));
+    // Each item shows its name without the field's trailing blanks and gives the cell the whole
+    // 40-character field, by which the save finds the group.
+    for (const QString& eintrag : Benutzerraster::Gruppenliste(m_gruppen.PbGruppen)) {
+        auto* item = new QListWidgetItem(Leerzeichen::rechts(eintrag), m_list1);
+        item->setData(Qt::UserRole, eintrag);
+    }
     m_list1->setCurrentRow(0);
     m_list2->setCurrentRow(0);
 }

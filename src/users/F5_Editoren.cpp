@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QVariant>
 
 using namespace Benutzerspalten;
 
@@ -22,6 +23,13 @@ namespace {
 QString startzeichen(int code)
 {
     return code > 0 ? QString(QChar(code)) : QString();
+}
+
+// What a list item writes into its cell: the text it stands for, when it shows it shortened.
+QString zellText(const QListWidgetItem* item)
+{
+    const QVariant ganz = item->data(Qt::UserRole);
+    return ganz.isValid() ? ganz.toString() : item->text();
 }
 
 void oeffnenMit(CellEditor* editor, QLineEdit* text, const QString& inhalt, bool mitTaste)
@@ -104,6 +112,16 @@ void F5::listeOeffnen(CellEditor* editor, QListWidget* liste, int zellen, int ho
     const QRect z = m_fgk4->cellRectTwips(m_editZeile, m_editSpalte);
     const int oben = m_fgk4->mouseRow() - m_fgk4->topRow() >= 18 ? z.y() - hoeher : z.y();
     editor->placeTwips(*m_fgk4, z.x(), oben, z.width() - 8, zellen * z.height());
+    // At least as wide and as high as its items need, so that no name is cut and no item hides
+    // behind a scroll bar; kept inside the window.
+    const int rahmen = 2 * liste->frameWidth();
+    QRect r = liste->geometry();
+    r.setWidth(std::max(r.width(), liste->sizeHintForColumn(0) + rahmen + 4));
+    r.setHeight(std::max(r.height(), liste->count() * liste->sizeHintForRow(0) + rahmen));
+    r.moveRight(std::min(r.right(), rect().right()));
+    r.moveBottom(std::min(r.bottom(), rect().bottom()));
+    liste->setGeometry(r);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->open();
     liste->setFocus();
 }
@@ -171,7 +189,7 @@ void F5::Liste_DblClick(QListWidget* liste)
         return;
     editor->close();
     if (const QListWidgetItem* item = liste->currentItem())
-        raster().setText(m_editZeile, m_editSpalte, item->text());
+        raster().setText(m_editZeile, m_editSpalte, zellText(item));
     naechsteSpalte();
     gridFreigeben();
 }
@@ -267,7 +285,7 @@ void F5::Editoren_Uebernehmen()
         if (!editor->isOpen())
             continue;
         if (const QListWidgetItem* item = liste->currentItem())
-            m.setText(m_editZeile, m_editSpalte, item->text());
+            m.setText(m_editZeile, m_editSpalte, zellText(item));
         editor->close();
     }
     if (m_bezeichnungEditor->isOpen()) {

@@ -73,8 +73,13 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     EXPECT_FALSE(m.cellForeColor(206, Schluessel).isValid());
     const QStringList gruppen{" - ", "Timer-A" + QString(33, ' '), "Timer-B" + QString(33, ' ')};
     auto* list1 = b.f5().findChild<QListWidget*>("List1");
-    ASSERT_GE(list1->count(), 3);
-    EXPECT_EQ(list1->item(1)->text(), gruppen[1]);
+    ASSERT_EQ(list1->count(), 8);
+    // The list shows the names without the field's padding; the cell gets the whole field. Group
+    // records never filled (NUL bytes) are empty items, not rows of boxes.
+    EXPECT_EQ(list1->item(1)->text(), "Timer-A");
+    EXPECT_EQ(list1->item(1)->data(Qt::UserRole).toString(), gruppen[1]);
+    for (int i = 3; i < 8; ++i)
+        EXPECT_EQ(list1->item(i)->text(), "") << i;
     EXPECT_FALSE(b.f5().geaendert());
 
     // The users key again while it is open: brought to the front, unsaved edits kept.
@@ -207,6 +212,8 @@ TEST(Benutzerfenster, TheCellEditors)
 {
     Benutzerumgebung b;
     dateien(b);
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB") +
+                                            pbGruppe(3, "Sp\xe4tschicht Lager S\xfc" "d und Hof", "PB_3"));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     GridView& g = b.grid();
@@ -275,11 +282,15 @@ TEST(Benutzerfenster, TheCellEditors)
     EXPECT_EQ(b.u.dialogs.texts().last(), "T75");
     EXPECT_EQ(m.text(3, Code), "");
 
-    // The group list keeps the item chosen last; a click on another cell writes it.
+    // The group list keeps the item chosen last; a click on another cell writes it. It shows every
+    // item, each name whole.
     m.setCurrent(3, Gruppe);
     QTest::keyClick(&g, 'z');
     auto* list1 = b.f5().findChild<QListWidget*>("List1");
     ASSERT_TRUE(list1->isVisible());
+    EXPECT_GE(list1->viewport()->height(), list1->count() * list1->sizeHintForRow(0));
+    EXPECT_GE(list1->viewport()->width(), list1->fontMetrics().horizontalAdvance(QString::fromUtf8("Spätschicht Lager Süd und Hof")));
+    EXPECT_TRUE(b.f5().rect().contains(list1->geometry()));
     zelleKlicken(g, 2, Status);
     EXPECT_EQ(m.text(3, Gruppe), " - ");
     // The status list: Enter takes the selected item and goes on.
