@@ -423,13 +423,14 @@ TEST(Benutzerfenster, TheCsvExport)
     ASSERT_EQ(zeilen.size(), 253); // 252 lines, each ended by CR
     EXPECT_TRUE(zeilen.last().isEmpty());
     for (int i = 0; i < 252; ++i)
-        ASSERT_EQ(zeilen[i].count(';'), 206) << i;
+        ASSERT_EQ(zeilen[i].count(';'), 207) << i;
     EXPECT_TRUE(zeilen[0].startsWith(";;;;;;;Tor;Lager;Hof;AbCd;;"));
     EXPECT_TRUE(zeilen[1].startsWith("T54;T39;T40;T41;T42;T43;FS; 1; 2;"));
-    EXPECT_TRUE(zeilen[1].endsWith("; 199;"));
+    EXPECT_TRUE(zeilen[1].endsWith("; 199; 200;"));
     EXPECT_TRUE(zeilen[2].startsWith("Anna;-;1;;;1 : 2 : 3 : 4;;X;;F;"));
-    EXPECT_TRUE(zeilen[2].endsWith(";;")); // lock 200's "X" is not written
-    EXPECT_EQ(zeilen[5], ";-;" + QByteArray(204, ';'));
+    // Lock 200 is written, as the lock table's export writes it.
+    EXPECT_TRUE(zeilen[2].endsWith(";;X;"));
+    EXPECT_EQ(zeilen[5], ";-;" + QByteArray(205, ';'));
 }
 
 TEST(Benutzerfenster, AScrollFreezesTheNameColumnAndAPressReleasesIt)
