@@ -4,6 +4,7 @@
 #include "app/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/CodePage.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/Eingabefilter.h"
 #include "common/GridModel.h"
@@ -182,6 +183,7 @@ void F6::Form_Load()
     m_check->setChecked(automatisch);
     if (automatisch)
         Check1_Click(false);
+    Dateipruefung::melden(m_k, {{Adapterliste::pfad(m_k.paths), StationRec::Laenge, Adapterliste::Eintraege}});
     Adapterliste_Laden();
 }
 

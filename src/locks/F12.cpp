@@ -2,6 +2,7 @@
 
 #include "common/CellEditor.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
@@ -218,6 +219,7 @@ void F12::F12_FormLaden()
     setWindowTitle(Titel::Programm);
     m_startTaste = 0;
     m_markierung->stop();
+    Dateipruefung::melden(m_k, Schlosstabelle::dateiformate(m_k.paths));
     m_tabelle.laden(m_u.stationen.Stationen_Anzahl);
     listeFuellen(m_list[3], m_tabelle.List3_Eintraege());
     m_list[3]->setCurrentRow(0);

@@ -3,11 +3,13 @@
 #include "common/CellEditor.h"
 #include "common/Clock.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "timeprog/FeiertagEintrag.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -71,6 +73,7 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
 void Kalenderfenster::FormLaden()
 {
     rahmenSetzen();
+    Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname)), FeiertagEintrag::Laenge}});
 }
 
 void Kalenderfenster::FGK_DblClick()

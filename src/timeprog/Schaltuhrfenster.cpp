@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/CodePage.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/Eingabefilter.h"
 #include "common/GridModel.h"
@@ -13,6 +14,7 @@
 #include "common/Twips.h"
 #include "common/Wait.h"
 #include "timeprog/Schaltuhrart.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -146,6 +148,8 @@ void Schaltuhrfenster::FormLaden()
 {
     rahmenSetzen();
     m_ersteTaste = 0;
+    Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(Zeitfenster::Dateiname)), Zeitfenster::Laenge, Zeitfenster::Anzahl},
+                                {m_k.paths.datFile(QString::fromLatin1(m_art.layout.dateiname)), m_art.layout.laenge, Zeitgruppen::Eintraege}});
     m_tabelle.Gruppen_Laden(m_k.paths);
     m_tabelle.Schaltuhr_GridInit();
     m_tabelle.Zeitfenster_Laden(m_k.paths);

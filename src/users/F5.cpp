@@ -2,7 +2,9 @@
 
 #include "common/CellEditor.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
+#include "common/Grenzen.h"
 #include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
 #include "common/GridModel.h"
@@ -12,6 +14,9 @@
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/ZusatzTexte.h"
+#include "link/KanalDiffDatei.h"
+#include "link/KanalDiffRec.h"
+#include "locks/Tuereinstellung.h"
 #include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerliste.h"
@@ -265,6 +270,11 @@ void F5::F5_FormLaden()
     for (const auto& [taste, text] : tooltips)
         m_toolbar->findChild<QAction*>(QString::fromUtf8(taste))->setToolTip(m_k.text(text));
     Beschriften();
+
+    Dateipruefung::melden(m_k, {{Benutzerdatei::pfad(m_k.paths), Benutzersatz::Laenge, Benutzersatz::Slots},
+                                {m_k.paths.datFile(QString::fromLatin1(Tuereinstellung::Dateiname)), Tuereinstellung::Laenge, Grenzen::MaxSchlossAnz - 1},
+                                {m_k.paths.datFile(QString::fromLatin1(PbGruppe::Dateiname)), PbGruppe::Laenge, Zeitgruppen::Eintraege},
+                                {KanalDiffDatei::pfad(m_k.paths), KanalDiffRec::Laenge}});
 
     GridModel& m = raster();
     m.setRedraw(false);

@@ -228,6 +228,20 @@ TEST(Stationsfenster, ASearchThatFindsNoStationSaysSo)
     EXPECT_EQ(q.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
 }
 
+TEST(Stationsfenster, AStationListOfAWrongLengthIsToldWhenTheWindowOpens)
+{
+    Programm p("RESET", 1);
+    const QByteArray liste = satz("1/2/30/4/255/", "VODAREVOVIV", "3") + LeererSatz;
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
+    p.starten();
+    p.oeffnen();
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D298\r\n" + p.u.k->paths.datFile("COMSETUPADAPTER.ADP")});
+    EXPECT_EQ(p.zeile(1), "|1/2/30/4/255/   |VODAREVOVIV         |3 |1");
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Zurück");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
+}
+
 TEST(Stationsfenster, APortChosenByHandIsSaved)
 {
     Programm p("RESET", 5);

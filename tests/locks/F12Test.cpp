@@ -33,7 +33,7 @@ QMenu* offenesMenue(F12& f, const char* name)
 TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
 {
     TestUmgebung u;
-    u.schreiben(Liste, tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
     Schlossfenster w(u);
     u.k->fenster.setzen(QPoint(40, 50));
     w.oeffnen();
@@ -77,7 +77,28 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(u.dialogs.shown[0].title, "T89");
     EXPECT_EQ(u.dialogs.shown[0].text, "T60");
     EXPECT_FALSE(w.f->isVisible());
-    EXPECT_EQ(u.lesen(Liste), tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+}
+
+TEST(F12, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
+{
+    // The lock list with five locks and a priority file cut inside a record: read as far as they
+    // go, named in one message when the table opens, left as they are unless the operator saves.
+    TestUmgebung u;
+    const QByteArray liste = tuer("Nordtor", "", "0B 4A 00 01 ", "XXXXX").repeated(5);
+    u.schreiben(Liste, liste);
+    u.schreiben("DAT/CPRT88X3FDA.PRT", "5  333333333" "4  33");
+    Schlossfenster w(u);
+    w.oeffnen();
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("C64UX12H3D.EZG") + "\r\n" +
+                                             u.k->paths.datFile("CPRT88X3FDA.PRT")});
+    EXPECT_EQ(w.g().text(5, Name), "Nordtor");
+    EXPECT_EQ(w.g().text(1, Prioritaet), "5");
+    zelleKlicken(w.grid(), 1, Opt1);
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.taste("Zurück");
+    EXPECT_EQ(u.lesen(Liste), liste);
+    EXPECT_EQ(u.lesen("DAT/CPRT88X3FDA.PRT"), "5  333333333" "4  33");
 }
 
 TEST(F12, TheDesktopsCloseSavesWhatTheOpenEditorsHold)
@@ -95,7 +116,7 @@ TEST(F12, TheDesktopsCloseSavesWhatTheOpenEditorsHold)
     };
     for (const Fall& f : faelle) {
         TestUmgebung u;
-        u.schreiben(Liste, tuer("", "", "", "XXXXX"));
+        u.schreiben(Liste, aufgefuellt(tuer("", "", "", "XXXXX"), 45));
         Schlossfenster w(u);
         w.oeffnen();
         w.tasteAufZelle(1, f.spalte, f.tasten[0]);
@@ -277,10 +298,10 @@ TEST(F12, TheSerialBoxesTakeHexadecimalBytesAndSetTheEmiPicture)
 TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
 {
     TestUmgebung u;
-    u.schreiben("DAT/TIMGRP44T8_S.SBS", felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}));
-    u.schreiben("DAT/T4OFFSETGST.FST", felder({{"Abend", 20}, {"", 10}, {"OFST0x01", 8}}));
-    u.schreiben("DAT/COMSETUPADAPTER.ADP", felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'));
-    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "") + tuer("B", "", "01 D0 00 01 ", ""));
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", aufgefuellt(felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}), 66, 8, '\0'));
+    u.schreiben("DAT/T4OFFSETGST.FST", aufgefuellt(felder({{"Abend", 20}, {"", 10}, {"OFST0x01", 8}}), 38, 4));
+    u.schreiben("DAT/COMSETUPADAPTER.ADP", aufgefuellt(felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'), 65, 20, '\0'));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "") + tuer("B", "", "01 D0 00 01 ", ""), 45));
     Schlossfenster w(u);
     w.stationen.Stationen_Anzahl = 2;
     w.oeffnen();
@@ -408,7 +429,7 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
 {
     TestUmgebung u;
     u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
-    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "XXXXX").repeated(4));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX").repeated(4), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X Y ");
     Schlossfenster w(u);
     w.oeffnen();
@@ -500,7 +521,7 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
 TEST(F12, NeuInitialAndASaveThatFails)
 {
     TestUmgebung u;
-    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X");
     u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
     Schlossfenster w(u);
@@ -530,7 +551,7 @@ TEST(F12, NeuInitialAndASaveThatFails)
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Zurück");
     EXPECT_FALSE(w.f->isVisible());
-    EXPECT_EQ(u.lesen(Liste), tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+    EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
 
     // A file that cannot be written: reported with text 283 and its path, the changed flag kept,
     // and "Zurück" with Yes keeps the window open with its changes.
@@ -559,7 +580,7 @@ TEST(F12, NeuInitialAndASaveThatFails)
 TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
 {
     TestUmgebung u;
-    u.schreiben(Liste, tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X");
     Schlossfenster w(u);
     w.oeffnen();

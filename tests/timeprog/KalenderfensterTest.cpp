@@ -55,6 +55,22 @@ struct Fenster {
 
 } // namespace
 
+TEST(Kalenderfenster, AHolidayFileOfAWrongLengthIsReadAndToldOnEveryOpening)
+{
+    // Two records and a cut one: both calendars read what is there and say so when they open.
+    for (Art art : {Art::Einzel, Art::Perm}) {
+        TestUmgebung u;
+        const QByteArray kaputt = QByteArray("24.12.203026.12.20300") + QByteArray(21, ' ') + "01.0";
+        u.schreiben(Datei, kaputt);
+        Fenster w(u, art);
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("KL10X49WTTI.CZG")});
+        if (art == Art::Einzel)
+            EXPECT_EQ(w.grid().text(1, 1), "24.12.2030");
+        w.taste(QString::fromUtf8("Zurück"));
+        EXPECT_EQ(u.lesen(Datei), kaputt);
+    }
+}
+
 TEST(Kalenderfenster, F3TakesDatesIntoTheCellThatOpenedTheCalendarAndChecksItsRow)
 {
     TestUmgebung u;

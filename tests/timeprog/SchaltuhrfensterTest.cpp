@@ -244,6 +244,21 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     EXPECT_EQ(datei.mid(4 * 71 + 56, 15), QByteArray("PB_826009691").leftJustified(15, ' '));
 }
 
+TEST(Schaltuhrfenster, ASlotOrGroupFileOfAWrongLengthIsToldWhenTheSwitchOpens)
+{
+    // A slot file cut inside record 16 and a group file of five records: named in one message.
+    TestUmgebung u;
+    const QByteArray zeitfenster = (QByteArray(1, '\x08') + "07:0018:00").repeated(15) + "XX";
+    u.schreiben(Slotdatei, zeitfenster);
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", QByteArray(5 * 66, ' '));
+    Fenster w(u, Schaltuhrart::Schloss);
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG") + "\r\n" +
+                                             u.k->paths.datFile("TIMGRP44T8_S.SBS")});
+    EXPECT_EQ(w.zeiten().text(1, 2), "07:00");
+    w.f->close();
+    EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
+}
+
 TEST(Schaltuhrfenster, AGroupNameHoldsOnlyWhatTheGroupFileKeeps)
 {
     // Pasted into either switch's name editor: what Windows-1252 cannot hold is refused, then

@@ -38,8 +38,8 @@ struct Anlernen : Benutzerumgebung {
     {
         u.k->einstellungen.setFunkkanalZahl(7);
         u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Hof"}}));
-        u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "XF") + benutzer("Bert") +
-                                               benutzer("Carl", "#1-ID#9:9:9:9:9:9:9:9:9:9", "", "F"));
+        u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "XF") + benutzer("Bert") +
+                                               benutzer("Carl", "#1-ID#9:9:9:9:9:9:9:9:9:9", "", "F")));
         u.schreiben(Kanaldatei, kanalsatz("5", "7", "1") + kanalsatz("5", "7", "1") + kanalsatz("7", "7", "0"));
         oeffnen();
     }
@@ -298,8 +298,8 @@ TEST(Anlernen, AnEnrolmentNeverTakesASlotTheSavedFileHolds)
 {
     for (const char* vorher : {"FS_loeschen", "Neu"}) {
         Anlernen a;
-        a.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "", "826000000", "F", "", "Slot_Nr: 001") +
-                                                 benutzer("Bert", "", "826000001", "F", "", "Slot_Nr: 002") + benutzer("Carl"));
+        a.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "", "826000000", "F", "", "Slot_Nr: 001") +
+                                                 benutzer("Bert", "", "826000001", "F", "", "Slot_Nr: 002") + benutzer("Carl")));
         const QByteArray gespeichert = QByteArray(249 * 3028, ' ') + QByteArray(3028, 'a') + QByteArray(3028, 'b');
         a.u.schreiben("DAT/TEmpTCD0UPK.FSD", gespeichert);
         a.taste(QString::fromUtf8("Zurück"));

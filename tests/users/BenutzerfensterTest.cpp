@@ -30,7 +30,7 @@ namespace {
 void dateien(Benutzerumgebung& b)
 {
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Lager"}, {3, "Hof"}, {4, "Ab Cd"}}));
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "X-F") + benutzer("Bert", "", "", "X"));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "X-F") + benutzer("Bert", "", "", "X")));
 }
 
 QLineEdit* text(Benutzerumgebung& b, const char* name)
@@ -44,13 +44,13 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
 {
     Benutzerumgebung b;
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {4, "Ab Cd"}, {7, "Kellereingang Ost"}}));
-    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB"));
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbDatei(pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB")));
     // Slot 1 a radio key off the system channel (red), slot 2 a transponder (never red), slot 205
     // not coloured by the filling.
     QByteArray datei = benutzer("Anna", "1 : 2 : 3 : 4 ") + benutzer("Bert", "#1-ID#1:2:3:4:5:6:7:8:9:10");
     for (int s = 3; s <= 205; ++s)
         datei += benutzer(s == 205 ? "Zed" : "", s == 205 ? "9 : 9 : 9 : 9 " : "");
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", datei);
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(datei));
     QByteArray rfx(205 * 15, ' ');
     for (int s : {1, 2, 205})
         rfx.replace((s - 1) * 15, 15, feld("1", 3) + feld("5", 3) + feld("7", 3) + feld("0", 3) + feld("1", 3));
@@ -94,6 +94,25 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     ASSERT_TRUE(b.oeffnen());
     EXPECT_EQ(b.m().text(Namenszeile, spalteVon(1)), "N\r\ne\r\nu");
     EXPECT_EQ(b.m().text(2, Name), "Anna");
+}
+
+TEST(Benutzerfenster, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
+{
+    // A user file cut inside its third record and a group file of three records: read as far as
+    // they go, both named in one message when the window opens, nothing written back on leaving.
+    Benutzerumgebung b;
+    const QByteArray kaputt = benutzer("Anna") + benutzer("Bert") + benutzer("Carl").left(100);
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", kaputt);
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA").repeated(3));
+    ASSERT_TRUE(b.oeffnen());
+    ASSERT_EQ(b.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T298\r\n" + b.u.k->paths.datFile("BX10X52WUJ9.UZG") + "\r\n" +
+                                             b.u.k->paths.datFile("TIMGRP33T7.PBG"));
+    EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(b.m().text(3, Name), "Bert");
+    b.taste(QString::fromUtf8("Zurück"));
+    EXPECT_EQ(b.benutzerdatei(), kaputt);
+    EXPECT_EQ(b.u.dialogs.shown.size(), 1);
 }
 
 TEST(Benutzerfenster, ClicksAndEnterAdvanceTheAccessMarks)
@@ -165,8 +184,8 @@ TEST(Benutzerfenster, DeleteEmptiesCellsOrUsersAndSorting)
 {
     Benutzerumgebung b;
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Hof"}}));
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("bert", "1 : 2 : 3 : 4 ", "", "XX", "", "Slot_Nr: 004") +
-                                             benutzer("", "") + benutzer("Anna", "", "", "XX") + benutzer("\xdcte"));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("bert", "1 : 2 : 3 : 4 ", "", "XX", "", "Slot_Nr: 004") +
+                                             benutzer("", "") + benutzer("Anna", "", "", "XX") + benutzer("\xdcte")));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     GridView& g = b.grid();
@@ -212,8 +231,8 @@ TEST(Benutzerfenster, TheCellEditors)
 {
     Benutzerumgebung b;
     dateien(b);
-    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB") +
-                                            pbGruppe(3, "Sp\xe4tschicht Lager S\xfc" "d und Hof", "PB_3"));
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbDatei(pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB") +
+                                            pbGruppe(3, "Sp\xe4tschicht Lager S\xfc" "d und Hof", "PB_3")));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     GridView& g = b.grid();
@@ -549,8 +568,8 @@ TEST(Benutzerfenster, PressesOpenThePopupsOfTheirColumns)
 TEST(Benutzerfenster, TheSearchWindowFindsNamesCodesAndDesignations)
 {
     Benutzerumgebung b;
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "", "", "", "123456") + benutzer("  M\xfcller") +
-                                             benutzer("Bert", "", "", "", "123456") + benutzer("M\xfcller"));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "", "", "", "123456") + benutzer("  M\xfcller") +
+                                             benutzer("Bert", "", "", "", "123456") + benutzer("M\xfcller")));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     auto suchen = [&](const QString& text, int option) {
