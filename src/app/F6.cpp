@@ -1,7 +1,7 @@
 #include "app/F6.h"
 
 #include "app/Bilder.h"
-#include "app/Werkzeugleiste.h"
+#include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/CodePage.h"
 #include "common/Dateipruefung.h"

@@ -11,6 +11,7 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
+#include "common/Werkzeugleiste.h"
 #include "link/Funkauftrag.h"
 #include "link/Rahmenzustand.h"
 #include "link/Stationszustand.h"
@@ -48,22 +49,11 @@ F12::F12(Schlossumgebung& umgebung)
     p.setColor(QPalette::Window, Grau);
     setPalette(p);
 
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolbar->setAutoFillBackground(true);
-    const std::pair<const char*, int> tasten[] = {{"Neu", 274}, {"Initial", 236}, {"CSV-Print", 0}, {"Speichern", 120}, {"Zurück", 119}};
-    for (const auto& [name, tooltip] : tasten) {
-        if (!m_toolbar->actions().isEmpty())
-            m_toolbar->addSeparator();
-        const QString key = QString::fromUtf8(name);
-        QAction* a = m_toolbar->addAction(key);
-        a->setObjectName(key);
-        if (tooltip)
-            a->setToolTip(m_k.text(tooltip));
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
+                                        {QStringLiteral("Neu"), QStringLiteral("Initial"), QStringLiteral("CSV-Print"),
+                                         QStringLiteral("Speichern"), QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
 
     m_label1 = new QLabel(m_k.text(49), this);
     m_label1->setObjectName(QStringLiteral("Label1"));

@@ -13,6 +13,7 @@
 #include "common/Leerzeichen.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
+#include "common/Werkzeugleiste.h"
 #include "common/ZusatzTexte.h"
 #include "link/KanalDiffDatei.h"
 #include "link/KanalDiffRec.h"
@@ -122,22 +123,10 @@ QMenu* F5::menue(const QString& name) const
 
 void F5::toolbarAnlegen()
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolbar->setAutoFillBackground(true);
-    const char* tasten[] = {"Neu", "CSV-Print", "Speichern", "Suchen", "Aufsteigend sortieren", "Zurück"};
-    bool erste = true;
-    for (const char* t : tasten) {
-        if (!erste)
-            m_toolbar->addSeparator();
-        erste = false;
-        const QString key = QString::fromUtf8(t);
-        QAction* a = m_toolbar->addAction(key);
-        a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
+                                        {QStringLiteral("Neu"), QStringLiteral("CSV-Print"), QStringLiteral("Speichern"),
+                                         QStringLiteral("Suchen"), QStringLiteral("Aufsteigend sortieren"), QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
 }
 
 void F5::editorenAnlegen()
@@ -265,10 +254,7 @@ void F5::F5_FormLaden()
 
     m_label1->setText(m_k.text(27));
     m_label2->setText(m_k.text(44));
-    const std::pair<const char*, int> tooltips[] = {
-        {"Neu", 274}, {"Speichern", 120}, {"Suchen", 107}, {"Aufsteigend sortieren", 118}, {"Zurück", 119}};
-    for (const auto& [taste, text] : tooltips)
-        m_toolbar->findChild<QAction*>(QString::fromUtf8(taste))->setToolTip(m_k.text(text));
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
     Beschriften();
 
     Dateipruefung::melden(m_k, {{Benutzerdatei::pfad(m_k.paths), Benutzersatz::Laenge, Benutzersatz::Slots},

@@ -2,6 +2,7 @@
 // the edit lock, option toggles, the popups, saving, reloading, leaving and the CSV export.
 #include "common/GridHighlight.h"
 #include "locks/SchlossGitter.h"
+#include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
 
 #include "Schlossfenster.h"
@@ -47,8 +48,10 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(w.g().text(200, Nummer), " 200");
     EXPECT_EQ(w.g().text(1, SerienNr), "0B .4A .00 .01 ");
     EXPECT_EQ(w.g().colWidth(StationName), 0); // no station scan yet
-    EXPECT_EQ(w.aktion("Neu")->toolTip(), "T274");
-    EXPECT_EQ(w.aktion("Initial")->toolTip(), "T236");
+    // The keys show pictures and the language's tooltips, no German key names.
+    EXPECT_EQ(toolbarTasten(*w.f), QStringList({"Neu: picture, '', T274", "Initial: picture, '', T236",
+                                                "CSV-Print: picture, '', T25", "Speichern: picture, '', T120",
+                                                QString::fromUtf8("Zurück: picture, '', T119")}));
     EXPECT_EQ(w.aktion("F12_delete")->text(), "T127");
     EXPECT_EQ(w.aktion("SNA_save")->text(), "T149");
     EXPECT_EQ(w.aktion("SNA_Input")->text(), "T150");

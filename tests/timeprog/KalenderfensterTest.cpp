@@ -64,8 +64,9 @@ TEST(Kalenderfenster, AHolidayFileOfAWrongLengthIsReadAndToldOnEveryOpening)
         u.schreiben(Datei, kaputt);
         Fenster w(u, art);
         EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("KL10X49WTTI.CZG")});
-        if (art == Art::Einzel)
+        if (art == Art::Einzel) {
             EXPECT_EQ(w.grid().text(1, 1), "24.12.2030");
+        }
         w.taste(QString::fromUtf8("Zurück"));
         EXPECT_EQ(u.lesen(Datei), kaputt);
     }

@@ -7,6 +7,7 @@
 #include "users/F16.h"
 
 #include "Benutzerumgebung.h"
+#include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
 
 #include <QApplication>
@@ -60,6 +61,11 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     GridModel& m = b.m();
     EXPECT_EQ(b.app->benutzerzustand().Benutzerfenster_Status, 1);
     EXPECT_EQ(b.f5().findChild<QLabel*>("Label1")->text(), "T27");
+    // The keys show pictures and the language's tooltips, no German key names.
+    EXPECT_EQ(toolbarTasten(b.f5()), QStringList({"Neu: picture, '', T274", "CSV-Print: picture, '', T25",
+                                                  "Speichern: picture, '', T120", "Suchen: picture, '', T107",
+                                                  "Aufsteigend sortieren: picture, '', T118",
+                                                  QString::fromUtf8("Zurück: picture, '', T119")}));
     EXPECT_EQ(m.text(Kopfzeile, Name), "T54");
     EXPECT_EQ(m.text(Kopfzeile, spalteVon(200)), " 200");
     EXPECT_EQ(m.text(ErsteZeile, Slot), "1");
