@@ -10,6 +10,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Listengroesse.h"
 #include "common/RecordFile.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
@@ -175,6 +176,7 @@ void Schaltuhrfenster::FGK1_DblClick()
         const int oben = m_fgk1->mouseRow() - m_fgk1->topRow() >= 9 ? z.y() - 2000 : z.y();
         m_tagEditor->placeTwips(*m_fgk1, z.x(), oben, z.width() - 8, 11 * z.height());
         m_list1->setCurrentRow(0);
+        Listengroesse::anpassen(*m_list1);
         m_tagEditor->open();
     } else if (m_slotSpalte == Schaltuhrtabelle::Von || m_slotSpalte == Schaltuhrtabelle::Bis) {
         m_fgk1->setEnabled(false);
@@ -343,6 +345,7 @@ void Schaltuhrfenster::FGK3_DblClick()
         const int unten = m_fgk3->mouseRow() - m_fgk3->topRow();
         const int oben = unten < 2 ? z.y() : z.y() - 350 * unten;
         m_slotEditor->placeTwips(*m_fgk3, z.x(), oben, z.width() + 2200, 10 * z.height());
+        Listengroesse::anpassen(*m_list2);
         m_slotEditor->open();
     }
 }

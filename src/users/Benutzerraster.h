@@ -28,8 +28,9 @@ void Grup_Name(GridModel& m, int nr, const QString& name);
 // Schlossnamen_Laden: every lock's name into row 0; the length of the longest (0 to 20). A lock
 // list that cannot be had leaves the names as they are (and answers 0).
 int Schlossnamen_Laden(GridModel& m, const Schlossnamen& quelle);
-// Row 0 grows to 200 twips per character of the longest name when that is more than 2000.
-void Namenszeile_Anpassen(GridModel& m, int schlossnamenLaenge);
+// Row 0 grows to hold the lock name of the most lines whole (`twipsJeZeile`: the height of one
+// line of its 8-point text) when that is more than 2000 twips.
+void Namenszeile_Anpassen(GridModel& m, int twipsJeZeile);
 
 // PbGruppen_Laden: records 1 to 7 of the person time-group file into entries 0 to 6 (entry 7 and,
 // without the file, every entry keep what they hold).

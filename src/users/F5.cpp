@@ -31,6 +31,7 @@
 #include "users/Schluesselanlernen.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -268,7 +269,7 @@ void F5::F5_FormLaden()
     m_z.Text3.clear();
     m_z.Text4.clear();
     m_z.Benutzerfenster_Status = 1;
-    const int laenge = Benutzerraster::Schlossnamen_Laden(m, m_schlossnamen);
+    Benutzerraster::Schlossnamen_Laden(m, m_schlossnamen);
     m_z.Mark_Name = 1;
     m_kreuz->start();
     Benutzerraster::PbGruppen_Laden(m_k.paths, m_gruppen.PbGruppen);
@@ -279,7 +280,10 @@ void F5::F5_FormLaden()
         m.setRedraw(false);
     }
     Benutzerraster::EKey_Farben_Setzen(m, m_k.paths);
-    Benutzerraster::Namenszeile_Anpassen(m, laenge);
+    QFont acht = m_fgk4->font();
+    acht.setPointSize(8);
+    Benutzerraster::Namenszeile_Anpassen(m, Twips::fromPx(QFontMetrics(acht).lineSpacing()) + 1);
+    kopfzeileAnpassen();
     m.setRedraw(true);
 
     m_list1->hide();
@@ -292,6 +296,20 @@ void F5::F5_FormLaden()
     }
     m_list1->setCurrentRow(0);
     m_list2->setCurrentRow(0);
+}
+
+void F5::kopfzeileAnpassen()
+{
+    // The headers of columns 0 to 7 in the current language: a header wider than its column
+    // wraps, and the row is made as high as the wrapped header needs, so none is cut.
+    GridModel& m = raster();
+    const QFontMetrics fm(m_fgk4->font());
+    int hoehe = Twips::toPx(m.defaultRowHeight());
+    for (int c = Slot; c <= Finger; ++c) {
+        const QRect platz(0, 0, Twips::toPx(m.colWidth(c)) - 4, 1000);
+        hoehe = std::max(hoehe, fm.boundingRect(platz, Qt::AlignCenter | Qt::TextWordWrap, m.text(Kopfzeile, c)).height() + 4);
+    }
+    m.setRowHeight(Kopfzeile, Twips::fromPx(hoehe));
 }
 
 void F5::Ansicht_Auffrischen()

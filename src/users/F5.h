@@ -97,6 +97,7 @@ private:
     void editorenAnlegen();
     void popupsAnlegen();
     void zurueck();
+    void kopfzeileAnpassen();
     void naechsteSpalte();
     void gridFreigeben();
     void listeOeffnen(CellEditor* editor, QListWidget* liste, int zellen, int hoeher);

@@ -8,6 +8,7 @@
 #include "common/GridView.h"
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
+#include "common/Listengroesse.h"
 #include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerspalten.h"
 
@@ -112,16 +113,7 @@ void F5::listeOeffnen(CellEditor* editor, QListWidget* liste, int zellen, int ho
     const QRect z = m_fgk4->cellRectTwips(m_editZeile, m_editSpalte);
     const int oben = m_fgk4->mouseRow() - m_fgk4->topRow() >= 18 ? z.y() - hoeher : z.y();
     editor->placeTwips(*m_fgk4, z.x(), oben, z.width() - 8, zellen * z.height());
-    // At least as wide and as high as its items need, so that no name is cut and no item hides
-    // behind a scroll bar; kept inside the window.
-    const int rahmen = 2 * liste->frameWidth();
-    QRect r = liste->geometry();
-    r.setWidth(std::max(r.width(), liste->sizeHintForColumn(0) + rahmen + 4));
-    r.setHeight(std::max(r.height(), liste->count() * liste->sizeHintForRow(0) + rahmen));
-    r.moveRight(std::min(r.right(), rect().right()));
-    r.moveBottom(std::min(r.bottom(), rect().bottom()));
-    liste->setGeometry(r);
-    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Listengroesse::anpassen(*liste);
     editor->open();
     liste->setFocus();
 }

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -303,6 +304,17 @@ TEST(Schaltuhrfenster, TheSlotCheckListRefusesOffSlotsAndSetsTheMask)
     ASSERT_EQ(liste->count(), 10);
     EXPECT_EQ(liste->item(3)->text(), "Num.4 :  Freitag [ 00:00 - 00:00 ] ");
     EXPECT_EQ(liste->currentRow(), 1);
+    liste->item(0)->setCheckState(Qt::Checked);
+    // Every entry shows whole, the longest day text ("Montag - Sonntag") with its times too.
+    w.f->tabelle().tagWaehlen(7, 10);
+    QTest::keyClick(liste, Qt::Key_Escape);
+    zelleDoppelklicken(w.fgk3(), 3, 2);
+    for (int i = 0; i < liste->count(); ++i) {
+        const QRect zeile = liste->visualItemRect(liste->item(i));
+        const int kasten = liste->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        EXPECT_GE(liste->viewport()->width(), zeile.left() + kasten + liste->fontMetrics().horizontalAdvance(liste->item(i)->text())) << i;
+        EXPECT_LE(zeile.bottom(), liste->viewport()->height()) << i;
+    }
     liste->item(0)->setCheckState(Qt::Checked);
     liste->item(1)->setCheckState(Qt::Checked); // off
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T175"});

@@ -10,6 +10,8 @@
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
 
+#include "common/Twips.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -44,6 +46,7 @@ QLineEdit* text(Benutzerumgebung& b, const char* name)
 TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
 {
     Benutzerumgebung b;
+    b.u.k->texte.text[43] = QStringLiteral("E-Key / transponder");
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {4, "Ab Cd"}, {7, "Kellereingang Ost"}}));
     b.u.schreiben("DAT/TIMGRP33T7.PBG", pbDatei(pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB")));
     // Slot 1 a radio key off the system channel (red), slot 2 a transponder (never red), slot 205
@@ -71,7 +74,17 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     EXPECT_EQ(m.text(ErsteZeile, Slot), "1");
     EXPECT_EQ(m.text(Namenszeile, spalteVon(1)), "T\r\no\r\nr");
     EXPECT_EQ(m.text(Namenszeile, spalteVon(4)), "A\r\nb\r\n\r\n\r\nC\r\nd");
-    EXPECT_EQ(m.rowHeight(Namenszeile), 17 * 200); // the longest name has 17 characters
+    // Row 0 holds the name of the most lines whole: "Kellereingang Ost" stands on 18 lines (its
+    // blank gives two empty ones), more than 200 twips per character would give.
+    QFont acht = b.grid().font();
+    acht.setPointSize(8);
+    EXPECT_GE(Twips::toPx(m.rowHeight(Namenszeile)), 18 * QFontMetrics(acht).lineSpacing());
+    // A header too wide for its column wraps within a row high enough for it.
+    EXPECT_GE(Twips::toPx(m.rowHeight(Kopfzeile)),
+              QFontMetrics(b.grid().font())
+                  .boundingRect(QRect(0, 0, Twips::toPx(m.colWidth(Schluessel)) - 4, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                "E-Key / transponder")
+                  .height());
     EXPECT_EQ(m.text(2, Name), "Anna");
     EXPECT_EQ(m.text(2, Gruppe), "-");
     EXPECT_EQ(m.cellForeColor(2, Schluessel), QColor(255, 0, 0));
