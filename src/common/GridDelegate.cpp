@@ -102,9 +102,13 @@ GridDelegate::Text GridDelegate::text(int r, int c, const QRect& cellRect, const
     t.rect = cellRect.adjusted(TextMargin, 0, -TextMargin, 0);
     t.flags = int(m_model.effectiveAlignment(r, c));
     QString s = m_model.cell(r, c).text;
-    // Blanks at the end are never seen; drawn, they would push a centred text off its centre.
+    // Blanks at the end are never seen; drawn, they would push a centred text off its centre, and
+    // so would blanks before a centred text (the lock numbers " 1" to " 200").
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
+    if (t.flags & Qt::AlignHCenter)
+        while (s.startsWith(QLatin1Char(' ')))
+            s.remove(0, 1);
     const bool zeilen = s.contains(QLatin1Char('\r'));
     if (zeilen)
         s.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

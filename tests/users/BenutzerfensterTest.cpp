@@ -79,6 +79,12 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     QFont acht = b.grid().font();
     acht.setPointSize(8);
     EXPECT_GE(Twips::toPx(m.rowHeight(Namenszeile)), 18 * QFontMetrics(acht).lineSpacing());
+    // The lock numbers fit their columns (drawn without their leading blank).
+    QFont zehn = b.grid().font();
+    zehn.setPointSize(10);
+    for (int k : {1, 100, 188, 200})
+        EXPECT_LE(QFontMetrics(zehn).horizontalAdvance(m.text(Kopfzeile, spalteVon(k)).trimmed()),
+                  Twips::toPx(m.colWidth(spalteVon(k))) - 4) << k;
     // A header too wide for its column wraps within a row high enough for it.
     EXPECT_GE(Twips::toPx(m.rowHeight(Kopfzeile)),
               QFontMetrics(b.grid().font())
