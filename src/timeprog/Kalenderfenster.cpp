@@ -12,6 +12,7 @@
 #include "timeprog/FeiertagEintrag.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -73,6 +74,14 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
 void Kalenderfenster::FormLaden()
 {
     rahmenSetzen();
+    // Month and day names in the screen language (German for a name the program does not know).
+    const QString sprache = m_k.einstellungen.sprache();
+    const QLocale::Language l = sprache == QLatin1String("English")      ? QLocale::English
+                                : sprache == QLatin1String("Francais")   ? QLocale::French
+                                : sprache == QLatin1String("Nederlands") ? QLocale::Dutch
+                                                                         : QLocale::German;
+    m_kalender->setLocale(QLocale(l, l == QLocale::English ? QLocale::UnitedKingdom : QLocale::AnyTerritory));
+    m_kalender->resize(m_kalender->sizeHint());
     Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname)), FeiertagEintrag::Laenge}});
 }
 

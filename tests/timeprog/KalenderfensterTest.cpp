@@ -75,10 +75,13 @@ TEST(Kalenderfenster, AHolidayFileOfAWrongLengthIsReadAndToldOnEveryOpening)
 TEST(Kalenderfenster, F3TakesDatesIntoTheCellThatOpenedTheCalendarAndChecksItsRow)
 {
     TestUmgebung u;
+    u.k->einstellungen.setSprache(QStringLiteral("Francais"));
     Fenster w(u, Art::Einzel);
     EXPECT_EQ(w.f->objectName(), "F3");
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_FALSE(w.kalender()->isVisible());
+    // The calendar names months and days in the screen language.
+    EXPECT_EQ(w.kalender()->locale().language(), QLocale::French);
 
     w.datum(1, 1, QDate(2026, 5, 10));
     EXPECT_TRUE(w.f->geaendert());
