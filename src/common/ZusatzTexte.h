@@ -30,4 +30,6 @@ constexpr int SicherungBehalten = 299;     // the start-up conversion kept the f
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 // Lines of the original numbering that no window used:
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file
+constexpr int JaKnopf = 52;                // the key "Yes" of every question box
+constexpr int NeinKnopf = 53;              // the key "No" of every question box
 } // namespace ZusatzTexte

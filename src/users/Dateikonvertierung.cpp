@@ -45,7 +45,7 @@ Fehler umsetzen(const Kontext& k, const QString& quelle, int quellLaenge, const 
     const QString q = k.paths.datFile(quelle);
     const auto saetze = Satzbereich::lesen(q, quellLaenge, 1, anzahl);
     if (!saetze)
-        return {FehlerLesen, q, QStringLiteral("cannot be read")};
+        return {FehlerLesen, q, QStringLiteral("cannot be read"), {}};
     QList<QByteArray> neu;
     for (const QByteArray& s : *saetze)
         neu.append(umwandeln(s));
@@ -56,15 +56,15 @@ Fehler umsetzen(const Kontext& k, const QString& quelle, int quellLaenge, const 
         kopie = k.paths.datFile(ziel + Sicherung);
         const auto alt = FileStore::readAll(z);
         if (!alt)
-            return {FehlerSchreiben, z, QStringLiteral("cannot be read")};
+            return {FehlerSchreiben, z, QStringLiteral("cannot be read"), {}};
         if (!FileStore::saveAll(kopie, *alt, &grund))
-            return {FehlerSchreiben, kopie, grund};
+            return {FehlerSchreiben, kopie, grund, {}};
     }
     if (!Satzbereich::schreiben(z, zielLaenge, 1, neu, &grund))
-        return {FehlerSchreiben, z, grund};
+        return {FehlerSchreiben, z, grund, {}};
     QFile datei(q);
     if (!datei.remove())
-        return {FehlerLoeschen, q, datei.errorString()};
+        return {FehlerLoeschen, q, datei.errorString(), {}};
     return {0, {}, {}, kopie};
 }
 
