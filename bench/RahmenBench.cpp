@@ -1,9 +1,9 @@
 // The frame layer's own work: bytes per second through the receivers, and the cost of building,
 // checksumming and stuffing one 60-byte frame (the port write itself is left out).
-#include "link/Pruefsumme.h"
-#include "link/Rahmenempfaenger.h"
-#include "link/Rahmensender.h"
-#include "link/SerialLink.h"
+#include "link/frames/Pruefsumme.h"
+#include "link/frames/Rahmenempfaenger.h"
+#include "link/frames/Rahmensender.h"
+#include "link/port/SerialLink.h"
 
 #include <benchmark/benchmark.h>
 

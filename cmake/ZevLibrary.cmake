@@ -21,10 +21,10 @@ function(zev_folder_library folder)
 endfunction()
 
 # zev_test_binary(<name> SOURCES_DIR <dir> DEPS <libs...>)
-# One test executable per tests/<folder>, every *.cpp in it, discovered by CTest.
+# One test executable per tests/<folder>, every *.cpp in it and its sub-folders, discovered by CTest.
 function(zev_test_folder folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT srcs)
     return()
   endif()

@@ -3,8 +3,8 @@
 // network sender does, and every long reply switches back. Whatever arrives, no write leaves
 // the buffers, the receive state stays in range, and only frames that pass their checksum are
 // handed on.
-#include "link/Pruefsumme.h"
-#include "link/Rahmenempfaenger.h"
+#include "link/frames/Pruefsumme.h"
+#include "link/frames/Rahmenempfaenger.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "common/Kontext.h"
 #include "common/QtDialogs.h"
 #include "common/Shell.h"
-#include "link/QtPortRegister.h"
-#include "link/QtSerialLink.h"
+#include "link/adapter/QtPortRegister.h"
+#include "link/port/QtSerialLink.h"
 
 #include <QApplication>
 

@@ -10,22 +10,27 @@
 #include "app/F6.h"
 #include "app/SprachDatei.h"
 #include "common/Dialogs.h"
+#include "common/FileStore.h"
 #include "common/Kontext.h"
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
-#include "link/Einheitenprogrammierung.h"
-#include "link/Einheitensuche.h"
-#include "link/Funkstrecke.h"
-#include "link/Netzwerktransfer.h"
-#include "link/Schnittstelle.h"
-#include "link/SerialLink.h"
-#include "link/Tuertransfer.h"
+#include "guest/Gasttimer.h"
+#include "link/transfer/Einheitenprogrammierung.h"
+#include "link/transfer/Einheitensuche.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/adapter/Portwahl.h"
+#include "link/port/SerialLink.h"
+#include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
+#include "programming/F9.h"
+#include "programming/Programmierung.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
-#include "link/Stationen.h"
+#include "users/Schluesselanlernen.h"
+#include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -35,7 +40,7 @@
 Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent)
     : QObject(parent), m_k(kontext), m_port(port)
 {
-    m_funk = std::make_unique<Funkstrecke>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
+    m_funk = std::make_unique<Adapteranschluss>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
                                            [this] { return einstellungenSpeichern(false); });
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
                                                 m_funk->timers());
@@ -51,6 +56,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
+    m_gasttimer = std::make_unique<Gasttimer>(m_k);
+    connect(m_gasttimer.get(), &Gasttimer::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
     m_stationen = std::make_unique<Stationen>(m_stationsZustand, m_ports, m_k.einstellungen, m_rahmen, m_funk->sender(), port);
     m_stationen->setSanduhr([](bool an) {
         if (an)
@@ -58,9 +68,11 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         else
             QGuiApplication::restoreOverrideCursor();
     });
+    m_stationen->setBelegung(&m_funk->belegung());
     m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
     m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
                                                                 m_stationsZustand, m_rahmen, port, m_transfer->steuer());
+    m_benutzerverwaltung->schluessel().setBelegung(&m_funk->belegung());
     // The dispatcher hands the stations' own answers to the scan (query 108, rename 109) and to the
     // user administration (keys, transponders, fingerprints), and keeps the channel file up to date.
     m_stationsweiche.stationen = m_stationen.get();
@@ -73,12 +85,27 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         if (m_f2)
             m_f2->Zurueck(true, true);
     });
-    m_schnittstelle = std::make_unique<Schnittstelle>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
+    m_schnittstelle = std::make_unique<Portwahl>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
     // enciphered with the key of the station that serves the lock.
     m_netzwerk = std::make_unique<Netzwerktransfer>(m_k, m_rahmen, m_netz, m_daten, m_auftrag, m_historie,
                                                     m_historienlesung, port, m_cipher, m_stationsZustand.AktivKey);
     m_netzwerk->verbinden(*m_funk);
+
+    // The lock-programming windows; the transfer window is the radio link's view of a transfer.
+    m_programmierung = std::make_unique<Programmierung>(Programmierumgebung{
+        m_k, m_programmierzustand, m_auftrag, m_daten, m_rahmen, m_historie, m_stationsZustand, m_ports, m_netz,
+        m_einheitTabelle, port, m_funk->belegung(), *m_transfer, *m_einheitensuche});
+    F9& f9 = m_programmierung->f9();
+    m_transfer->kontext().F9 = &f9;
+    m_transfer->kontext().F13 = m_programmierung.get();
+    m_funk->sender().setTransferView(&f9);
+    m_transfer->steuer().setTransferPhasenView(&f9);
+    m_historienlesung.setBatterieView(&f9);
+    connect(m_programmierung.get(), &Programmierung::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
 }
 
 Anwendung::~Anwendung() = default;
@@ -100,6 +127,7 @@ void Anwendung::Vorgaben_Setzen()
     m_schlosszustand = Schlosszustand{};
     m_einheitTabelle = EinheitTabelle{};
     m_templateSendung = TemplateSendung{};
+    m_programmierzustand = Programmierzustand{};
     m_F2_Geladen = false;
 }
 
@@ -129,22 +157,30 @@ int Anwendung::Main()
         m_k.dialogs.critical(Titel::Programm, text);
         return 2;
     }
+    // What saves that were ended by force (a killed program, a power cut) left beside the files.
+    FileStore::removeLeftovers(m_k.paths.datDir());
 
     fensterAnmelden();
 
     // 5. The settings; applying the port settings is the main window's first use.
-    EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
+    const QStringList unlesbar = EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
+    if (!unlesbar.isEmpty())
+        m_einstellungenUnlesbar = m_k.einstellungen;
     hauptfensterErzeugen();
     EinstellungenDatei::Port_Einstellen(m_port, m_k.einstellungen);
 
-    // 6. The screen texts; without the file the settings name, the German ones.
+    // 6. The screen texts (without the file the settings name, the German ones); then the operator
+    // learns of a settings file that could not be read.
     Sprache_Laden(true);
+    for (const QString& pfad : unlesbar)
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") + pfad);
 
     // 7. Older data files into the current ones.
     Dateikonvertierung::Dateien_Konvertieren(m_k);
 
     // The wait box of the channel search.
     m_transfer->kontext().F18 = &warteBox();
+    m_programmierung->setWarteBox(&warteBox());
 
     // 8. Show the main window.
     m_f2->show();
@@ -229,9 +265,17 @@ void Anwendung::fensterAnmelden()
     }
     m_fenster.beschriftungAnmelden(QStringLiteral("F3"), [this] { m_zeitprogramme->beschriften(); });
 
+    // The transfer lock list, where a lock is programmed or read.
+    m_fenster.oeffnerAnmelden(QStringLiteral("PROG"), [this] { return m_programmierung->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F13"), [this] { m_programmierung->beschriften(); });
+
     // The lock table.
     m_fenster.oeffnerAnmelden(QStringLiteral("lock4"), [this] { return m_schloesser->oeffnen(); });
     m_fenster.beschriftungAnmelden(QStringLiteral("F12"), [this] { m_schloesser->beschriften(); });
+
+    // The guest timer; the language loader writes its offset file's defaults when it is missing.
+    m_fenster.oeffnerAnmelden(QStringLiteral("F2_Gasttimer"), [this] { return m_gasttimer->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F42"), [this] { m_gasttimer->beschriften(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()
@@ -294,8 +338,10 @@ void Anwendung::spracheGewechselt()
 bool Anwendung::einstellungenSpeichern(bool quiet)
 {
     QString error;
-    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error))
+    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error)) {
+        m_einstellungenUnlesbar.reset(); // both files hold the settings now
         return true;
+    }
     const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
                          m_k.paths.datDir() + QStringLiteral("\r\n") + error;
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -309,9 +355,15 @@ void Anwendung::Ende(bool quiet)
     if (m_beendet)
         return;
     m_beendet = true;
-    if (m_F2_Geladen)
-        einstellungenSpeichern(quiet);
+    // A settings file that could not be read is not overwritten with the defaults it gave, only
+    // with settings the operator changed.
+    const bool unveraendert = m_einstellungenUnlesbar && *m_einstellungenUnlesbar == m_k.einstellungen;
+    bool gespeichert = true;
+    if (m_F2_Geladen && !unveraendert)
+        gespeichert = einstellungenSpeichern(quiet);
     m_port.close();
     Wait::abortAll();
-    QCoreApplication::exit(0); // unconditional: quit() would first ask the windows to close
+    // Unconditional: quit() would first ask the windows to close. Settings that could not be
+    // saved end the program with a failure status (the reason is on standard error).
+    QCoreApplication::exit(gespeichert ? 0 : 1);
 }

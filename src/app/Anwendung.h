@@ -1,27 +1,30 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "common/Einstellungen.h"
 #include "common/Programmierdaten.h"
 #include "common/Zeitgruppen.h"
-#include "link/AdapterLampe.h"
-#include "link/EinheitTabelle.h"
-#include "link/Funkauftrag.h"
-#include "link/Historienlesung.h"
-#include "link/BlockCipher.h"
-#include "link/Historienzustand.h"
-#include "link/Netzwerkzustand.h"
-#include "link/PortZustand.h"
-#include "link/RfxDatei.h"
-#include "link/Rahmenzustand.h"
-#include "link/Stationszustand.h"
-#include "link/Stationsweiche.h"
-#include "link/TemplateSendung.h"
+#include "link/adapter/AdapterLampe.h"
+#include "link/transfer/EinheitTabelle.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/frames/BlockCipher.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/port/PortZustand.h"
+#include "link/stations/RfxDatei.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/stations/Stationszustand.h"
+#include "link/stations/Stationsantwortverteiler.h"
+#include "link/transfer/TemplateSendung.h"
+#include "programming/Programmierzustand.h"
 #include "users/Benutzerzustand.h"
 #include "locks/Schlosszustand.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 struct Kontext;
 class F1;
@@ -33,17 +36,19 @@ class F7;
 class F6;
 class Einheitenprogrammierung;
 class Einheitensuche;
-class Funkstrecke;
+class Adapteranschluss;
 class Netzwerktransfer;
 class Tuertransfer;
 class PortRegister;
-class Schnittstelle;
+class Portwahl;
 class Schlossverwaltung;
 class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
+class Gasttimer;
 class Stationen;
 class Benutzerverwaltung;
+class Programmierung;
 
 // The program: its start sequence (Main) and its end (Ende).
 class Anwendung : public QObject {
@@ -65,8 +70,10 @@ public:
     // a change of language to a missing file the texts stay as they were.
     void Sprache_Laden(bool beimStart = false);
 
-    // Ends the program as "Ende" does: the settings are saved (a failure is reported unless
-    // `quiet`), the port is closed, every wait ends and the event loop quits.
+    // Ends the program as "Ende" does: the settings are saved (a failure is reported on standard
+    // error, and to the operator unless `quiet`), the port is closed, every wait ends and the
+    // event loop quits, with status 0, or 1 when the settings could not be saved. Settings read
+    // from a file that could not be read are saved only when they were changed.
     void Ende(bool quiet = false);
 
     F2* hauptfenster() const { return m_f2.get(); }
@@ -89,16 +96,18 @@ public:
     Zeitgruppen& zeitgruppen() { return m_zeitgruppen; }
     // The holiday and time-switch windows.
     Zeitprogramme& zeitprogramme() { return *m_zeitprogramme; }
+    // The guest timer window.
+    Gasttimer& gasttimer() { return *m_gasttimer; }
     // The lock table window and the lock it hands to the unit windows.
     Schlossverwaltung& schloesser() { return *m_schloesser; }
     Schlosszustand& schlosszustand() { return m_schlosszustand; }
-    Funkstrecke& funk() { return *m_funk; }
+    Adapteranschluss& funk() { return *m_funk; }
     // The door transfer: command frames and the received-frame dispatcher.
     Tuertransfer& transfer() { return *m_transfer; }
     // The station table and the station scan; the port window's part of the port set-up.
     Stationszustand& stationsZustand() { return m_stationsZustand; }
     Stationen& stationen() { return *m_stationen; }
-    Schnittstelle& schnittstelle() { return *m_schnittstelle; }
+    Portwahl& schnittstelle() { return *m_schnittstelle; }
     // The network transfer to gateways: its state, the frames, the sender and the reply dispatcher.
     Netzwerkzustand& netzZustand() { return m_netz; }
     Netzwerktransfer& netzwerk() { return *m_netzwerk; }
@@ -110,6 +119,10 @@ public:
     EinheitTabelle& einheitTabelle() { return m_einheitTabelle; }
     // The jobs of a door's attached units with their template transfer.
     Einheitenprogrammierung& einheiten() { return *m_einheiten; }
+    // The lock-programming windows (transfer list, admin-code window, transfer window) and the
+    // job state between them.
+    Programmierung& programmierung() { return *m_programmierung; }
+    Programmierzustand& programmierzustand() { return m_programmierzustand; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -139,16 +152,18 @@ private:
     TemplateSendung m_templateSendung;
     RfxDatei m_rfxDatei{m_k};
     Benutzerzustand m_benutzer;
-    Stationsweiche m_stationsweiche;
+    Stationsantwortverteiler m_stationsweiche;
     Schlosszustand m_schlosszustand;
-    std::unique_ptr<Funkstrecke> m_funk;
+    Programmierzustand m_programmierzustand;
+    std::unique_ptr<Adapteranschluss> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<Stationen> m_stationen;
-    std::unique_ptr<Schnittstelle> m_schnittstelle;
+    std::unique_ptr<Portwahl> m_schnittstelle;
     std::unique_ptr<Netzwerktransfer> m_netzwerk;
     std::unique_ptr<Benutzerverwaltung> m_benutzerverwaltung;
     std::unique_ptr<Einheitensuche> m_einheitensuche;
     std::unique_ptr<Einheitenprogrammierung> m_einheiten;
+    std::unique_ptr<Programmierung> m_programmierung;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;
@@ -156,9 +171,13 @@ private:
     std::unique_ptr<F15> m_f15;
     std::unique_ptr<F18> m_f18;
     std::unique_ptr<Zeitprogramme> m_zeitprogramme;
+    std::unique_ptr<Gasttimer> m_gasttimer;
     std::unique_ptr<Schlossverwaltung> m_schloesser;
     std::unique_ptr<F14> m_f14;
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    // The settings as start-up had them when a settings file could not be read; cleared once the
+    // settings were saved.
+    std::optional<Einstellungen> m_einstellungenUnlesbar;
 };

@@ -4,7 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
-#include "link/KanalDiffDatei.h"
+#include "link/stations/KanalDiffDatei.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/WarteBoxView.h"
+#include "link/views/WarteBoxView.h"
 
 #include <QWidget>
 

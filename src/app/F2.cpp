@@ -7,7 +7,7 @@
 #include "common/Kontext.h"
 #include "common/Shell.h"
 #include "common/ZusatzTexte.h"
-#include "link/AdapterLampe.h"
+#include "link/adapter/AdapterLampe.h"
 
 #include <QCloseEvent>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/HauptfensterView.h"
+#include "link/views/HauptfensterView.h"
 
 #include <QByteArray>
 #include <QMainWindow>

@@ -14,11 +14,11 @@
 #include "common/Twips.h"
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
-#include "link/PortZustand.h"
-#include "link/Schnittstelle.h"
-#include "link/Stationen.h"
-#include "link/StationRec.h"
-#include "link/Stationszustand.h"
+#include "link/adapter/Portwahl.h"
+#include "link/port/PortZustand.h"
+#include "link/stations/StationRec.h"
+#include "link/stations/Stationen.h"
+#include "link/stations/Stationszustand.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,7 +57,7 @@ QString vergleichsname(const QString& name)
 } // namespace
 
 F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
-       Schnittstelle& schnittstelle, std::function<bool()> einstellungenSpeichern)
+       Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern)
     : QWidget(nullptr, Qt::Window),
       m_k(kontext),
       m_stationen(stationen),
@@ -247,7 +247,10 @@ void F6::Command1_Click(bool melden)
     gridLeeren();
     // Without an adapter nothing is asked (and the table keeps what an earlier scan found).
     const bool gefragt = !m_check->isChecked() || m_ports.PortKandidaten_Anzahl > 0;
-    m_stationen.Stationen_Suchen();
+    if (!m_stationen.Stationen_Suchen()) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        return;
+    }
 
     GridModel& m = m_grid->gridModel();
     m.setRedraw(false);
@@ -456,10 +459,14 @@ void F6::umbenennen()
         const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
         ergebnis = m_stationen.Befehl_Station_Name(m_portText, CodePage::toCp1252(m_gesendet));
     }
-    if (ergebnis == Stationen::Umbenennung::Bestaetigt)
+    if (ergebnis == Stationen::Umbenennung::Bestaetigt) {
         m_k.dialogs.info(Titel::Programm, m_k.text(189));
-    else
+    } else if (ergebnis == Stationen::Umbenennung::Belegt) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
         umbenennungFehlgeschlagen();
+    } else {
+        umbenennungFehlgeschlagen();
+    }
 }
 
 void F6::umbenennungFehlgeschlagen()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Adapterliste.h"
+#include "link/stations/Adapterliste.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolBar;
-class Schnittstelle;
+class Portwahl;
 class Stationen;
 
 // The port and station window: how the program reaches the radio adapter - automatic detection
@@ -37,7 +37,7 @@ public:
 
     // `einstellungenSpeichern` writes the settings files and reports a failure itself.
     F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
-       Schnittstelle& schnittstelle, std::function<bool()> einstellungenSpeichern);
+       Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern);
 
     // The window's load, afresh at every opening: texts, grid, port list, the port prepared, the
     // check box from the settings (in automatic mode the adapters are detected and the stations
@@ -88,7 +88,7 @@ private:
     Stationen& m_stationen;
     const Stationszustand& m_tabelle;
     const PortZustand& m_ports;
-    Schnittstelle& m_schnittstelle;
+    Portwahl& m_schnittstelle;
     std::function<bool()> m_einstellungenSpeichern;
 
     QToolBar* m_toolbar = nullptr;

@@ -16,20 +16,24 @@ constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (i
 // The user window:
 constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path follow
 constexpr int TransponderZuLang = 292;     // the transponder just read has an identifier longer than the user file keeps: nothing is stored
-// Languages, stations and data files:
-constexpr int SpracheFehlt = 293;          // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
-constexpr int KeineStation = 294;          // a station search found no radio station (no adapter, or none answered)
+// A lock's data set cannot be assembled, so the lock is not programmed:
+constexpr int DatensatzDateiUnlesbar = 293; // a data file exists but cannot be read; CR LF and the path follow
+constexpr int DatensatzWertUngueltig = 294; // a date or time of a data file cannot be converted; CR LF and the path follow
 // The jobs of a door's attached units, and the fingerprint templates:
 constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number cannot be read; " " and the unit's number 1..5 follow
 constexpr int KryptoFehlt = 296;           // the job key or the encipherment of a unit's templates is not available
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
-// Data files:
-constexpr int DateiLaengeFalsch = 298;     // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
-constexpr int SicherungBehalten = 299;     // the start-up conversion kept the file it replaced beside it; CR LF and the copy's path follow
+constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
+// The start-up conversion:
+constexpr int SicherungBehalten = 299;     // the conversion kept the file it replaced beside it; CR LF and the copy's path follow
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 // Lines of the original numbering that no window used:
+constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file
 constexpr int JaKnopf = 52;                // the key "Yes" of every question box
 constexpr int NeinKnopf = 53;              // the key "No" of every question box
+constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
+constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
+constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
 } // namespace ZusatzTexte

@@ -7,7 +7,7 @@
 #include "common/Hilfsroutinen.h"
 #include "common/Clock.h"
 #include "common/Kontext.h"
-#include "link/KanalDatei.h"
+#include "link/stations/KanalDatei.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Seriennummer.h"
 

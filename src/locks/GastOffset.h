@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -14,8 +15,23 @@ namespace GastOffset {
 inline constexpr char Dateiname[] = "T4OFFSETGST.FST";
 constexpr int Laenge = 38;
 constexpr int Name = 0, Name_Breite = 20;
+constexpr int Zeit = 20, Zeit_Breite = 5;   // the offset "hh:mm"
+constexpr int Bezug = 25, Bezug_Breite = 5; // a copy of the guest start or end time "hh:mm"
 constexpr int Id = 30, Id_Breite = 8;
 constexpr int Anzahl = 4;
+
+// A whole record, each field as stored: trailing blanks kept, a field cut at its first NUL.
+struct Gast_Offset {
+    QString Name;
+    QString Zeit;
+    QString Bezug;
+    QString Id;
+};
+Gast_Offset satzLesen(const QByteArray& satz);
+// The record of the fields, each blank-padded or cut to its width.
+QByteArray satzBilden(const Gast_Offset& offset);
+// Record k (1 to 4) as a new offset file has it: "OFF", "00:00", "00:00", "OFST0x0" and k.
+Gast_Offset vorgabe(int k);
 
 // An offset as the lock table holds it: both fields at full width as stored.
 struct Eintrag {

@@ -13,14 +13,26 @@
 #include "locks/Seriennummer.h"
 #include "locks/Tuereinstellung.h"
 
+#include <array>
+
 using namespace SchlossGitter;
 
 namespace {
 
-// A field that holds nothing but blanks (or zero bytes, as a record beyond the end reads).
-bool feldLeer(const QByteArray& satz, int offset, int breite)
+// The serial groups of a lock-list record as stored, each up to a NUL or a "." of its own: the
+// serial cell joins the groups with "." and cuts at a NUL, and the save splits the cell at its
+// dots again, so that a damaged group can neither swallow nor shift the others.
+std::array<QByteArray, 4> seriengruppen(const QByteArray& satz)
 {
-    return Field::bytes(satz, offset, breite).trimmed().isEmpty();
+    std::array<QByteArray, 4> gruppen;
+    for (int n = 1; n <= 4; ++n) {
+        QByteArray g = Field::raw(satz, Tuereinstellung::SN(n), Tuereinstellung::SN_Breite);
+        for (const char ende : {'\0', '.'})
+            if (const qsizetype i = g.indexOf(ende); i >= 0)
+                g.truncate(i);
+        gruppen[size_t(n - 1)] = g;
+    }
+    return gruppen;
 }
 
 } // namespace
@@ -88,10 +100,11 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
             for (int i = 0; i < T::Optionen; ++i)
                 m_g.setCellPicture(k, Opt1 + i, s.at(T::Opt1 + i) == 'X' ? Image9 : Image10);
         };
-        if (!feldLeer(s, T::SN(1), T::SN_Breite) && !feldLeer(s, T::SN(3), T::SN_Breite)) {
+        const auto sn = seriengruppen(s);
+        if (!sn[0].trimmed().isEmpty() && !sn[2].trimmed().isEmpty()) {
             QStringList gruppen;
-            for (int n = 1; n <= 4; ++n)
-                gruppen << CodePage::fromCp1252(Field::raw(s, T::SN(n), T::SN_Breite));
+            for (const QByteArray& g : sn)
+                gruppen << CodePage::fromCp1252(g);
             m_g.setText(k, SerienNr, gruppen.join(QLatin1Char('.')));
             optionenZeigen();
         } else if (name.isEmpty()) {

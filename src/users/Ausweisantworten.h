@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Stationsantworten.h"
+#include "link/stations/Stationsantworten.h"
 
 #include <functional>
 

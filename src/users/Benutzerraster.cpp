@@ -7,7 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
 #include "common/Sprachtexte.h"
-#include "link/KanalDiffDatei.h"
+#include "link/stations/KanalDiffDatei.h"
 #include "users/Benutzerspalten.h"
 #include "common/Leerzeichen.h"
 #include "users/Schlossnamen.h"
@@ -157,11 +157,6 @@ QString Gruppenname(const QByteArray& eintrag)
     // Cut at the first NUL: a group record never filled shows as an empty name, not as boxes.
     return CodePage::fromCp1252(Hilfsroutinen::Bis_Null_Kopieren(eintrag.mid(PbGruppe::Name, PbGruppe::Name_Breite),
                                                                  PbGruppe::Name_Breite + 1));
-}
-
-bool nieBenannt(const QByteArray& eintrag)
-{
-    return eintrag.size() <= PbGruppe::Name || eintrag.at(PbGruppe::Name) == '\0';
 }
 
 QStringList Gruppenliste(const Zeitgruppen::Tabelle& pb)

@@ -41,8 +41,6 @@ QStringList Gruppenliste(const Zeitgruppen::Tabelle& pb);
 // The 40-character name field of an entry, as text (trailing blanks included), cut at its first
 // NUL.
 QString Gruppenname(const QByteArray& eintrag);
-// A group record never filled (its name field begins with a NUL): it has no name to be chosen by.
-bool nieBenannt(const QByteArray& eintrag);
 
 // EKey_Farben_Setzen: the ID cells of slots 1 to 200 red where the radio key's channel record
 // says it is not on the system channel, black otherwise (transponders, "#...", are never red).

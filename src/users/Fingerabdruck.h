@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/Rahmenzustand.h"
+#include "link/frames/Rahmenzustand.h"
 
 #include <QString>
 

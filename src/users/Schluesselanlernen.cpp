@@ -6,11 +6,12 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/ZusatzTexte.h"
-#include "link/Funkauftrag.h"
-#include "link/KanalDiffDatei.h"
-#include "link/SerialLink.h"
-#include "link/Stationszustand.h"
-#include "link/Steuerbefehle.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/port/Funkbelegung.h"
+#include "link/stations/KanalDiffDatei.h"
+#include "link/port/SerialLink.h"
+#include "link/stations/Stationszustand.h"
+#include "link/frames/Steuerbefehle.h"
 #include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
@@ -112,6 +113,10 @@ bool Schluesselanlernen::FS_anerlen()
 
 bool Schluesselanlernen::stationWaehlen(quint8 port)
 {
+    if (m_belegung && !m_belegung->frei()) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        return false;
+    }
     if (!Stationszustand::istPort(port)) {
         m_k.dialogs.warning(Titel::Programm, m_k.text(195));
         return false;

@@ -1,9 +1,9 @@
 // The program and its adapter port: opened at start, set up again when the adapter goes.
 #include "app/Anwendung.h"
 #include "common/Wait.h"
-#include "link/AdapterLampe.h"
-#include "link/Funkstrecke.h"
-#include "link/QtSerialLink.h"
+#include "link/adapter/AdapterLampe.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/port/QtSerialLink.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"

@@ -3,7 +3,7 @@
 #include "app/F14.h"
 #include "app/F2.h"
 #include "common/Wait.h"
-#include "link/Funkstrecke.h"
+#include "link/adapter/Adapteranschluss.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"

@@ -10,6 +10,7 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
+#include "support/Unlesbar.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -190,7 +191,7 @@ TEST(Hauptfenster, ASettingsFileNamingAMissingLanguageShowsTheGermanTexts)
         p.u.schreiben("ZEV_English.DAT", testSprachdatei(300, "E"));
         p.u.schreiben("DAT/EST7CSB29A.I_1", name + "\r\n 1 \r\nUSB-PORT\r\n\r\n");
         p.starten();
-        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D293\r\n" + p.u.k->paths.programFile(datei)}) << name.data();
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D64\r\n" + p.u.k->paths.programFile(datei)}) << name.data();
         EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "D116");
         EXPECT_EQ(p.aktion("F2_Sprache")->text(), "D125");
         EXPECT_EQ(p.u.k->einstellungen.Sprachname, "Deutsch");
@@ -248,6 +249,43 @@ TEST(Hauptfenster, EndeSavesTheSettingsAndClosesThePort)
     }
 }
 
+// A settings file that exists but cannot be read: the operator is told at start-up, and "Ende"
+// does not overwrite it with the defaults it gave; a setting the operator changes is saved.
+TEST(Hauptfenster, ASettingsFileThatCannotBeReadIsNotOverwrittenUnlessChanged)
+{
+    const QByteArray alt = "English\r\n1\r\nUSB-Port2\r\n3\r\n";
+    for (bool aendern : {false, true}) {
+        SCOPED_TRACE(aendern);
+        Programm p;
+        p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        p.u.schreiben("DAT/EST7CSB29A.I_1", alt);
+        const QString pfad = p.u.dir() + "/DAT/EST7CSB29A.I_1";
+        {
+            Unlesbar sperre(pfad, {p.u.dir(), p.u.dir() + "/DAT", p.u.dir() + "/HIST"});
+            ASSERT_TRUE(sperre.wirkt());
+            p.starten();
+            EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D291\r\n" + pfad});
+            EXPECT_EQ(p.u.k->einstellungen.Sprachname, "Deutsch");
+            if (aendern)
+                p.sprachwahl("Nederlands");
+            p.aktion("F2_Ende")->trigger();
+        }
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), aendern ? "Nederlands\r\n 1 \r\nUSB-PORT\r\n\r\n" : alt);
+        EXPECT_EQ(p.u.dialogs.shown.size(), 1);
+    }
+}
+
+// The temporary files of saves ended by force are removed at start-up; other files stay.
+TEST(Hauptfenster, StartRemovesWhatKilledSavesLeft)
+{
+    Programm p;
+    p.u.schreiben("DAT/C64UX12H3D.EZG.zevtmp-x1Y2z3", "cut");
+    p.u.schreiben("DAT/C64UX12H3D.EZG.backup", "kept");
+    p.starten();
+    EXPECT_FALSE(QFile::exists(p.u.dir() + "/DAT/C64UX12H3D.EZG.zevtmp-x1Y2z3"));
+    EXPECT_EQ(p.u.lesen("DAT/C64UX12H3D.EZG.backup"), "kept");
+}
+
 TEST(Hauptfenster, TheLampShowsTheAdapterState)
 {
     Programm p;
@@ -277,11 +315,11 @@ TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
     };
     Programm p;
     p.starten();
-    // The history viewer, the holiday calendars, the time switches, the radio channel, the port
-    // windows, the user window and the lock table are part of the program; the other windows are not
-    // there yet.
-    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "Neu", "F2_Schnittstelle", "x1504",
-                         "lock4"};
+    // The history viewer, the holiday calendars, the time switches, the guest timer, the radio
+    // channel, the port windows, the user window, the lock table and the transfer list are part of
+    // the program; the other windows are not there yet.
+    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "F2_Gasttimer", "Neu",
+                         "F2_Schnittstelle", "x1504", "lock4", "PROG"};
     for (const Fall& f : faelle)
         EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), da.contains(f.schluessel)) << f.schluessel;
     EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());
@@ -356,7 +394,7 @@ TEST(Hauptfenster, PopupKeysShowTheirMenus)
     EXPECT_EQ(p.u.k->fenster.punkt(), QPoint(70, 80));
     EXPECT_TRUE(p.aktion("F2_PersonB")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_SchlossB")->isEnabled());
-    EXPECT_FALSE(p.aktion("F2_Gasttimer")->isEnabled());
+    EXPECT_TRUE(p.aktion("F2_Gasttimer")->isEnabled());
     // Closed without a choice, the popup gives the poll back.
     schaltuhr->hide();
     QCoreApplication::processEvents();

@@ -7,12 +7,12 @@
 #include "common/GridView.h"
 #include "common/Programmierdaten.h"
 #include "common/Wait.h"
-#include "link/BatterieView.h"
-#include "link/Codepacken.h"
-#include "link/Funkauftrag.h"
-#include "link/Historienlesung.h"
-#include "link/Historienzustand.h"
-#include "link/Tuertransfer.h"
+#include "link/views/BatterieView.h"
+#include "link/frames/Codepacken.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/transfer/Tuertransfer.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
@@ -344,6 +344,7 @@ TEST(Historienfenster, ReadingsThroughTheDoorTransferOpenInTheViewer)
         {QDateTime(QDate(2010, 2, 4), QTime(23, 59)), "KEY 7", 0x0C},    // older: the last one kept
         {QDateTime(QDate(2010, 2, 3), QTime(8, 0)), "NOT KEPT", 0x01},
     };
+    sim.setUhr(&v.u.clock);
     anschliessen(sim, v.port);
     Batterieanzeige batterie;
     app.historienlesung().setBatterieView(&batterie);

@@ -6,9 +6,9 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Wait.h"
-#include "link/AdapterLampe.h"
-#include "link/Funkstrecke.h"
-#include "link/Stationen.h"
+#include "link/adapter/AdapterLampe.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/stations/Stationen.h"
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
@@ -206,10 +206,10 @@ TEST(Stationsfenster, ASearchThatFindsNoStationSaysSo)
         p.starten();
         p.oeffnen();
         p.check().click();
-        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D294"});
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D74"});
         EXPECT_EQ(p.u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
         QTest::mouseClick(p.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"D294", "D294"}));
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"D74", "D74"}));
 
         Funksimulator& stumm = p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
         stumm.eingreifen({SimEingriff::Art::Schweigen, 108, 0, SimEingriff::Immer});
@@ -235,7 +235,7 @@ TEST(Stationsfenster, AStationListOfAWrongLengthIsToldWhenTheWindowOpens)
     p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
     p.starten();
     p.oeffnen();
-    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D298\r\n" + p.u.k->paths.datFile("COMSETUPADAPTER.ADP")});
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D79\r\n" + p.u.k->paths.datFile("COMSETUPADAPTER.ADP")});
     EXPECT_EQ(p.zeile(1), "|1/2/30/4/255/   |VODAREVOVIV         |3 |1");
     p.u.dialogs.answerNext(Dialogs::Answer::No);
     p.taste("Zurück");

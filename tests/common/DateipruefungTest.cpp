@@ -30,12 +30,12 @@ TEST(Dateipruefung, WholeRecordsAndTheRecordsAFileAlwaysHolds)
     }
 
     // One message for every file that does not fit, none when all fit.
-    u.k->texte.text[298] = QStringLiteral("T298");
+    u.k->texte.text[79] = QStringLiteral("T79");
     u.schreiben("DAT/Y.DAT", QByteArray(15, 'r'));
     const QString y = u.k->paths.datFile("Y.DAT");
     EXPECT_TRUE(Dateipruefung::melden(*u.k, {{pfad, 10}}).isEmpty());
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
     EXPECT_EQ(Dateipruefung::melden(*u.k, {{pfad, 10, 4}, {y, 10}}), (QStringList{pfad, y}));
-    EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + pfad + "\r\n" + y});
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + pfad + "\r\n" + y});
     EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
 }

@@ -93,7 +93,7 @@ TEST(F12, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
     u.schreiben("DAT/CPRT88X3FDA.PRT", "5  333333333" "4  33");
     Schlossfenster w(u);
     w.oeffnen();
-    EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("C64UX12H3D.EZG") + "\r\n" +
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("C64UX12H3D.EZG") + "\r\n" +
                                              u.k->paths.datFile("CPRT88X3FDA.PRT")});
     EXPECT_EQ(w.g().text(5, Name), "Nordtor");
     EXPECT_EQ(w.g().text(1, Prioritaet), "5");

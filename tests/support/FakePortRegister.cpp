@@ -1,6 +1,6 @@
 #include "support/FakePortRegister.h"
 
-#include "link/PortErkennung.h"
+#include "link/adapter/PortErkennung.h"
 
 QString FakePortRegister::Registry_Wert_Lesen(const QString& schluessel, const QString& name, const QString& vorgabe) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/PortRegister.h"
+#include "link/adapter/PortRegister.h"
 
 #include <QMap>
 #include <QPair>

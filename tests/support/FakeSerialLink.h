@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/SerialLink.h"
+#include "link/port/SerialLink.h"
 
 #include <QList>
 

@@ -63,7 +63,7 @@ TEST(Kalenderfenster, AHolidayFileOfAWrongLengthIsReadAndToldOnEveryOpening)
         const QByteArray kaputt = QByteArray("24.12.203026.12.20300") + QByteArray(21, ' ') + "01.0";
         u.schreiben(Datei, kaputt);
         Fenster w(u, art);
-        EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("KL10X49WTTI.CZG")});
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("KL10X49WTTI.CZG")});
         if (art == Art::Einzel) {
             EXPECT_EQ(w.grid().text(1, 1), "24.12.2030");
         }

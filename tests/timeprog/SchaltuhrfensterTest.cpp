@@ -253,7 +253,7 @@ TEST(Schaltuhrfenster, ASlotOrGroupFileOfAWrongLengthIsToldWhenTheSwitchOpens)
     u.schreiben(Slotdatei, zeitfenster);
     u.schreiben("DAT/TIMGRP44T8_S.SBS", QByteArray(5 * 66, ' '));
     Fenster w(u, Schaltuhrart::Schloss);
-    EXPECT_EQ(u.dialogs.texts(), QStringList{"T298\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG") + "\r\n" +
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG") + "\r\n" +
                                              u.k->paths.datFile("TIMGRP44T8_S.SBS")});
     EXPECT_EQ(w.zeiten().text(1, 2), "07:00");
     w.f->close();

@@ -131,7 +131,7 @@ TEST(Benutzerfenster, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
     b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA").repeated(3));
     ASSERT_TRUE(b.oeffnen());
     ASSERT_EQ(b.u.dialogs.shown.size(), 1);
-    EXPECT_EQ(b.u.dialogs.shown[0].text, "T298\r\n" + b.u.k->paths.datFile("BX10X52WUJ9.UZG") + "\r\n" +
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T79\r\n" + b.u.k->paths.datFile("BX10X52WUJ9.UZG") + "\r\n" +
                                              b.u.k->paths.datFile("TIMGRP33T7.PBG"));
     EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(b.m().text(3, Name), "Bert");

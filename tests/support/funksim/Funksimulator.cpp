@@ -1,5 +1,6 @@
 #include "support/funksim/Funksimulator.h"
 
+#include "common/Clock.h"
 #include "common/Wait.h"
 
 #include <cmath>
@@ -53,6 +54,8 @@ SimEinheit* Funksimulator::finden(const SimAdresse& adresse)
 }
 
 void Funksimulator::eingreifen(const SimEingriff& eingriff) { m_eingriffe.append(eingriff); }
+
+QDateTime Funksimulator::jetzt() const { return m_uhr ? m_uhr->now() : QDateTime::currentDateTime(); }
 
 std::optional<SimEingriff> Funksimulator::eingriffFuer(int code, bool ersetzend)
 {
@@ -116,6 +119,7 @@ void Funksimulator::verfaelschen(const SimEingriff& e, QList<Antwort>& antworten
         setzen(14, (e.wert >> 8) & 0xFF);
         setzen(15, e.wert & 0xFF);
         break;
+    case SimEingriff::Art::Gekuerzt: a.inhalt.truncate(qMax(1, e.wert)); break;
     case SimEingriff::Art::Schweigen:
     case SimEingriff::Art::Status: break;
     }
@@ -168,7 +172,7 @@ QList<SimRahmen> Funksimulator::fehlerhafte() const
 {
     QList<SimRahmen> f;
     for (const SimRahmen& r : m_protokoll)
-        if (!r.gut())
+        if (!r.gut() || !r.abgewiesen.isEmpty())
             f.append(r);
     return f;
 }

@@ -37,6 +37,10 @@ struct SimEinheit {
     // --- learned from the PC
     QMap<int, QByteArray> zuletzt;  // payload (14..LEN) of the last frame of each code to it
     QMap<int, SimBenutzer> benutzer; // by slot
+    // The time tables (25 table A, 27 table B: 5 bytes a slot) and the holiday tables (31 single,
+    // 33 permanent: 6 bytes a period) as the blocks filled them, block b at its place; a table
+    // sent in one frame fills it from slot 0.
+    QByteArray zeittabelleA, zeittabelleB, feiertageEinzel, feiertagePerm;
     QByteArray schlossadresse;      // commands 61 and 73: the door lock's address
     QByteArray sitzungsschluessel;  // command 72: the job key
     struct TemplateBlock {
@@ -47,6 +51,10 @@ struct SimEinheit {
     QList<TemplateBlock> templateBloecke; // command 74, in order
 
     // --- run state
+    // The login session: Abgemeldet before an accepted login and after the end; Offen once a
+    // login was accepted; Endet (an attached unit) after its end command 5, until its 3.
+    enum class Sitzung { Abgemeldet, Offen, Endet };
+    Sitzung sitzung = Sitzung::Abgemeldet;
     int naechsterSlot = 1;          // slot of the next answer 10; 1 again at each accepted login
     int aktuellerSlot = 0;          // slot of the last answer 10
     int historieIndex = -1;         // record the last answer 23 carried

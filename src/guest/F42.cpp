@@ -1,0 +1,306 @@
+#include "guest/F42.h"
+
+#include "common/CellEditor.h"
+#include "common/Clock.h"
+#include "common/Dialogs.h"
+#include "common/GridModel.h"
+#include "common/GridView.h"
+#include "common/Kontext.h"
+#include "common/Leerzeichen.h"
+#include "common/Speicherfehler.h"
+#include "common/Twips.h"
+#include "common/Zeitfeld.h"
+#include "common/ZusatzTexte.h"
+#include "guest/Gastoffsetdatei.h"
+#include "guest/Gastzeitdatei.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolBar>
+
+#include <optional>
+
+namespace {
+
+const QColor Grau(0x7F, 0x7F, 0x7F);
+const QString StartVorgabe = QStringLiteral("09:30");
+const QString EndeVorgabe = QStringLiteral("15:00");
+
+void weissAufGrau(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Grau);
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+}
+
+QGroupBox* rahmen(QWidget* eltern, const QString& name, int left, int top, int width, int height)
+{
+    auto* g = new QGroupBox(eltern);
+    g->setObjectName(name);
+    g->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(width), Twips::toPx(height));
+    weissAufGrau(g);
+    return g;
+}
+
+} // namespace
+
+F42::F42(Kontext& kontext)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_k(kontext),
+      m_fgk42(new GridView(this)), m_fgk42b(new GridView(this)),
+      m_tabelle(m_fgk42->gridModel(), m_fgk42b->gridModel(), kontext.texte)
+{
+    setObjectName(QStringLiteral("F42"));
+    setWindowTitle(Titel::Programm);
+    setFixedSize(Twips::toPx(15360), Twips::toPx(11520));
+    setAutoFillBackground(true);
+    weissAufGrau(this);
+
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolbar->setAutoFillBackground(true);
+    const std::pair<const char*, int> tasten[] = {{"Neu", 274}, {"Öffnen", 0}, {"Speichern", 120}, {"Zurück", 119}};
+    for (const auto& [name, tooltip] : tasten) {
+        if (!m_toolbar->actions().isEmpty())
+            m_toolbar->addSeparator();
+        const QString key = QString::fromUtf8(name);
+        QAction* a = m_toolbar->addAction(key);
+        a->setObjectName(key);
+        if (tooltip)
+            a->setToolTip(m_k.text(tooltip));
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+    // Keys without a function in this window.
+    m_toolbar->findChild<QAction*>(QStringLiteral("Neu"))->setEnabled(false);
+    m_toolbar->findChild<QAction*>(QString::fromUtf8("Öffnen"))->setEnabled(false);
+    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+
+    rahmenAnlegen();
+    editorenAnlegen();
+}
+
+F42::~F42() = default;
+
+QLabel* F42::label(QWidget* eltern, const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    l->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(width), Twips::toPx(height));
+    weissAufGrau(l);
+    return l;
+}
+
+void F42::rahmenAnlegen()
+{
+    const QString doppelpunkt = QStringLiteral(" :");
+
+    // The guest time window.
+    QGroupBox* frame1 = rahmen(this, QStringLiteral("Frame1"), 360, 840, 4815, 1545);
+    frame1->setTitle(m_k.text(210));
+    label(frame1, QStringLiteral("Label2"), m_k.text(206) + doppelpunkt, 120, 450, 2400, 300);
+    label(frame1, QStringLiteral("Label3"), m_k.text(207) + doppelpunkt, 120, 990, 2400, 300);
+    m_text1 = new QLineEdit(frame1);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(Twips::toPx(2640), Twips::toPx(390), Twips::toPx(1170), Twips::toPx(405));
+    m_text2 = new QLineEdit(frame1);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setGeometry(Twips::toPx(2640), Twips::toPx(930), Twips::toPx(1170), Twips::toPx(405));
+    label(frame1, QStringLiteral("Label4"), QStringLiteral("hh:mm"), 3960, 450, 780, 300);
+    label(frame1, QStringLiteral("Label5"), QStringLiteral("hh:mm"), 3960, 990, 780, 300);
+    m_start = new Zeitfeld(m_text1);
+    m_ende = new Zeitfeld(m_text2);
+    m_text1->show();
+    m_text2->show();
+    connect(m_start, &Zeitfeld::weiter, this, [this] { m_text2->setFocus(); });
+    connect(m_ende, &Zeitfeld::weiter, this, [this] { m_fgk42->setFocus(); });
+    connect(m_ende, &Zeitfeld::doppelklick, this, [this] { m_fgk42->setFocus(); });
+    for (Zeitfeld* z : {m_start, m_ende})
+        connect(z, &Zeitfeld::geaendert, this, [this] { m_geaendert = true; });
+
+    // The guest mode.
+    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), 5520, 840, 4815, 1545);
+    frame2->setTitle(m_k.text(223));
+    label(frame2, QStringLiteral("Label6"), m_k.text(224) + doppelpunkt, 120, 450, 1800, 300);
+    m_combo1 = new QComboBox(frame2);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setGeometry(Twips::toPx(2040), Twips::toPx(390), Twips::toPx(2520), Twips::toPx(405));
+    m_combo1->addItems({m_k.text(225), m_k.text(226)});
+    m_combo1->setCurrentIndex(0);
+    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_laedt)
+            m_geaendert = true;
+    });
+
+    // The offsets and the time slots.
+    QFont titel = font();
+    titel.setBold(true);
+    QLabel* label1 = label(this, QStringLiteral("Label1"), m_k.text(212), 360, 2760, 6000, 330);
+    label1->setFont(titel);
+    m_fgk42->setObjectName(QStringLiteral("FGK42"));
+    m_fgk42b->setObjectName(QStringLiteral("FGK42B"));
+    m_tabelle.gridsEinrichten();
+    m_fgk42->setGeometryTwips(360, 3120, 5950 + 45, 5 * 350 + 45);
+    QLabel* label7 = label(this, QStringLiteral("Label7"), m_k.text(39), 7080, 2760, 6000, 330);
+    label7->setFont(titel);
+    m_fgk42b->setGeometryTwips(7080, 3120, 6500 + 45, 9 * 350 + 45);
+
+    connect(m_fgk42, &GridView::cellDoubleClicked, this, [this] { FGK42_DblClick(); });
+    connect(m_fgk42, &GridView::keyChar, this, &F42::FGK42_KeyPress);
+    connect(m_fgk42, &GridView::cellPressed, this,
+            [this](int, int, Qt::MouseButton b, const QPoint& p) { FGK42_MouseDown(b, p); });
+    connect(m_fgk42b, &GridView::cellClicked, this, [this] { FGK42B_Click(); });
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("M_FGK42"));
+    QAction* loeschen = m_popup->addAction(m_k.text(127));
+    loeschen->setObjectName(QStringLiteral("F42Loeschen"));
+    connect(loeschen, &QAction::triggered, this, &F42::F42Loeschen_Click);
+}
+
+void F42::editorenAnlegen()
+{
+    const QFont schrift = m_fgk42->font();
+
+    m_text4 = new QLineEdit(this);
+    m_text4->setObjectName(QStringLiteral("Text4"));
+    m_text4->setFont(schrift);
+    m_text4->setMaxLength(GastOffset::Name_Breite);
+    m_namenEditor = new CellEditor(m_text4);
+    m_namenEditor->setKeyHandler([this](int& code) { Text4_KeyPress(code); });
+    connect(m_namenEditor, &CellEditor::doubleClicked, this, &F42::Text4_DblClick);
+
+    m_text3 = new QLineEdit(this);
+    m_text3->setObjectName(QStringLiteral("Text3"));
+    m_zeitEditor = new Zeitfeld(m_text3);
+    connect(m_zeitEditor, &Zeitfeld::weiter, this, &F42::Text3_DblClick);
+    connect(m_zeitEditor, &Zeitfeld::doppelklick, this, &F42::Text3_DblClick);
+    connect(m_zeitEditor, &Zeitfeld::abbrechen, this, &F42::Text3_Abbrechen);
+
+    m_list1 = new QListWidget(this);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setFont(schrift);
+    m_bezugEditor = new CellEditor(m_list1);
+    m_bezugEditor->setKeyHandler([this](int& code) { List1_KeyPress(code); });
+    connect(m_bezugEditor, &CellEditor::doubleClicked, this, &F42::List1_DblClick);
+}
+
+void F42::F42_FormLaden()
+{
+    if (m_k.fenster.gesetzt())
+        move(m_k.fenster.punkt());
+    setWindowTitle(Titel::Programm);
+    m_laedt = true;
+    m_namenEditor->close();
+    m_zeitEditor->editor().close();
+    m_bezugEditor->close();
+    m_fgk42->setEnabled(true);
+    m_taste = 0;
+    if (!m_tabelle.Gast_Offset_Laden(m_k.paths))
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
+                                                 Gastoffsetdatei::pfad(m_k.paths));
+    OffsetSetup_Laden();
+    m_tabelle.Zeitfenster_Laden(m_k.paths);
+    if (const auto hotel = m_tabelle.Gasttimer_Auswahl_Laden(m_k.paths))
+        m_combo1->setCurrentIndex(*hotel ? 0 : 1);
+    m_laedt = false;
+    m_geaendert = false;
+}
+
+void F42::OffsetSetup_Laden()
+{
+    QString start = StartVorgabe;
+    QString ende = EndeVorgabe;
+    if (const auto zeit = Gastzeitdatei::laden(m_k.paths)) {
+        if (Zeitfeld::istZeit(Leerzeichen::beide(zeit->Start)))
+            start = Leerzeichen::beide(zeit->Start);
+        if (Zeitfeld::istZeit(Leerzeichen::beide(zeit->Ende)))
+            ende = Leerzeichen::beide(zeit->Ende);
+    }
+    m_start->setzen(start);
+    m_ende->setzen(ende);
+    m_gespeicherterStart = start;
+    m_gespeichertesEnde = ende;
+}
+
+QString F42::start() const
+{
+    return Leerzeichen::beide(m_text1->text());
+}
+
+QString F42::ende() const
+{
+    return Leerzeichen::beide(m_text2->text());
+}
+
+bool F42::OffsetSetup_Speichern(QString* fehler)
+{
+    return Gastzeitdatei::speichern(m_k.paths, start(), ende(), m_k.clock.today(), fehler);
+}
+
+// --- toolbar, saving, leaving ---
+
+void F42::Toolbar1_ButtonClick(const QString& schluessel)
+{
+    if (schluessel == QLatin1String("Speichern"))
+        speichern();
+    else if (schluessel == QStringLiteral("Zurück"))
+        zurueck();
+    // "Neu", "Öffnen" and any other key do nothing.
+}
+
+bool F42::speichern()
+{
+    editorenSchliessen();
+    struct Fehler {
+        QString pfad;
+        QString grund;
+    };
+    std::optional<Fehler> erster;
+    auto melden = [&](bool ok, const QString& pfad, const QString& grund) {
+        if (!ok && !erster)
+            erster = Fehler{pfad, grund};
+    };
+    QString grund;
+    const bool zeitenGeschrieben = OffsetSetup_Speichern(&grund);
+    melden(zeitenGeschrieben, Gastzeitdatei::pfad(m_k.paths), grund);
+    if (zeitenGeschrieben) {
+        // The guest card reads the references against the times now written.
+        m_tabelle.bezuegeNachfuehren(m_gespeicherterStart, m_gespeichertesEnde, start(), ende());
+        m_gespeicherterStart = start();
+        m_gespeichertesEnde = ende();
+    }
+    melden(m_tabelle.Gast_Offset_Speichern(m_k.paths, &grund), Gastoffsetdatei::pfad(m_k.paths), grund);
+    melden(m_tabelle.Gasttimer_Auswahl_Speichern(m_k.paths, m_combo1->currentIndex() == 0, m_k.clock.today(), &grund),
+           Gasttimerauswahl::pfad(m_k.paths), grund);
+    if (erster) {
+        Speicherfehler_Melden(m_k, erster->pfad, erster->grund);
+        return false;
+    }
+    m_geaendert = false;
+    return true;
+}
+
+void F42::zurueck()
+{
+    if (m_geschlossen)
+        return;
+    editorenSchliessen();
+    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(39), m_k.text(60)) && !speichern())
+        return; // not saved: the window stays with its changes
+    m_geschlossen = true;
+    hide();
+    emit geschlossen();
+}
+
+void F42::closeEvent(QCloseEvent* event)
+{
+    // No close box; the desktop's close leaves as "Zurück" does.
+    event->ignore();
+    zurueck();
+}

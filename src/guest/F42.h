@@ -1,0 +1,125 @@
+#pragma once
+
+#include "guest/Gasttimertabelle.h"
+
+#include <QPoint>
+#include <QWidget>
+
+struct Kontext;
+class CellEditor;
+class GridView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QToolBar;
+class Zeitfeld;
+
+// The guest timer window: the guest time window (start box Text1, end box Text2), the guest
+// mode list Combo1 (hotel, object), the offset grid FGK42 with its editors and the popup M_FGK42
+// ("Löschen"), the selection grid FGK42B of time slots 1 to 8, and the toolbar "Neu", "Öffnen"
+// (both without a function, shown disabled), "Speichern", "Zurück". No close box.
+//
+// Offset grid editors (each writes into the cell it was opened on):
+//   Text4   the name (column 1), at most the 20 characters the file keeps;
+//   Text3   the time (column 2), typed over as the time boxes are (Zeitfeld); Esc cancels;
+//   List1   the reference (column 3): the start or the end time as the boxes show them.
+// A double-click or a key on the grid opens the editor of the current cell: in the name column
+// a character starts the name with it, Enter and the other control keys with the name as it is;
+// in the other columns a digit starts the time with it ("5" gives "50:00", that is "23:00"),
+// Enter starts with the cell's time, any other key with "0". Esc closes a name editor and the
+// reference list without a change; so does opening another editor for the reference list.
+//
+// Every edit sets the changed flag: an editor opened on the offset grid, a selection toggle,
+// "Löschen", a typed guest time and a change of mode. "Speichern" (and "Zurück" on Yes to
+// text 60, titled text 39) first writes an open name or time editor into its cell, then the time
+// window, the offsets and the selection, each also when an earlier one failed. Once the new
+// guest times are written, the offsets' references follow them (Gasttimertabelle). A save that
+// fails is reported and keeps the changed flag; "Zurück" then stays in the window.
+class F42 : public QWidget {
+    Q_OBJECT
+public:
+    // Form.Load: controls, grids and texts; no file is read.
+    explicit F42(Kontext& kontext);
+    ~F42() override;
+
+    // F42_FormLaden: position, then the offsets, the guest times, the time slots and the
+    // selection; the changed flag cleared. The caller shows the window.
+    void F42_FormLaden();
+    // OffsetSetup_Laden: the guest times into the boxes; "09:30" and "15:00" without the file
+    // (a line that holds no time "hh:mm" shows its default too). Nothing is written.
+    void OffsetSetup_Laden();
+    // OffsetSetup_Speichern: the time window file from the two boxes.
+    bool OffsetSetup_Speichern(QString* fehler = nullptr);
+
+    bool geaendert() const { return m_geaendert; }
+    void Toolbar1_ButtonClick(const QString& schluessel);
+
+    // Handlers.
+    void FGK42_DblClick();
+    void FGK42_KeyPress(int code);
+    void FGK42_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    void F42Loeschen_Click();
+    void FGK42B_Click();
+    void Text4_KeyPress(int& code);
+    void Text4_DblClick();
+    void Text3_DblClick();
+    void Text3_Abbrechen();
+    void List1_KeyPress(int& code);
+    void List1_DblClick();
+
+    GridView& offsetGrid() const { return *m_fgk42; }
+    GridView& auswahlGrid() const { return *m_fgk42b; }
+    Gasttimertabelle& tabelle() { return m_tabelle; }
+
+signals:
+    // The window was left: its owner shows the main window and restarts the adapter poll.
+    void geschlossen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void rahmenAnlegen();
+    void editorenAnlegen();
+    QLabel* label(QWidget* eltern, const QString& name, const QString& text, int left, int top, int width, int height);
+    QString start() const;
+    QString ende() const;
+    // An open name or time editor written into its cell, as its Enter does; an open reference
+    // list closed without a choice.
+    void editorenSchliessen();
+    bool speichern();
+    void zurueck();
+
+    Kontext& m_k;
+    GridView* m_fgk42;
+    GridView* m_fgk42b;
+    Gasttimertabelle m_tabelle;
+    QToolBar* m_toolbar = nullptr;
+    QLineEdit* m_text1 = nullptr;
+    QLineEdit* m_text2 = nullptr;
+    Zeitfeld* m_start = nullptr;
+    Zeitfeld* m_ende = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QLineEdit* m_text4 = nullptr;
+    CellEditor* m_namenEditor = nullptr;
+    QLineEdit* m_text3 = nullptr;
+    Zeitfeld* m_zeitEditor = nullptr;
+    QListWidget* m_list1 = nullptr;
+    CellEditor* m_bezugEditor = nullptr;
+    QMenu* m_popup = nullptr;
+
+    bool m_geaendert = false;
+    bool m_laedt = false;
+    bool m_geschlossen = false;
+    int m_zeile = 0;       // the remembered cell of the offset grid
+    int m_spalte = 0;
+    QString m_alterText;   // and its text before editing
+    int m_taste = 0;       // the pending key
+    int m_loeschZeile = 0;
+    // The guest times as written last (or as shown when the window opened): the references
+    // that stand for them follow when they change.
+    QString m_gespeicherterStart;
+    QString m_gespeichertesEnde;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+class AdapterLampe;
+class MainTimers;
+class PortErkennung;
+class SerialLink;
+struct Einstellungen;
+
+// What the port window does to the adapter port: prepares the chosen port when it opens, and
+// takes over the operator's choice - automatic detection or a port chosen from the list - when
+// it saves.
+class Portwahl {
+public:
+    Portwahl(Einstellungen& e, SerialLink& port, PortErkennung& erkennung, AdapterLampe& lampe, MainTimers& timers);
+
+    // The window opens: the port closed, given its settings, set to PortNr and opened; every
+    // failure is ignored (a port that cannot be opened stays closed).
+    void Port_Vorbereiten();
+
+    // The adapters plugged in now become the port candidates (the result is not needed here).
+    void Ports_Suchen();
+
+    // The port part of a save: PortName "USB-Port" + (listenIndex + 1); with automatic detection
+    // AutoPortFlag "SET" and the adapter port set up again, else PortNr := listenIndex + 1 and
+    // the port closed. Then a closed port is set to PortNr and opened, the lamp turns yellow and
+    // the poll is armed at 200 ms, and AutoPortFlag is stored as "SET" or "RESET".
+    // False when the port cannot be opened (or PortNr names no port 1..16): the save must end
+    // there; what was changed before stays changed.
+    bool Port_Uebernehmen(bool automatisch, int listenIndex);
+
+private:
+    Einstellungen& m_e;
+    SerialLink& m_port;
+    PortErkennung& m_erkennung;
+    AdapterLampe& m_lampe;
+    MainTimers& m_timers;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "link/frames/Rahmenzustand.h"
+
+#include <functional>
+
+// The receiving half of the frame layer: assembles the bytes the port delivers one at a time,
+// removes the stuffing, tests the checksum and hands a complete frame on. While EmpfangsModus is
+// Langframe_Erwartet every byte goes to the long-frame receiver (network replies), otherwise to
+// the short-frame receiver (answers of stations, locks and units).
+//
+// A complete frame is copied to RxBuf and the receive state is reset before the frame is handed
+// on, so bytes that arrive while it is handled (the handler may wait) start a new frame. The copy
+// holds zeros past the frame's own length (after the checksum position LEN+2 of a short frame,
+// after position L of a long reply).
+class Rahmenempfaenger {
+public:
+    explicit Rahmenempfaenger(Rahmenzustand& zustand);
+
+    // Called with each good short frame: `frame` is the handler's own copy (RxBuf holds the same
+    // until the next frame arrives; a handler that waits reads `frame`, not RxBuf).
+    // frame(1) is LEN, frame(2) the answer code; frame(LEN+2) and every position after it read 0.
+    using Telegrammziel = std::function<void(const Puffer& frame)>;
+    void setTelegrammAuswerten(Telegrammziel ziel) { m_telegramm = std::move(ziel); }
+
+    // Called when a long reply was taken that the network reply dispatcher must see at once,
+    // without waiting for the sender (history block, history end, gateway error).
+    void setNetzAntwortStarten(std::function<void()> ziel) { m_netzAntwort = std::move(ziel); }
+
+    // One received byte, to the receiver EmpfangsModus chooses. A frame that one receiver has
+    // begun is dropped when EmpfangsModus hands the next byte to the other one.
+    void Byte_Empfangen(quint8 b);
+
+    // The shortest and the longest long reply accepted (length field L: the last position).
+    // A reply needs its status at position 27; it must fit the buffer.
+    static constexpr int LangframeMin = 28;
+    static constexpr int LangframeMax = PufferLaenge - 1;
+
+    // A frame begun is dropped; the next byte must be an STX. For the port it came from is gone:
+    // its rest never comes, and the first frame on a new port must not be taken for it.
+    void verwerfen() { zuruecksetzen(); }
+
+private:
+    void Empfang_Kurzframe(quint8 b);
+    void Empfang_Langframe(quint8 b);
+    quint8 Entstopfen(quint8 vorher, quint8 b);
+    // The frame assembled in positions 0..letzte, zeros after it.
+    Puffer kopie(int letzte) const;
+    void aufStxWarten(quint8 b);
+    void zuruecksetzen();
+
+    Rahmenzustand& m_z;
+    Telegrammziel m_telegramm;
+    std::function<void()> m_netzAntwort;
+    bool m_lang = false; // the receiver that took the last byte
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <array>
+
+// The buffers of the frame layer: 1401 bytes, positions 0 to 1400.
+constexpr int PufferLaenge = 1401;
+using Puffer = std::array<quint8, PufferLaenge>;
+
+// EmpfangsModus while a network reply is awaited: received bytes go to the long-frame receiver.
+constexpr quint8 Langframe_Erwartet = 0xA5;
+// NetzAntwortFlag once a network reply was taken.
+constexpr quint8 Antwort_Genommen = 'Z';
+
+// True when the received short frame `frame` holds position `pos`: its data end at LEN+1. An
+// answer too short for what its reader needs is taken as no answer of its kind (past the frame
+// the receiver leaves zeros, which must not be read as data).
+inline bool Antwort_Reicht_Bis(const Puffer& frame, int pos)
+{
+    return pos <= frame[1] + 1;
+}
+
+// The state of the frame layer: the outbound and inbound buffers, the header values a sender
+// puts into every long-header frame, the receive state shared by both receivers, and the
+// progress counters. Plain values with their start values; the application owns one and resets
+// it at start-up, and everything else gets it by reference.
+struct Rahmenzustand {
+    // The one outbound frame. A builder writes positions 0..LEN; the sender adds the checksum at
+    // LEN+1. Nothing clears it between frames: positions a builder does not write keep the bytes
+    // of earlier frames.
+    Puffer TxBuf{};
+    // The last complete frame the receivers handed on (a short answer or a long network reply).
+    // Positions beyond it read 0.
+    Puffer RxBuf{};
+    // Where the receivers assemble the frame that is arriving; copied to RxBuf once it is whole.
+    // Positions beyond the arriving frame keep the bytes of earlier, longer frames.
+    Puffer Empfangspuffer{};
+
+    // Header values written by Frame_Senden.
+    std::array<quint8, 4> Zieladresse{}; // radio address of the target, positions 3..6
+    quint8 Kopf_Kennung = 17;            // position 7; 195 only while part 2 of a key transfer is sent
+    quint8 Adressmodus = 0;              // position 8: 0, 1 or 2 (any other value is sent as 0)
+
+    // Progress of a transfer: frames sent (the transfer windows reset it) and the position of
+    // the activity bar (0, 4, ..., 24, 0, ...).
+    qint16 Rahmen_Zaehler = 0;
+    int Animation_Zaehler = 0;
+
+    // Langframe_Erwartet while a network reply is awaited, any other value otherwise.
+    quint8 EmpfangsModus = 0;
+    // Antwort_Genommen when the long-frame receiver took a good reply; the network sender clears it.
+    quint8 NetzAntwortFlag = 0;
+
+    // Receive state: 0 wait for STX, 1 STX seen (short: LEN next; long: header bytes 1..5),
+    // 2 data. Empfang_Zaehler is the next free position of Empfangspuffer.
+    quint8 Empfang_Status = 0;
+    qint16 Empfang_Zaehler = 0;
+    quint8 Empfang_Vorbyte = 0;
+    qint16 Empfang_Laenge = 0;
+};

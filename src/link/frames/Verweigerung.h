@@ -1,0 +1,13 @@
+#pragma once
+
+#include "link/frames/Rahmenergebnis.h"
+
+#include <QString>
+
+struct Kontext;
+struct PrgEintrag;
+
+// What the operator is told when a frame cannot go out: the reason as a message text, with the
+// user's name on a line of its own after it when `benutzer` names the user whose key or template
+// could not be read. Empty for Gesendet and for SlotUngueltig (the builder has shown its text).
+QString Verweigerung_Meldung(const Kontext& k, Rahmenergebnis r, const PrgEintrag* benutzer = nullptr);

@@ -1,0 +1,452 @@
+#include "link/network/Netzwerktransfer.h"
+
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/Programmierdaten.h"
+#include "common/Wait.h"
+#include "common/ZusatzTexte.h"
+#include "link/views/BatchView.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/views/NetzBatchView.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/network/Nutzdatenchiffre.h"
+#include "link/frames/Rahmenempfaenger.h"
+#include "link/port/SerialLink.h"
+#include "link/frames/Verweigerung.h"
+
+#include <algorithm>
+
+namespace {
+
+// Reply statuses of a gateway.
+enum NetzwStatus : quint8 {
+    NetzwStatus_Warten = 11,
+    NetzwStatus_HistBlock = 12,
+    NetzwStatus_HistEnde = 13,
+    NetzwStatus_RahmenOk = 20,
+    NetzwStatus_BenutzerOk = 21,
+    NetzwStatus_TemplateOk = 22,
+    NetzwStatus_Uhrzeit = 23,
+    NetzwStatus_Belegt = 31,
+    NetzwStatus_Fertig = 32,
+    NetzwStatus_Fehler = 255,
+};
+
+constexpr int Fehlgeschlagen = 66;
+constexpr int BitteWarten = 81;
+constexpr int HistorieGelesen = 263;
+constexpr int GatewayLiest = 264;
+constexpr int AlleBearbeitet = 265;
+constexpr int Programmiert = 266;
+constexpr int GatewayBelegt = 267;
+
+constexpr int Fortschritt_Schritt = 6;
+constexpr int Fortschritt_Grenze = 36;
+constexpr int Blockabstand = 128; // a pause before every 128th byte from position 160 on
+
+// While set, the flag is set; cleared again when the scope ends.
+struct Merker {
+    explicit Merker(bool& m) : m_m(m) { m_m = true; }
+    ~Merker() { m_m = false; }
+    bool& m_m;
+};
+
+} // namespace
+
+Netzwerktransfer::Netzwerktransfer(Kontext& k, Rahmenzustand& z, Netzwerkzustand& n, Programmierdaten& d,
+                                   Funkauftrag& a, Historienzustand& h, Historienlesung& historie,
+                                   SerialLink& port, BlockCipher& cipher, const BlockCipher::Key& aktivKey,
+                                   QObject* parent)
+    : QObject(parent),
+      m_k(k),
+      m_z(z),
+      m_n(n),
+      m_d(d),
+      m_a(a),
+      m_h(h),
+      m_historie(historie),
+      m_port(port),
+      m_cipher(cipher),
+      m_key(aktivKey),
+      m_rahmen(z, n, k, d, a, h)
+{
+    Timer3.setObjectName(QStringLiteral("Timer3"));
+    Timer3.setSingleShot(true);
+    connect(&Timer3, &QTimer::timeout, this, &Netzwerktransfer::NetzwAntwort_Auswerten);
+}
+
+void Netzwerktransfer::empfangen(Rahmenempfaenger& empfaenger)
+{
+    empfaenger.setNetzAntwortStarten([this] { timer3Starten(10); });
+}
+
+void Netzwerktransfer::verbinden(Adapteranschluss& funk)
+{
+    empfangen(funk.empfaenger());
+    connect(&funk, &Adapteranschluss::portVerloren, this, &Netzwerktransfer::Adapter_Verloren);
+}
+
+void Netzwerktransfer::Adapter_Verloren()
+{
+    if (!m_laeuft)
+        return;
+    m_laeuft = false;
+    m_verloren = true; // the frame waiting for its reply gives up without another attempt
+    Timer3.stop();
+    m_z.EmpfangsModus = 0;
+    m_z.NetzAntwortFlag = 0;
+    if (m_F91) {
+        if (stapelLaeuft() && m_a.Prg_Zeile != 0)
+            m_F91->zeileMarkieren(m_a.Prg_Zeile, QStringLiteral("#"), text(Fehlgeschlagen));
+        m_F91->blinkenAnhalten(true);
+        m_F91->anhalten();
+    }
+    if (m_F91netz)
+        m_F91netz->fortschrittVerbergen();
+    m_k.dialogs.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
+}
+
+bool Netzwerktransfer::unterbrochen() const
+{
+    return Wait::aborted() || m_verloren;
+}
+
+QString Netzwerktransfer::text(int n) const
+{
+    return m_k.text(n);
+}
+
+bool Netzwerktransfer::stapelLaeuft() const
+{
+    return m_F91 && m_F91->sichtbar();
+}
+
+void Netzwerktransfer::timer3Starten(int ms)
+{
+    Timer3.stop();
+    Timer3.setInterval(Wait::ms(ms));
+    Timer3.start();
+}
+
+void Netzwerktransfer::phase(const QString& t, bool blinkend)
+{
+    if (m_F91netz)
+        m_F91netz->phaseAnzeigen(t, blinkend);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames
+
+void Netzwerktransfer::NetzwDaten_Senden(quint8 modus, int n)
+{
+    if (modus == 0)
+        bauenUndSenden(m_rahmen.Benutzerdaten_Erster(n), AntwortZeitMs);
+    else if (modus == 1)
+        bauenUndSenden(m_rahmen.Benutzerdaten_Weiter(), AntwortZeitMs);
+}
+
+void Netzwerktransfer::NetzwFingerprint_Senden()
+{
+    bauenUndSenden(m_rahmen.Fingerprint(), AntwortZeitMs);
+}
+
+void Netzwerktransfer::NetzwUhrzeit_Senden()
+{
+    bauenUndSenden(m_rahmen.Uhrzeit(), AntwortZeitMs);
+}
+
+void Netzwerktransfer::NetzwHistorie_Anfordern(quint8 typ)
+{
+    bauenUndSenden(m_rahmen.Historie(typ), HistorieZeitMs);
+}
+
+void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeoutMs)
+{
+    if (!m_laeuft) { // the first frame of a lock's job
+        m_laeuft = true;
+        m_verloren = false;
+        m_a.Stapel_Wartet = false;
+    }
+    if (!bau.gebaut()) {
+        const QString meldung = Verweigerung_Meldung(m_k, bau.ergebnis, bau.benutzer);
+        if (!meldung.isEmpty())
+            m_k.dialogs.warning(Titel::Programm, meldung);
+        aufgeben(Fehlgeschlagen);
+        return;
+    }
+    switch (NetzwFrame_Senden(bau.L, true, timeoutMs, Wiederholungen)) {
+    case Sendeergebnis::Beantwortet:
+    case Sendeergebnis::Beendet:
+        return;
+    case Sendeergebnis::KeineAntwort:
+        aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+        return;
+    case Sendeergebnis::PortFehlt:
+        if (m_verloren)
+            return; // the lost adapter has ended the job already
+        m_k.dialogs.warning(Titel::Programm, Verweigerung_Meldung(m_k, Rahmenergebnis::PortFehlt));
+        aufgeben(Fehlgeschlagen);
+        return;
+    case Sendeergebnis::NichtVerschluesselt:
+        aufgeben(Fehlgeschlagen);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sending
+
+bool Netzwerktransfer::schreiben(const QByteArray& bytes)
+{
+    return m_port.write(bytes);
+}
+
+void Netzwerktransfer::fortschritt()
+{
+    m_n.F91_Fortschritt = m_n.F91_Fortschritt < Fortschritt_Grenze ? m_n.F91_Fortschritt + Fortschritt_Schritt
+                                                                   : Fortschritt_Schritt;
+    if (m_F91netz)
+        m_F91netz->fortschrittAnzeigen(m_n.F91_Fortschritt);
+}
+
+Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool antwortErwartet, int timeoutMs,
+                                                                     int wiederholungen)
+{
+    auto& tx = m_z.TxBuf;
+    // Enciphered once: a retry sends the same bytes again.
+    if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
+        return Sendeergebnis::NichtVerschluesselt;
+    tx[26] = 1;
+    if (tx[27] == Netzwerkrahmen::NetzwTyp_HistStart)
+        L = 48;
+    L = std::clamp(L, 1, PufferLaenge - 1);
+
+    auto fehlgeschlagen = [this](Sendeergebnis e) {
+        m_z.EmpfangsModus = 0; // no reply is awaited any more
+        return e;
+    };
+
+    // The station's port opened afresh for every frame.
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.setLineSettings(QStringLiteral("19200,N,8,1"));
+    if (!m_port.open())
+        return fehlgeschlagen(Sendeergebnis::PortFehlt);
+    timeoutMs = std::max(timeoutMs, MindestZeitMs);
+
+    // Bytes 1..L on the wire, cut before every 128th byte from 160 on.
+    QList<QByteArray> teile(1);
+    for (int i = 1; i <= L; ++i) {
+        if (i > 32 && (i - 32) % Blockabstand == 0)
+            teile.append(QByteArray());
+        teile.last().append(char(tx[size_t(i)]));
+        if (i > 1 && tx[size_t(i)] == 0x02)
+            teile.last().append('\0');
+    }
+
+    int versuch = 0;
+    for (;;) {
+        // Before the first byte, so that no reply to this attempt can be missed.
+        m_z.NetzAntwortFlag = 0;
+        m_z.EmpfangsModus = Langframe_Erwartet;
+        if (!schreiben(QByteArray(1, char(tx[0]))))
+            return fehlgeschlagen(Sendeergebnis::PortFehlt);
+        Wait::ticks(1, 1);
+        fortschritt();
+        for (qsizetype t = 0; t < teile.size(); ++t) {
+            if (t > 0)
+                Wait::ticks(1, 0);
+            if (!schreiben(teile[t]))
+                return fehlgeschlagen(Sendeergebnis::PortFehlt);
+        }
+        if (!antwortErwartet)
+            m_z.NetzAntwortFlag = Antwort_Genommen;
+        Wait::onTimeBase(timeoutMs, [&](int msTicks) {
+            return msTicks >= timeoutMs || m_z.NetzAntwortFlag == Antwort_Genommen || m_verloren;
+        });
+        if (unterbrochen())
+            return fehlgeschlagen(Sendeergebnis::Beendet);
+        if (m_z.NetzAntwortFlag == Antwort_Genommen)
+            break;
+        if (++versuch > wiederholungen)
+            return fehlgeschlagen(Sendeergebnis::KeineAntwort);
+    }
+    timer3Starten(10);
+    return Sendeergebnis::Beantwortet;
+}
+
+bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
+{
+    // Counted as one wait: the periods only decide how long it lasts.
+    const int dauer = periodeMs * (perioden + 1);
+    Wait::onTimeBase(dauer, [&](int msTicks) { return msTicks >= dauer || m_z.NetzAntwortFlag != 0 || m_verloren; });
+    if (m_z.NetzAntwortFlag == 0 || unterbrochen()) {
+        m_z.EmpfangsModus = 0;
+        return false;
+    }
+    timer3Starten(100);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replies
+
+void Netzwerktransfer::NetzwAntwort_Auswerten()
+{
+    Timer3.stop();
+    if (m_imAuswerten) {
+        // A reply taken while an earlier one is still being evaluated (its frame waits inside):
+        // evaluated once that run is over.
+        timer3Starten(10);
+        return;
+    }
+    const Merker aktiv(m_imAuswerten);
+    const Puffer antwort = m_z.RxBuf;
+    if (antwort[2] != Netzwerkrahmen::Befehl_Netzwerk)
+        return;
+
+    switch (antwort[27]) {
+    case NetzwStatus_Warten:
+        m_z.EmpfangsModus = Langframe_Erwartet;
+        m_z.NetzAntwortFlag = 0;
+        m_historie.restVerwerfen();
+        phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayLiest), true);
+        // The gateway's blocks start the dispatcher through the receiver; a gateway that never
+        // sends one gives the lock up after the long wait.
+        if (!NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) && !unterbrochen())
+            aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+        return;
+    case NetzwStatus_HistBlock:
+        phase(text(BitteWarten), false);
+        historieSpeichern(antwort);
+        if (m_h.Hist_ErsterBlock < 255)
+            ++m_h.Hist_ErsterBlock;
+        NetzwHistorie_Anfordern(Netzwerkrahmen::NetzwTyp_HistWeiter);
+        return;
+    case NetzwStatus_HistEnde:
+        phase(text(BitteWarten), false);
+        historieSpeichern(antwort);
+        if (m_F91 && m_a.Prg_Zeile != 0)
+            m_F91->zeileMarkieren(m_a.Prg_Zeile, QStringLiteral("<<"), text(HistorieGelesen));
+        m_historie.restVerwerfen();
+        if (m_a.Hist_Modus == 255) {
+            Wait::ticks(100, 30);
+            if (m_F91netz)
+                m_F91netz->programmieren(m_a.Prg_Zeile);
+        } else if (m_a.Prg_Zeile < m_a.Prg_Zeilen) {
+            ++m_a.Prg_Zeile;
+            m_a.Prg_Schritt = "NexHstRead";
+            m_laeuft = false;
+            m_a.Stapel_Wartet = true;
+            if (m_F91)
+                m_F91->schrittStarten();
+        } else {
+            endeAnzeigen();
+        }
+        return;
+    case NetzwStatus_RahmenOk:
+        if (antwort[1] != m_n.Netzw_RahmenNr)
+            return; // a reply to another frame, or a second copy of this one
+        if (m_n.Netzw_RestBenutzer > 0) {
+            ++m_n.Netzw_RahmenNr;
+            NetzwDaten_Senden(1);
+        } else {
+            alleBenutzerGenommen(); // the last user-data frame confirmed as taken
+        }
+        return;
+    case NetzwStatus_BenutzerOk:
+        alleBenutzerGenommen();
+        return;
+    case NetzwStatus_TemplateOk:
+        if (m_rahmen.fingerabdrueckeUebrig()) {
+            ++m_n.Netzw_RahmenNr;
+            NetzwFingerprint_Senden();
+        } else {
+            NetzwUhrzeit_Senden();
+        }
+        return;
+    case NetzwStatus_Uhrzeit:
+        NetzwUhrzeit_Senden();
+        return;
+    case NetzwStatus_Belegt:
+        m_z.EmpfangsModus = Langframe_Erwartet;
+        m_n.F91_Fortschritt = 0;
+        if (m_F91netz)
+            m_F91netz->fortschrittVerbergen();
+        phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayBelegt), true);
+        m_z.NetzAntwortFlag = 0;
+        if (!NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) && !unterbrochen())
+            aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+        return;
+    case NetzwStatus_Fertig:
+        zeileBeenden(QStringLiteral(">>"), text(Programmiert));
+        return;
+    case NetzwStatus_Fehler:
+        zeileBeenden(QStringLiteral("#"), text(Fehlgeschlagen));
+        return;
+    default:
+        return;
+    }
+}
+
+void Netzwerktransfer::alleBenutzerGenommen()
+{
+    m_n.Fs_TabIndex = 0;
+    m_n.Fs_Fortsetzung = 0;
+    if (m_rahmen.fingerabdrueckeUebrig()) {
+        ++m_n.Netzw_RahmenNr;
+        NetzwFingerprint_Senden();
+    } else {
+        NetzwUhrzeit_Senden();
+    }
+}
+
+void Netzwerktransfer::historieSpeichern(const Puffer& antwort)
+{
+    m_historie.NetHistory_Speichern(antwort, antwort[4] * 256 + antwort[5]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Batch rows
+
+void Netzwerktransfer::aufgeben(int t)
+{
+    m_z.EmpfangsModus = 0;
+    zeileBeenden(QStringLiteral("#"), text(t));
+}
+
+void Netzwerktransfer::zeileBeenden(const QString& marke, const QString& zeilentext)
+{
+    m_laeuft = false;
+    if (m_F91) {
+        if (m_a.Prg_Zeile != 0)
+            m_F91->zeileMarkieren(m_a.Prg_Zeile, marke, zeilentext);
+        m_F91->blinkenAnhalten(true);
+    }
+    if (m_a.Prg_Zeile < m_a.Prg_Zeilen) {
+        ++m_a.Prg_Zeile;
+        m_historie.restVerwerfen();
+        m_a.Template_Index = 0;
+        m_a.Prg_Schritt = "PrgNextDataset";
+        m_a.Stapel_Wartet = true;
+        if (m_F91)
+            m_F91->schrittStarten();
+        return;
+    }
+    endeAnzeigen();
+}
+
+void Netzwerktransfer::endeAnzeigen()
+{
+    m_laeuft = false;
+    if (m_F91)
+        m_F91->blinkenAnhalten(true);
+    if (m_F91netz)
+        m_F91netz->fortschrittVerbergen();
+    // Only for a batch that still runs: a batch window closed meanwhile has no end to show.
+    if (stapelLaeuft())
+        m_k.dialogs.info(Titel::Programm, text(AlleBearbeitet));
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "link/frames/BlockCipher.h"
+#include "link/network/Netzwerkrahmen.h"
+#include "link/frames/Rahmenzustand.h"
+
+#include <QObject>
+#include <QTimer>
+
+class BatchView;
+class Adapteranschluss;
+class Historienlesung;
+class NetzBatchView;
+class Rahmenempfaenger;
+class SerialLink;
+struct Funkauftrag;
+struct Historienzustand;
+struct Kontext;
+struct Netzwerkzustand;
+struct Programmierdaten;
+
+// The network transfer to a gateway: sends one network frame at a time with its pacing,
+// encipherment and retries (NetzwFrame_Senden), and evaluates each reply of the gateway
+// (NetzwAntwort_Auswerten) to send the next user-data, fingerprint or date-and-time frame, store
+// history blocks, wait while the gateway is busy, and mark the lock's batch row and move the
+// batch on when the gateway reports the lock programmed or failed.
+//
+// The road of one lock: the batch step sends the first user-data frame (NetzwDaten_Senden(0, n))
+// or the history start (NetzwHistorie_Anfordern(10)); the sender waits for the reply, the
+// long-frame receiver takes it, and Timer3 runs the dispatcher once per reply (it stops the
+// timer first; the sender, the long wait or the receiver start it again).
+//
+//   programming: 20 next user-data frame ... 21 fingerprint frames (22 each) or the date-and-time
+//                frame; 23 the date-and-time frame; 32 done (">>"), 255 failed ("#"); 31 busy:
+//                wait up to about an hour for the gateway's later reply.
+//   history:     11 the gateway reads the lock: wait as for 31; 12 a block: stored, the next
+//                one asked for; 13 the last block: stored, the row marked "<<", then the same
+//                lock programmed (Hist_Modus 255) or the next row read.
+//
+// A lock is given up, its row marked "#" and the batch moved on (the end display after the last
+// row) when its frame cannot be built (the operator is told why), when the port cannot be opened
+// (text 286), when the gateway leaves a frame unanswered through all its attempts, or stays
+// busy or silent through the whole long wait (text GatewayAntwortetNicht in the row). An adapter
+// unplugged during a lock's job stops the batch (Adapter_Verloren).
+class Netzwerktransfer : public QObject {
+    Q_OBJECT
+public:
+    // How one frame went.
+    enum class Sendeergebnis {
+        Beantwortet,      // a reply was taken (Timer3 started)
+        KeineAntwort,     // no good reply after the last attempt
+        PortFehlt,        // the port could not be opened or written: nothing (more) went out
+        NichtVerschluesselt, // the cipher failed: nothing went out
+        Beendet,          // the program is ending
+    };
+
+    // `aktivKey`: the key of the station that serves the lock; read at every send, never kept.
+    Netzwerktransfer(Kontext& k, Rahmenzustand& z, Netzwerkzustand& n, Programmierdaten& d, Funkauftrag& a,
+                     Historienzustand& h, Historienlesung& historie, SerialLink& port, BlockCipher& cipher,
+                     const BlockCipher::Key& aktivKey, QObject* parent = nullptr);
+
+    // The receiver starts the dispatcher for the replies it hands on at once (12, 13, 255).
+    void empfangen(Rahmenempfaenger& empfaenger);
+    // The same, and a lost adapter port ends the running job (Adapter_Verloren).
+    void verbinden(Adapteranschluss& funk);
+
+    // The adapter's port was lost while a lock's network job ran: the job ends at once (a frame
+    // waiting for its reply is not sent again), its row is marked failed, the batch is stopped
+    // and the operator is told (text AdapterGetrennt). Nothing happens while no job runs.
+    void Adapter_Verloren();
+
+    // The batch window's views; nullptr while there is none.
+    void setBatchView(BatchView* view) { m_F91 = view; }
+    void setNetzBatchView(NetzBatchView* view) { m_F91netz = view; }
+
+    Netzwerkrahmen& rahmen() { return m_rahmen; }
+
+    // Builds and sends the first user-data frame of a lock with `n` user entries (modus 0) or the
+    // next one (modus 1); any other mode does nothing.
+    void NetzwDaten_Senden(quint8 modus, int n = 0);
+    void NetzwFingerprint_Senden();
+    void NetzwUhrzeit_Senden();
+    // Type 10 (start) or 12 (next block).
+    void NetzwHistorie_Anfordern(quint8 typ);
+
+    // Sends the frame in TxBuf, bytes 0..L (0..48 for a history start), after enciphering its
+    // payload once: the port (re)opened, byte 0, a pause of two 1 ms ticks, then the rest with
+    // byte stuffing (a 0x00 after every 0x02 from position 2 on) and a short pause before every
+    // 128th byte from position 160 on. The receive mode and the reply flag are set before the
+    // first byte. Then it waits up to `timeoutMs` (at least 4000) for a good reply, and sends the
+    // same bytes again up to `wiederholungen` times.
+    Sendeergebnis NetzwFrame_Senden(int L, bool antwortErwartet, int timeoutMs, int wiederholungen);
+    // Waits for a later reply: up to periods + 1 periods. True when one was taken (Timer3
+    // started at 100 ms).
+    bool NetzwAntwort_Warten(int periodeMs, int perioden);
+    // Evaluates the reply in RxBuf; run by Timer3.
+    void NetzwAntwort_Auswerten();
+
+    // Runs the dispatcher, started at 10 ms by the sender and the receiver, at 100 ms after the
+    // long wait.
+    QTimer Timer3;
+
+    // The nominal waits (the tests' time scale shortens them).
+    static constexpr int AntwortZeitMs = 3000;  // user-data, fingerprint, date-and-time frames
+    static constexpr int HistorieZeitMs = 8000; // history requests
+    static constexpr int MindestZeitMs = 4000;
+    static constexpr int Wiederholungen = 4;
+    static constexpr int BelegtPeriodeMs = 2000;
+    static constexpr int BelegtPerioden = 1800;
+
+private:
+    void bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeoutMs);
+    bool schreiben(const QByteArray& bytes);
+    void fortschritt();
+    void timer3Starten(int ms);
+    // The lock of this row is over: row mark, phase line off, next row or the end display.
+    void zeileBeenden(const QString& marke, const QString& text);
+    void aufgeben(int text);
+    void endeAnzeigen();
+    void phase(const QString& text, bool blinkend);
+    void historieSpeichern(const Puffer& antwort);
+    void alleBenutzerGenommen();
+    bool stapelLaeuft() const;
+    // The job ended outside the dispatcher's control: the program ends, or the adapter was lost.
+    bool unterbrochen() const;
+    QString text(int n) const;
+
+    Kontext& m_k;
+    Rahmenzustand& m_z;
+    Netzwerkzustand& m_n;
+    Programmierdaten& m_d;
+    Funkauftrag& m_a;
+    Historienzustand& m_h;
+    Historienlesung& m_historie;
+    SerialLink& m_port;
+    BlockCipher& m_cipher;
+    const BlockCipher::Key& m_key;
+    Netzwerkrahmen m_rahmen;
+    BatchView* m_F91 = nullptr;
+    NetzBatchView* m_F91netz = nullptr;
+    bool m_imAuswerten = false;
+    bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
+    bool m_verloren = false; // the adapter was lost during that job
+};

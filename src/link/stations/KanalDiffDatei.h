@@ -1,0 +1,55 @@
+#pragma once
+
+#include "link/stations/KanalDiffRec.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class AppPaths;
+
+// The channel file "RFCHANDIF12.RFX" in DAT: for every lock and every user slot the radio channel
+// it is on and whether it still has to be moved to the system channel. Fixed records of 15 bytes
+// (KanalDiffRec), record k from 1, no header; record k serves lock k and user slot k.
+//
+// Every change rewrites the whole file at once: a write that fails leaves the old file as it was
+// and returns false with the reason in *fehler; the caller reports it. A record past the end of
+// the file reads as zero bytes; writing past the end fills the gap with zero bytes.
+namespace KanalDiffDatei {
+
+inline const QString Dateiname = QStringLiteral("RFCHANDIF12.RFX");
+// The recompute covers records 1 to 201.
+constexpr int AbgleichSaetze = 201;
+// The highest record any routine writes (user slot 250).
+constexpr int MaxSatz = 250;
+
+QString pfad(const AppPaths& paths);
+
+// Record k (zero bytes when the file or the record is missing); nothing when the file exists but
+// cannot be read.
+std::optional<KanalDiffRec> lesen(const AppPaths& paths, int k);
+
+// The system channel `kanal` was saved: records 1 to 201 get Systemkanal := kanal; a blank
+// Schlosskanal or EKold becomes "1"; Schlossdiff and Ekeychange become "1" where the channel
+// differs from the system channel, else "0". A missing file is left missing (true).
+bool Abgleichen(const AppPaths& paths, int kanal, QString* fehler = nullptr);
+
+// Lock k must be moved to the system channel at its next programming: Schlossdiff := "1".
+bool RFX_Markieren(const AppPaths& paths, int schloss, QString* fehler = nullptr);
+
+// Lock k was moved to the system channel `funkkanal` (the settings' text, blanks trimmed):
+// Schlosskanal and Systemkanal := it, Schlossdiff := "0".
+bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, const QByteArray& funkkanal, QString* fehler = nullptr);
+
+// The E-Key of the user in grid row `zeile` of the user window (row = user slot + 1, so record
+// zeile - 1) was synchronised: EKold := the record's Systemkanal, Ekeychange := "0". The user
+// window turns the key's cell black itself. Rows below 2 name no user slot: false.
+bool RFX_Zuruecksetzen(const AppPaths& paths, int zeile, QString* fehler = nullptr);
+
+// An E-Key was pasted into grid row `zeile`: Ekeychange and EKold of record zeile - 1 take the
+// values the cut slot's record held (blank-padded). Only when the file exists (true otherwise).
+bool RFX_EKey_Einsetzen(const AppPaths& paths, int zeile, const QByteArray& ekeychange, const QByteArray& ekold,
+                        QString* fehler = nullptr);
+
+} // namespace KanalDiffDatei

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "link/frames/Rahmenzustand.h"
+
+struct Transferkontext;
+class Transferende;
+
+// The station's status report (code 105, the status at position 3) in place of an answer: resends
+// of the data start to a unit, a unit job that failed or searches its channel, the scans, and in
+// a door transfer by the status: 100 the lock did not answer (channel search over channels 1 to
+// 12, login retries of a unit's address job, or the lock given up), 101 and 102 messages, 103
+// resends of the end command, 106 a card that was not recognised.
+class Statusmeldung {
+public:
+    Statusmeldung(Transferkontext& t, Transferende& ende);
+
+    void Meldung(const Puffer& frame);
+
+    // The lock or unit did not answer (status 100 in a door transfer).
+    void Keine_Antwort();
+
+    // The transfer window closed and the transfer list given back.
+    void Fenster_Schliessen();
+
+private:
+    void hauptfensterFreigeben();
+
+    Transferkontext& m_t;
+    Transferende& m_ende;
+};

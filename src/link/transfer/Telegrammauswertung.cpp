@@ -1,0 +1,574 @@
+#include "link/transfer/Telegrammauswertung.h"
+
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/Programmierdaten.h"
+#include "common/Wait.h"
+#include "common/ZusatzTexte.h"
+#include "link/frames/Datenbefehle.h"
+#include "link/transfer/Einheitenbefehle.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/transfer/Funkscan.h"
+#include "link/transfer/Historienleser.h"
+#include "link/stations/KanalDatei.h"
+#include "link/adapter/MainTimers.h"
+#include "link/frames/Schlossbereiche.h"
+#include "link/port/Funkbelegung.h"
+#include "link/port/SerialLink.h"
+#include "link/stations/Stationsantworten.h"
+#include "link/frames/Steuerbefehle.h"
+#include "link/views/TransferFensterView.h"
+#include "link/views/TransferListeView.h"
+#include "link/transfer/Transferkontext.h"
+#include "link/views/WarteBoxView.h"
+
+namespace {
+
+constexpr quint8 Ohne = Funkauftrag::Block_Fertig;
+constexpr int Fehlgeschlagen = 66;
+constexpr int Abgebrochen = 82;
+constexpr int MaxAbfragen = 10;
+
+void nullen(Puffer& rx, int bis)
+{
+    std::fill(rx.begin(), rx.begin() + bis + 1, 0);
+}
+
+// The stations' own answers: the station query and rename, keys, cards, fingerprints.
+bool stationsantwort(quint8 code)
+{
+    switch (code) {
+    case 108:
+    case 109:
+    case 111:
+    case 114:
+    case 115:
+    case 129:
+    case 161:
+    case 162:
+    case 163: return true;
+    default: return false;
+    }
+}
+
+void einmalStarten(QTimer& t, int ms)
+{
+    t.stop();
+    t.setSingleShot(true);
+    t.setInterval(Wait::ms(ms));
+    t.start();
+}
+
+} // namespace
+
+Telegrammauswertung::Telegrammauswertung(Transferkontext& t) : m_t(t), m_ende(t), m_status(t, m_ende) {}
+
+QString Telegrammauswertung::text(int n) const
+{
+    return m_t.k.text(n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and entry
+
+Rahmenergebnis Telegrammauswertung::Transfer_Starten()
+{
+    if (m_t.belegung && !m_t.belegung->belegenOderMelden(Funkbelegung::Auftrag::Tuertransfer, m_t.k))
+        return Rahmenergebnis::FunkBelegt;
+    Funkauftrag& a = m_t.a;
+    a.Transfer_Laeuft = true;
+    a.Stapel_Wartet = false;
+    a.Port_Verloren = false;
+    a.Kanal_Index = 0;
+    a.Schlosskanal_Neu = 0;
+    a.Abbruch_Anforderung = 0;
+    a.Abbruch_Text = 0;
+    a.Ende_Wiederholung = 0;
+    a.Einheiten_Modus = 0;
+    a.Einheit_Prog_Kennung = 0;
+    a.Schluessel_Offen = false;
+    a.Schluessel_Teil2 = 0;
+    a.Template_Index = 0;
+    a.Schlossadresse_Kopie = m_t.z.Zieladresse;
+    m_t.z.Kopf_Kennung = 17;
+    m_t.z.Rahmen_Zaehler = 0;
+    m_ende.Zeitgeber_Anhalten();
+    if (m_t.historie)
+        m_t.historie->neueDatei();
+
+    if (a.Sende_Kanal < 1 || a.Sende_Kanal > 12) {
+        m_t.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::FunkkanalUngueltig));
+        m_ende.Abbrechen(Fehlgeschlagen);
+        return Rahmenergebnis::KanalUngueltig;
+    }
+    const Rahmenergebnis r = m_t.steuer.Frame_Anmelden_Senden();
+    gesendet(r);
+    return r;
+}
+
+bool Telegrammauswertung::tuerantwort(quint8 code) const
+{
+    const Funkauftrag& a = m_t.a;
+    switch (code) {
+    case 4:
+        // The login answer of a serial-number read, or the one an admin-code change waits for,
+        // belongs to those jobs; every other one to a door transfer.
+        return !a.SN_Lese_Modus
+               && !(a.CodeWechsel_Warten && (a.CodeWechsel_Herkunft == 1 || a.CodeWechsel_Herkunft == 51));
+    case 18:  // admin-code change
+    case 75:  // keypad search
+    case 105: // status reports: sorted out by their handler
+        return false;
+    default: return !stationsantwort(code);
+    }
+}
+
+void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
+{
+    quint8 code = frame[2];
+    if (!m_t.a.Transfer_Laeuft) {
+        // No door transfer runs: a cancel asked for one that is over, and an answer of a door
+        // transfer comes late (the transfer has ended, done or given up): it moves nothing on.
+        m_t.a.Abbruch_Anforderung = 0;
+        if (tuerantwort(code))
+            return;
+    }
+    bool abgebrochen = false;
+    if (m_t.a.Abbruch_Anforderung) {
+        // The port is opened again on the way, which drops whatever it still held.
+        m_t.port.close();
+        code = 0;
+        abgebrochen = true;
+    }
+
+    switch (code) {
+    case 0: codeNull(abgebrochen); return;
+    case 3: m_ende.Antwort_3(); return;
+    case 5: m_ende.Antwort_5(); return;
+    case 4: anmeldeantwort(frame); return;
+    case 6:
+    case 8: m_t.a.Abfrage_Antwort = 1; return;
+    case 18: codewechselAntwort(frame); return;
+    case 23: historieAntwort(frame); return;
+    case 40: kanalwechselAntwort(); return;
+    case 41: kanalwechselEnde(); return;
+    case 75:
+        if (m_t.scan)
+            m_t.scan->Suchantwort(frame);
+        return;
+    case 105: m_status.Meldung(frame); return;
+    default:
+        if (!stationsantwort(code))
+            uebergang(code, frame);
+        else if (m_t.stationen)
+            m_t.stationen->Stationsantwort(frame);
+        return;
+    }
+}
+
+void Telegrammauswertung::codeNull(bool abgebrochen)
+{
+    Funkauftrag& a = m_t.a;
+    nullen(m_t.z.RxBuf, 65);
+    if (!m_t.port.isOpen())
+        m_t.port.open(); // a port that stays closed is reported by the end command's sending
+    a.Abbruch_Anforderung = 0;
+    // Nothing of the job may follow the end command: no poll, no channel step, no key header.
+    m_ende.Zeitgeber_Anhalten();
+    m_t.z.Kopf_Kennung = 17;
+    a.Abbruch_Text = abgebrochen ? Abgebrochen : Fehlgeschlagen;
+    gesendet(m_t.steuer.Frame_Ende_Senden());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Login answer
+
+int Telegrammauswertung::anmeldungBewerten(const Puffer& frame)
+{
+    const bool stapel = m_ende.stapelLaeuft();
+    int meldung = 0;
+    switch (frame[14]) {
+    case 4: return 1;
+    case 1:
+        if (stapel)
+            return 253;
+        meldung = 70;
+        break;
+    case 2:
+        if (stapel)
+            return 254;
+        meldung = 71;
+        break;
+    case 3:
+        if (stapel)
+            return 255;
+        meldung = 111;
+        break;
+    default: return 0;
+    }
+    m_t.k.dialogs.info(Titel::Programm, text(meldung));
+    wartebildAus();
+    return 0;
+}
+
+void Telegrammauswertung::wartebildAus()
+{
+    if (m_t.F18 && m_t.F18->sichtbar()) {
+        m_t.F18->verbergen();
+        if (m_t.F13)
+            m_t.F13->freigeben();
+    }
+}
+
+void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
+{
+    Funkauftrag& a = m_t.a;
+    if (a.Einheiten_Modus == 0xFD) {
+        // The unit has confirmed its job key: the template transfer begins with the data start.
+        a.Datenbeginn_Wiederholung = 0;
+        a.Template_Nr = 0;
+        gesendet(m_t.steuer.Frame_Datenbeginn_Null_Senden());
+        return;
+    }
+    if (a.AufrufFenster == "UNIT") {
+        if (m_t.einheiten)
+            gesendet(m_t.einheiten->Frame_Schlossadresse_Senden());
+        return;
+    }
+    if (a.SN_Lese_Modus) {
+        if (m_t.scan)
+            m_t.scan->Seriennummer_Antwort(frame);
+        return;
+    }
+    if (a.CodeWechsel_Warten && (a.CodeWechsel_Herkunft == 1 || a.CodeWechsel_Herkunft == 51)) {
+        a.CodeWechsel_Warten = 0; // the admin-code change sends its command itself
+        return;
+    }
+    a.CodeWechsel_Warten = 0;
+
+    const QString zeilentext = text(Fehlgeschlagen) + QStringLiteral("  /  ") + text(70);
+    if (!a.Kanalwechsel_Modus) {
+        if (anmeldungBewerten(frame) == 1) {
+            if (m_t.historie)
+                m_t.historie->neueDatei();
+            gesendet(m_t.steuer.Frame_Datum_Senden());
+            return;
+        }
+        if (m_ende.stapelLaeuft()) {
+            // A batch gives the row up and goes on with the next one.
+            m_ende.Fehlschlag(zeilentext);
+            return;
+        }
+        m_t.k.dialogs.info(Titel::Programm, text(Fehlgeschlagen));
+        m_ende.Abgelehnt_Anzeigen();
+        nullen(m_t.z.RxBuf, 65);
+        if (!m_t.port.isOpen())
+            m_t.port.open();
+        a.Abbruch_Anforderung = 0;
+        return;
+    }
+
+    // The lock was found on its channel: it is moved to the system channel.
+    if (m_t.F18)
+        m_t.F18->Fortschritt_F18(196, 100, 200);
+    if (m_t.historie)
+        m_t.historie->neueDatei();
+    a.Kanalwechsel_Modus = 0;
+    if (anmeldungBewerten(frame) == 1) {
+        gesendet(m_t.steuer.Frame_Kanalwechsel_Senden());
+        return;
+    }
+    if (m_ende.stapelLaeuft()) {
+        m_ende.Fehlschlag(zeilentext);
+        return;
+    }
+    m_ende.Beendet();
+    const quint8 ergebnis = frame[14];
+    if (ergebnis < 1 || ergebnis > 3) {
+        // A refusal the rating has no message for: the wait box must not stay up over nothing.
+        m_t.k.dialogs.info(Titel::Programm, text(Fehlgeschlagen));
+        wartebildAus();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Channel change, poll road, history, admin-code change
+
+void Telegrammauswertung::kanalwechselAntwort()
+{
+    // The station follows the lock to the system channel; the end of the change 10 ms later.
+    if (!gesendet(m_t.steuer.Frame_Station_Funkkanal_Senden()))
+        return;
+    einmalStarten(m_t.timers.Timer8, 10);
+}
+
+void Telegrammauswertung::Timer8_Timer()
+{
+    m_t.timers.Timer8.stop();
+    if (!m_t.a.Transfer_Laeuft)
+        return; // the transfer has ended meanwhile
+    gesendet(m_t.steuer.Frame_Kanalwechsel_Ende_Senden());
+}
+
+void Telegrammauswertung::kanalwechselEnde()
+{
+    Funkauftrag& a = m_t.a;
+    if (m_t.F18)
+        m_t.F18->verbergen();
+    if (a.Einheiten_Modus == 0xFA) {
+        a.Einheiten_Modus = 0xFD;
+        if (m_t.einheiten)
+            gesendet(m_t.einheiten->Frame_Schluesseltausch_Starten());
+        return;
+    }
+    a.Kanalwechsel_Modus = 0;
+    if (a.AufrufFenster == "F22") {
+        gesendet(m_t.steuer.Frame_Ende_Senden());
+        return;
+    }
+    // The lock is on the system channel now, as its channel record says from here on.
+    a.Schlosskanal_Neu = quint8(m_t.k.einstellungen.funkkanalZahl());
+    if (m_t.kanaldatei)
+        m_t.kanaldatei->RFX_Kanal_Setzen(a.Schloss_Nr);
+    if (m_t.F13)
+        m_t.F13->gitterFreigeben();
+    if (m_t.historie)
+        m_t.historie->neueDatei();
+    if (m_t.F9)
+        m_t.F9->zuruecksetzenUndZeigen();
+    gesendet(m_t.steuer.Frame_Datum_Senden());
+}
+
+void Telegrammauswertung::Abfrage_Starten()
+{
+    einmalStarten(m_t.timers.Timer7, 2000);
+}
+
+void Telegrammauswertung::Timer7_Timer()
+{
+    Funkauftrag& a = m_t.a;
+    m_t.timers.Timer7.stop();
+    if (!a.Transfer_Laeuft)
+        return; // the transfer has ended meanwhile
+    if (a.Abfrage_Antwort) {
+        a.Timer7_Versuche = 0;
+        a.Abfrage_Antwort = 0;
+    } else if (++a.Timer7_Versuche <= MaxAbfragen) {
+        einmalStarten(m_t.timers.Timer7, 1000);
+        gesendet(m_t.steuer.Frame_Abfrage_Senden());
+        return;
+    } else {
+        a.Timer7_Versuche = 0;
+    }
+    gesendet(m_t.steuer.Frame_Zeitumstellung_Senden());
+}
+
+void Telegrammauswertung::historieAntwort(const Puffer& frame)
+{
+    Funkauftrag& a = m_t.a;
+    if (!m_t.historie)
+        return;
+    if (m_t.historie->Historie_Naechster(frame) == Historienleser::Schritt::NaechsterSatz) {
+        a.KurzCmd_Kanal = 2;
+        gesendet(m_t.steuer.Frame_Kurzbefehl_Senden(14, 23));
+        return;
+    }
+    if (a.Upload_Modus == 1) {
+        // The reading is shown finished; the job itself ends with the lock's answer to the end
+        // command (in a batch, the next row follows it).
+        if (m_t.F9)
+            m_t.F9->vorgangBeendetAnzeigen();
+        gesendet(m_t.steuer.Frame_Ende_Senden());
+        return;
+    }
+    a.Upload_Modus = 0;
+    a.Historie_Zuerst = 0;
+    gesendet(m_t.steuer.Frame_Prioritaet_Senden());
+}
+
+void Telegrammauswertung::codewechselAntwort(const Puffer& frame)
+{
+    const auto meldung = [&](const QString& t) { m_t.k.dialogs.info(Titel::Schloss, t); };
+    switch (frame[14]) {
+    case 1: meldung(text(70) + QStringLiteral("  -  Codechange_Error_0x01")); break;
+    case 2: meldung(text(71) + QStringLiteral("  -  Codechange_Error_0x02")); break;
+    case 3: meldung(text(111) + QStringLiteral("  -  Codechange_Error_0x03")); break;
+    case 4:
+        if (m_t.a.AufrufFenster == "F22")
+            gesendet(m_t.steuer.Frame_Kanalwechsel_Senden()); // the keypad back to the system channel
+        else
+            meldung(text(139));
+        return;
+    default: meldung(text(70)); break;
+    }
+    m_ende.Beendet(); // the change was refused: nothing of its job follows
+    wartebildAus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The data of the transfer
+
+void Telegrammauswertung::zeittabellenBeginnen()
+{
+    switch (m_t.d.Timer_Modus) {
+    case TimerModus::TimerPB_UT:
+        m_t.a.Zeittabelle_Block = 0;
+        gesendet(m_t.daten.Frame_TimerA_Block_Senden());
+        break;
+    case TimerModus::Timer_A_B: gesendet(m_t.daten.Frame_TimerA_Senden()); break;
+    case TimerModus::Timer_ERROR: feiertageBeginnen(); break;
+    }
+}
+
+void Telegrammauswertung::feiertageBeginnen()
+{
+    m_t.a.Zeittabelle_Block = 0;
+    m_t.a.Feiertag_Block = 0;
+    gesendet(m_t.daten.Frame_Einzelfeiertage_Senden());
+}
+
+void Telegrammauswertung::benutzerSchritt()
+{
+    gesendet(m_t.daten.Frame_Benutzer_Anfragen());
+}
+
+void Telegrammauswertung::nachSchluessel()
+{
+    if (m_t.d.Timer_Modus == TimerModus::TimerPB_UT)
+        gesendet(m_t.daten.Frame_Zeitmaske_Senden());
+    else
+        benutzerSchritt();
+}
+
+void Telegrammauswertung::uebergang(quint8 code, const Puffer& frame)
+{
+    Funkauftrag& a = m_t.a;
+    Programmierdaten& d = m_t.d;
+    Steuerbefehle& s = m_t.steuer;
+    Datenbefehle& b = m_t.daten;
+    const bool blockweise = d.Timer_Modus == TimerModus::TimerPB_UT;
+    const bool schluesselBereich = Schlossbereiche::Schluessel(d.Einheit_SN);
+    // The user the user frames refer to: the entry at Benutzer_Index, or (once the rights frame
+    // has moved it on) the one before.
+    const auto benutzer = [&](int zurueck) -> const PrgEintrag* {
+        const int i = int(a.Benutzer_Index) - zurueck;
+        return i >= 0 && i < Programmierdaten::Eintraege ? &d.PrgEintraege[size_t(i)] : nullptr;
+    };
+
+    switch (code) {
+    case 7: gesendet(s.Frame_Uhrzeit_Senden()); break;
+    case 9:
+        if (a.Upload_Modus || a.Historie_Zuerst)
+            gesendet(s.Frame_HistorieStart_Senden());
+        else
+            gesendet(s.Frame_Prioritaet_Senden());
+        break;
+    case 47: gesendet(s.Frame_Datenbeginn_Senden()); break;
+    case 39:
+        if (a.Einheiten_Modus == 0xFD) {
+            if (m_t.einheiten)
+                gesendet(m_t.einheiten->Template_Weiter(frame));
+        } else if (Schlossbereiche::Direkt(d.Einheit_SN)) {
+            gesendet(s.Frame_Zeitumstellung_Senden());
+        } // the poll range: Timer7 sends 37
+        break;
+    case 37:
+        if (d.AE_Daten.wert(AE_Einstellung::Art) == "3")
+            gesendet(s.Frame_Geraetepar1_Senden());
+        else if (schluesselBereich)
+            gesendet(s.Frame_Geraetepar2_Senden());
+        else
+            zeittabellenBeginnen();
+        break;
+    case 51:
+    case 59: zeittabellenBeginnen(); break;
+    case 25:
+        if (!blockweise)
+            gesendet(b.Frame_TimerB_Senden());
+        else if (a.Zeittabelle_Block != Ohne)
+            gesendet(b.Frame_TimerA_Block_Senden());
+        else {
+            a.Zeittabelle_Block = 0;
+            gesendet(b.Frame_TimerB_Block_Senden());
+        }
+        break;
+    case 27:
+        if (blockweise && a.Zeittabelle_Block != Ohne)
+            gesendet(b.Frame_TimerB_Block_Senden());
+        else
+            feiertageBeginnen();
+        break;
+    case 31:
+        if (a.Feiertag_Block != Ohne)
+            gesendet(b.Frame_Einzelfeiertage_Senden());
+        else {
+            a.Feiertag_Block = 0;
+            gesendet(b.Frame_Permfeiertage_Senden());
+        }
+        break;
+    case 33:
+        if (a.Feiertag_Block != Ohne)
+            gesendet(b.Frame_Permfeiertage_Senden());
+        else {
+            a.Feiertag_Block = 0;
+            a.Benutzer_Index = 0;
+            benutzerSchritt();
+        }
+        break;
+    case 10: {
+        const PrgEintrag* e = benutzer(0);
+        if (e && e->Kind == PrgEintrag::Fingerabdruck)
+            m_ende.gesendet(b.Frame_FsBenutzer_Senden(frame), e);
+        else
+            gesendet(b.Frame_Benutzername_Senden(frame));
+        break;
+    }
+    case 11: gesendet(b.Frame_Benutzername2_Senden()); break;
+    case 13: m_ende.gesendet(b.Frame_Benutzerrechte_Senden(), benutzer(0)); break;
+    case 14:
+        if (schluesselBereich && a.Schluessel_Offen)
+            m_ende.gesendet(b.Frame_Schluessel1_Senden(), benutzer(1));
+        else
+            nachSchluessel();
+        break;
+    case 67:
+        if (schluesselBereich) {
+            m_t.z.Kopf_Kennung = 17;
+            if (a.Schluessel_Teil2 == 1) {
+                a.Schluessel_Teil2 = 0;
+                m_ende.gesendet(b.Frame_Schluessel2_Senden(), benutzer(1));
+                break;
+            }
+        }
+        nachSchluessel();
+        break;
+    case 64: gesendet(b.Frame_Zeitmaske_Senden()); break;
+    case 55: benutzerSchritt(); break;
+    case 35:
+        if (d.EMI_Wert == 255)
+            gesendet(s.Frame_Abschluss_Senden());
+        else
+            gesendet(s.Frame_EMI_Senden());
+        break;
+    case 50: gesendet(s.Frame_Abschluss_Senden()); break;
+    case 21:
+        a.Ende_Wiederholung = 0;
+        gesendet(s.Frame_Ende_Senden());
+        break;
+    case 61: gesendet(s.Frame_Ende_Senden()); break;
+    case 72:
+        if (m_t.einheiten)
+            gesendet(m_t.einheiten->Frame_Schluessel_Bestaetigen());
+        break;
+    case 73:
+        if (m_t.einheiten)
+            gesendet(m_t.einheiten->Frame_Sitzungsschluessel_Senden());
+        break;
+    case 74:
+        // Only a unit's template transfer asks for it; a stray one must not end another job.
+        if (m_t.einheiten && a.Einheiten_Modus == 0xFD)
+            gesendet(m_t.einheiten->Template_Weiter(frame));
+        break;
+    default: break; // not an answer of these jobs
+    }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "link/frames/Rahmenergebnis.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/transfer/Statusmeldung.h"
+#include "link/transfer/Transferende.h"
+
+struct Transferkontext;
+
+// The received-frame dispatcher: every short frame the receiver accepts comes here and decides
+// what the PC sends next. It carries a door transfer - programming a lock or reading it - from
+// the login to the end command, one answer at a time, and hands the answers of the other radio
+// jobs to their parts.
+//
+// A programming transfer sends, one command per answer: the login 4; when the lock is not on the
+// system channel the channel change 40, 102 to the station, 41 10 ms later; the date 7 and time 9
+// when the lock's clock is set; the history reading 23 when asked for; priority 47; the data
+// start 39 (locks of the poll range are polled with 8 before 37 follows); the summer-time option
+// 37; the device parameters 51 or 59; the time tables 25 and 27 (blocks or single frames, by the
+// lock's table layout); the holidays 31 and 33 in three blocks each; for every user 10, then 11,
+// 13, 14, the transponder key 67 in two parts and the time mask 55 (a fingerprint user: 64, 55);
+// then 35, the EMI value 50, the closing command 21 and the end command 5.
+//
+// There is no step variable: the step follows from the answer's code, the job selectors and the
+// counters of the job state (Funkauftrag). Waits inside use the shared wait primitive; frames that
+// arrive meanwhile are dispatched at once.
+//
+// The answers of a door transfer are taken only while it runs (Funkauftrag::Transfer_Laeuft, from
+// Transfer_Starten to its end display, its given-up row or its lost adapter): once it has ended,
+// a late answer - to a poll sent before, or a lock's answer after the station gave up on it -
+// sends nothing. The answers of the other jobs (serial read, keypad search, admin-code change,
+// the stations' own answers) are taken whatever runs.
+class Telegrammauswertung {
+public:
+    explicit Telegrammauswertung(Transferkontext& t);
+
+    void Telegramm_Auswerten(const Puffer& frame);
+
+    // Starts a door transfer that the starter has set up (selectors, data set, Sende_Kanal,
+    // Zieladresse, Schloss_Nr, Kanal_Info): the job's counters are reset, the lock's address is
+    // kept in Schlossadresse_Kopie and the login goes out on Sende_Kanal.
+    // A channel outside 1..12 or a port that cannot be opened ends the job with a message. The
+    // transfer takes the radio (under a batch that has it, too); while another radio job has it
+    // the operator is told, nothing of the job state changes and FunkBelegt is returned.
+    Rahmenergebnis Transfer_Starten();
+
+    // The poll step (Timer7) and the end of the channel change (Timer8).
+    void Timer7_Timer();
+    void Timer8_Timer();
+    // Command 39 went out to a lock of the poll range: the first poll step 2 s later.
+    void Abfrage_Starten();
+
+    Transferende& ende() { return m_ende; }
+    Statusmeldung& status() { return m_status; }
+
+private:
+    // True when an answer with this code belongs to a door transfer (with the jobs of its units),
+    // whose answers are taken only while it runs.
+    bool tuerantwort(quint8 code) const;
+    void codeNull(bool abgebrochen);
+    void anmeldeantwort(const Puffer& frame);
+    int anmeldungBewerten(const Puffer& frame);
+    void kanalwechselAntwort();
+    void kanalwechselEnde();
+    void historieAntwort(const Puffer& frame);
+    void codewechselAntwort(const Puffer& frame);
+    void uebergang(quint8 code, const Puffer& frame);
+    void zeittabellenBeginnen();
+    void feiertageBeginnen();
+    void benutzerSchritt();
+    void nachSchluessel();
+    void wartebildAus();
+    bool gesendet(Rahmenergebnis r) { return m_ende.gesendet(r); }
+    QString text(int n) const;
+
+    Transferkontext& m_t;
+    Transferende m_ende;
+    Statusmeldung m_status;
+};

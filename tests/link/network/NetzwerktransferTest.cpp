@@ -1,0 +1,438 @@
+// The network transfer against the simulated gateway: a lock programmed through a batch, a
+// history reading, a busy gateway, an unanswered frame, a reply with a wrong checksum, a port that
+// cannot be opened, and the dispatcher's answers to repeated or unexpected replies.
+#include "common/Programmierdaten.h"
+#include "common/Wait.h"
+#include "common/ZusatzTexte.h"
+#include "link/views/BatchView.h"
+#include "link/frames/Codepacken.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/views/NetzBatchView.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/frames/Rahmenempfaenger.h"
+#include "Netztestdaten.h"
+#include "support/FakeSerialLink.h"
+#include "support/Fakes.h"
+#include "support/SimAnschluss.h"
+#include "support/Warten.h"
+#include "support/funksim/Netzsimulator.h"
+
+#include <QDir>
+#include <QMap>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Netztestdaten;
+
+namespace {
+
+// The batch window: row marks, phase line, progress, and each batch step (or the programming of
+// a row after its history) runs `schritt` outside the event that asked for it, as the window's
+// timer does.
+struct F91Aufzeichnung : BatchView, NetzBatchView {
+    bool sichtbar() const override { return offen; }
+    void zeileMarkieren(int zeile, const QString& marke, const QString& text) override
+    {
+        marken[zeile] = marke + QStringLiteral(" ") + text;
+    }
+    void blinkenAnhalten(bool) override { phasen << QStringLiteral("-"); }
+    void schrittStarten() override { spaeter(); }
+    void anhalten() override { ++angehalten; }
+    void phaseAnzeigen(const QString& text, bool blinkend) override
+    {
+        phasen << text + (blinkend ? QStringLiteral(" *") : QString());
+    }
+    void fortschrittAnzeigen(int wert) override { fortschritt << wert; }
+    void fortschrittVerbergen() override { fortschritt << -1; }
+    void programmieren(int zeile) override
+    {
+        programmiert << zeile;
+        spaeter();
+    }
+    void spaeter()
+    {
+        ++schritte;
+        if (schritt)
+            QMetaObject::invokeMethod(&kontext, schritt, Qt::QueuedConnection);
+    }
+
+    bool offen = true;
+    QMap<int, QString> marken;
+    QStringList phasen;
+    QList<int> fortschritt;
+    QList<int> programmiert;
+    int schritte = 0;
+    int angehalten = 0;
+    std::function<void()> schritt;
+    QObject kontext;
+};
+
+const QByteArray Schluessel(16, '\x5A');
+
+struct Netztransfer {
+    Netztransfer(double zeitmass = 0.001)
+    {
+        Wait::setTimeScale(zeitmass);
+        for (int i = 1; i < Sprachtexte::Anzahl; ++i)
+            u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
+        u.k->einstellungen.setFunkkanalZahl(2);
+        std::copy(Schluessel.begin(), Schluessel.end(), key.begin());
+        netz.gateway().schluessel = Schluessel;
+        port.open();
+        anschliessen(netz, port);
+        QObject::connect(&port, &SerialLink::byteReceived, &port, [this](quint8 b) { empfaenger.Byte_Empfangen(b); });
+        t.empfangen(empfaenger);
+        t.setBatchView(&f91);
+        t.setNetzBatchView(&f91);
+        f91.schritt = [this] { schritt(); };
+    }
+    ~Netztransfer() { Wait::setTimeScale(1.0); }
+
+    // The batch window's step machine, as far as the network road goes: the next row's data set
+    // and its first frame, or its history reading; and after a history the same row programmed.
+    void schritt()
+    {
+        if (a.Prg_Schritt == "NexHstRead" || (a.Prg_Schritt == "PrgNextDataset" && a.Hist_Modus != 0)) {
+            a.Prg_Schritt.clear();
+            datensatz(a.Prg_Zeile);
+            h.Hist_ErsterBlock = 1;
+            h.Hist_BlockNr = 1;
+            a.Schlossname = QStringLiteral("Tuer %1").arg(a.Prg_Zeile);
+            a.Einheit_SNA = QStringLiteral("03.E0.00.%1").arg(a.Prg_Zeile);
+            NetzwHistorieStarten();
+            return;
+        }
+        a.Prg_Schritt.clear();
+        datensatz(a.Prg_Zeile);
+        n.F91_Fortschritt = 0;
+        t.NetzwDaten_Senden(0, d.Eintrag_Anzahl);
+    }
+    void NetzwHistorieStarten()
+    {
+        n.F91_Fortschritt = 0;
+        t.NetzwHistorie_Anfordern(10);
+    }
+    // Row `zeile`'s lock: `benutzer` PIN users, fingerprint users with templates of `vorlagen`.
+    void datensatz(int zeile)
+    {
+        if (zeileVorbereiten)
+            zeileVorbereiten(zeile);
+        d = Programmierdaten{};
+        d.AdmCode_Bytes = *AdmCode_Packen("123456");
+        a.Schlossadresse_Kopie = {0x01, 0x50, 0x0A, quint8(zeile)};
+        z.Zieladresse = a.Schlossadresse_Kopie;
+        int i = 0;
+        for (; i < benutzer; ++i)
+            d.PrgEintraege[size_t(i)] = pinBenutzer("USER" + QByteArray::number(i), "1234");
+        for (int laenge : vorlagen) {
+            d.PrgEintraege[size_t(i)] = fingerBenutzer("FINGER" + QByteArray::number(i), laenge, quint16(i + 1));
+            ++i;
+            d.Template_Bytes += laenge + 3;
+            ++d.Eintrag_Zaehler;
+        }
+        d.Eintrag_Anzahl = quint16(i);
+        if (datensatzAnpassen)
+            datensatzAnpassen(zeile);
+    }
+
+    // A batch of `zeilen` rows from row 1, run until the end message or `ms`.
+    void batch(int zeilen, quint8 histModus = 0, int ms = 10000)
+    {
+        a.Prg_Zeile = 1;
+        a.Prg_Zeilen = quint16(zeilen);
+        a.Hist_Modus = histModus;
+        a.Prg_Schritt = histModus == 0 ? "PrgNextDataset" : "NexHstRead";
+        f91.spaeter();
+        warten([&] { return !u.dialogs.shown.isEmpty(); }, ms);
+        warten([] { return false; }, 50); // whatever still comes shows up in the logs
+    }
+
+    QStringList meldungen() const { return u.dialogs.texts(); }
+
+    TestUmgebung u;
+    Rahmenzustand z;
+    Netzwerkzustand n;
+    Programmierdaten d;
+    Funkauftrag a;
+    Historienzustand h;
+    Historienlesung historie{*u.k, a, h};
+    FakeSerialLink port;
+    Netzsimulator netz;
+    Rahmenempfaenger empfaenger{z};
+    AesBlockCipher cipher;
+    BlockCipher::Key key{};
+    Netzwerktransfer t{*u.k, z, n, d, a, h, historie, port, cipher, key};
+    F91Aufzeichnung f91;
+
+    int benutzer = 3;
+    QList<int> vorlagen;
+    std::function<void(int)> zeileVorbereiten;  // before the row's data set is made
+    std::function<void(int)> datensatzAnpassen; // after
+};
+
+} // namespace
+
+TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
+{
+    // Row 1: 25 PIN and 3 fingerprint users (two user-data frames) whose templates take two
+    // fingerprint frames; row 2: 25 PIN users, and the gateway reports an error.
+    Netztransfer e;
+    e.benutzer = 25;
+    e.vorlagen = {501, 501, 300}; // 1311 record bytes
+    e.zeileVorbereiten = [&](int zeile) {
+        if (zeile == 2) {
+            e.vorlagen.clear();
+            e.netz.gateway().ergebnis = 255;
+        }
+    };
+    e.u.clock.current = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
+    e.batch(2);
+
+    EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 22, 22, 30, 20, 20, 30}));
+    EXPECT_EQ(e.netz.stati(), (QList<int>{20, 21, 22, 22, 32, 20, 21, 255}));
+    const QList<SimNetzRahmen>& p = e.netz.protokoll();
+    // Frame numbers and the frame count the first frame announced (2 user + 2 fingerprint frames).
+    EXPECT_EQ(p[0].nummer, 1);
+    EXPECT_EQ(p[1].nummer, 2);
+    EXPECT_EQ(p[2].nummer, 3);
+    EXPECT_EQ(p[3].nummer, 4);
+    EXPECT_EQ(p[0].anzahl, 4);
+    EXPECT_EQ(p[0].ziel, (SimAdresse{0x01, 0x50, 0x0A, 0x01}));
+    EXPECT_EQ(p[5].ziel, (SimAdresse{0x01, 0x50, 0x0A, 0x02}));
+    EXPECT_EQ(p[0].verschluesselteEinheiten, 76);
+    EXPECT_EQ(p[4].verschluesselteEinheiten, 0);
+
+    // What the gateway took of row 2 (the last lock): its settings and users; of row 1 the
+    // fingerprint stream and the clock were checked as they came.
+    EXPECT_EQ(e.netz.gateway().benutzerAnzahl, 25);
+    const QList<QByteArray> plaetze = e.netz.gateway().alleBenutzer();
+    ASSERT_EQ(plaetze.size(), 25);
+    EXPECT_EQ(plaetze[24].mid(1, 16), name16("USER24"));
+    EXPECT_EQ(quint8(plaetze[24][0]), 1);
+    EXPECT_EQ(e.netz.gateway().einstellungen.mid(2, 6).toHex(' '), "12 34 56 ee ee 12");
+    EXPECT_EQ(quint8(e.netz.gateway().einstellungen[12]), 1); // channel 2
+    EXPECT_EQ(e.netz.gateway().uhrzeit.toHex(' '), "04 05 1a 0d 0e 0f");
+
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+    EXPECT_EQ(e.f91.marken.value(2), QStringLiteral("# T66"));
+    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+    EXPECT_EQ(e.f91.fortschritt.mid(0, 6), (QList<int>{6, 12, 18, 24, 30, 6}));
+    EXPECT_EQ(e.z.EmpfangsModus, 0);
+    EXPECT_FALSE(e.t.Timer3.isActive());
+}
+
+TEST(Netzwerktransfer, FingerprintStreamReachesTheGatewayWhole)
+{
+    Netztransfer e;
+    e.benutzer = 1;
+    e.vorlagen = {501, 501, 300};
+    e.batch(1);
+    ASSERT_EQ(e.netz.stati(), (QList<int>{21, 22, 22, 32}));
+    // The records one after the other: number, premium flag, the template's bytes.
+    QByteArray erwartet;
+    int nr = 1;
+    for (int laenge : e.vorlagen) {
+        ++nr;
+        erwartet += char(0);
+        erwartet += char(nr);
+        erwartet += char(0);
+        erwartet += char(laenge & 0xFF);
+        erwartet += char(laenge >> 8);
+        for (int i = 2; i < laenge; ++i)
+            erwartet += char(i % 256);
+    }
+    EXPECT_EQ(e.netz.gateway().fingerabdruckStrom(), erwartet);
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+TEST(Netzwerktransfer, GatewayHistoryReadingIntoAHistoryFile)
+{
+    Netztransfer e;
+    e.netz.gateway().liestErst = true;
+    e.netz.gateway().historieBytesJeAntwort = 100; // records cut between replies
+    for (int i = 0; i < 12; ++i)
+        e.netz.gateway().historie.append(
+            {QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)), "GAST " + QByteArray::number(i), quint8(1)});
+    e.batch(1, 128);
+
+    EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
+    EXPECT_EQ(e.netz.typen(), (QList<int>{10, 12, 12}));
+    EXPECT_EQ(e.netz.stati(), (QList<int>{11, 12, 12, 13}));
+    EXPECT_EQ(e.f91.phasen.first(), QStringLiteral("T81. T264 *"));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("<< T263"));
+    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+    // Each request carries the admin code and the number of the last block received.
+    EXPECT_EQ(e.netz.protokoll()[1].nummer, 1);
+    EXPECT_EQ(e.netz.protokoll()[2].nummer, 2);
+    EXPECT_EQ(e.netz.gateway().historienanfragen[0].toHex(' '), "12 34 56 ee ee");
+
+    const QStringList dateien = QDir(e.u.dir() + "/HIST").entryList(QDir::Files);
+    ASSERT_EQ(dateien.size(), 1);
+    const QList<QByteArray> zeilen = e.u.lesen("HIST/" + dateien[0]).split('\n');
+    ASSERT_EQ(zeilen.size(), 14); // head line, 12 records, and the end of the last line
+    EXPECT_EQ(zeilen[0], "Tuer 1  /  SNA : 03.E0.00.1\r");
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(zeilen[i + 1].startsWith(name16("GAST " + QByteArray::number(i)).replace('\0', ' ')))
+            << zeilen[i + 1].constData();
+    EXPECT_EQ(e.h.Hist_RestAnzahl, 0);
+}
+
+TEST(Netzwerktransfer, HistoryThenProgrammingOfTheSameLock)
+{
+    Netztransfer e;
+    e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+    e.batch(1, 255);
+    EXPECT_EQ(e.netz.typen(), (QList<int>{10, 20, 30}));
+    EXPECT_EQ(e.netz.stati(), (QList<int>{13, 21, 32}));
+    EXPECT_EQ(e.f91.programmiert, QList<int>{1});
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+TEST(Netzwerktransfer, BusyGatewayIsWaitedFor)
+{
+    Netztransfer e;
+    e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, 50000}); // busy for 50 s
+    e.batch(1);
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
+    EXPECT_EQ(e.netz.stati(), (QList<int>{31, 21, 32}));
+    EXPECT_TRUE(e.f91.phasen.contains(QStringLiteral("T81. T267 *")));
+    EXPECT_TRUE(e.f91.fortschritt.contains(-1)); // the bar hidden while the gateway is busy
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+TEST(Netzwerktransfer, GatewayBusyForGoodGivesTheRowUp)
+{
+    // The whole long wait (an hour) passes without a later reply: the row fails and the batch
+    // goes on with the next lock.
+    Netztransfer e(0.00001);
+    e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, -1});
+    e.batch(2);
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+    EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
+    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+}
+
+TEST(Netzwerktransfer, UnansweredFrameGoesOutFiveTimesThenTheRowIsGivenUp)
+{
+    Netztransfer e;
+    e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, 5});
+    e.batch(2);
+    const QList<SimNetzRahmen>& p = e.netz.protokoll();
+    ASSERT_GE(p.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(p[i].roh, p[0].roh) << "attempt " << i + 1 << " sends the same bytes";
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 20, 20, 20, 20, 30}));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+    EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
+    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T265")});
+}
+
+TEST(Netzwerktransfer, ReplyWithAWrongChecksumIsNotTakenAndTheFrameGoesAgain)
+{
+    Netztransfer e;
+    e.netz.eingreifen({SimNetzEingriff::Art::PruefsummeFalsch, 20});
+    e.batch(1);
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 30}));
+    EXPECT_EQ(e.netz.protokoll()[1].roh, e.netz.protokoll()[0].roh);
+    EXPECT_EQ(e.netz.stati(), (QList<int>{21, 21, 32}));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+TEST(Netzwerktransfer, PortThatCannotBeOpenedGivesTheRowUp)
+{
+    Netztransfer e;
+    e.port.close();
+    e.port.openFails = true;
+    e.batch(2);
+    EXPECT_TRUE(e.port.written.isEmpty());
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
+    EXPECT_EQ(e.f91.marken.value(2), QStringLiteral("# T66"));
+    EXPECT_EQ(e.meldungen(), (QStringList{QStringLiteral("T286"), QStringLiteral("T286"), QStringLiteral("T265")}));
+    EXPECT_EQ(e.z.EmpfangsModus, 0);
+}
+
+TEST(Netzwerktransfer, UserWhoseKeyCannotBeReadGivesTheRowUpWithHisName)
+{
+    Netztransfer e;
+    e.datensatzAnpassen = [&](int) { e.d.PrgEintraege[1].EKeyID = "1 : 2"; };
+    e.batch(1);
+    EXPECT_TRUE(e.port.written.isEmpty());
+    EXPECT_EQ(e.meldungen(),
+              (QStringList{QStringLiteral("T%1\r\nUSER1").arg(ZusatzTexte::SchluesselUnlesbar), QStringLiteral("T265")}));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
+}
+
+TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
+{
+    for (quint8 nach : {quint8(20), quint8(23)}) {
+        Netztransfer e;
+        e.benutzer = 10; // two user-data frames
+        e.netz.gateway().nachBenutzern = nach;
+        e.batch(1);
+        EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 30})) << int(nach);
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266")) << int(nach);
+    }
+}
+
+TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
+{
+    // Status 20 for frame 1 of 3 sends frame 2; the same reply again, a reply for another frame,
+    // another command byte and an unknown status send nothing.
+    Netztransfer e;
+    e.benutzer = 29;
+    e.datensatz(1);
+    e.a.Prg_Zeile = 1;
+    e.a.Prg_Zeilen = 1;
+    ASSERT_TRUE(e.t.rahmen().Benutzerdaten_Erster(29).gebaut());
+    auto antwort = [&](quint8 befehl, quint8 nummer, quint8 status) {
+        e.z.RxBuf.fill(0);
+        e.z.RxBuf[2] = befehl;
+        e.z.RxBuf[1] = nummer;
+        e.z.RxBuf[27] = status;
+        e.t.NetzwAntwort_Auswerten();
+    };
+    antwort(0x90, 1, 20);
+    warten([&] { return !e.netz.protokoll().isEmpty(); });
+    EXPECT_EQ(e.netz.protokoll().size(), 1);
+    EXPECT_EQ(e.netz.protokoll()[0].nummer, 2);
+    EXPECT_EQ(e.n.Netzw_RahmenNr, 2);
+    const QByteArray gesendet = e.port.written;
+    e.t.Timer3.stop();
+    antwort(0x90, 1, 20);
+    antwort(0x90, 3, 20);
+    antwort(0x91, 2, 32);
+    antwort(0x90, 2, 99);
+    EXPECT_EQ(e.port.written, gesendet);
+    EXPECT_TRUE(e.f91.marken.isEmpty());
+    EXPECT_EQ(e.n.Netzw_RahmenNr, 2);
+}
+
+TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)
+{
+    Netztransfer e;
+    e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, SimNetzEingriff::Immer});
+    QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&] {
+        QMetaObject::invokeMethod(&e.netz, [&] {
+            e.port.unplug();
+            e.t.Adapter_Verloren();
+        }, Qt::QueuedConnection);
+    });
+    e.batch(2);
+    EXPECT_EQ(e.netz.typen(), QList<int>{20}); // not sent again
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
+    EXPECT_EQ(e.f91.marken.size(), 1);
+    EXPECT_EQ(e.f91.angehalten, 1);
+    EXPECT_EQ(e.meldungen(), QStringList{QStringLiteral("T%1").arg(ZusatzTexte::AdapterGetrennt)});
+    EXPECT_EQ(e.z.EmpfangsModus, 0);
+
+    // Outside a job a lost adapter is not the network transfer's matter.
+    e.t.Adapter_Verloren();
+    EXPECT_EQ(e.meldungen().size(), 1);
+}
