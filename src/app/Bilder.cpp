@@ -175,16 +175,6 @@ void stopp(QPainter& p)
     p.drawRect(QRectF(8, 14, 16, 4));
 }
 
-// The history viewer's key for another file (its search and back keys are the editor windows').
-void oeffnen(QPainter& p)
-{
-    p.setPen(QPen(Tinte, 1));
-    p.setBrush(Messing.darker(115));
-    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(25, 11), QPointF(25, 27), QPointF(3, 27)}));
-    p.setBrush(Messing.lighter(130));
-    p.drawPolygon(QPolygonF({QPointF(7, 15), QPointF(30, 15), QPointF(25, 27), QPointF(3, 27)}));
-}
-
 } // namespace
 
 QIcon toolbarBild(const QString& name)
@@ -192,12 +182,13 @@ QIcon toolbarBild(const QString& name)
     static const std::pair<const char*, void (*)(QPainter&)> bilder[] = {
         {"Fkan1", funkkanal},      {"x1504", benutzer}, {"x619", schaltuhr},   {"x620", kalender}, {"x1587", schlossverwaltung},
         {"xPR19", programmieren}, {"RfidCard", gastkarte}, {"xHST1", historie}, {"xStop", stopp},
-        {"Open", oeffnen},
     };
     for (const auto& [n, f] : bilder)
         if (name == QString::fromUtf8(n))
             return zeichnen(f);
     // The keys the history viewer shares with the editor windows.
+    if (name == QLatin1String("Open"))
+        return Werkzeugleiste::bild(QString::fromUtf8("Öffnen"));
     if (name == QLatin1String("Find"))
         return Werkzeugleiste::bild(QStringLiteral("Suchen"));
     if (name == QLatin1String("S89QJT35"))

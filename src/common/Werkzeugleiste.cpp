@@ -68,6 +68,16 @@ void initial(QPainter& p)
     p.drawLine(QPointF(20.5, 21), QPointF(25.5, 21));
 }
 
+void oeffnen(QPainter& p)
+{
+    // An open folder.
+    p.setPen(QPen(Tinte, 1));
+    p.setBrush(QColor(214, 160, 40).darker(115));
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(25, 11), QPointF(25, 27), QPointF(3, 27)}));
+    p.setBrush(QColor(214, 160, 40).lighter(130));
+    p.drawPolygon(QPolygonF({QPointF(7, 15), QPointF(30, 15), QPointF(25, 27), QPointF(3, 27)}));
+}
+
 void csv(QPainter& p)
 {
     blatt(p, QRectF(3, 3, 19, 25));
@@ -185,7 +195,7 @@ QIcon zeichnen(const std::function<void(QPainter&)>& f)
 QIcon bild(const QString& taste)
 {
     static const std::pair<const char*, void (*)(QPainter&)> bilder[] = {
-        {"Neu", neu},       {"Initial", initial}, {"CSV-Print", csv}, {"Speichern", speichern},
+        {"Neu", neu},       {"Öffnen", oeffnen},  {"Initial", initial}, {"CSV-Print", csv}, {"Speichern", speichern},
         {"Suchen", suchen}, {"Aufsteigend sortieren", sortieren}, {"Zurück", zurueck},
     };
     for (const auto& [n, f] : bilder)

@@ -28,7 +28,8 @@ QToolBar* anlegen(QWidget& fenster, int breite, const QStringList& tasten, const
 void beschriften(QToolBar& leiste, const Kontext& kontext);
 void beschriften(QToolBar& leiste, const Kontext& kontext, std::initializer_list<std::pair<const char*, int>> texte);
 
-// The pictures of the editor windows' keys: "Neu" (a new sheet), "Initial" (a door stamp),
+// The pictures of the editor windows' keys: "Neu" (a new sheet), "Öffnen" (an open folder),
+// "Initial" (a door stamp),
 // "CSV-Print" (a table going out to a file), "Speichern" (a disk), "Suchen" (a magnifier),
 // "Aufsteigend sortieren" (A to Z), "Zurück" (an arrow back); an unknown name gives an empty icon.
 QIcon bild(const QString& taste);
