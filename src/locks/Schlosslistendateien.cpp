@@ -1,6 +1,5 @@
 #include "locks/Schlosslistendateien.h"
 
-#include "common/CodePage.h"
 #include "common/GridModel.h"
 #include "common/RecordFile.h"
 #include "common/Sprachtexte.h"
@@ -14,16 +13,6 @@
 #include "locks/Tuereinstellung.h"
 
 using namespace SchlossGitter;
-
-namespace {
-
-// A field that holds nothing but blanks (or zero bytes, as a record beyond the end reads).
-bool feldLeer(const QByteArray& satz, int offset, int breite)
-{
-    return Field::bytes(satz, offset, breite).trimmed().isEmpty();
-}
-
-} // namespace
 
 Schlosslistendateien::Schlosslistendateien(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte)
     : m_g(grid), m_paths(paths), m_texte(texte)
@@ -88,11 +77,8 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
             for (int i = 0; i < T::Optionen; ++i)
                 m_g.setCellPicture(k, Opt1 + i, s.at(T::Opt1 + i) == 'X' ? Image9 : Image10);
         };
-        if (!feldLeer(s, T::SN(1), T::SN_Breite) && !feldLeer(s, T::SN(3), T::SN_Breite)) {
-            QStringList gruppen;
-            for (int n = 1; n <= 4; ++n)
-                gruppen << CodePage::fromCp1252(Field::raw(s, T::SN(n), T::SN_Breite));
-            m_g.setText(k, SerienNr, gruppen.join(QLatin1Char('.')));
+        if (!Seriennummer::gruppeLeer(s, T::SN1, 1) && !Seriennummer::gruppeLeer(s, T::SN1, 3)) {
+            m_g.setText(k, SerienNr, Seriennummer::ausSatz(s, T::SN1));
             optionenZeigen();
         } else if (name.isEmpty()) {
             for (int c = Opt1; c <= Opt5; ++c)

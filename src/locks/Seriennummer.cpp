@@ -1,5 +1,6 @@
 #include "locks/Seriennummer.h"
 
+#include "common/CodePage.h"
 #include "common/Hilfsroutinen.h"
 #include "common/RecordFile.h"
 
@@ -56,6 +57,38 @@ void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>&
 {
     for (size_t n = 0; n < 4; ++n)
         Field::setText(satz, offset + 3 * int(n), 3, teile[n]);
+}
+
+bool gruppeLeer(const QByteArray& satz, int offset, int gruppe)
+{
+    return Field::bytes(satz, offset + 3 * (gruppe - 1), 3).trimmed().isEmpty();
+}
+
+QString ausSatz(const QByteArray& satz, int offset)
+{
+    QStringList g;
+    for (int n = 0; n < 4; ++n)
+        g << CodePage::fromCp1252(Field::raw(satz, offset + 3 * n, 3));
+    return g.join(QLatin1Char('.'));
+}
+
+std::optional<std::array<uint8_t, 4>> bytes(const QString& text)
+{
+    const auto g = gruppen(text);
+    std::array<uint8_t, 4> b{};
+    bool gefuellt = false;
+    for (size_t i = 0; i < 4; ++i) {
+        if (g[i].trimmed().isEmpty())
+            continue;
+        const auto wert = byteAus(g[i]);
+        if (!wert)
+            return std::nullopt;
+        b[i] = *wert;
+        gefuellt = true;
+    }
+    if (!gefuellt)
+        return std::nullopt;
+    return b;
 }
 
 bool SN_Sperre_Pruefen(const QString& text)
