@@ -20,6 +20,11 @@ constexpr int TransponderZuLang = 292;     // the transponder just read has an i
 constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number cannot be read; " " and the unit's number 1..5 follow
 constexpr int KryptoFehlt = 296;           // the job key or the encipherment of a unit's templates is not available
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
+// Lines of the original numbering that no window used:
+// A guest card is not written:
+constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
+constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow
+constexpr int KartenstationSchweigt = 247; // the card station did not answer a part of the card in time
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 } // namespace ZusatzTexte
