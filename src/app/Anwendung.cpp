@@ -10,6 +10,7 @@
 #include "app/F6.h"
 #include "app/SprachDatei.h"
 #include "common/Dialogs.h"
+#include "common/FileStore.h"
 #include "common/Kontext.h"
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
@@ -149,16 +150,22 @@ int Anwendung::Main()
         m_k.dialogs.critical(Titel::Programm, text);
         return 2;
     }
+    // What saves that were ended by force (a killed program, a power cut) left beside the files.
+    FileStore::removeLeftovers(m_k.paths.datDir());
 
     fensterAnmelden();
 
     // 5. The settings; applying the port settings is the main window's first use.
-    EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
+    const QStringList unlesbar = EinstellungenDatei::Einstellungen_Laden(m_k.paths, m_k.einstellungen);
+    if (!unlesbar.isEmpty())
+        m_einstellungenUnlesbar = m_k.einstellungen;
     hauptfensterErzeugen();
     EinstellungenDatei::Port_Einstellen(m_port, m_k.einstellungen);
 
-    // 6. The screen texts.
+    // 6. The screen texts; then the operator learns of a settings file that could not be read.
     Sprache_Laden();
+    for (const QString& pfad : unlesbar)
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") + pfad);
 
     // 7. Older data files into the current ones.
     Dateikonvertierung::Dateien_Konvertieren(m_k);
@@ -309,8 +316,10 @@ void Anwendung::spracheGewechselt()
 bool Anwendung::einstellungenSpeichern(bool quiet)
 {
     QString error;
-    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error))
+    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error)) {
+        m_einstellungenUnlesbar.reset(); // both files hold the settings now
         return true;
+    }
     const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
                          m_k.paths.datDir() + QStringLiteral("\r\n") + error;
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -324,9 +333,15 @@ void Anwendung::Ende(bool quiet)
     if (m_beendet)
         return;
     m_beendet = true;
-    if (m_F2_Geladen)
-        einstellungenSpeichern(quiet);
+    // A settings file that could not be read is not overwritten with the defaults it gave, only
+    // with settings the operator changed.
+    const bool unveraendert = m_einstellungenUnlesbar && *m_einstellungenUnlesbar == m_k.einstellungen;
+    bool gespeichert = true;
+    if (m_F2_Geladen && !unveraendert)
+        gespeichert = einstellungenSpeichern(quiet);
     m_port.close();
     Wait::abortAll();
-    QCoreApplication::exit(0); // unconditional: quit() would first ask the windows to close
+    // Unconditional: quit() would first ask the windows to close. Settings that could not be
+    // saved end the program with a failure status (the reason is on standard error).
+    QCoreApplication::exit(gespeichert ? 0 : 1);
 }

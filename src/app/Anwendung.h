@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "common/Einstellungen.h"
 #include "common/Programmierdaten.h"
 #include "common/Zeitgruppen.h"
 #include "link/adapter/AdapterLampe.h"
@@ -22,6 +23,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 struct Kontext;
 class F1;
@@ -66,8 +68,10 @@ public:
     // registered editor windows.
     void Sprache_Laden();
 
-    // Ends the program as "Ende" does: the settings are saved (a failure is reported unless
-    // `quiet`), the port is closed, every wait ends and the event loop quits.
+    // Ends the program as "Ende" does: the settings are saved (a failure is reported on standard
+    // error, and to the operator unless `quiet`), the port is closed, every wait ends and the
+    // event loop quits, with status 0, or 1 when the settings could not be saved. Settings read
+    // from a file that could not be read are saved only when they were changed.
     void Ende(bool quiet = false);
 
     F2* hauptfenster() const { return m_f2.get(); }
@@ -170,4 +174,7 @@ private:
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    // The settings as start-up had them when a settings file could not be read; cleared once the
+    // settings were saved.
+    std::optional<Einstellungen> m_einstellungenUnlesbar;
 };

@@ -34,19 +34,23 @@ bool isChannelNumber(const QByteArray& line)
 
 } // namespace
 
-void Einstellungen_Laden(const AppPaths& paths, Einstellungen& e)
+QStringList Einstellungen_Laden(const AppPaths& paths, Einstellungen& e)
 {
+    QStringList unlesbar;
     const QString programmPfad = paths.datFile(ProgrammDatei);
     std::optional<QList<QByteArray>> lines;
-    if (Hilfsroutinen::Datei_Existiert(programmPfad))
+    if (Hilfsroutinen::Datei_Existiert(programmPfad)) {
         lines = FileStore::readLines(programmPfad);
+        if (!lines)
+            unlesbar.append(programmPfad);
+    }
 
     if (!lines) {
         e.Sprachname = "Deutsch";
         e.Zeile2 = " 1 ";
         e.PortName = "USB-PORT";
         e.PortNr = 1;
-        return;
+        return unlesbar;
     }
 
     const QList<QByteArray>& l = *lines;
@@ -66,11 +70,14 @@ void Einstellungen_Laden(const AppPaths& paths, Einstellungen& e)
             for (int i = 0; i < 5; ++i)
                 if (p->size() > i + 1)
                     e.Reserviert[size_t(i)] = fixedWidth(p->at(i + 1), 5);
+        } else {
+            unlesbar.append(portPfad);
         }
     }
 
     const long long nr = e.PortName.size() > 8 ? zahlWert(e.PortName.mid(8)) : 0;
     e.PortNr = nr < 1 || nr > 16 ? 1 : int(nr);
+    return unlesbar;
 }
 
 void Port_Einstellen(SerialLink& port, const Einstellungen& e)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class AppPaths;
 class SerialLink;
@@ -22,8 +23,9 @@ QString Support_Adresse(const AppPaths& paths);
 
 // Reads both files into `e` (steps 1 and 2 of the loader). A missing first file gives the
 // defaults and leaves the second one unread; a line missing from a short file gets the value a
-// missing file gives it.
-void Einstellungen_Laden(const AppPaths& paths, Einstellungen& e);
+// missing file gives it. A file that exists but cannot be read gives what a missing one gives;
+// its path is returned, so that the caller can say so and keep it from being overwritten.
+QStringList Einstellungen_Laden(const AppPaths& paths, Einstellungen& e);
 
 // Applies the port settings to the port, each step on its own; a step the port refuses is skipped.
 void Port_Einstellen(SerialLink& port, const Einstellungen& e);

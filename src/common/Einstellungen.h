@@ -37,6 +37,8 @@ struct Einstellungen {
 
     // Sets PortNr and the matching PortName "USB-Port<n>".
     void setPort(int portNr);
+
+    bool operator==(const Einstellungen&) const = default;
 };
 
 // Numeric value of a text as the program reads numbers: leading blanks skipped, an optional

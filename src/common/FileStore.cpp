@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -34,37 +35,143 @@ std::optional<QByteArray> readAll(const QString& path)
     return data;
 }
 
-static void syncFolder(const QString& filePath)
+namespace {
+
+// The temporary file of a save: "<name>.zevtmp-" and six letters or digits, beside the file.
+const QString TempZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+constexpr int TempZufall = 6;
+
+bool melden(QString* error, const char* what, int err)
 {
-    const QByteArray dir = QFile::encodeName(QFileInfo(filePath).absolutePath());
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (error)
+        *error = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
+    return false;
 }
+
+QString tempName(const QString& fileName)
+{
+    QString n = fileName + QLatin1String(TempMarke);
+    for (int i = 0; i < TempZufall; ++i)
+        n += TempZeichen.at(int(QRandomGenerator::global()->bounded(quint32(TempZeichen.size()))));
+    return n;
+}
+
+bool allesSchreiben(int fd, const QByteArray& bytes, int* err)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            *err = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// The folder's entry of a renamed file reaches the disk. A file system that cannot sync a folder
+// (EINVAL) keeps its entries by other means.
+bool ordnerSyncen(const QString& folder, int* err)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *err = errno;
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!ok)
+        *err = errno;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
 
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    if (path.isEmpty())
+        return melden(error, "open", ENOENT);
+    // A link is followed: the file it names is replaced, the link stays.
+    QFileInfo ziel(path);
+    if (ziel.isSymLink())
+        ziel = QFileInfo(ziel.symLinkTarget());
+    const QString folder = ziel.absolutePath();
+    const QString finalPath = ziel.absoluteFilePath();
+    const QByteArray finalName = QFile::encodeName(finalPath);
+
+    // Every byte goes to a new file beside the old one and reaches the disk before the new file
+    // takes the old one's name: a full disk or any other failure leaves the old file as it was.
+    // (A buffered write could report success for bytes that never got written.)
+    QByteArray tempPath;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        tempPath = QFile::encodeName(folder + QLatin1Char('/') + tempName(ziel.fileName()));
+        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return melden(error, "open", errno);
     }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
+    if (fd < 0)
+        return melden(error, "open", EEXIST);
+
+    struct stat alt {};
+    if (::stat(finalName.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
+        (void)::fchmod(fd, alt.st_mode & 07777); // the old file's permissions, where they can be kept
+
+    int err = 0;
+    const char* schritt = nullptr;
+    if (!allesSchreiben(fd, bytes, &err)) {
+        schritt = "write";
+    } else if (::fsync(fd) != 0) {
+        schritt = "sync";
+        err = errno;
     }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    if (::close(fd) != 0 && !schritt) {
+        schritt = "close";
+        err = errno;
     }
-    syncFolder(path);
+    if (!schritt && ::rename(tempPath.constData(), finalName.constData()) != 0) {
+        schritt = "rename";
+        err = errno;
+    }
+    if (schritt) {
+        ::unlink(tempPath.constData());
+        return melden(error, schritt, err);
+    }
+    if (!ordnerSyncen(folder, &err))
+        return melden(error, "sync folder", err);
     return true;
+}
+
+bool isLeftover(const QString& fileName)
+{
+    const qsizetype marke = fileName.lastIndexOf(QLatin1String(TempMarke));
+    if (marke < 1 || marke + qsizetype(std::strlen(TempMarke)) + TempZufall != fileName.size())
+        return false;
+    for (qsizetype i = fileName.size() - TempZufall; i < fileName.size(); ++i)
+        if (!TempZeichen.contains(fileName.at(i)))
+            return false;
+    return true;
+}
+
+int removeLeftovers(const QString& folder)
+{
+    int entfernt = 0;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!isLeftover(name))
+            continue;
+        // Only a plain file of this user: never a link, a folder or someone else's file.
+        const QByteArray p = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (::unlink(p.constData()) == 0)
+            ++entfernt;
+    }
+    return entfernt;
 }
 
 QList<QByteArray> splitLines(const QByteArray& bytes)
@@ -111,11 +218,7 @@ bool saveLines(const QString& path, const QList<QByteArray>& lines, QString* err
 
 bool appendLines(const QString& path, const QList<QByteArray>& lines, QString* error)
 {
-    auto fehler = [error](const char* what, int err) {
-        if (error)
-            *error = QString::fromLatin1(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-        return false;
-    };
+    auto fehler = [error](const char* what, int err) { return melden(error, what, err); };
     if (path.isEmpty())
         return fehler("open", ENOENT);
     const QByteArray bytes = joinLines(lines);
@@ -128,20 +231,12 @@ bool appendLines(const QString& path, const QList<QByteArray>& lines, QString* e
         return fehler("open", EINVAL);
     }
     const off_t before = st.st_size;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : ENOSPC;
-            // Take back a part of a line, so the file ends with a whole line as before.
-            if (done > 0)
-                (void)!::ftruncate(fd, before); // the reason reported is the write's
-            ::close(fd);
-            return fehler("write", err);
-        }
-        done += n;
+    int err = 0;
+    if (!allesSchreiben(fd, bytes, &err)) {
+        // Take back a part of a line, so the file ends with a whole line as before.
+        (void)!::ftruncate(fd, before); // the reason reported is the write's
+        ::close(fd);
+        return fehler("write", err);
     }
     if (::close(fd) != 0)
         return fehler("close", errno);

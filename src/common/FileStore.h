@@ -6,16 +6,28 @@
 
 #include <optional>
 
-// Whole-file reads and atomic whole-file writes. A save goes to a temporary file in the same
-// folder, is flushed to disk, renamed over the old file and the folder is synced; when anything
-// fails the old file stays as it was and the caller gets false (and the reason in *error).
+// Whole-file reads and atomic whole-file writes. A save writes every byte to a temporary file in
+// the same folder (unbuffered, each write checked), syncs it to disk, renames it over the old
+// file and syncs the folder. When a step before the rename fails (a full disk, a file size limit,
+// an I/O error) the old file stays as it was and the temporary file is removed; the caller gets
+// false and the reason in *error. A folder sync that fails after the rename is reported too (the
+// new file is in place, but a power cut could still lose it).
 namespace FileStore {
+
+// The temporary file of a save is named "<file name>.zevtmp-" followed by six letters or digits.
+inline constexpr char TempMarke[] = ".zevtmp-";
 
 // True when path names an existing plain file; never fails.
 bool isPlainFile(const QString& path);
 
 std::optional<QByteArray> readAll(const QString& path);
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// True when `fileName` has the form of a save's temporary file.
+bool isLeftover(const QString& fileName);
+// Removes the temporary files that saves ended by force (a killed program, a power cut) left in
+// `folder`: plain files of this user with that form, nothing else. Returns how many.
+int removeLeftovers(const QString& folder);
 
 // Text-line files: single-byte lines, each ended by CR LF. Lines are returned as raw bytes
 // (a line may hold NUL). A lone CR or LF also ends a line; a last line without an end counts.

@@ -16,10 +16,14 @@ constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (i
 // The user window:
 constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path follow
 constexpr int TransponderZuLang = 292;     // the transponder just read has an identifier longer than the user file keeps: nothing is stored
+// A lock's data set cannot be assembled, so the lock is not programmed:
+constexpr int DatensatzDateiUnlesbar = 293; // a data file exists but cannot be read; CR LF and the path follow
+constexpr int DatensatzWertUngueltig = 294; // a date or time of a data file cannot be converted; CR LF and the path follow
 // The jobs of a door's attached units, and the fingerprint templates:
 constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number cannot be read; " " and the unit's number 1..5 follow
 constexpr int KryptoFehlt = 296;           // the job key or the encipherment of a unit's templates is not available
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
+constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
 // Lines of the original numbering that no window used:
 // A guest card is not written:
 constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows

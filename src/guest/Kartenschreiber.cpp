@@ -80,7 +80,9 @@ bool Kartenschreiber::portWaehlen(quint8 port)
 
 bool Kartenschreiber::teilSenden(int teil)
 {
-    m_sender.Frame_Kopf_Setzen(Kartenrahmen::laenge(m_karte, teil), Kartenrahmen::Befehl_Gastkarte);
+    const quint8 len = Kartenrahmen::laenge(m_karte, teil);
+    m_sender.Frame_Leeren(len);
+    m_sender.Frame_Kopf_Setzen(len, Kartenrahmen::Befehl_Gastkarte);
     Kartenrahmen::fuellen(m_karte, teil, m_r.TxBuf);
     if (!m_sender.Frame_Senden()) {
         beenden();

@@ -16,8 +16,12 @@ Ausweisantworten::Ausweisantworten(Benutzerzustand& zustand, Funkauftrag& auftra
 
 void Ausweisantworten::Stationsantwort(const Puffer& rx)
 {
+    // An answer too short for what its reader takes is no answer: nothing is stored from it.
+    const auto kurz = [&rx](int letzte) { return !Antwort_Reicht_Bis(rx, letzte); };
     switch (rx[2]) {
     case 129:
+        if (kurz(33))
+            return;
         if (m_a.EKey_Modus == 0) {
             m_schluessel.EKey_Uebernehmen(rx);
         } else if (m_a.EKey_Modus == 1 || m_a.EKey_Modus == 2) {
@@ -28,9 +32,17 @@ void Ausweisantworten::Stationsantwort(const Puffer& rx)
                 m_suche.F16_Suchen(Benutzerspalten::Schluessel, m_z.Text6);
         }
         return;
-    case 161: m_finger.Anlernstatus(rx); return;
-    case 162: m_finger.Kartendaten(rx); return;
+    case 161:
+        if (!kurz(13))
+            m_finger.Anlernstatus(rx);
+        return;
+    case 162:
+        if (!kurz(4))
+            m_finger.Kartendaten(rx);
+        return;
     case 163:
+        if (kurz(29))
+            return;
         if (m_z.Transponder_Modus == Benutzerzustand::TransponderSuchen)
             m_schluessel.Transponder_Uebernehmen(rx);
         else

@@ -46,7 +46,8 @@ void Fingerabdruck::Kartendaten(const Puffer& rx)
 {
     if (rx[3] == 1)
         m_z.Text3.clear();
-    const int n = rx[4];
+    // The count is the frame's word, but only the bytes the frame holds (5..LEN+1) are taken.
+    const int n = qMin(int(rx[4]), rx[1] - 3);
     for (int i = 0; i < n; ++i)
         m_z.Text3 += QString::number(rx[size_t(5 + i)]) + QStringLiteral(" : ");
 }

@@ -3,6 +3,7 @@
 
 #include "support/Fakes.h"
 #include "support/FakeSerialLink.h"
+#include "support/Unlesbar.h"
 
 #include <QDir>
 
@@ -134,6 +135,29 @@ TEST(Einstellungen, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     QDir(v.dir()).mkpath(I2); // a folder in the way of the second file
     EXPECT_FALSE(Einstellungen_Speichern(v.k->paths, e));
     EXPECT_EQ(v.lesen(I1), "Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n"); // the first one was still written
+}
+
+// A file that exists but cannot be read gives what a missing one gives, and the loader names it.
+TEST(Einstellungen, AFileThatCannotBeReadIsNamed)
+{
+    for (const QString& welche : {I1, I2}) {
+        SCOPED_TRACE(welche.toStdString());
+        TestUmgebung u;
+        u.schreiben(I1, "English\r\n1\r\nUSB-Port2\r\n3\r\n");
+        u.schreiben(I2, "SET\r\n");
+        Einstellungen e;
+        QStringList unlesbar;
+        {
+            Unlesbar sperre(u.dir() + "/" + welche, {u.dir(), u.dir() + "/DAT"});
+            ASSERT_TRUE(sperre.wirkt());
+            unlesbar = Einstellungen_Laden(u.k->paths, e);
+        }
+        EXPECT_EQ(unlesbar, QStringList{u.dir() + "/" + welche});
+        EXPECT_EQ(e.Sprachname, welche == I1 ? "Deutsch" : "English");
+        EXPECT_EQ(e.PortNr, welche == I1 ? 1 : 2);
+        EXPECT_FALSE(e.automatischerPort());
+        EXPECT_TRUE(Einstellungen_Laden(u.k->paths, e).isEmpty());
+    }
 }
 
 TEST(Einstellungen, PortSettingsReachThePort)

@@ -10,6 +10,7 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
+#include "support/Unlesbar.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -223,6 +224,43 @@ TEST(Hauptfenster, EndeSavesTheSettingsAndClosesThePort)
         EXPECT_TRUE(Wait::aborted()) << f.wie;
         EXPECT_EQ(p.poll, f.poll) << f.wie;
     }
+}
+
+// A settings file that exists but cannot be read: the operator is told at start-up, and "Ende"
+// does not overwrite it with the defaults it gave; a setting the operator changes is saved.
+TEST(Hauptfenster, ASettingsFileThatCannotBeReadIsNotOverwrittenUnlessChanged)
+{
+    const QByteArray alt = "English\r\n1\r\nUSB-Port2\r\n3\r\n";
+    for (bool aendern : {false, true}) {
+        SCOPED_TRACE(aendern);
+        Programm p;
+        p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        p.u.schreiben("DAT/EST7CSB29A.I_1", alt);
+        const QString pfad = p.u.dir() + "/DAT/EST7CSB29A.I_1";
+        {
+            Unlesbar sperre(pfad, {p.u.dir(), p.u.dir() + "/DAT", p.u.dir() + "/HIST"});
+            ASSERT_TRUE(sperre.wirkt());
+            p.starten();
+            EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D291\r\n" + pfad});
+            EXPECT_EQ(p.u.k->einstellungen.Sprachname, "Deutsch");
+            if (aendern)
+                p.sprachwahl("Nederlands");
+            p.aktion("F2_Ende")->trigger();
+        }
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), aendern ? "Nederlands\r\n 1 \r\nUSB-PORT\r\n\r\n" : alt);
+        EXPECT_EQ(p.u.dialogs.shown.size(), 1);
+    }
+}
+
+// The temporary files of saves ended by force are removed at start-up; other files stay.
+TEST(Hauptfenster, StartRemovesWhatKilledSavesLeft)
+{
+    Programm p;
+    p.u.schreiben("DAT/C64UX12H3D.EZG.zevtmp-x1Y2z3", "cut");
+    p.u.schreiben("DAT/C64UX12H3D.EZG.backup", "kept");
+    p.starten();
+    EXPECT_FALSE(QFile::exists(p.u.dir() + "/DAT/C64UX12H3D.EZG.zevtmp-x1Y2z3"));
+    EXPECT_EQ(p.u.lesen("DAT/C64UX12H3D.EZG.backup"), "kept");
 }
 
 TEST(Hauptfenster, TheLampShowsTheAdapterState)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +90,42 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
     EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n"));
     EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")),
               QByteArray(10, '\0') + "\r\n" + (QByteArray(5, '\0') + "\r\n").repeated(5));
+}
+
+// Ended by SIGTERM on a full disk (here a file size limit set on the running program, whose
+// signal it ignores): the settings files stay byte for byte as they were, the failure is on
+// standard error and the status is not 0.
+TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
+{
+    QTemporaryDir tmp;
+    QDir(tmp.path()).mkdir("DAT");
+    const QByteArray i1 = "English\r\n 1 \r\nUSB-Port3\r\n 5 \r\n";
+    const QByteArray i2 = "RESET     \r\n" + (QByteArray(5, ' ') + "\r\n").repeated(5);
+    for (const auto& [name, inhalt] : {std::pair{"DAT/EST7CSB29A.I_1", i1}, std::pair{"DAT/CHEUSB25C.I_2", i2}}) {
+        QFile f(tmp.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QProcess p;
+    p.setProcessEnvironment(umgebung(tmp.path()));
+    p.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_IGN); });
+    p.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    ASSERT_TRUE(warten([&] { return QFile::exists(tmp.filePath("DAT/KL10X49WTTI.CZG")); }, 10000));
+    warten([] { return false; }, 500);
+
+    struct rlimit voll {};
+    ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, nullptr, &voll), 0);
+    voll.rlim_cur = 8;
+    ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, &voll, nullptr), 0);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardError().contains("DAT")); // the failed save, with the folder
+    EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), i1);
+    EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")), i2);
+    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList({"*.zevtmp-*"}, QDir::Files), QStringList{});
 }
 
 TEST(Programm, FoldersThatCannotBeCreatedEndWithAnError)

@@ -9,6 +9,41 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A disk that takes only `bytes` bytes of a file: a file size limit, with its signal ignored so
+// that a write beyond it fails (EFBIG) as one on a full disk fails (ENOSPC).
+struct VolleDisk {
+    explicit VolleDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &alt);
+        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit eng = alt;
+        eng.rlim_cur = bytes;
+        ok = setrlimit(RLIMIT_FSIZE, &eng) == 0;
+    }
+    ~VolleDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &alt);
+        std::signal(SIGXFSZ, altesSignal);
+    }
+    struct rlimit alt {};
+    void (*altesSignal)(int) = nullptr;
+    bool ok = false;
+};
+
+QByteArray muster(qsizetype n, char a)
+{
+    QByteArray b(n, a);
+    for (qsizetype i = 0; i < n; i += 7)
+        b[i] = char(i % 251);
+    return b;
+}
+
+} // namespace
 
 TEST(FileStore, SplitsLinesAtCrLfAndKeepsBytes)
 {
@@ -39,6 +74,84 @@ TEST(FileStore, SaveReplacesTheWholeFileAndReportsFailure)
     EXPECT_FALSE(FileStore::saveAll(tmp.filePath("d.dat"), "x"));
     EXPECT_TRUE(QFileInfo(tmp.filePath("d.dat")).isDir());
     EXPECT_FALSE(FileStore::readAll(tmp.filePath("d.dat")).has_value());
+}
+
+// A save that cannot write every byte (here a file size limit, as a full disk) leaves the old
+// file byte for byte and no temporary file, and says why: for a file that a buffered write would
+// have held back whole (the settings) and for one it would have written in part (the users).
+TEST(FileStore, SaveOnAFullDiskKeepsTheOldFileAndReportsIt)
+{
+    struct Fall {
+        const char* name;
+        qsizetype alt, neu;
+        rlim_t platz;
+    };
+    const Fall faelle[] = {
+        {"EST7CSB29A.I_1", 28, 31, 10},
+        {"BX10X52WUJ9.UZG", 419 * 251, 419 * 251, 64 * 1024},
+        {"LEER", 0, 100, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath(f.name);
+        const QByteArray alt = muster(f.alt, 'a');
+        ASSERT_TRUE(FileStore::saveAll(path, alt));
+        QString error;
+        bool ok = true;
+        {
+            VolleDisk disk(f.platz);
+            ASSERT_TRUE(disk.ok);
+            ok = FileStore::saveAll(path, muster(f.neu, 'n'), &error);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(error.startsWith("write: ")) << error.toStdString();
+        EXPECT_EQ(*FileStore::readAll(path), alt);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{f.name});
+    }
+}
+
+// What a save ended by force leaves (here one killed by its file size limit mid-write) is removed
+// by name; a name that only looks alike, a folder, a link and the file itself stay.
+TEST(FileStore, LeftoversOfKilledSavesAreRemovedAndNothingElse)
+{
+    QTemporaryDir tmp;
+    QDir dir(tmp.path());
+    const QString datei = tmp.filePath("C64UX12H3D.EZG");
+    ASSERT_TRUE(FileStore::saveAll(datei, "old"));
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        struct rlimit eng {};
+        getrlimit(RLIMIT_FSIZE, &eng);
+        eng.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &eng);
+        FileStore::saveAll(datei, QByteArray(100000, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QStringList liegen = dir.entryList({"C64UX12H3D.EZG.zevtmp-*"}, QDir::Files);
+    ASSERT_EQ(liegen.size(), 1);
+    EXPECT_TRUE(FileStore::isLeftover(liegen[0]));
+
+    const QStringList bleiben = {"C64UX12H3D.EZG", "A.zevtmp-abcde", "A.zevtmp-abcdefg", "A.zevtmp-ab_def",
+                                 ".zevtmp-abcdef", "A.zevtmp-abcdef.bak", "A.EZG.backup"};
+    for (const QString& n : bleiben.mid(1)) {
+        ASSERT_TRUE(FileStore::saveAll(tmp.filePath(n), "keep"));
+        EXPECT_FALSE(FileStore::isLeftover(n)) << n.toStdString();
+    }
+    ASSERT_TRUE(FileStore::saveAll(tmp.filePath("B.zevtmp-Zz0123"), "own"));
+    ASSERT_TRUE(dir.mkdir("D.zevtmp-abcdef"));
+    ASSERT_TRUE(QFile::link(datei, tmp.filePath("L.zevtmp-abcdef")));
+
+    EXPECT_EQ(FileStore::removeLeftovers(tmp.path()), 2);
+    QStringList erwartet = bleiben + QStringList{"D.zevtmp-abcdef", "L.zevtmp-abcdef"};
+    erwartet.sort();
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), erwartet);
+    EXPECT_EQ(*FileStore::readAll(datei), "old");
 }
 
 TEST(FileStore, AppendAddsWholeLinesOrNothing)

@@ -245,6 +245,73 @@ TEST(Anlernen, TransponderTeachInReleaseAndSearch)
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T144"});
 }
 
+// A station answer cut short right after a full frame of another kind: nothing of the frame
+// before is taken. A radio key or transponder answer too short for its key is no answer (nothing
+// stored); template data are taken only as far as the answer holds them, whatever its count says.
+TEST(Anlernen, StationAnswersCutShortTakeNothingOfTheFrameBefore)
+{
+    struct Fall {
+        const char* name;
+        int befehl; // the station command whose answer is cut, to LEN `len`
+        int len;
+        std::function<void(Anlernen&)> starten;
+        std::function<void(Anlernen&)> pruefen;
+    };
+    const Fall faelle[] = {
+        {"radio key (129)", 103, 20,
+         [](Anlernen& a) {
+             a.sim.station().ekey = schluessel();
+             a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+             a.eintrag("Save_Ekey");
+         },
+         [](Anlernen& a) {
+             EXPECT_EQ(a.m().text(3, Schluessel), "");
+             EXPECT_EQ(a.m().text(3, Daten), "");
+         }},
+        {"transponder (163)", 163, 10,
+         [](Anlernen& a) {
+             a.sim.station().transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {255, 0, 1}};
+             a.eintrag("Save_RFID");
+         },
+         [](Anlernen& a) {
+             EXPECT_EQ(a.m().text(3, Schluessel), "");
+             EXPECT_TRUE(a.u.dialogs.shown.isEmpty());
+         }},
+        {"template data (162) counting 20 bytes, holding 5", 161, 8,
+         [](Anlernen& a) {
+             QByteArray vorlage("\x14\x00", 2);
+             for (int i = 1; i <= 18; ++i)
+                 vorlage.append(char(i));
+             a.sim.station().finger = SimStation::Finger{{}, vorlage, 20};
+             a.app->benutzerzustand().BenutzerZeile[1] = 3;
+             a.eintrag("FS_anerlen");
+         },
+         [](Anlernen& a) {
+             EXPECT_EQ(a.u.lesen("DAT/TEmpTCD0UPK.FSD").mid(249 * 3028 + 26, 3000),
+                       feld("20 : 0 : 1 : 2 : 3 :", 3000));
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Anlernen a;
+        a.zeile(3);
+        a.sim.eingreifen({SimEingriff::Art::Gekuerzt, f.befehl, f.len});
+        bool gegeben = false;
+        QObject::connect(&a.sim, &Funksimulator::empfangen, &a.sim, [&](const SimRahmen& r) {
+            if (r.code == f.befehl && !gegeben) {
+                gegeben = true;
+                QByteArray vorher(59, '\x77'); // a full frame of a code nobody takes
+                vorher[0] = char(99);
+                a.sim.senden(vorher);
+            }
+        });
+        f.starten(a);
+        warten([] { return false; }, 500);
+        ASSERT_TRUE(gegeben);
+        f.pruefen(a);
+    }
+}
+
 TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
 {
     Anlernen a;
@@ -314,10 +381,13 @@ TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
     a.eintrag("FS_anerlen");
     F51* f51 = a.app->benutzer().f51();
     ASSERT_TRUE(f51);
+    // A station answer whose data end at the last position given (LEN is that position - 1).
     auto antwort = [&](std::initializer_list<std::pair<int, int>> bytes) {
         Puffer rx{};
-        for (auto [pos, wert] : bytes)
+        for (auto [pos, wert] : bytes) {
             rx[size_t(pos)] = quint8(wert);
+            rx[1] = quint8(std::max(int(rx[1]), pos - 1));
+        }
         a.app->transfer().Telegramm_Auswerten(rx);
     };
     auto* label2 = f51->findChild<QLabel*>("Label2");

@@ -64,6 +64,7 @@ Rahmenergebnis Datenbefehle::timerBlock(quint8 befehl, const ZeitfensterBytes* t
     const quint8 block = m_a.Zeittabelle_Block;
     if (block >= bloecke)
         return Rahmenergebnis::BlockUngueltig;
+    m_sender.Frame_Leeren(54);
     for (int j = 0; j < SlotsProBlock; ++j) {
         const int i = block * SlotsProBlock + j;
         schreiben(m_z.TxBuf, 14 + 5 * j, (i < gesendet ? tabelle[i] : ZeitfensterBytes{}).bytes());
@@ -88,6 +89,7 @@ Rahmenergebnis Datenbefehle::Frame_TimerB_Block_Senden()
 
 Rahmenergebnis Datenbefehle::Frame_TimerA_Senden()
 {
+    m_sender.Frame_Leeren(53);
     for (int i = 0; i < 8; ++i)
         schreiben(m_z.TxBuf, 14 + 5 * i, m_d.TimerTabA[size_t(i)].bytes());
     m_sender.Frame_Kopf_Setzen(53, 25);
@@ -96,6 +98,7 @@ Rahmenergebnis Datenbefehle::Frame_TimerA_Senden()
 
 Rahmenergebnis Datenbefehle::Frame_TimerB_Senden()
 {
+    m_sender.Frame_Leeren(53);
     for (int i = 0; i < 8; ++i)
         schreiben(m_z.TxBuf, 14 + 5 * i, (i < 6 ? m_d.TimerTabB[size_t(i)] : ZeitfensterBytes{}).bytes());
     m_sender.Frame_Kopf_Setzen(53, 27);
@@ -107,6 +110,7 @@ Rahmenergebnis Datenbefehle::feiertagBlock(quint8 befehl, const FeiertagBytes* t
     const quint8 block = m_a.Feiertag_Block;
     if (block >= FeiertagBloecke)
         return Rahmenergebnis::BlockUngueltig;
+    m_sender.Frame_Leeren(56);
     m_z.TxBuf[14] = block;
     for (int j = 0; j < FeiertageProBlock; ++j)
         schreiben(m_z.TxBuf, 15 + 6 * j, tabelle[block * FeiertageProBlock + j].bytes());
@@ -133,6 +137,7 @@ Rahmenergebnis Datenbefehle::Frame_Benutzer_Anfragen()
     const PrgEintrag* e = eintrag();
     if (!e || e->leer())
         return m_steuer.Frame_Benutzercodeaenderung_Senden();
+    m_sender.Frame_Leeren(13);
     m_sender.Frame_Kopf_Setzen(13, 10);
     return senden();
 }
@@ -143,11 +148,13 @@ Rahmenergebnis Datenbefehle::Frame_Benutzername_Senden(const Puffer& antwort)
     if (!e)
         return Rahmenergebnis::KeinBenutzer;
     m_a.Benutzer_Slot = {antwort[14], antwort[15]};
-    const int slot = antwort[14] * 256 + antwort[15];
+    // An answer too short to hold the slot gives none.
+    const int slot = Antwort_Reicht_Bis(antwort, 15) ? antwort[14] * 256 + antwort[15] : 0;
     if (slot <= 0 || slot >= 3000) {
         m_k.dialogs.info(Titel::Programm, m_k.text(72));
         return Rahmenergebnis::SlotUngueltig;
     }
+    m_sender.Frame_Leeren(29);
     nameSchreiben(14, *e);
     m_sender.Frame_Kopf_Setzen(29, 11);
     return senden();
@@ -158,6 +165,7 @@ Rahmenergebnis Datenbefehle::Frame_Benutzername2_Senden()
     const PrgEintrag* e = eintrag();
     if (!e)
         return Rahmenergebnis::KeinBenutzer;
+    m_sender.Frame_Leeren(31);
     schreiben(m_z.TxBuf, 14, m_a.Benutzer_Slot);
     nameSchreiben(16, *e);
     m_sender.Frame_Kopf_Setzen(31, 13);
@@ -175,6 +183,9 @@ Rahmenergebnis Datenbefehle::Frame_Benutzerrechte_Senden()
     if (schluessel.art == Benutzerschluessel::Art::Funkschluessel && !schluessel.lesbar)
         return Rahmenergebnis::SchluesselUnlesbar;
 
+    // A radio key goes out with the frame (positions 24..43), else the frame ends at 23.
+    const quint8 len = schluessel.art == Benutzerschluessel::Art::Funkschluessel ? 43 : 23;
+    m_sender.Frame_Leeren(len);
     auto& tx = m_z.TxBuf;
     schreiben(tx, 14, m_a.Benutzer_Slot);
     e->Code = Nullen_Ersetzen(e->Code);
@@ -185,7 +196,6 @@ Rahmenergebnis Datenbefehle::Frame_Benutzerrechte_Senden()
     tx[21] = Zeitprogramm(m_d.Timer_Modus, e->PbGruppeID);
     tx[22] = Zugangsstufe(e->Status);
 
-    quint8 len = 23;
     m_a.Schluessel_Offen = false;
     switch (schluessel.art) {
     case Benutzerschluessel::Art::Keiner:
@@ -205,7 +215,6 @@ Rahmenergebnis Datenbefehle::Frame_Benutzerrechte_Senden()
         tx[23] = 1;
         schreiben(tx, 24, schluessel.EKey_ID);
         schreiben(tx, 28, schluessel.Daten);
-        len = 43;
         break;
     }
     ++m_a.Benutzer_Index;
@@ -230,6 +239,7 @@ Rahmenergebnis Datenbefehle::Frame_FsBenutzer_Senden(const Puffer& antwort)
     m_a.Zeitmaske_Bytes = {0, 0, 0};
     Zeitmaske_Bilden(m_k.paths, e->PbGruppeID, m_a.Zeitmaske_Bytes);
 
+    m_sender.Frame_Leeren(60);
     auto& tx = m_z.TxBuf;
     tx[14] = quint8(e->FpNr >> 8);
     tx[15] = quint8(e->FpNr & 0xFF);
@@ -245,6 +255,7 @@ Rahmenergebnis Datenbefehle::Frame_Schluessel1_Senden()
 {
     if (!m_a.Schluessel_Lesbar)
         return Rahmenergebnis::SchluesselUnlesbar;
+    m_sender.Frame_Leeren(32);
     auto& tx = m_z.TxBuf;
     tx[14] = 1;
     tx[15] = 1;
@@ -262,6 +273,7 @@ Rahmenergebnis Datenbefehle::Frame_Schluessel2_Senden()
         return Rahmenergebnis::SchluesselUnlesbar;
     // The dispatcher sets the header mark back to 17 when part 2 is answered.
     m_z.Kopf_Kennung = 195;
+    m_sender.Frame_Leeren(29);
     auto& tx = m_z.TxBuf;
     tx[14] = 1;
     tx[15] = 2;
@@ -275,6 +287,7 @@ Rahmenergebnis Datenbefehle::Frame_Schluessel2_Senden()
 
 Rahmenergebnis Datenbefehle::Frame_Zeitmaske_Senden()
 {
+    m_sender.Frame_Leeren(18);
     auto& tx = m_z.TxBuf;
     schreiben(tx, 14, m_a.Benutzer_Slot);
     tx[16] = m_a.Zeitmaske_Bytes[2];

@@ -121,10 +121,12 @@ struct Funkauftrag {
     // The transfer window shows it in place of the finished text, a batch marks the row failed.
     quint16 Abbruch_Text = 0;
 
-    // --- Where the door transfers stand, for a job that loses its adapter: a transfer runs (from
-    // its start to its end display or the end of its batch row), or a batch waits for its next
-    // row; and whether the lost port has ended the job, so that a frame the job still tries to
-    // send fails quietly (until a frame goes out again or the next transfer starts).
+    // --- Where the door transfers stand: a transfer runs (from its start to its end display or
+    // the end of its batch row; the dispatcher takes the answers of a door transfer only
+    // meanwhile, and every starter of such a job sets it - Transfer_Starten does), or a batch
+    // waits for its next row; and whether the lost port has ended the job, so that a frame the
+    // job still tries to send fails quietly (until a frame goes out again or the next transfer
+    // starts).
     bool Transfer_Laeuft = false;
     bool Stapel_Wartet = false;
     bool Port_Verloren = false;

@@ -2,6 +2,8 @@
 
 #include "link/frames/Pruefsumme.h"
 
+#include <algorithm>
+
 Rahmenempfaenger::Rahmenempfaenger(Rahmenzustand& zustand) : m_z(zustand) {}
 
 void Rahmenempfaenger::Byte_Empfangen(quint8 b)
@@ -15,6 +17,15 @@ void Rahmenempfaenger::Byte_Empfangen(quint8 b)
         Empfang_Langframe(b);
     else
         Empfang_Kurzframe(b);
+}
+
+Puffer Rahmenempfaenger::kopie(int letzte) const
+{
+    // Past the frame the receive buffer still holds bytes of earlier, longer frames: a reader that
+    // looks beyond the frame's length must find zeros there, never the rest of another answer.
+    Puffer frame{};
+    std::copy_n(m_z.Empfangspuffer.begin(), letzte + 1, frame.begin());
+    return frame;
 }
 
 void Rahmenempfaenger::zuruecksetzen()
@@ -89,7 +100,7 @@ void Rahmenempfaenger::Empfang_Kurzframe(quint8 b)
         zuruecksetzen();
         if (!gut)
             return;
-        const Puffer frame = buf;
+        const Puffer frame = kopie(len + 2);
         m_z.RxBuf = frame;
         if (m_telegramm)
             m_telegramm(frame);
@@ -143,7 +154,7 @@ void Rahmenempfaenger::Empfang_Langframe(quint8 b)
         if (buf[2] == 0x90 && (status == 12 || status == 13 || status == 255)) {
             // History block, history end, gateway error: taken without a checksum test, and the
             // network reply dispatcher is started from here.
-            m_z.RxBuf = buf;
+            m_z.RxBuf = kopie(l);
             m_z.NetzAntwortFlag = Antwort_Genommen;
             if (m_netzAntwort)
                 m_netzAntwort();
@@ -152,7 +163,7 @@ void Rahmenempfaenger::Empfang_Langframe(quint8 b)
         const quint8 c = buf[l - 1];
         buf[l - 1] = 0;
         if (c == Frame_Pruefsumme(buf.data(), l - 1)) {
-            m_z.RxBuf = buf;
+            m_z.RxBuf = kopie(l);
             m_z.NetzAntwortFlag = Antwort_Genommen;
         }
         return;

@@ -10,14 +10,16 @@
 // the short-frame receiver (answers of stations, locks and units).
 //
 // A complete frame is copied to RxBuf and the receive state is reset before the frame is handed
-// on, so bytes that arrive while it is handled (the handler may wait) start a new frame.
+// on, so bytes that arrive while it is handled (the handler may wait) start a new frame. The copy
+// holds zeros past the frame's own length (after the checksum position LEN+2 of a short frame,
+// after position L of a long reply).
 class Rahmenempfaenger {
 public:
     explicit Rahmenempfaenger(Rahmenzustand& zustand);
 
     // Called with each good short frame: `frame` is the handler's own copy (RxBuf holds the same
     // until the next frame arrives; a handler that waits reads `frame`, not RxBuf).
-    // frame(1) is LEN, frame(2) the answer code, frame(LEN+2) reads 0.
+    // frame(1) is LEN, frame(2) the answer code; frame(LEN+2) and every position after it read 0.
     using Telegrammziel = std::function<void(const Puffer& frame)>;
     void setTelegrammAuswerten(Telegrammziel ziel) { m_telegramm = std::move(ziel); }
 
@@ -42,6 +44,8 @@ private:
     void Empfang_Kurzframe(quint8 b);
     void Empfang_Langframe(quint8 b);
     quint8 Entstopfen(quint8 vorher, quint8 b);
+    // The frame assembled in positions 0..letzte, zeros after it.
+    Puffer kopie(int letzte) const;
     void aufStxWarten(quint8 b);
     void zuruecksetzen();
 

@@ -6,9 +6,16 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 #include <limits>
 
 Rahmensender::Rahmensender(Rahmenzustand& zustand, SerialLink& port) : m_z(zustand), m_port(port) {}
+
+void Rahmensender::Frame_Leeren(quint8 len)
+{
+    std::fill_n(m_z.TxBuf.begin(), len + 1, quint8(0));
+}
 
 void Rahmensender::Frame_Kopf_Setzen(quint8 len, quint8 befehl)
 {

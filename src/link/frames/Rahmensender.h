@@ -8,16 +8,21 @@ class TransferView;
 // The sending half of the frame layer: completes the frame a builder has put into TxBuf, adds
 // the checksum and writes it to the port with byte stuffing.
 //
-// A long-header frame: the builder writes its payload into TxBuf(14..LEN), calls
-// Frame_Kopf_Setzen(LEN, command), sets Kopf_Kennung or Adressmodus where its command needs it,
+// A long-header frame: the builder clears TxBuf(0..LEN) (Frame_Leeren), writes its payload into
+// TxBuf(14..LEN), calls Frame_Kopf_Setzen(LEN, command), sets Kopf_Kennung or Adressmodus where its command needs it,
 // selects the port number where it differs, and calls Frame_Senden. A short station frame: the
-// builder writes TxBuf(0..LEN) itself and calls Frame_Senden_Direkt.
+// builder clears TxBuf(0..LEN), writes the positions it sets and calls Frame_Senden_Direkt.
 class Rahmensender {
 public:
     Rahmensender(Rahmenzustand& zustand, SerialLink& port);
 
     // The transfer window whose progress bars the sender moves; nullptr while there is none.
     void setTransferView(TransferView* view) { m_view = view; }
+
+    // Sets TxBuf positions 0..len to 0. Every builder calls it before it writes its frame, so that
+    // a position it leaves unset goes out as 0, never as a byte of an earlier frame; positions
+    // beyond the frame keep what they hold.
+    void Frame_Leeren(quint8 len);
 
     // Writes TxBuf positions 0 (STX), 1 (LEN), 2 (command), 11 (1), 12 (0), 13 (0), nothing else.
     void Frame_Kopf_Setzen(quint8 len, quint8 befehl);

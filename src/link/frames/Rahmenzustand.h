@@ -13,6 +13,14 @@ constexpr quint8 Langframe_Erwartet = 0xA5;
 // NetzAntwortFlag once a network reply was taken.
 constexpr quint8 Antwort_Genommen = 'Z';
 
+// True when the received short frame `frame` holds position `pos`: its data end at LEN+1. An
+// answer too short for what its reader needs is taken as no answer of its kind (past the frame
+// the receiver leaves zeros, which must not be read as data).
+inline bool Antwort_Reicht_Bis(const Puffer& frame, int pos)
+{
+    return pos <= frame[1] + 1;
+}
+
 // The state of the frame layer: the outbound and inbound buffers, the header values a sender
 // puts into every long-header frame, the receive state shared by both receivers, and the
 // progress counters. Plain values with their start values; the application owns one and resets
@@ -23,9 +31,10 @@ struct Rahmenzustand {
     // of earlier frames.
     Puffer TxBuf{};
     // The last complete frame the receivers handed on (a short answer or a long network reply).
-    // Positions beyond it keep the bytes of earlier, longer frames.
+    // Positions beyond it read 0.
     Puffer RxBuf{};
     // Where the receivers assemble the frame that is arriving; copied to RxBuf once it is whole.
+    // Positions beyond the arriving frame keep the bytes of earlier, longer frames.
     Puffer Empfangspuffer{};
 
     // Header values written by Frame_Senden.

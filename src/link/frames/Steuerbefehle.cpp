@@ -32,12 +32,14 @@ Rahmenergebnis Steuerbefehle::sendenDirekt()
 
 Rahmenergebnis Steuerbefehle::ohneNutzlast(quint8 befehl)
 {
+    m_sender.Frame_Leeren(13);
     m_sender.Frame_Kopf_Setzen(13, befehl);
     return senden();
 }
 
 Rahmenergebnis Steuerbefehle::einByte(quint8 befehl, quint8 wert)
 {
+    m_sender.Frame_Leeren(14);
     m_z.TxBuf[14] = wert;
     m_sender.Frame_Kopf_Setzen(14, befehl);
     return senden();
@@ -60,6 +62,7 @@ Rahmenergebnis Steuerbefehle::Frame_Anmelden_Senden()
 
 Rahmenergebnis Steuerbefehle::Frame_Anmelden_Senden(quint8 kanal)
 {
+    m_sender.Frame_Leeren(20);
     auto& tx = m_z.TxBuf;
     tx[14] = m_d.AdmCode_Bytes[0];
     tx[15] = m_d.AdmCode_Bytes[1];
@@ -85,6 +88,7 @@ Rahmenergebnis Steuerbefehle::Frame_Datum_Senden()
         return Frame_Datenbeginn_Senden();
     }
     const QDate heute = m_k.clock.today();
+    m_sender.Frame_Leeren(16);
     auto& tx = m_z.TxBuf;
     tx[14] = quint8(heute.day());
     tx[15] = quint8(heute.month());
@@ -101,6 +105,7 @@ Rahmenergebnis Steuerbefehle::Frame_Abfrage_Senden()
 Rahmenergebnis Steuerbefehle::Frame_Uhrzeit_Senden()
 {
     const QTime jetzt = m_k.clock.now().time();
+    m_sender.Frame_Leeren(16);
     auto& tx = m_z.TxBuf;
     tx[14] = quint8(jetzt.hour());
     tx[15] = quint8(jetzt.minute());
@@ -111,6 +116,7 @@ Rahmenergebnis Steuerbefehle::Frame_Uhrzeit_Senden()
 
 Rahmenergebnis Steuerbefehle::Frame_Admincode_Aendern_Senden()
 {
+    m_sender.Frame_Leeren(25);
     auto& tx = m_z.TxBuf;
     tx[14] = 0x33;
     tx[15] = 0x33;
@@ -202,6 +208,7 @@ Rahmenergebnis Steuerbefehle::Frame_Geraetepar1_Senden()
     if (!dauer)
         return Rahmenergebnis::DauerUngueltig;
 
+    m_sender.Frame_Leeren(18);
     auto& tx = m_z.TxBuf;
     tx[14] = ae.wert(AE_Einstellung::Flag2) == "1" ? 1 : 0;
     tx[15] = ae.wert(AE_Einstellung::Dauer_Aus) == "1" ? 1 : 0;
@@ -226,6 +233,7 @@ Rahmenergebnis Steuerbefehle::Frame_Geraetepar2_Senden()
         pegel = 210;
     const bool option = ae.wert(AE_Einstellung::AE_Option) == "1";
 
+    m_sender.Frame_Leeren(17);
     auto& tx = m_z.TxBuf;
     tx[14] = 1;
     tx[15] = pegel;
@@ -247,6 +255,7 @@ Rahmenergebnis Steuerbefehle::Frame_Station_Funkkanal_Senden()
 
 Rahmenergebnis Steuerbefehle::Frame_Kurzbefehl_Senden(quint8 len, quint8 befehl)
 {
+    m_sender.Frame_Leeren(len);
     m_sender.Frame_Kopf_Setzen(len, befehl);
     m_z.TxBuf[14] = m_a.KurzCmd_Kanal;
     m_z.TxBuf[15] = m_a.KurzCmd_Modus;
@@ -255,6 +264,7 @@ Rahmenergebnis Steuerbefehle::Frame_Kurzbefehl_Senden(quint8 len, quint8 befehl)
 
 Rahmenergebnis Steuerbefehle::Frame_Kanal_Waehlen()
 {
+    m_sender.Frame_Leeren(14);
     auto& tx = m_z.TxBuf;
     tx[0] = 0x02;
     tx[1] = 14;
@@ -266,6 +276,7 @@ Rahmenergebnis Steuerbefehle::Frame_Kanal_Waehlen()
 
 Rahmenergebnis Steuerbefehle::Frame_Kanal_Waehlen2(quint8 parameter)
 {
+    m_sender.Frame_Leeren(14);
     auto& tx = m_z.TxBuf;
     tx[0] = 0x02;
     tx[1] = 14;

@@ -6,12 +6,16 @@
 
 void RfxDatei::RFX_Kanal_Setzen(quint16 schloss)
 {
+    if (schloss == KeinSchloss)
+        return;
     QString fehler;
     melden(KanalDiffDatei::RFX_Kanal_Setzen(m_k.paths, schloss, m_k.einstellungen.Funkkanal, &fehler), fehler);
 }
 
 void RfxDatei::RFX_Markieren(quint16 schloss)
 {
+    if (schloss == KeinSchloss)
+        return;
     QString fehler;
     melden(KanalDiffDatei::RFX_Markieren(m_k.paths, schloss, &fehler), fehler);
 }

@@ -6,7 +6,7 @@ struct Kontext;
 
 // The channel file "RFCHANDIF12.RFX" as the door transfer keeps it up to date (KanalDiffDatei
 // does the work). A record that cannot be written is reported to the operator; the transfer goes
-// on.
+// on. Lock number 0 is no lock (no transfer has named one): nothing is written for it.
 class RfxDatei : public KanalDatei {
 public:
     explicit RfxDatei(Kontext& kontext) : m_k(kontext) {}
@@ -17,6 +17,7 @@ public:
     void RFX_Markieren(quint16 schloss) override;
 
 private:
+    static constexpr quint16 KeinSchloss = 0;
     void melden(bool geschrieben, const QString& fehler);
 
     Kontext& m_k;

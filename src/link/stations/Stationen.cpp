@@ -18,6 +18,7 @@ const QString Einstellung = QStringLiteral("19200,N,8,1");
 constexpr quint8 Befehl_Station_Info = 108;
 constexpr quint8 Befehl_Station_Name_Code = 109;
 constexpr int VolleAntwort = 46; // LEN of an answer 108 that carries the radio key
+constexpr int NameEnde = 27;     // last position of the station name in an answer 108
 
 // Cut or filled with blanks to the field's width.
 QByteArray feld(const QByteArray& wert, int breite)
@@ -61,6 +62,8 @@ Stationen::Stationen(Stationszustand& stationen, PortZustand& ports, const Einst
 void Stationen::Stationsantwort(const Puffer& frame)
 {
     if (frame[2] == Befehl_Station_Info) {
+        if (!Antwort_Reicht_Bis(frame, NameEnde))
+            return; // too short for the serial and the name: no answer, the query asks again
         m_s.Stationsantwort = frame;
         m_s.AntwortFlag = 1;
         m_s.InfoAntwortFlag = 1;
@@ -143,10 +146,11 @@ bool Stationen::portWaehlen(int portNr)
     return m_port.setPortNumber(portNr) && m_port.open();
 }
 
-// The query: STX, LEN 14, 108, 0xAA 0xBB 0xCC 0xDD 0xEE. Positions 8..14 keep what the frame
-// before left there; the sender adds the checksum at 15.
+// The query: STX, LEN 14, 108, 0xAA 0xBB 0xCC 0xDD 0xEE, positions 8..14 zero; the sender adds
+// the checksum at 15.
 void Stationen::abfrageSchreiben()
 {
+    m_sender.Frame_Leeren(14);
     auto& tx = m_r.TxBuf;
     tx[0] = 0x02;
     tx[1] = 14;

@@ -109,6 +109,7 @@ Rahmenergebnis Einheitenprogrammierung::Einheit_Anmelden(quint8 nr)
     if (!zielSetzen(nr))
         return Rahmenergebnis::AdresseUngueltig;
     m_t.a.AufrufFenster = "UNIT";
+    m_sender.Frame_Leeren(18);
     auto& tx = m_t.z.TxBuf;
     std::copy(m_t.d.AdmCode_Bytes.begin(), m_t.d.AdmCode_Bytes.end(), tx.begin() + 14);
     tx[17] = 0xEE;
@@ -119,6 +120,7 @@ Rahmenergebnis Einheitenprogrammierung::Einheit_Anmelden(quint8 nr)
 Rahmenergebnis Einheitenprogrammierung::schlossadresse(quint8 befehl)
 {
     const auto& adresse = m_t.a.Schlossadresse_Kopie;
+    m_sender.Frame_Leeren(17);
     std::copy(adresse.begin(), adresse.end(), m_t.z.TxBuf.begin() + 14);
     return senden(17, befehl);
 }
@@ -139,6 +141,7 @@ Rahmenergebnis Einheitenprogrammierung::Frame_Sitzungsschluessel_Senden()
     if (!jobschluessel(schluessel))
         return Rahmenergebnis::KryptoFehlt;
     m_s.Jobschluessel = schluessel;
+    m_sender.Frame_Leeren(29);
     std::copy(schluessel.begin(), schluessel.end(), m_t.z.TxBuf.begin() + 14);
     schluessel.fill(0);
     return senden(29, 72);
@@ -146,6 +149,7 @@ Rahmenergebnis Einheitenprogrammierung::Frame_Sitzungsschluessel_Senden()
 
 Rahmenergebnis Einheitenprogrammierung::Frame_Schluessel_Bestaetigen()
 {
+    m_sender.Frame_Leeren(20);
     auto& tx = m_t.z.TxBuf;
     std::copy(m_t.d.AdmCode_Bytes.begin(), m_t.d.AdmCode_Bytes.end(), tx.begin() + 14);
     tx[17] = 0xEE;

@@ -169,6 +169,7 @@ Rahmenergebnis Einheitensuche::Frame_Suche_Senden()
 {
     m_t.z.Adressmodus = 1;
     m_t.z.Zieladresse = {};
+    m_sender.Frame_Leeren(13);
     m_sender.Frame_Kopf_Setzen(13, 75);
     m_kanalBeantwortet = false;
     return m_sender.Frame_Senden() ? Rahmenergebnis::Gesendet : Rahmenergebnis::PortFehlt;
@@ -187,7 +188,9 @@ void Einheitensuche::Suchantwort(const Puffer& antwort)
         tastaturEnde();
         return;
     }
-    zeileFuellen(k, antwort, Tastaturtyp, true);
+    // An answer too short to hold the keypad's address lists nothing: the channel counts as silent.
+    if (Antwort_Reicht_Bis(antwort, 10))
+        zeileFuellen(k, antwort, Tastaturtyp, true);
     a.Kanal_Index = quint8(k + 1);
     naechsterTastaturkanal();
 }

@@ -65,7 +65,8 @@ Historienlesung::Schritt Historienlesung::Historie_Naechster(const Puffer& antwo
 {
     // The stop mark is the one the previous record left: the first record older than the start
     // date is still written, and the answer to the request after it ends the reading.
-    if (m_a.Historie_Stop == StopMarke || antwort[EreignisPos] == KeinSatz)
+    // An answer too short for a whole record holds none: the reading ends, nothing is written.
+    if (m_a.Historie_Stop == StopMarke || !Antwort_Reicht_Bis(antwort, EreignisPos) || antwort[EreignisPos] == KeinSatz)
         return Schritt::Ende;
     if (!Historie_Schreiben(antwort))
         return Schritt::Ende; // nothing more could be kept of this reading

@@ -47,9 +47,12 @@ void Statusmeldung::Meldung(const Puffer& frame)
 {
     Funkauftrag& a = m_t.a;
     const quint8 zuletzt = m_t.z.TxBuf[2];
+    // The reports for a door transfer and its units count only while it runs: once it has ended,
+    // a late one changes nothing. Those of the scans and the stations' own (102, 106) always do.
+    const bool tuer = a.Transfer_Laeuft;
 
     // A unit did not acknowledge the data start: again after about 90 ms, at most 20 times.
-    if (zuletzt == 39 && a.Einheiten_Modus == 0xFD) {
+    if (tuer && zuletzt == 39 && a.Einheiten_Modus == 0xFD) {
         if (a.Datenbeginn_Wiederholung >= MaxDatenbeginn) {
             // The unit got none of its templates: its end ends the door failed.
             a.Abbruch_Text = 66;
@@ -64,7 +67,7 @@ void Statusmeldung::Meldung(const Puffer& frame)
         return;
     }
     // A unit's program job failed.
-    if (a.Einheiten_Modus == 0xFD || (a.Einheiten_Modus == 0xFA && a.Einheit_Kanal_Zaehler > LetzterKanal)) {
+    if (tuer && (a.Einheiten_Modus == 0xFD || (a.Einheiten_Modus == 0xFA && a.Einheit_Kanal_Zaehler > LetzterKanal))) {
         a.Einheit_Prog_Kennung = 0;
         a.Einheiten_Modus = 0;
         if (m_ende.zeilenUebrig() && m_t.F9)
@@ -73,7 +76,7 @@ void Statusmeldung::Meldung(const Puffer& frame)
         return;
     }
     // A unit's channel search: the next channel 500 ms later, or the search is over.
-    if (a.Einheit_Prog_Kennung == 56) {
+    if (tuer && a.Einheit_Prog_Kennung == 56) {
         if (a.Einheit_Kanal_Zaehler > LetzterKanal) {
             a.Einheit_Prog_Kennung = 0;
             a.Einheiten_Modus = 0;
@@ -98,13 +101,18 @@ void Statusmeldung::Meldung(const Puffer& frame)
         return;
     }
 
+    const quint8 status = frame[3];
+    if (!tuer && (status == 100 || status == 101 || status == 103))
+        return;
     if (m_t.historie)
         m_t.historie->neueDatei();
-    switch (frame[3]) {
+    switch (status) {
     case 100:
         Keine_Antwort();
         return;
     case 101:
+        // The station gives the transfer up.
+        m_ende.Beendet();
         m_t.k.dialogs.info(Titel::Programm, m_t.k.text(68));
         if (m_t.F9 && m_t.F9->sichtbar())
             Fenster_Schliessen();

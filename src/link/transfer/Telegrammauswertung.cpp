@@ -33,6 +33,23 @@ void nullen(Puffer& rx, int bis)
     std::fill(rx.begin(), rx.begin() + bis + 1, 0);
 }
 
+// The stations' own answers: the station query and rename, keys, cards, fingerprints.
+bool stationsantwort(quint8 code)
+{
+    switch (code) {
+    case 108:
+    case 109:
+    case 111:
+    case 114:
+    case 115:
+    case 129:
+    case 161:
+    case 162:
+    case 163: return true;
+    default: return false;
+    }
+}
+
 void einmalStarten(QTimer& t, int ms)
 {
     t.stop();
@@ -86,9 +103,33 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
     return r;
 }
 
+bool Telegrammauswertung::tuerantwort(quint8 code) const
+{
+    const Funkauftrag& a = m_t.a;
+    switch (code) {
+    case 4:
+        // The login answer of a serial-number read, or the one an admin-code change waits for,
+        // belongs to those jobs; every other one to a door transfer.
+        return !a.SN_Lese_Modus
+               && !(a.CodeWechsel_Warten && (a.CodeWechsel_Herkunft == 1 || a.CodeWechsel_Herkunft == 51));
+    case 18:  // admin-code change
+    case 75:  // keypad search
+    case 105: // status reports: sorted out by their handler
+        return false;
+    default: return !stationsantwort(code);
+    }
+}
+
 void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
 {
     quint8 code = frame[2];
+    if (!m_t.a.Transfer_Laeuft) {
+        // No door transfer runs: a cancel asked for one that is over, and an answer of a door
+        // transfer comes late (the transfer has ended, done or given up): it moves nothing on.
+        m_t.a.Abbruch_Anforderung = 0;
+        if (tuerantwort(code))
+            return;
+    }
     bool abgebrochen = false;
     if (m_t.a.Abbruch_Anforderung) {
         // The port is opened again on the way, which drops whatever it still held.
@@ -113,19 +154,12 @@ void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
             m_t.scan->Suchantwort(frame);
         return;
     case 105: m_status.Meldung(frame); return;
-    case 108:
-    case 109:
-    case 111:
-    case 114:
-    case 115:
-    case 129:
-    case 161:
-    case 162:
-    case 163:
-        if (m_t.stationen)
+    default:
+        if (!stationsantwort(code))
+            uebergang(code, frame);
+        else if (m_t.stationen)
             m_t.stationen->Stationsantwort(frame);
         return;
-    default: uebergang(code, frame); return;
     }
 }
 
@@ -268,6 +302,8 @@ void Telegrammauswertung::kanalwechselAntwort()
 void Telegrammauswertung::Timer8_Timer()
 {
     m_t.timers.Timer8.stop();
+    if (!m_t.a.Transfer_Laeuft)
+        return; // the transfer has ended meanwhile
     gesendet(m_t.steuer.Frame_Kanalwechsel_Ende_Senden());
 }
 
@@ -309,6 +345,8 @@ void Telegrammauswertung::Timer7_Timer()
 {
     Funkauftrag& a = m_t.a;
     m_t.timers.Timer7.stop();
+    if (!a.Transfer_Laeuft)
+        return; // the transfer has ended meanwhile
     if (a.Abfrage_Antwort) {
         a.Timer7_Versuche = 0;
         a.Abfrage_Antwort = 0;
@@ -333,7 +371,10 @@ void Telegrammauswertung::historieAntwort(const Puffer& frame)
         return;
     }
     if (a.Upload_Modus == 1) {
-        m_ende.Vorgang_Beendet_Anzeigen();
+        // The reading is shown finished; the job itself ends with the lock's answer to the end
+        // command (in a batch, the next row follows it).
+        if (m_t.F9)
+            m_t.F9->vorgangBeendetAnzeigen();
         gesendet(m_t.steuer.Frame_Ende_Senden());
         return;
     }
@@ -357,6 +398,7 @@ void Telegrammauswertung::codewechselAntwort(const Puffer& frame)
         return;
     default: meldung(text(70)); break;
     }
+    m_ende.Beendet(); // the change was refused: nothing of its job follows
     wartebildAus();
 }
 

@@ -24,6 +24,12 @@ struct Transferkontext;
 // There is no step variable: the step follows from the answer's code, the job selectors and the
 // counters of the job state (Funkauftrag). Waits inside use the shared wait primitive; frames that
 // arrive meanwhile are dispatched at once.
+//
+// The answers of a door transfer are taken only while it runs (Funkauftrag::Transfer_Laeuft, from
+// Transfer_Starten to its end display, its given-up row or its lost adapter): once it has ended,
+// a late answer - to a poll sent before, or a lock's answer after the station gave up on it -
+// sends nothing. The answers of the other jobs (serial read, keypad search, admin-code change,
+// the stations' own answers) are taken whatever runs.
 class Telegrammauswertung {
 public:
     explicit Telegrammauswertung(Transferkontext& t);
@@ -46,6 +52,9 @@ public:
     Statusmeldung& status() { return m_status; }
 
 private:
+    // True when an answer with this code belongs to a door transfer (with the jobs of its units),
+    // whose answers are taken only while it runs.
+    bool tuerantwort(quint8 code) const;
     void codeNull(bool abgebrochen);
     void anmeldeantwort(const Puffer& frame);
     int anmeldungBewerten(const Puffer& frame);

@@ -58,7 +58,8 @@ Rahmenergebnis Templateuebertragung::naechstesTemplate()
 Rahmenergebnis Templateuebertragung::Antwort_74(const Puffer& antwort)
 {
     Funkauftrag& a = m_t.a;
-    switch (antwort[14]) {
+    // An answer too short to hold the status counts as an error.
+    switch (Antwort_Reicht_Bis(antwort, 14) ? antwort[14] : -1) {
     case 0: break;
     case 2: a.FS_Status_Text = QStringLiteral("FS-Memory Full"); break;
     case 10:
@@ -131,6 +132,7 @@ Rahmenergebnis Templateuebertragung::Frame_TemplateBlock_Senden()
             return Rahmenergebnis::KryptoFehlt;
     }
 
+    m_sender.Frame_Leeren(55);
     auto& tx = m_t.z.TxBuf;
     std::copy(klar.begin() + 1, klar.begin() + 10, tx.begin() + 14);
     std::copy(haelften[0].begin(), haelften[0].end(), tx.begin() + 23);

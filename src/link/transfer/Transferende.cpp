@@ -48,7 +48,13 @@ bool Transferende::zeilenUebrig() const
 
 void Transferende::Beendet()
 {
+    // Nothing of the transfer goes on: none of its timers sends again, and the dispatcher takes
+    // no further answer for it.
     m_t.a.Transfer_Laeuft = false;
+    Zeitgeber_Anhalten();
+    m_t.timers.Timer6.stop();
+    m_t.timers.Timer9.stop();
+    m_t.timers.Timer11.stop();
 }
 
 void Transferende::Fertig_Anzeigen(int t)
@@ -162,6 +168,7 @@ void Transferende::Antwort_5()
     if (abgebrochenBeenden())
         return;
     if (a.AufrufFenster == "F22") {
+        Beendet();
         m_t.k.dialogs.info(Titel::Programm, text(CodeGeaendert));
         a.AufrufFenster.clear();
         return;

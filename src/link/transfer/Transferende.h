@@ -70,6 +70,8 @@ public:
     // The transfer's own timers stopped (poll retry, channel-change step).
     void Zeitgeber_Anhalten();
     // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
+    // Its timers (poll retry, channel-change step, animation, unit step, unit channel search) are
+    // stopped, and the dispatcher ignores its late answers.
     void Beendet();
 
 private:

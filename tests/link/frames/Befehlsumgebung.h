@@ -18,7 +18,8 @@
 
 #include <initializer_list>
 
-// What earlier frames left in TxBuf: every position a builder does not write keeps it.
+// What earlier frames left in TxBuf: a builder clears its frame's positions 0..LEN (the ones it
+// does not set go out as 0); the positions beyond keep it.
 constexpr int Alt = 0xC3;
 // Target address of the frames (its 0x02 is stuffed on the wire).
 constexpr std::array<quint8, 4> Adresse{0x01, 0x02, 0x03, 0x04};
@@ -62,12 +63,12 @@ struct Befehlsumgebung {
     int animationGestartet = 0;
 };
 
-// Bytes from values; -1 stands for a position the builder leaves as it was (Alt).
+// Bytes from values.
 inline QByteArray werte(std::initializer_list<int> w)
 {
     QByteArray b;
     for (int v : w)
-        b.append(char(v < 0 ? Alt : v));
+        b.append(char(v));
     return b;
 }
 

@@ -250,8 +250,8 @@ TEST(Datenbefehle, UserOfEachKeyKind)
           lang(14, {1, 44, 0x99, 0xEE, 0xEE, 0xEE, 0xEE, 0, 12, 0}),
           lang(67, werte({1, 1, 1}) + werte({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
                                              114, 115})),
-          // part 2: header mark 195; position 29 keeps part 1's byte there, key data value 13
-          lang(67, {1, 2, 1, 1, 44, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 112}, 195), lang(55, {1, 44, 0, 0x03, 0x05})}},
+          // part 2: header mark 195; position 29, which it does not set, is 0 (not part 1's byte)
+          lang(67, {1, 2, 1, 1, 44, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}, 195), lang(55, {1, 44, 0, 0x03, 0x05})}},
         {"transponder whose first value has two digits",
          {.Name = name16("DORA"), .PbGruppeID = "-", .Status = "1", .Code = "1",
           .EKeyID = "#12-ID#201:202:203:204:205:206:207:208:209:210", .EKeyData = transponderDaten},
@@ -259,7 +259,7 @@ TEST(Datenbefehle, UserOfEachKeyKind)
           lang(14, {1, 44, 0x1E, 0xEE, 0xEE, 0xEE, 0xEE, 0, 12, 0}),
           lang(67, werte({1, 1, 12}) + werte({100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
                                               114, 115})),
-          lang(67, {1, 2, 12, 1, 44, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 112}, 195),
+          lang(67, {1, 2, 12, 1, 44, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 0}, 195),
           lang(55, {1, 44, 0, 0, 0})}},
     };
     for (const Fall& f : faelle) {

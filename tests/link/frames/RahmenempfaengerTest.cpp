@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Draht::bytes;
@@ -111,6 +113,37 @@ TEST(Kurzframe, EveryLengthRoundTrips)
         ASSERT_EQ(e.frames.size(), len) << len;
         EXPECT_EQ(e.frames.last().mid(2, len), inhalt);
         EXPECT_EQ(e.z.RxBuf[size_t(len + 2)], 0);
+    }
+}
+
+// Past its own length a frame handed on reads 0, never the rest of a longer frame before it: for
+// the handler's copy and RxBuf, after a short frame and after a long reply (with or without its
+// checksum test).
+TEST(Kurzframe, PastItsLengthAFrameReadsZeroNeverAnEarlierFrame)
+{
+    Empfang e;
+    Puffer gesehen{};
+    e.empf.setTelegrammAuswerten([&](const Puffer& f) { gesehen = f; });
+    e.geben(Draht::kurzframe(QByteArray(200, '\x44')));
+    ASSERT_EQ(gesehen[150], 0x44);
+    e.geben(Draht::kurzframe(bytes({4, 0x41})));
+    EXPECT_EQ(gesehen[1], 2);
+    EXPECT_EQ(gesehen[3], 0x41);
+    const auto nurNullen = [](const Puffer& p, int ab) {
+        return std::all_of(p.begin() + ab, p.end(), [](quint8 b) { return b == 0; });
+    };
+    EXPECT_TRUE(nurNullen(gesehen, 4));
+    EXPECT_TRUE(nurNullen(e.z.RxBuf, 4));
+
+    for (quint8 status : {20, 12}) {
+        SCOPED_TRACE(int(status));
+        e.z.EmpfangsModus = Langframe_Erwartet;
+        e.geben(Draht::langframe(langeAntwort(900, status)));
+        ASSERT_EQ(e.z.RxBuf[800], 0x11);
+        e.z.EmpfangsModus = Langframe_Erwartet;
+        e.geben(Draht::langframe(langeAntwort(60, status)));
+        EXPECT_EQ(e.z.RxBuf[58], 0x11);
+        EXPECT_TRUE(nurNullen(e.z.RxBuf, 61));
     }
 }
 

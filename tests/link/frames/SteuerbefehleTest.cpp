@@ -75,7 +75,7 @@ TEST(Steuerbefehle, EveryFrameAsTheLockAndStationTakeIt)
              e.d.AE_Daten.setWert(AE_Einstellung::Dauer_Aus, "0");
              dauer(e, "01", "30", "00");
          },
-         [](auto& e) { return e.steuer.Frame_Geraetepar1_Senden(); }, lang(51, {1, 0, 0x15, 0x18, -1})},
+         [](auto& e) { return e.steuer.Frame_Geraetepar1_Senden(); }, lang(51, {1, 0, 0x15, 0x18, 0})},
         {"59 level 090 with option",
          [](auto& e) {
              e.d.AE_Daten.setWert(AE_Einstellung::Stufe, "090");
@@ -93,12 +93,12 @@ TEST(Steuerbefehle, EveryFrameAsTheLockAndStationTakeIt)
         {"161 finger teach-in: 15 bytes before stuffing; both values written, neither sent",
          [](auto& e) { e.a.KurzCmd_Kanal = 7; }, [](auto& e) { return e.steuer.Frame_Kurzbefehl_Senden(13, 161); },
          lang(161, {}), 15},
-        {"107 station channel select, 8..14 as they were", [](auto& e) { e.a.Sende_Kanal = 5; },
+        {"107 station channel select, 8..14 zero", [](auto& e) { e.a.Sende_Kanal = 5; },
          [](auto& e) { return e.steuer.Frame_Kanal_Waehlen(); },
-         werte({0x02, 14, 107, 5, 1, 2, 3, 4, -1, -1, -1, -1, -1, -1, -1})},
-        {"111 station channel select for a unit, 9..14 as they were", [](auto& e) { e.a.Sende_Kanal = 5; },
+         werte({0x02, 14, 107, 5, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0})},
+        {"111 station channel select for a unit, 9..14 zero", [](auto& e) { e.a.Sende_Kanal = 5; },
          [](auto& e) { return e.steuer.Frame_Kanal_Waehlen2(1); },
-         werte({0x02, 14, 111, 5, 1, 1, 2, 3, 4, -1, -1, -1, -1, -1, -1})},
+         werte({0x02, 14, 111, 5, 1, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0})},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -187,7 +187,7 @@ TEST(Steuerbefehle, OpeningDuration)
             EXPECT_TRUE(std::all_of(e.z.TxBuf.begin(), e.z.TxBuf.end(), [](quint8 b) { return b == Alt; }));
         } else {
             EXPECT_EQ(r, Rahmenergebnis::Gesendet);
-            pruefeRahmen(e, lang(51, {0, 0, f.hoch, f.tief, -1}));
+            pruefeRahmen(e, lang(51, {0, 0, f.hoch, f.tief, 0}));
         }
     }
 }
@@ -219,7 +219,7 @@ TEST(Steuerbefehle, LevelAndOptionBytes)
         e.d.AE_Daten.setWert(AE_Einstellung::Dauer_Aus, wert);
         ASSERT_EQ(e.steuer.Frame_Geraetepar1_Senden(), Rahmenergebnis::Gesendet);
         const int flag = QByteArray(wert) == "1" ? 1 : 0;
-        pruefeRahmen(e, lang(51, {flag, flag, 0, 0, -1}));
+        pruefeRahmen(e, lang(51, {flag, flag, 0, 0, 0}));
     }
 }
 

@@ -132,6 +132,11 @@ TEST(KanalDiffDatei, TheDoorTransferKeepsTheFileUpToDateAndAFailureIsReported)
     EXPECT_EQ(satzAus(d, 2), satz("9", Null3, "9", "0", Null3));
     EXPECT_EQ(satzAus(d, 4), satz(Null3, Null3, Null3, "1", Null3));
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    // Lock number 0 is no lock: nothing is written for it, and nothing reported.
+    datei.RFX_Markieren(0);
+    datei.RFX_Kanal_Setzen(0);
+    EXPECT_EQ(u.lesen("DAT/RFCHANDIF12.RFX"), d);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
 
     ASSERT_TRUE(QFile::remove(KanalDiffDatei::pfad(u.k->paths)));
     ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/RFCHANDIF12.RFX"));

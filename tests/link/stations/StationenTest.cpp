@@ -68,11 +68,11 @@ struct Funk {
     std::list<Funksimulator> sims;
 };
 
-// The query as it must go out: STX, LEN 14, 108, AA BB CC DD EE, positions 8..14 as left, the
-// checksum at 15 over 0..14, stuffed from position 2.
+// The query as it must go out: STX, LEN 14, 108, AA BB CC DD EE, positions 8..14 zero (not what
+// earlier frames left there), the checksum at 15 over 0..14, stuffed from position 2.
 QByteArray abfrage()
 {
-    QByteArray f = bytes({0x02, 14, 108, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE}) + QByteArray(7, char(Alt));
+    QByteArray f = bytes({0x02, 14, 108, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE}) + QByteArray(7, '\0');
     f.append(char(SimCodec::pruefsumme(f, 0, 14)));
     return Draht::stopfen(f, 2);
 }

@@ -346,12 +346,13 @@ TEST(Einheiten, JobKeys)
 
 namespace {
 
-// A unit in its program job with the job key agreed: the template transfer starts with its answer
-// to the data start.
+// A unit in its program job with the job key agreed (a part of its door's transfer, which runs):
+// the template transfer starts with its answer to the data start.
 struct Vorlagen : Transferumgebung {
     Vorlagen() : unit(sim.einheit(EinheitB, 1))
     {
         z.Zieladresse = EinheitB;
+        a.Transfer_Laeuft = true;
         a.Einheiten_Modus = 0xFD;
         sendung.Jobschluessel.fill(0x5A);
         unit.sitzungsschluessel = QByteArray(16, '\x5A');

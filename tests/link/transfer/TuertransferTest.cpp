@@ -314,6 +314,86 @@ TEST(Tuertransfer, LockThatDoesNotAnswer)
     }
 }
 
+// A transfer given up - a command the lock leaves unanswered (text 67), a station error (text
+// 68), a refused login, a cancel, a pulled-out adapter - stops every timer of its job, and an
+// answer that comes late moves nothing on: after the failure no frame goes out for the rest of
+// the test's time (longer than the whole poll road).
+TEST(Tuertransfer, AGivenUpTransferSendsNothingMore)
+{
+    struct Fall {
+        const char* name;
+        Testschloss schloss;
+        std::function<void(Transferumgebung&, SimEinheit&)> vorher;
+        QList<int> befehle; // what went out up to the failure, and ever after
+        QStringList texte;
+        int spaet;             // the code of the answer that comes late
+        QByteArray spaetDaten; // its data from position 14
+    };
+    const auto stumm39 = [](Transferumgebung& t, SimEinheit&) {
+        t.sim.eingreifen({SimEingriff::Art::Status, 39, 100});
+    };
+    const Fall faelle[] = {
+        {"39 unanswered by a lock of the poll range", Abfrageschloss, stumm39, {4, 39}, {"T67"}, 8, {}},
+        {"39 unanswered, its answer late", Direktschloss, stumm39, {4, 39}, {"T67"}, 39, {}},
+        {"station error on 37", Direktschloss,
+         [](Transferumgebung& t, SimEinheit&) { t.sim.eingreifen({SimEingriff::Art::Status, 37, 101}); },
+         {4, 39, 37}, {"T68"}, 37, {}},
+        {"login refused, an accepted one late", Direktschloss,
+         [](Transferumgebung&, SimEinheit& s) { s.anmeldung = 2; }, {4}, {"T71", "T66"}, 4, QByteArray(1, 4)},
+        {"cancelled", Direktschloss,
+         [](Transferumgebung& t, SimEinheit&) {
+             QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&t](const SimRahmen& r) {
+                 if (r.code == 39)
+                     t.a.Abbruch_Anforderung = 1;
+             });
+         },
+         {4, 39, 5}, {}, 37, {}},
+        {"adapter pulled out", Direktschloss,
+         [](Transferumgebung& t, SimEinheit&) {
+             QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&t](const SimRahmen& r) {
+                 if (r.code == 39)
+                     t.port.unplug();
+             });
+         },
+         {4, 39}, {QStringLiteral("T%1").arg(ZusatzTexte::AdapterGetrennt)}, 39, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Transferumgebung t;
+        SimEinheit& schloss = t.schloss(f.schloss);
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        f.vorher(t, schloss);
+        t.laufen();
+        EXPECT_EQ(t.befehle(), f.befehle);
+        EXPECT_EQ(t.u.dialogs.texts(), f.texte);
+        for (const QTimer* timer : {&t.timers.Timer6, &t.timers.Timer7, &t.timers.Timer8, &t.timers.Timer9,
+                                    &t.timers.Timer11})
+            EXPECT_FALSE(timer->isActive());
+
+        t.port.open(); // a pulled-out adapter is back
+        t.sim.melden(schloss, quint8(f.spaet), f.spaetDaten);
+        t.nachlauf(3000);
+        EXPECT_EQ(t.befehle(), f.befehle);
+    }
+}
+
+// Status reports that arrive while no transfer runs belong to none: no lock's channel record is
+// marked, no message shown, nothing sent. The station's own reports (a card not recognised) are
+// still shown.
+TEST(Tuertransfer, StatusReportsWithoutATransfer)
+{
+    for (int status : {100, 101, 103, 106}) {
+        SCOPED_TRACE(status);
+        Transferumgebung t;
+        t.sim.senden(SimCodec::bytes({105, status, 0, 0}));
+        t.nachlauf();
+        EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
+        EXPECT_TRUE(t.befehle().isEmpty());
+        EXPECT_EQ(t.u.dialogs.texts(), status == 106 ? QStringList{"Karte nicht erkannt!"} : QStringList{});
+        EXPECT_TRUE(t.f9.log.isEmpty());
+    }
+}
+
 // The wait box's cancel sets the channel index to 12: the search ends at its next step.
 TEST(Tuertransfer, CancelOfTheChannelSearch)
 {
@@ -668,6 +748,7 @@ TEST(Tuertransfer, UnitDataStartResendsThenEnd)
     const SimAdresse unit{0x00, 0x40, 0x00, 0x01};
     t.sim.einheit(unit);
     t.z.Zieladresse = unit;
+    t.a.Transfer_Laeuft = true; // the unit's job is a part of its door's transfer
     t.a.Einheiten_Modus = 0xFD;
     t.a.Einheiten_Folge.Nr = 1;
     t.sim.eingreifen({SimEingriff::Art::Status, 39, 100, SimEingriff::Immer});
@@ -806,6 +887,7 @@ TEST(Tuertransfer, AdminCodeChangeAnswers)
         t.z.Zieladresse = tastatur.adresse;
         t.a.Sende_Kanal = 3;
         t.a.AufrufFenster = "F22";
+        t.a.Transfer_Laeuft = true; // as the change's starter marks its job running
         t.d.AdmCode_Alt = *AdmCode_Packen("123456");
         t.d.AdmCode_Neu = *AdmCode_Packen("222222");
         t.sim.station().kanal = 3;

@@ -118,6 +118,7 @@ void Funksimulator::verfaelschen(const SimEingriff& e, QList<Antwort>& antworten
         setzen(14, (e.wert >> 8) & 0xFF);
         setzen(15, e.wert & 0xFF);
         break;
+    case SimEingriff::Art::Gekuerzt: a.inhalt.truncate(qMax(1, e.wert)); break;
     case SimEingriff::Art::Schweigen:
     case SimEingriff::Art::Status: break;
     }

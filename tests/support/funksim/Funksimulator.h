@@ -59,6 +59,7 @@
 //     4 (and 254, answered with code 4)  result at 14: 4 accepted, 1 wrong admin code, or the
 //        script's `anmeldung`; an accepted login restarts the slot count at 1
 //     10  the next slot at 14..15 (1, 2, ... per login); 11, 13, 14, 55, 64, 67 fill `benutzer`
+//     25, 27 fill the time tables, 31, 33 the holiday tables (block by block)
 //     18  admin-code change: result 4 and the new code when positions 16..18 hold the old one,
 //         else 1
 //     23  position 14 = 0 the newest record, 2 the next; past the last: a record whose event
@@ -79,9 +80,10 @@
 //   sim.eingreifen({SimEingriff::Art::Status, 5, 103, SimEingriff::Immer});   103 for every 5
 //   sim.eingreifen({SimEingriff::Art::Slot, 10, 3000});                       slot 3000 once
 //   sim.eingreifen({SimEingriff::Art::PruefsummeFalsch, 4});                  a spoilt login answer
-//   Silence, status reports, code 0, checksum, stuffing, result and slot (see SimEingriff). With
-//   silence or a status report the frame is lost on the way: no unit sees it. The other faults
-//   wait for a frame that gets an answer and spoil that answer.
+//   sim.eingreifen({SimEingriff::Art::Gekuerzt, 4, 3});                       a login answer of LEN 3
+//   Silence, status reports, code 0, checksum, stuffing, result, slot and a cut answer (see
+//   SimEingriff). With silence or a status report the frame is lost on the way: no unit sees it.
+//   The other faults wait for a frame that gets an answer and spoil that answer.
 //   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now.
 //
 // Timing

@@ -209,6 +209,26 @@ QList<Funksimulator::Antwort> Funksimulator::einheitBefehl(SimEinheit& e, const 
     case 55:
         benutzerAb(14).zeitmaske = r.teil(16, 3);
         break;
+    case 25:
+    case 27: {
+        // Blocks of eight slots carry their number at 54 (LEN 54); the single frame has LEN 53.
+        QByteArray& t = r.code == 25 ? e.zeittabelleA : e.zeittabelleB;
+        const int ab = r.len == 54 ? r.at(54) * 40 : 0;
+        if (t.size() < ab + 40)
+            t.resize(ab + 40, '\0');
+        t.replace(ab, 40, r.teil(14, 40));
+        break;
+    }
+    case 31:
+    case 33: {
+        // Block b (at 14) holds periods 7b to 7b + 6.
+        QByteArray& t = r.code == 31 ? e.feiertageEinzel : e.feiertagePerm;
+        const int ab = r.at(14) * 42;
+        if (t.size() < ab + 42)
+            t.resize(ab + 42, '\0');
+        t.replace(ab, 42, r.teil(15, 42));
+        break;
+    }
     case 64: {
         SimBenutzer& b = e.benutzer[e.aktuellerSlot];
         b.fpNr = slotAb(r, 14);

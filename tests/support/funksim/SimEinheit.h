@@ -37,6 +37,10 @@ struct SimEinheit {
     // --- learned from the PC
     QMap<int, QByteArray> zuletzt;  // payload (14..LEN) of the last frame of each code to it
     QMap<int, SimBenutzer> benutzer; // by slot
+    // The time tables (25 table A, 27 table B: 5 bytes a slot) and the holiday tables (31 single,
+    // 33 permanent: 6 bytes a period) as the blocks filled them, block b at its place; a table
+    // sent in one frame fills it from slot 0.
+    QByteArray zeittabelleA, zeittabelleB, feiertageEinzel, feiertagePerm;
     QByteArray schlossadresse;      // commands 61 and 73: the door lock's address
     QByteArray sitzungsschluessel;  // command 72: the job key
     struct TemplateBlock {
