@@ -6,7 +6,8 @@
 //
 // Paced (19200 baud, 520 us per byte, and a 20 ms turnaround before each answer): the run's wall
 // time against the pacing's lower bound, the sum of every exchange's bytes on the line and
-// turnaround.
+// turnaround; and the program's CPU time over the run (less the simulator's share) as a share of
+// one core: the waits for the lock's answers must not use the CPU.
 #include "link/transfer/Transferumgebung.h"
 
 #include "support/funksim/SimCodec.h"
@@ -47,6 +48,17 @@ bool fertig(const Transferumgebung& t)
     return t.f9.log.contains(QStringLiteral("ende T110"));
 }
 
+// The simulator's CPU share of a run: the run's frames replayed into a fresh station.
+double simulatorSekunden(const Transferumgebung& t)
+{
+    Funksimulator nachbau;
+    nachbau.schloss(Direktschloss.adresse, 1, QStringLiteral("123456"));
+    const double start = threadCpuSekunden();
+    for (const QByteArray& w : t.port.writes)
+        nachbau.vomPc(w);
+    return threadCpuSekunden() - start;
+}
+
 void BM_Programmierlauf_250_ohne_Takt(benchmark::State& state)
 {
     double programm = 0;
@@ -63,13 +75,7 @@ void BM_Programmierlauf_250_ohne_Takt(benchmark::State& state)
             state.SkipWithError("the run did not end as programmed");
             return;
         }
-        // The simulator's share: the same frames into a fresh station with the same lock.
-        Funksimulator nachbau;
-        nachbau.schloss(Direktschloss.adresse, 1, QStringLiteral("123456"));
-        const double simStart = threadCpuSekunden();
-        for (const QByteArray& w : t.port.writes)
-            nachbau.vomPc(w);
-        const double sim = threadCpuSekunden() - simStart;
+        const double sim = simulatorSekunden(t);
 
         gesamt += lauf;
         programm += lauf - sim;
@@ -90,8 +96,10 @@ void BM_Programmierlauf_250_getaktet(benchmark::State& state)
         t.sim.setZeitmodell({true, 520, 20});
         QElapsedTimer uhr;
         uhr.start();
+        const double start = threadCpuSekunden();
         t.transfer.Transfer_Starten();
         warten([&] { return fertig(t); }, 600000);
+        const double cpu = threadCpuSekunden() - start - simulatorSekunden(t);
         const double wand = double(uhr.nsecsElapsed()) / 1e9;
         if (!fertig(t)) {
             state.SkipWithError("the run did not end as programmed");
@@ -108,6 +116,7 @@ void BM_Programmierlauf_250_getaktet(benchmark::State& state)
         state.counters["run_s"] = wand;
         state.counters["lower_bound_s"] = untergrenze;
         state.counters["run_per_lower_bound"] = wand / untergrenze;
+        state.counters["program_cpu_percent_of_core"] = cpu / wand * 100;
     }
 }
 BENCHMARK(BM_Programmierlauf_250_getaktet)->Unit(benchmark::kSecond)->UseManualTime()->Iterations(1);

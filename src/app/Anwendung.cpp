@@ -26,9 +26,12 @@
 #include "link/port/SerialLink.h"
 #include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
+#include "programming/F9.h"
+#include "programming/Programmierung.h"
 #include "timeprog/Zeitprogramme.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
+#include "users/Schluesselanlernen.h"
 #include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
@@ -67,13 +70,16 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
         else
             QGuiApplication::restoreOverrideCursor();
     });
+    m_stationen->setBelegung(&m_funk->belegung());
     m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
     m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
                                                                 m_stationsZustand, m_rahmen, port, m_transfer->steuer());
+    m_benutzerverwaltung->schluessel().setBelegung(&m_funk->belegung());
     // Guest cards are written at the card station; a card whose station is not known yet waits
     // for a station scan, and a lost adapter ends its writing.
     m_kartenschreiber = std::make_unique<Kartenschreiber>(m_k, m_stationsZustand, m_rahmen, m_funk->sender(), port);
     m_kartenschreiber->setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
+    m_kartenschreiber->setBelegung(&m_funk->belegung());
     connect(m_funk.get(), &Adapteranschluss::portVerloren, m_kartenschreiber.get(), &Kartenschreiber::Adapter_Verloren);
     m_gastkarten = std::make_unique<Gastkarten>(m_k, *m_kartenschreiber);
     connect(m_gastkarten.get(), &Gastkarten::zurueck, this, [this] {
@@ -100,6 +106,21 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_netzwerk = std::make_unique<Netzwerktransfer>(m_k, m_rahmen, m_netz, m_daten, m_auftrag, m_historie,
                                                     m_historienlesung, port, m_cipher, m_stationsZustand.AktivKey);
     m_netzwerk->verbinden(*m_funk);
+
+    // The lock-programming windows; the transfer window is the radio link's view of a transfer.
+    m_programmierung = std::make_unique<Programmierung>(Programmierumgebung{
+        m_k, m_programmierzustand, m_auftrag, m_daten, m_rahmen, m_historie, m_stationsZustand, m_ports, m_netz,
+        m_einheitTabelle, port, m_funk->belegung(), *m_transfer, *m_einheitensuche});
+    F9& f9 = m_programmierung->f9();
+    m_transfer->kontext().F9 = &f9;
+    m_transfer->kontext().F13 = m_programmierung.get();
+    m_funk->sender().setTransferView(&f9);
+    m_transfer->steuer().setTransferPhasenView(&f9);
+    m_historienlesung.setBatterieView(&f9);
+    connect(m_programmierung.get(), &Programmierung::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
 }
 
 Anwendung::~Anwendung() = default;
@@ -121,6 +142,7 @@ void Anwendung::Vorgaben_Setzen()
     m_schlosszustand = Schlosszustand{};
     m_einheitTabelle = EinheitTabelle{};
     m_templateSendung = TemplateSendung{};
+    m_programmierzustand = Programmierzustand{};
     m_F2_Geladen = false;
 }
 
@@ -172,6 +194,7 @@ int Anwendung::Main()
 
     // The wait box of the channel search.
     m_transfer->kontext().F18 = &warteBox();
+    m_programmierung->setWarteBox(&warteBox());
 
     // 8. Show the main window.
     m_f2->show();
@@ -255,6 +278,10 @@ void Anwendung::fensterAnmelden()
         m_fenster.oeffnerAnmelden(QString::fromLatin1(eintrag), [this, f] { return m_zeitprogramme->oeffnen(f); });
     }
     m_fenster.beschriftungAnmelden(QStringLiteral("F3"), [this] { m_zeitprogramme->beschriften(); });
+
+    // The transfer lock list, where a lock is programmed or read.
+    m_fenster.oeffnerAnmelden(QStringLiteral("PROG"), [this] { return m_programmierung->oeffnen(); });
+    m_fenster.beschriftungAnmelden(QStringLiteral("F13"), [this] { m_programmierung->beschriften(); });
 
     // The lock table.
     m_fenster.oeffnerAnmelden(QStringLiteral("lock4"), [this] { return m_schloesser->oeffnen(); });

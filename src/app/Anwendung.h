@@ -17,6 +17,7 @@
 #include "link/stations/Stationszustand.h"
 #include "link/stations/Stationsantwortverteiler.h"
 #include "link/transfer/TemplateSendung.h"
+#include "programming/Programmierzustand.h"
 #include "users/Benutzerzustand.h"
 #include "locks/Schlosszustand.h"
 
@@ -49,6 +50,7 @@ class Gastkarten;
 class Kartenschreiber;
 class Stationen;
 class Benutzerverwaltung;
+class Programmierung;
 
 // The program: its start sequence (Main) and its end (Ende).
 class Anwendung : public QObject {
@@ -120,6 +122,10 @@ public:
     EinheitTabelle& einheitTabelle() { return m_einheitTabelle; }
     // The jobs of a door's attached units with their template transfer.
     Einheitenprogrammierung& einheiten() { return *m_einheiten; }
+    // The lock-programming windows (transfer list, admin-code window, transfer window) and the
+    // job state between them.
+    Programmierung& programmierung() { return *m_programmierung; }
+    Programmierzustand& programmierzustand() { return m_programmierzustand; }
 
 private:
     // The main window's first use: created hidden and loaded.
@@ -151,6 +157,7 @@ private:
     Benutzerzustand m_benutzer;
     Stationsantwortverteiler m_stationsweiche;
     Schlosszustand m_schlosszustand;
+    Programmierzustand m_programmierzustand;
     std::unique_ptr<Adapteranschluss> m_funk;
     std::unique_ptr<Tuertransfer> m_transfer;
     std::unique_ptr<Stationen> m_stationen;
@@ -159,6 +166,7 @@ private:
     std::unique_ptr<Benutzerverwaltung> m_benutzerverwaltung;
     std::unique_ptr<Einheitensuche> m_einheitensuche;
     std::unique_ptr<Einheitenprogrammierung> m_einheiten;
+    std::unique_ptr<Programmierung> m_programmierung;
     std::unique_ptr<SingleInstance> m_instanz;
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;

@@ -8,6 +8,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/ZusatzTexte.h"
 #include "common/Shell.h"
 #include "common/Twips.h"
 #include "common/Speicherfehler.h"
@@ -236,7 +237,10 @@ void F6::Command1_Click()
 {
     const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
     gridLeeren();
-    m_stationen.Stationen_Suchen();
+    if (!m_stationen.Stationen_Suchen()) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        return;
+    }
 
     GridModel& m = m_grid->gridModel();
     m.setRedraw(false);
@@ -437,10 +441,14 @@ void F6::umbenennen()
         const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
         ergebnis = m_stationen.Befehl_Station_Name(m_portText, CodePage::toCp1252(m_gesendet));
     }
-    if (ergebnis == Stationen::Umbenennung::Bestaetigt)
+    if (ergebnis == Stationen::Umbenennung::Bestaetigt) {
         m_k.dialogs.info(Titel::Programm, m_k.text(189));
-    else
+    } else if (ergebnis == Stationen::Umbenennung::Belegt) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
         umbenennungFehlgeschlagen();
+    } else {
+        umbenennungFehlgeschlagen();
+    }
 }
 
 void F6::umbenennungFehlgeschlagen()

@@ -13,3 +13,16 @@ inline void grauFaerben(QWidget* w, const QColor& grau = QColor(127, 127, 127))
     p.setColor(QPalette::Button, grau);
     w->setPalette(p);
 }
+
+// White bold text, at `punkte` points (0: the widget's own size): the captions on the grey windows.
+inline void weissFett(QWidget* w, int punkte = 0)
+{
+    QFont f = w->font();
+    if (punkte > 0)
+        f.setPointSize(punkte);
+    f.setBold(true);
+    w->setFont(f);
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+}

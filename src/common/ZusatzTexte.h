@@ -25,6 +25,7 @@ constexpr int KryptoFehlt = 296;           // the job key or the encipherment of
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
 constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
 // Lines of the original numbering that no window used:
+constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 // A guest card is not written:
 constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
 constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow

@@ -7,6 +7,7 @@
 #include "guest/Kartenansicht.h"
 #include "guest/Kartenrahmen.h"
 #include "link/frames/Rahmensender.h"
+#include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
 
@@ -45,18 +46,28 @@ void Kartenschreiber::setAnsicht(Kartenansicht* ansicht)
 
 bool Kartenschreiber::schreiben(const Gastkarte& karte)
 {
+    using A = Funkbelegung::Auftrag;
     if (schreibt())
         return false;
+    if (m_belegung && !m_belegung->frei()) {
+        warnen(ZusatzTexte::FunkBelegt);
+        return false;
+    }
     m_schritt = Schritt::Suche;
     if (m_ansicht)
         m_ansicht->schreibtKarte(true);
     if (m_s.AktivPort == Stationszustand::KeinPort && m_stationenSuchen)
-        m_stationenSuchen();
+        m_stationenSuchen(); // a job of its own, which takes and gives back the radio
     if (m_schritt != Schritt::Suche)
         return false; // given up during the scan (the window was left)
     if (!Stationszustand::istPort(m_s.AktivPort)) {
         beenden();
         warnen(KeineStation);
+        return false;
+    }
+    if (m_belegung && !m_belegung->belegen(A::Gastkarte)) {
+        beenden();
+        warnen(ZusatzTexte::FunkBelegt);
         return false;
     }
     if (!portWaehlen(m_s.AktivPort)) {
@@ -145,6 +156,8 @@ void Kartenschreiber::beenden()
     m_warten.stop();
     m_schritt = Schritt::Frei;
     m_teil = 0;
+    if (m_belegung)
+        m_belegung->freigeben(Funkbelegung::Auftrag::Gastkarte);
     if (m_ansicht)
         m_ansicht->schreibtKarte(false);
 }

@@ -12,6 +12,7 @@
 struct Kontext;
 struct Rahmenzustand;
 struct Stationszustand;
+class Funkbelegung;
 class Kartenansicht;
 class Rahmensender;
 class SerialLink;
@@ -24,6 +25,9 @@ class SerialLink;
 // 209 written (the window's "X" marks emptied, text 220), 210, 211, 212 not written (texts 221,
 // 222, 227), any other status not written (" <status>      Fehler!"). A status that asks for a
 // part the card does not have counts as such an other status. All these are information boxes.
+//
+// Writing a card is a radio job: it holds the radio (Funkbelegung) from part 1 to its end, and a
+// card is not started while another job holds it (text 273).
 //
 // The writing also ends, with a warning, when the port cannot be opened or written (text 286),
 // when the adapter is unplugged (text 290), and when the station leaves a part unanswered for
@@ -44,12 +48,15 @@ public:
 
     // The station scan, run first when no scan has set AktivPort yet.
     void setStationenSuchen(std::function<void()> f) { m_stationenSuchen = std::move(f); }
+    // Who has the radio; nullptr: nobody asks.
+    void setBelegung(Funkbelegung* belegung) { m_belegung = belegung; }
     // The open guest card window, or nullptr when it closes: a card being written is then given
     // up without a message.
     void setAnsicht(Kartenansicht* ansicht);
 
     // Gastkarte_Senden: part 1 of `karte` to the card station. False, with a message, when
-    // nothing went out (no station: text 195; a card being written already: nothing).
+    // nothing went out (the radio busy: text 273; no station: text 195; a card being written
+    // already: nothing).
     bool schreiben(const Gastkarte& karte);
     bool schreibt() const { return m_schritt != Schritt::Frei; }
 
@@ -78,6 +85,7 @@ private:
     Rahmensender& m_sender;
     SerialLink& m_port;
     std::function<void()> m_stationenSuchen;
+    Funkbelegung* m_belegung = nullptr;
     Kartenansicht* m_ansicht = nullptr;
     QTimer m_warten;
     Schritt m_schritt = Schritt::Frei;

@@ -59,17 +59,30 @@ void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>&
         Field::setText(satz, offset + 3 * int(n), 3, teile[n]);
 }
 
+std::array<QByteArray, 4> gruppenAusSatz(const QByteArray& satz, int offset)
+{
+    std::array<QByteArray, 4> gruppen;
+    for (int n = 0; n < 4; ++n) {
+        QByteArray g = Field::raw(satz, offset + 3 * n, 3);
+        for (const char ende : {'\0', '.'})
+            if (const qsizetype i = g.indexOf(ende); i >= 0)
+                g.truncate(i);
+        gruppen[size_t(n)] = g;
+    }
+    return gruppen;
+}
+
 bool gruppeLeer(const QByteArray& satz, int offset, int gruppe)
 {
-    return Field::bytes(satz, offset + 3 * (gruppe - 1), 3).trimmed().isEmpty();
+    return gruppenAusSatz(satz, offset)[size_t(gruppe - 1)].trimmed().isEmpty();
 }
 
 QString ausSatz(const QByteArray& satz, int offset)
 {
-    QStringList g;
-    for (int n = 0; n < 4; ++n)
-        g << CodePage::fromCp1252(Field::raw(satz, offset + 3 * n, 3));
-    return g.join(QLatin1Char('.'));
+    QStringList text;
+    for (const QByteArray& g : gruppenAusSatz(satz, offset))
+        text << CodePage::fromCp1252(g);
+    return text.join(QLatin1Char('.'));
 }
 
 std::optional<std::array<uint8_t, 4>> bytes(const QString& text)

@@ -22,9 +22,11 @@ std::array<QString, 4> teile(const QString& text);
 // 3 characters and padded with blanks.
 void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>& teile);
 
-// The four serial fields of a record (3 characters each from `offset` on): whether one of them,
-// group 1 to 4, holds nothing but blanks (or zero bytes, as a record beyond the end reads); and
-// the serial text they give, each field as stored, joined by ".".
+// The four serial groups of a record (3 characters each from `offset` on) as stored, each up to
+// a NUL or a "." of its own, so that a damaged group can neither swallow nor shift the others
+// (the serial text joins the groups with "." and the save splits it at its dots again); whether
+// group 1 to 4 holds nothing but blanks; and the serial text the groups give, joined by ".".
+std::array<QByteArray, 4> gruppenAusSatz(const QByteArray& satz, int offset);
 bool gruppeLeer(const QByteArray& satz, int offset, int gruppe);
 QString ausSatz(const QByteArray& satz, int offset);
 

@@ -82,8 +82,12 @@ void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
         QByteArray id = SbZuordnung::Keine;
         const QString t = Leerzeichen::links(zelle);
         if (Leerzeichen::beide(t) != QLatin1String(SbZuordnung::Keine)) {
+            // The group by its name as a cell shows it (up to a NUL, without leading blanks); a
+            // group without an identifier could not be found again by the next loading.
             for (const QByteArray& slot : m_gruppen.SbGruppen) {
-                if (slotName(slot) == t) {
+                const QString name = slotName(slot);
+                const QString gezeigt = Leerzeichen::links(name.left(name.indexOf(QChar(0))));
+                if (!kennung(slot, SbGruppe::ID).isEmpty() && gezeigt == t) {
                     id = Field::raw(slot, SbGruppe::ID, SbGruppe::ID_Breite);
                     break;
                 }

@@ -25,8 +25,9 @@ public:
     // Column 12 of every lock: the name of the first slot whose identifier equals the stored one
     // (blanks around both dropped), else "-". Without the file every lock shows "-".
     void SbZuordnung_laden();
-    // Records 1 to 200: ID of the first slot named like the cell ("-" for none), Name the cell's
-    // text cut or padded to 40.
+    // Records 1 to 200: ID of the first slot with an identifier whose name, as a cell shows it
+    // and without leading blanks, is the cell's ("-" for none); Name the cell's text cut or padded
+    // to 40.
     void SbZuordnung_speichern(Schreibfehler& fehler) const;
 
     // The choices of List3: " - ", then the names of slots 0 to 6 without leading blanks.

@@ -148,12 +148,15 @@ QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)
     QByteArray s(Benutzersatz::Laenge, ' ');
     Benutzersatz::schreiben(s, Benutzersatz::Name, bytes(Leerzeichen::rechts(m.text(r, Name))), Fuellung::Null);
 
-    // The time group by its name: the first of groups 1 to 7 whose name field is the cell's text
-    // (leading blanks of both not counted).
+    // The time group by its name: the first of groups 1 to 7 that has an identifier and whose name
+    // field, as a cell shows it (up to a NUL), is the cell's text (leading blanks of both not
+    // counted). A group without an identifier could not be found again by the next loading.
     QByteArray id = "-";
     const QString gruppe = Leerzeichen::links(m.text(r, Gruppe));
     for (int g = 0; g < PbGruppe::Gruppen; ++g) {
-        if (Leerzeichen::links(Benutzerraster::Gruppenname(pb[size_t(g)])) == gruppe) {
+        const QString name = Benutzerraster::Gruppenname(pb[size_t(g)]);
+        if (!kennung(gruppenKennung(pb[size_t(g)])).isEmpty() &&
+            Leerzeichen::links(name.left(name.indexOf(QChar(0)))) == gruppe) {
             id = gruppenKennung(pb[size_t(g)]);
             break;
         }

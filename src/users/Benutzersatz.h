@@ -32,7 +32,8 @@ static_assert(Zutritt.offset + Zutritt.breite == Laenge);
 // The field's text: cut at its first NUL, trailing blanks dropped.
 QByteArray lesen(const QByteArray& satz, Feld f);
 // Writes the text left-justified: cut to the width, then padded with blanks (Fuellung::Blank) or,
-// when not empty, with NUL bytes.
+// when not empty, with NUL bytes (blanks the cut leaves at the end dropped first, as a reader
+// drops them).
 enum class Fuellung { Blank, Null };
 void schreiben(QByteArray& satz, Feld f, const QByteArray& wert, Fuellung fuellung);
 

@@ -7,6 +7,7 @@
 #include "common/Speicherfehler.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/port/Funkbelegung.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
@@ -112,6 +113,10 @@ bool Schluesselanlernen::FS_anerlen()
 
 bool Schluesselanlernen::stationWaehlen(quint8 port)
 {
+    if (m_belegung && !m_belegung->frei()) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        return false;
+    }
     if (!Stationszustand::istPort(port)) {
         m_k.dialogs.warning(Titel::Programm, m_k.text(195));
         return false;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class Funkbelegung;
 class GridModel;
 class SerialLink;
 class Steuerbefehle;
@@ -33,6 +34,8 @@ public:
     // The open user window's grid, or nullptr while it is closed.
     void setRaster(GridModel* raster) { m_raster = raster; }
     GridModel* raster() const { return m_raster; }
+    // Who has the radio: a request is refused with a message while another radio job has it.
+    void setBelegung(const Funkbelegung* belegung) { m_belegung = belegung; }
     // Brings the user window to the front (after a transponder search).
     void setFensterZeigen(std::function<void()> f) { m_fensterZeigen = std::move(f); }
 
@@ -63,7 +66,8 @@ private:
     enum class EKeyArt { Anlernen, Synchronisieren, Suchen };
     void ekeyAnfrage(EKeyArt art);
     void transponderAnfrage(quint8 modus);
-    // The station's port: 195 when the scan found none; the port closed, set and opened.
+    // The station's port: 195 when the scan found none, 273 while another radio job has the
+    // radio; else the port closed, set and opened.
     bool stationWaehlen(quint8 port);
     bool senden(quint8 len, quint8 befehl);
     quint8 kanal() const;
@@ -82,5 +86,6 @@ private:
     SerialLink& m_port;
     Steuerbefehle& m_steuer;
     GridModel* m_raster = nullptr;
+    const Funkbelegung* m_belegung = nullptr;
     std::function<void()> m_fensterZeigen;
 };

@@ -344,6 +344,7 @@ TEST(Historienfenster, ReadingsThroughTheDoorTransferOpenInTheViewer)
         {QDateTime(QDate(2010, 2, 4), QTime(23, 59)), "KEY 7", 0x0C},    // older: the last one kept
         {QDateTime(QDate(2010, 2, 3), QTime(8, 0)), "NOT KEPT", 0x01},
     };
+    sim.setUhr(&v.u.clock);
     anschliessen(sim, v.port);
     Batterieanzeige batterie;
     app.historienlesung().setBatterieView(&batterie);

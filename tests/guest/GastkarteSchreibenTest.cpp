@@ -4,6 +4,8 @@
 // window, and the card station's answers the dispatcher hands to the guest cards.
 #include "common/Dialogs.h"
 #include "common/ZusatzTexte.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/port/Funkbelegung.h"
 #include "support/Draht.h"
 #include "support/Warten.h"
 #include "support/funksim/SimCodec.h"
@@ -111,6 +113,7 @@ TEST(GastkarteSchreiben, TheStationsFinalStatusIsTold)
         EXPECT_EQ(k.m().text(11, G::Marke), status == 209 ? "" : "X");
         EXPECT_EQ(k.m().text(1, G::Marke), "P");
         EXPECT_TRUE(k.schreibtaste()->isEnabled());
+        EXPECT_TRUE(k.app->funk().belegung().frei());
     }
 }
 
@@ -125,6 +128,7 @@ TEST(GastkarteSchreiben, AStationThatDoesNotAnswerEndsTheWritingAfterItsTime)
     k.schreiben();
     ASSERT_EQ(k.kartenteile().size(), 1);
     EXPECT_TRUE(k.schreibt());
+    EXPECT_EQ(k.app->funk().belegung().inhaber(), Funkbelegung::Auftrag::Gastkarte); // no other radio job meanwhile
     EXPECT_FALSE(k.schreibtaste()->isEnabled());
     EXPECT_FALSE(k.kind<QCalendarWidget>("MV1")->isEnabled());
     EXPECT_FALSE(k.f60().findChild<QLineEdit*>("Text2")->isEnabled());
@@ -136,6 +140,7 @@ TEST(GastkarteSchreiben, AStationThatDoesNotAnswerEndsTheWritingAfterItsTime)
     EXPECT_EQ(k.m().text(12, G::Marke), "");
 
     ASSERT_TRUE(warten([&] { return !k.schreibt(); }, 2000));
+    EXPECT_TRUE(k.app->funk().belegung().frei());
     EXPECT_EQ(k.meldungen(), QStringList{QStringLiteral("T%1").arg(ZusatzTexte::KartenstationSchweigt)});
     EXPECT_EQ(k.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(k.schreibtaste()->isEnabled());
@@ -187,6 +192,8 @@ TEST(GastkarteSchreiben, WritingThatCannotGoOnEndsWithAMessage)
     };
     const Fall faelle[] = {
         {"no station", [](Karte& k) { k.app->stationsZustand().AktivPort = 255; }, {}, "T195", 0},
+        {"the radio busy", [](Karte& k) { k.app->funk().belegung().belegen(Funkbelegung::Auftrag::Tuertransfer); }, {},
+         QStringLiteral("T%1").arg(ZusatzTexte::FunkBelegt), 0},
         {"no port", [](Karte& k) { k.port.openFails = true; }, {}, QStringLiteral("T%1").arg(ZusatzTexte::PortNichtOffen), 0},
         {"unplugged", [](Karte& k) { k.sim.station().kartenAntwort = false; }, [](Karte& k) { k.port.unplug(); },
          QStringLiteral("T%1").arg(ZusatzTexte::AdapterGetrennt), 1},

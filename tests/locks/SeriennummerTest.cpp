@@ -27,6 +27,10 @@ TEST(Seriennummer, FromARecordAndAsBytes)
     EXPECT_FALSE(Seriennummer::gruppeLeer(satz, 2, 1));
     EXPECT_TRUE(Seriennummer::gruppeLeer(satz, 2, 3));
     EXPECT_TRUE(Seriennummer::gruppeLeer(QByteArray(4, '\0'), 0, 1)); // past the end of a file
+    // A damaged group ends at its own NUL or dot and leaves the others in place.
+    const QByteArray schaden("0B\0" "4A." ".  01 ", 12);
+    EXPECT_EQ(Seriennummer::ausSatz(schaden, 0), "0B.4A..01 ");
+    EXPECT_TRUE(Seriennummer::gruppeLeer(schaden, 0, 3));
 
     using B = std::array<uint8_t, 4>;
     const std::pair<const char*, std::optional<B>> faelle[] = {

@@ -2,6 +2,8 @@
 // radio keys (teach-in, search, synchronise), transponders (teach-in, release, search), finger
 // enrolment with the template store, and cut and paste of keys with their channel records.
 #include "common/Clock.h"
+#include "link/adapter/Adapteranschluss.h"
+#include "link/port/Funkbelegung.h"
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/Tuertransfer.h"
 #include "support/Warten.h"
@@ -127,6 +129,17 @@ TEST(Anlernen, RadioKeyRequestsChannelModeStationAndCancel)
     a.u.dialogs.answerNext(Dialogs::Answer::Cancel);
     a.eintrag("Search_Ekey");
     EXPECT_EQ(a.sim.protokoll().size(), gesendet);
+
+    // While another radio job has the radio: text 273, nothing sent, the port left to that job.
+    ASSERT_TRUE(a.app->funk().belegung().belegen(Funkbelegung::Auftrag::Tuertransfer));
+    const int portNr = a.port.portNumber();
+    a.u.dialogs.shown.clear();
+    a.eintrag("key_synchron");
+    a.eintrag("Save_RFID");
+    a.eintrag("FS_anerlen");
+    EXPECT_EQ(a.u.dialogs.texts(), (QStringList{"T273", "T273", "T273"}));
+    EXPECT_EQ(a.port.portNumber(), portNr);
+    a.app->funk().belegung().freigeben(Funkbelegung::Auftrag::Tuertransfer);
 
     // No station of the kind found yet (0) or by the last scan (255): text 195, nothing sent.
     for (quint8 port : {Stationszustand::KeinPort, Stationszustand::KeinePortGefunden}) {

@@ -32,6 +32,7 @@ struct Benutzerumgebung {
         Wait::setTimeScale(0.01);
         benutzerTexte(*u.k);
         app = std::make_unique<Anwendung>(*u.k, port, portRegister);
+        sim.setUhr(&u.clock);
         anschliessen(sim, port);
         app->stationsZustand().ProgPort = 3;
         app->stationsZustand().AktivPort = 4;

@@ -19,6 +19,7 @@ Adapteranschluss::Adapteranschluss(Rahmenzustand& rahmen, PortZustand& ports, Ei
       m_erkennung(reg, ports, e, port, lampe, m_timers, std::move(speichern)),
       m_ueberwachung(reg)
 {
+    m_timers.setBelegung(&m_belegung);
     connect(&port, &SerialLink::byteReceived, this, [this](quint8 b) { m_empfaenger.Byte_Empfangen(b); });
     // The open port failed (the adapter was pulled out): set up again; the device watcher may
     // report the same removal a moment later, which changes nothing more.
@@ -59,8 +60,10 @@ void Adapteranschluss::portNeuEinrichten(bool verloren)
     if (verloren)
         m_empfaenger.verwerfen();
     m_erkennung.USB_Port_Einrichten();
-    if (verloren)
+    if (verloren) {
         emit portVerloren();
+        m_belegung.zuruecksetzen();
+    }
 }
 
 bool Adapteranschluss::betrifftAdapter(const QString& pfad) const

@@ -5,6 +5,7 @@
 #include "link/adapter/PortUeberwachung.h"
 #include "link/frames/Rahmenempfaenger.h"
 #include "link/frames/Rahmensender.h"
+#include "link/port/Funkbelegung.h"
 
 #include <QObject>
 
@@ -32,6 +33,8 @@ public:
     MainTimers& timers() { return m_timers; }
     PortErkennung& erkennung() { return m_erkennung; }
     PortUeberwachung& ueberwachung() { return m_ueberwachung; }
+    // Who has the radio: the running radio job; the poll leaves its tick out while one runs.
+    Funkbelegung& belegung() { return m_belegung; }
 
     // The main window's load step, the timers' part: every timer stopped and given its
     // interval; on the first load also the adapter port set up, the poll started and the
@@ -49,6 +52,7 @@ public:
 signals:
     // The open port was lost (it failed, or it was closed because an adapter was removed), after
     // the port was set up again: a radio job on it cannot go on. A frame begun on it is dropped.
+    // Once the jobs have been told, the radio is free.
     void portVerloren();
 
 private:
@@ -60,6 +64,7 @@ private:
     Einstellungen& m_e;
     SerialLink& m_port;
     AdapterLampe& m_lampe;
+    Funkbelegung m_belegung;
     Rahmensender m_sender;
     Rahmenempfaenger m_empfaenger;
     MainTimers m_timers;

@@ -4,6 +4,7 @@
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
 #include "link/frames/Rahmensender.h"
+#include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
 
 MainTimers::MainTimers(SerialLink& port, const Einstellungen& e, const AdapterLampe& lampe, Rahmensender& sender,
@@ -67,6 +68,10 @@ void MainTimers::Timer2_Timer()
     setPollIntervall(40000);
     if (!m_lampe.gelb())
         return; // no adapter port set up: the poll stays stopped
+    if (m_belegung && !m_belegung->frei()) {
+        m_timer2.start(); // a radio job has the port: not now
+        return;
+    }
 
     if (!m_port.isOpen()) {
         m_port.setPortNumber(m_e.PortNr);

@@ -6,6 +6,7 @@
 #include <functional>
 
 class AdapterLampe;
+class Funkbelegung;
 class Rahmensender;
 class SerialLink;
 struct Einstellungen;
@@ -14,7 +15,8 @@ struct Einstellungen;
 // link runs without windows. Every interval goes through Wait::ms.
 //
 // - Timer2, the adapter poll: opens a closed adapter port and runs the station scan, then waits
-//   40 s. It works only while the adapter lamp is yellow.
+//   40 s. It works only while the adapter lamp is yellow, and leaves its tick out (trying again
+//   40 s later) while a radio job holds the radio.
 // - Timer6, the activity animation of the transfer window (500 ms).
 // - Timer7 (poll retry), Timer8, Timer9 (unit step), Timer11 (unit channel search): given their
 //   intervals by the load step; the protocol parts connect and start them.
@@ -37,6 +39,8 @@ public:
     bool pollLaeuft() const { return m_timer2.isActive(); }
     int pollIntervall() const { return m_pollMs; } // nominal milliseconds
 
+    // Who has the radio (nullptr: nobody ever has it).
+    void setBelegung(const Funkbelegung* belegung) { m_belegung = belegung; }
     // The station scan run by each poll tick.
     void setStationenSuchen(std::function<void()> suche) { m_stationenSuchen = std::move(suche); }
 
@@ -57,6 +61,7 @@ private:
     const Einstellungen& m_e;
     const AdapterLampe& m_lampe;
     Rahmensender& m_sender;
+    const Funkbelegung* m_belegung = nullptr;
     std::function<void()> m_stationenSuchen;
     QTimer m_timer2;
     int m_pollMs = 1000;

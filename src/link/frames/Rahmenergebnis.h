@@ -19,4 +19,5 @@ enum class Rahmenergebnis : quint8 {
     TemplateTabelleVoll,  // Template_Index is past the end of the template table
     AdresseUngueltig,     // an attached unit's serial in the unit settings is no four hexadecimal bytes
     KryptoFehlt,          // no random job key could be drawn, or a block could not be enciphered
+    FunkBelegt,           // another radio job has the radio (Funkbelegung): the job did not start
 };

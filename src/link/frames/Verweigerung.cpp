@@ -33,6 +33,7 @@ QString Verweigerung_Meldung(const Kontext& k, Rahmenergebnis r, const PrgEintra
     case Rahmenergebnis::TemplateUnlesbar: meldung = k.text(ZusatzTexte::TemplateUnlesbar); break;
     case Rahmenergebnis::AdresseUngueltig: meldung = k.text(ZusatzTexte::EinheitAdresseUngueltig); break;
     case Rahmenergebnis::KryptoFehlt: meldung = k.text(ZusatzTexte::KryptoFehlt); break;
+    case Rahmenergebnis::FunkBelegt: meldung = k.text(ZusatzTexte::FunkBelegt); break;
     case Rahmenergebnis::SlotUngueltig: break; // the builder has shown text 72
     case Rahmenergebnis::BlockUngueltig:
     case Rahmenergebnis::KeinBenutzer:

@@ -3,6 +3,7 @@
 #include "common/CodePage.h"
 #include "common/Einstellungen.h"
 #include "common/Wait.h"
+#include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
 #include "link/frames/Rahmensender.h"
 #include "link/port/SerialLink.h"
@@ -73,10 +74,13 @@ void Stationen::Stationsantwort(const Puffer& frame)
     }
 }
 
-void Stationen::Stationen_Suchen()
+bool Stationen::Stationen_Suchen()
 {
     if (m_wartet)
-        return; // its port, flags and rows must not change under the wait
+        return true; // its port, flags and rows must not change under the wait
+    if (m_belegung && !m_belegung->belegen(Funkbelegung::Auftrag::Stationssuche))
+        return false;
+    const Funkhalter halter(m_belegung, Funkbelegung::Auftrag::Stationssuche);
     const QScopedValueRollback<bool> wartend(m_wartet, true);
     const Sanduhr sanduhr(m_sanduhr);
     m_s.Stationen_Anzahl = 0;
@@ -87,6 +91,7 @@ void Stationen::Stationen_Suchen()
         automatischSuchen();
     else if (m_e.AutoPortFlag.trimmed() == "RESET")
         vonHandSuchen();
+    return true;
 }
 
 void Stationen::automatischSuchen()
@@ -256,6 +261,9 @@ Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, c
     const int portNr = portAusText(portText);
     if (portNr == 0 || m_wartet)
         return Umbenennung::KeinPort;
+    if (m_belegung && !m_belegung->belegen(Funkbelegung::Auftrag::Stationssuche))
+        return Umbenennung::Belegt;
+    const Funkhalter halter(m_belegung, Funkbelegung::Auftrag::Stationssuche);
     const QScopedValueRollback<bool> wartend(m_wartet, true);
     if (!portWaehlen(portNr))
         return Umbenennung::KeinPort;

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class Funkbelegung;
 class Rahmensender;
 class SerialLink;
 struct Einstellungen;
@@ -40,6 +41,9 @@ public:
     Stationen(Stationszustand& stationen, PortZustand& ports, const Einstellungen& e, Rahmenzustand& rahmen,
               Rahmensender& sender, SerialLink& port);
 
+    // Who has the radio: a scan or a rename takes it while it runs, and does nothing while another
+    // radio job has it (nullptr: nobody ever has it).
+    void setBelegung(Funkbelegung* belegung) { m_belegung = belegung; }
     // Shown while a scan runs (the busy cursor): called with true at its start, false at its end.
     void setSanduhr(std::function<void(bool)> sanduhr) { m_sanduhr = std::move(sanduhr); }
 
@@ -53,8 +57,9 @@ public:
     // answered; without candidates and with the port chosen by hand only PortNr is asked once and
     // row 0 written; otherwise nothing is asked. Sets Stationen_Anzahl, AktivPort and ProgPort by
     // the names. The port stays open on the last port asked. A scan started while a scan or a
-    // rename waits (the adapter poll's tick comes during the wait) does nothing.
-    void Stationen_Suchen();
+    // rename waits (the adapter poll's tick comes during the wait) does nothing. False when
+    // another radio job has the radio (nothing was asked).
+    bool Stationen_Suchen();
     // A scan or a rename waits for a station's answer.
     bool wartet() const { return m_wartet; }
 
@@ -71,6 +76,7 @@ public:
         KeineAntwort, // no echo within 0.8 s
         Abweichend,   // the echo holds another name
         Bestaetigt,   // the station holds the new name
+        Belegt,       // another radio job has the radio: nothing was sent
     };
     Umbenennung Befehl_Station_Name(const QString& portText, const QByteArray& name);
 
@@ -104,6 +110,7 @@ private:
     Rahmensender& m_sender;
     SerialLink& m_port;
     std::function<void(bool)> m_sanduhr;
+    Funkbelegung* m_belegung = nullptr;
     bool m_wartet = false;
     bool m_tischGesehen = false;
     bool m_programmierGesehen = false;

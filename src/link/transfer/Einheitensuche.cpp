@@ -13,6 +13,7 @@
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
 #include "link/frames/Steuerbefehle.h"
+#include "link/port/Funkbelegung.h"
 #include "link/transfer/Transferkontext.h"
 #include "link/views/WarteBoxView.h"
 
@@ -41,9 +42,16 @@ void Einheitensuche::zeileFuellen(int k, const Puffer& antwort, quint8 typ, bool
     ++m_tabelle.Einheiten_Gefunden;
 }
 
+void Einheitensuche::radioFrei()
+{
+    if (m_t.belegung)
+        m_t.belegung->freigeben(Funkbelegung::Auftrag::Einheitensuche);
+}
+
 void Einheitensuche::nichtGesendet()
 {
     // The port cannot be opened or written: the scan ends here, nothing is listed.
+    radioFrei();
     Funkauftrag& a = m_t.a;
     a.SN_Lese_Modus = 0;
     a.Kanalwechsel_Modus = 0;
@@ -72,6 +80,8 @@ void Einheitensuche::Seriennummer_Lesen_Vorbereiten()
 
 bool Einheitensuche::Seriennummer_Lesen_Starten()
 {
+    if (m_t.belegung && !m_t.belegung->belegenOderMelden(Funkbelegung::Auftrag::Einheitensuche, m_t.k))
+        return false; // the job that has the radio goes on as it was
     m_tabelle.UnitFlags_Reset();
     m_t.a.Kanal_Index = 0;
     m_t.z.Rahmen_Zaehler = 0;
@@ -98,6 +108,7 @@ void Einheitensuche::Scan_Naechster_Kanal()
 
 void Einheitensuche::seriennummerEnde()
 {
+    radioFrei();
     Funkauftrag& a = m_t.a;
     if (m_t.F18)
         m_t.F18->verbergen();
@@ -133,6 +144,8 @@ bool Einheitensuche::Tastaturen_Suchen(quint8 progPort)
         m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(KeineStation));
         return false;
     }
+    if (m_t.belegung && !m_t.belegung->belegenOderMelden(Funkbelegung::Auftrag::Einheitensuche, m_t.k))
+        return false;
     if (m_t.port.isOpen())
         m_t.port.close();
     m_t.port.setPortNumber(progPort);
@@ -219,6 +232,7 @@ void Einheitensuche::tastaturSchritt()
 void Einheitensuche::tastaturEnde()
 {
     // The search is over: a later status report or login answer belongs to another job.
+    radioFrei();
     m_t.a.Scan_Modus = 0;
     if (F20)
         F20->scanFortschrittAus();

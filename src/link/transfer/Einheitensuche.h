@@ -27,6 +27,7 @@ class SchlosstabelleView;
 //
 // Row i of the unit table is channel i + 1. After channel 12 the unit selection window is shown.
 // A frame that cannot go out ends the scan with a message; the selection window is not shown.
+// A scan has the radio from its start to its end; it does not start while another job has it.
 class Einheitensuche : public QObject, public Funkscan {
     Q_OBJECT
 public:
@@ -76,6 +77,7 @@ private:
     void seriennummerEnde();
     void tastaturEnde();
     void nichtGesendet();
+    void radioFrei();
 
     Transferkontext& m_t;
     Rahmensender& m_sender;

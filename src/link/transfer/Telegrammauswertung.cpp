@@ -13,6 +13,7 @@
 #include "link/stations/KanalDatei.h"
 #include "link/adapter/MainTimers.h"
 #include "link/frames/Schlossbereiche.h"
+#include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationsantworten.h"
 #include "link/frames/Steuerbefehle.h"
@@ -72,6 +73,8 @@ QString Telegrammauswertung::text(int n) const
 
 Rahmenergebnis Telegrammauswertung::Transfer_Starten()
 {
+    if (m_t.belegung && !m_t.belegung->belegenOderMelden(Funkbelegung::Auftrag::Tuertransfer, m_t.k))
+        return Rahmenergebnis::FunkBelegt;
     Funkauftrag& a = m_t.a;
     a.Transfer_Laeuft = true;
     a.Stapel_Wartet = false;

@@ -39,7 +39,9 @@ public:
     // Starts a door transfer that the starter has set up (selectors, data set, Sende_Kanal,
     // Zieladresse, Schloss_Nr, Kanal_Info): the job's counters are reset, the lock's address is
     // kept in Schlossadresse_Kopie and the login goes out on Sende_Kanal.
-    // A channel outside 1..12 or a port that cannot be opened ends the job with a message.
+    // A channel outside 1..12 or a port that cannot be opened ends the job with a message. The
+    // transfer takes the radio (under a batch that has it, too); while another radio job has it
+    // the operator is told, nothing of the job state changes and FunkBelegt is returned.
     Rahmenergebnis Transfer_Starten();
 
     // The poll step (Timer7) and the end of the channel change (Timer8).

@@ -7,6 +7,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/views/BatchView.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/port/Funkbelegung.h"
 #include "link/transfer/Historienleser.h"
 #include "link/adapter/MainTimers.h"
 #include "link/frames/Rahmenzustand.h"
@@ -55,6 +56,8 @@ void Transferende::Beendet()
     m_t.timers.Timer6.stop();
     m_t.timers.Timer9.stop();
     m_t.timers.Timer11.stop();
+    if (m_t.belegung)
+        m_t.belegung->freigeben(Funkbelegung::Auftrag::Tuertransfer);
 }
 
 void Transferende::Fertig_Anzeigen(int t)
@@ -88,7 +91,7 @@ void Transferende::Zeile_Markieren()
 void Transferende::naechsterSchritt()
 {
     Funkauftrag& a = m_t.a;
-    a.Transfer_Laeuft = false;
+    Beendet(); // the batch keeps the radio for its next row
     a.Stapel_Wartet = true;
     ++a.Prg_Zeile;
     if (m_t.historie)
@@ -301,7 +304,7 @@ void Transferende::Adapter_Verloren()
     timer.Timer6.stop();
     timer.Timer9.stop();
     timer.Timer11.stop();
-    a.Transfer_Laeuft = false;
+    Beendet();
     a.Stapel_Wartet = false;
     a.Port_Verloren = true;
     a.Abbruch_Anforderung = 0;

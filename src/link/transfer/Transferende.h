@@ -71,7 +71,7 @@ public:
     void Zeitgeber_Anhalten();
     // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
     // Its timers (poll retry, channel-change step, animation, unit step, unit channel search) are
-    // stopped, and the dispatcher ignores its late answers.
+    // stopped, the dispatcher ignores its late answers, and it gives the radio back.
     void Beendet();
 
 private:

@@ -5,6 +5,7 @@ struct Kontext;
 struct Programmierdaten;
 struct Rahmenzustand;
 class BatchView;
+class Funkbelegung;
 class Datenbefehle;
 class Einheitenbefehle;
 class Funkscan;
@@ -46,4 +47,8 @@ struct Transferkontext {
     Funkscan* scan = nullptr;               // radio scans for units
     Stationsantworten* stationen = nullptr; // station answers (keys, cards, fingerprints)
     KanalDatei* kanaldatei = nullptr;       // channel file
+
+    // Who has the radio (set when the transfer is put on the radio link): a transfer takes it
+    // when it starts and gives it back when it ends; so do the unit scans.
+    Funkbelegung* belegung = nullptr;
 };

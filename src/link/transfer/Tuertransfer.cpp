@@ -25,5 +25,6 @@ Tuertransfer::Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Fu
 void Tuertransfer::verbinden(Adapteranschluss& funk)
 {
     funk.empfaenger().setTelegrammAuswerten([this](const Puffer& frame) { m_auswertung.Telegramm_Auswerten(frame); });
+    m_kontext.belegung = &funk.belegung();
     connect(&funk, &Adapteranschluss::portVerloren, this, [this] { m_auswertung.ende().Adapter_Verloren(); });
 }

@@ -20,8 +20,9 @@ public:
     Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Funkauftrag& a, SerialLink& port,
                  Rahmensender& sender, MainTimers& timers, QObject* parent = nullptr);
 
-    // On the radio link: every good short frame its receiver takes goes to the dispatcher, and a
-    // lost port ends the running job (Transferende::Adapter_Verloren).
+    // On the radio link: every good short frame its receiver takes goes to the dispatcher, a lost
+    // port ends the running job (Transferende::Adapter_Verloren), and the link's Funkbelegung
+    // says who has the radio.
     void verbinden(Adapteranschluss& funk);
 
     Transferkontext& kontext() { return m_kontext; }

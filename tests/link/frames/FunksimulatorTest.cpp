@@ -3,6 +3,7 @@
 #include "link/frames/Rahmensender.h"
 #include "link/port/QtSerialLink.h"
 #include "support/Draht.h"
+#include "support/Fakes.h"
 #include "support/FakeSerialLink.h"
 #include "support/SimAnschluss.h"
 #include "support/Warten.h"
@@ -13,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,78 @@ TEST(Funksimulator, TheCardStationTakesACardOnlyAsItsLayoutHoldsTogether)
             ASSERT_TRUE(p.strecke.kommen(int(f.teile.size())));
             EXPECT_EQ(p.strecke.frames.last().mid(2, 2), f.antwort);
         }
+    }
+}
+
+// Strict as a real lock: a session opened only by an accepted login and closed by the end
+// command; the header mark 195 only in part 2 of the key command; channel bytes that fit the
+// channel; the date and time of the test's clock. A frame the lock does not take is logged with
+// the reason, and the station reports that nobody answered.
+TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
+{
+    FakeClock uhr;
+    uhr.current = QDateTime(QDate(2026, 3, 5), QTime(7, 8, 9));
+    struct Fall {
+        const char* name;
+        std::function<void(Strecke&)> vorher; // frames before the one looked at
+        quint8 code;
+        QByteArray nutz;
+        quint8 kennung;
+        QString fehler;     // a fault of the frame (no answer)
+        QString abgewiesen; // refused by the lock (status 100)
+    };
+    const auto angemeldet = [](Strecke& s) { s.anmelden(Tuer, 1); };
+    const auto beendet = [](Strecke& s) {
+        s.anmelden(Tuer, 1);
+        s.lang(Tuer, 5);
+    };
+    const auto abgelehnt = [](Strecke& s) { s.anmelden(Tuer, 1, 0xA4); };
+    const QString nicht = QStringLiteral("not logged in");
+    const Fall faelle[] = {
+        {"priority after the login", angemeldet, 47, bytes({2}), 17, {}, {}},
+        {"priority before a login", nullptr, 47, bytes({2}), 17, {}, nicht},
+        {"priority after the end", beendet, 47, bytes({2}), 17, {}, nicht},
+        {"priority after a refused login", abgelehnt, 47, bytes({2}), 17, {}, nicht},
+        {"the end twice", beendet, 5, {}, 17, {}, nicht},
+        {"header mark 195 on part 1 of the key", angemeldet, 67, QByteArray(19, '\1'), 195,
+         QStringLiteral("header mark 195 outside part 2 of command 67"), {}},
+        {"header mark 195 on the priority", angemeldet, 47, bytes({2}), 195,
+         QStringLiteral("header mark 195 outside part 2 of command 67"), {}},
+        {"header mark 195 on part 2 of the key", angemeldet, 67, bytes({1, 2}) + QByteArray(14, '\1'), 195, {}, {}},
+        {"end of a channel change to its channel", angemeldet, 41, bytes({0}), 17, {}, {}},
+        {"end of a channel change to another one", angemeldet, 41, bytes({4}), 17, {},
+         QStringLiteral("end of a channel change to 5 while on channel 1")},
+        {"channel change to 13", angemeldet, 40, bytes({12}), 17, {}, QStringLiteral("channel change to 13")},
+        {"the station to channel 13", angemeldet, 102, bytes({12}), 17, QStringLiteral("station channel 13"), {}},
+        {"the clock's date", angemeldet, 7, bytes({5, 3, 26}), 17, {}, {}},
+        {"another date", angemeldet, 7, bytes({6, 3, 26}), 17, {}, QStringLiteral("date 6.3.26 is not the clock's 05.03.26")},
+        {"the clock's time", angemeldet, 9, bytes({7, 8, 9}), 17, {}, {}},
+        {"a time an hour off", angemeldet, 9, bytes({8, 8, 9}), 17, {}, QStringLiteral("time 8:8:9 is not the clock's 07:08:09")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImProzess p;
+        p.sim.setUhr(&uhr);
+        p.sim.schloss(Tuer, 1, QStringLiteral("120345"));
+        if (f.vorher)
+            f.vorher(p.strecke);
+        const int vorher = int(p.sim.protokoll().size());
+        p.strecke.z.Kopf_Kennung = f.kennung;
+        p.strecke.lang(f.code == 102 ? SimAdresse{} : Tuer, f.code, f.nutz);
+        p.strecke.z.Kopf_Kennung = 17;
+        Wait::ticks(10, 30);
+        ASSERT_EQ(p.sim.protokoll().size(), vorher + 1);
+        const SimRahmen& r = p.sim.protokoll().last();
+        EXPECT_EQ(r.fehler, f.fehler);
+        EXPECT_EQ(r.abgewiesen, f.abgewiesen);
+        EXPECT_EQ(p.sim.fehlerhafte().size(), f.fehler.isEmpty() && f.abgewiesen.isEmpty() ? 0 : 1);
+        const QByteArray letzte = p.sim.antworten().size() > vorher ? p.sim.antworten().last() : QByteArray();
+        if (!f.fehler.isEmpty() || f.code == 102)
+            EXPECT_EQ(p.sim.antworten().size(), vorher) << "no answer";
+        else if (!f.abgewiesen.isEmpty())
+            EXPECT_EQ(letzte.left(2), bytes({105, 100}));
+        else
+            EXPECT_EQ(quint8(letzte[0]), f.code);
     }
 }
 

@@ -346,8 +346,8 @@ TEST(Einheiten, JobKeys)
 
 namespace {
 
-// A unit in its program job with the job key agreed (a part of its door's transfer, which runs):
-// the template transfer starts with its answer to the data start.
+// A unit in its program job with the job key agreed (a part of its door's transfer, which runs;
+// its key confirmation accepted): the template transfer starts with its answer to the data start.
 struct Vorlagen : Transferumgebung {
     Vorlagen() : unit(sim.einheit(EinheitB, 1))
     {
@@ -356,6 +356,7 @@ struct Vorlagen : Transferumgebung {
         a.Einheiten_Modus = 0xFD;
         sendung.Jobschluessel.fill(0x5A);
         unit.sitzungsschluessel = QByteArray(16, '\x5A');
+        unit.sitzung = SimEinheit::Sitzung::Offen;
     }
     void eintragen(int i, const QByteArray& text, quint16 fpNr, quint8 flag)
     {

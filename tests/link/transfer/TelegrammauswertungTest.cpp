@@ -75,7 +75,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
          }},
         {"admin-code change: no result, refused", 18, 3, 4,
          [](Transferumgebung& t) {
-             t.schloss(Direktschloss);
+             t.schloss(Direktschloss).sitzung = SimEinheit::Sitzung::Offen; // the change's login was accepted
              t.d.AdmCode_Alt = *AdmCode_Packen("123456");
              t.d.AdmCode_Neu = *AdmCode_Packen("222222");
              ASSERT_EQ(t.transfer.steuer().Frame_Admincode_Aendern_Senden(), Rahmenergebnis::Gesendet);
@@ -85,6 +85,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
          [](Transferumgebung& t) {
              SimEinheit& unit = t.sim.einheit(Einheit);
              unit.sitzungsschluessel = QByteArray(16, '\x5A');
+             unit.sitzung = SimEinheit::Sitzung::Offen; // its key confirmation was accepted
              t.sendung.Jobschluessel.fill(0x5A);
              t.z.Zieladresse = Einheit;
              t.a.Transfer_Laeuft = true; // the unit's job is a part of its door's transfer

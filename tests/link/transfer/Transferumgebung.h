@@ -167,6 +167,7 @@ struct Transferumgebung {
         u.k->einstellungen.setFunkkanalZahl(1);
         u.k->einstellungen.setPort(1);
         port.open();
+        sim.setUhr(&u.clock);
         anschliessen(sim, port);
         transfer.verbinden(funk);
         Transferkontext& t = transfer.kontext();

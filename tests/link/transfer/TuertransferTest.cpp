@@ -746,7 +746,7 @@ TEST(Tuertransfer, UnitDataStartResendsThenEnd)
 {
     Transferumgebung t;
     const SimAdresse unit{0x00, 0x40, 0x00, 0x01};
-    t.sim.einheit(unit);
+    t.sim.einheit(unit).sitzung = SimEinheit::Sitzung::Offen; // its key confirmation was accepted
     t.z.Zieladresse = unit;
     t.a.Transfer_Laeuft = true; // the unit's job is a part of its door's transfer
     t.a.Einheiten_Modus = 0xFD;
@@ -867,7 +867,7 @@ TEST(Tuertransfer, AdminCodeChangeAnswers)
                            {3, "T111  -  Codechange_Error_0x03"}, {4, "T139"}, {7, "T70"}};
     for (const Fall& f : faelle) {
         Transferumgebung t;
-        t.schloss(Direktschloss);
+        t.schloss(Direktschloss).sitzung = SimEinheit::Sitzung::Offen; // the change's login was accepted
         t.f18.offen = true;
         if (f.ergebnis != 4)
             t.sim.eingreifen({SimEingriff::Art::Ergebnis, 18, f.ergebnis});
@@ -884,6 +884,7 @@ TEST(Tuertransfer, AdminCodeChangeAnswers)
         Transferumgebung t;
         t.u.k->einstellungen.setFunkkanalZahl(6);
         SimEinheit& tastatur = t.sim.tastatur({0x00, 0x20, 0x00, 0x05}, 3);
+        tastatur.sitzung = SimEinheit::Sitzung::Offen;
         t.z.Zieladresse = tastatur.adresse;
         t.a.Sende_Kanal = 3;
         t.a.AufrufFenster = "F22";

@@ -1,5 +1,6 @@
 #include "support/funksim/Funksimulator.h"
 
+#include "common/Clock.h"
 #include "common/Wait.h"
 
 #include <cmath>
@@ -53,6 +54,8 @@ SimEinheit* Funksimulator::finden(const SimAdresse& adresse)
 }
 
 void Funksimulator::eingreifen(const SimEingriff& eingriff) { m_eingriffe.append(eingriff); }
+
+QDateTime Funksimulator::jetzt() const { return m_uhr ? m_uhr->now() : QDateTime::currentDateTime(); }
 
 std::optional<SimEingriff> Funksimulator::eingriffFuer(int code, bool ersetzend)
 {
@@ -171,7 +174,7 @@ QList<SimRahmen> Funksimulator::fehlerhafte() const
 {
     QList<SimRahmen> f;
     for (const SimRahmen& r : m_protokoll)
-        if (!r.gut())
+        if (!r.gut() || !r.abgewiesen.isEmpty())
             f.append(r);
     return f;
 }

@@ -8,12 +8,15 @@
 #include "support/funksim/SimStation.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 
 #include <deque>
 #include <optional>
+
+class Clock;
 
 // A simulated radio station with the locks, units and keypads it reaches: the peer of every
 // protocol test. It reads the PC's frames with its own codec (SimCodec, SimEntstopfer), never
@@ -35,8 +38,9 @@
 //   sim.station().ekey = SimStation::EKey{...}          a radio key held to the station (103)
 //   sim.station().transponder = ...; sim.station().finger = ...   (163, 161)
 //
-// How it answers (a frame with a fault in it - checksum, stuffing, LEN, header bytes, unknown
-// code, see SimRahmen::fehler - is logged and gets no answer)
+// How it answers (a frame with a fault in it - checksum, stuffing, LEN, header bytes, the header
+// mark 195 anywhere but in part 2 of command 67, unknown code, a station channel outside 1..12,
+// see SimRahmen::fehler - is logged and gets no answer)
 //   Short station frames: 107 and 111 set the station's channel to position 3 and get no answer;
 //   108 is answered with the station's serial (3..7), name (8..27) and scrambled key (30..45,
 //   LEN 46); 109 renames the station to positions 3..22 (unless it is not `umbenennbar`) and
@@ -70,8 +74,15 @@
 //     72  keeps the job key; 74 answers `templateStatus` at 14 and deciphers the block
 //     61, 73 keep the door lock's address; 75 (keypads only) answers with the keypad's address
 //     3, 5, 7, 9, 21, 25, 27, 31, 33, 35, 37, 39, 41, 47, 50, 51, 59: answered with their code
-//   The payload of the last frame of each code is kept in SimEinheit::zuletzt. A unit answers
-//   every frame that reaches it; it keeps no login session.
+//   The payload of the last frame of each code is kept in SimEinheit::zuletzt.
+//   Like a real lock, a unit keeps a session: before an accepted login, and after a refused one
+//   or the end command (5 for a lock; an attached unit takes its end command 3 after 5), it
+//   takes nothing but a login (4, or the key confirmation 254). Exempt are the search broadcast
+//   75, and the commands an attached unit's program job sends before its key confirmation (40,
+//   41, 72, 73). It takes no command 41 whose channel (14 + 1) is not the one it is on, no
+//   command 40 to a channel outside 1..12, and no date (7) or time (9) that is not the clock's
+//   (setUhr). A frame it does not take gets no answer from it: the station reports 105 with 100,
+//   and the frame is logged with the reason (SimRahmen::abgewiesen, also in fehlerhafte()).
 //   Not simulated: reading a card back (114, 115), which the program never asks for; such frames
 //   are logged as faulty. The network frames of the gateways have a simulator of their own
 //   (Netzsimulator).
@@ -95,7 +106,7 @@
 // The log
 //   protokoll(): every frame received from the PC in order, decoded (code, target, payload,
 //   the station's channel, the fault if any); befehle(): just the codes; fehlerhafte(): the
-//   faulty ones; antworten(): the contents (positions 2..LEN+1) of every answer sent.
+//   faulty and refused ones; antworten(): the contents (positions 2..LEN+1) of every answer sent.
 class Funksimulator : public QObject {
     Q_OBJECT
 public:
@@ -114,6 +125,10 @@ public:
     SimEinheit& tastatur(const SimAdresse& adresse, int kanal = 1);
     // The unit with this address, or nullptr.
     SimEinheit* finden(const SimAdresse& adresse);
+
+    // --- the clock the date and time frames are checked against (the test's; without one the
+    // system clock, within a few seconds)
+    void setUhr(const Clock* uhr) { m_uhr = uhr; }
 
     // --- faults
     void eingreifen(const SimEingriff& eingriff);
@@ -158,10 +173,15 @@ private:
     };
 
     void nehmen(SimRahmen rahmen);
-    QList<Antwort> beantworten(const SimRahmen& r);
-    QList<Antwort> kurzBeantworten(const SimRahmen& r);
-    QList<Antwort> stationsBefehl(const SimRahmen& r, bool& erledigt);
+    QList<Antwort> beantworten(SimRahmen& r);
+    QList<Antwort> kurzBeantworten(SimRahmen& r);
+    QList<Antwort> stationsBefehl(SimRahmen& r, bool& erledigt);
     QList<Antwort> einheitBefehl(SimEinheit& e, const SimRahmen& r);
+    // Why unit `e` does not take frame `r` (empty: it takes it); its session moves on with the
+    // frame it takes (sitzungWeiter, after its answer).
+    QString abweisung(const SimEinheit& e, const SimRahmen& r) const;
+    void sitzungWeiter(SimEinheit& e, const SimRahmen& r, const QList<Antwort>& antworten);
+    QDateTime jetzt() const;
     // A part of a guest card: what is wrong with it (empty: nothing), and the station's answer.
     QString karteFehler(const SimRahmen& r) const;
     QList<Antwort> karteNehmen(const SimRahmen& r);
@@ -179,6 +199,7 @@ private:
     SimEinheit& hinzufuegen(SimEinheit::Art art, const SimAdresse& adresse, int kanal, const QString& code);
 
     SimStation m_station;
+    const Clock* m_uhr = nullptr;
     std::deque<SimEinheit> m_einheiten; // stable references
     QList<SimEingriff> m_eingriffe;
     Zeitmodell m_zeit;

@@ -22,6 +22,11 @@ bool codeStimmt(const SimEinheit& e, const SimRahmen& r, int ab)
 
 int slotAb(const SimRahmen& r, int ab) { return r.at(ab) << 8 | r.at(ab + 1); }
 
+bool kanalGueltig(int kanal) { return kanal >= 1 && kanal <= 12; }
+
+// The date and time frames are built from the PC's clock a moment before the lock takes them.
+constexpr int UhrSpielraumSekunden = 5;
+
 } // namespace
 
 QByteArray Funksimulator::einheitsAntwort(const SimEinheit& e, quint8 code, const QByteArray& nutzdaten)
@@ -35,7 +40,7 @@ QByteArray Funksimulator::einheitsAntwort(const SimEinheit& e, quint8 code, cons
 
 QByteArray Funksimulator::status(quint8 status) { return werte({105, status}) + schluss; }
 
-QList<Funksimulator::Antwort> Funksimulator::beantworten(const SimRahmen& r)
+QList<Funksimulator::Antwort> Funksimulator::beantworten(SimRahmen& r)
 {
     if (r.kurz)
         return kurzBeantworten(r);
@@ -48,6 +53,9 @@ QList<Funksimulator::Antwort> Funksimulator::beantworten(const SimRahmen& r)
     SimEinheit* e = erreicht(r);
     if (!e)
         return {{status(100)}};
+    r.abgewiesen = abweisung(*e, r);
+    if (!r.abgewiesen.isEmpty())
+        return {{status(100)}}; // the unit stays silent
     if (r.code == 75 && r.ziel == SimAdresse{}) {
         // Every keypad on the channel hears the search broadcast and answers it, in turn.
         QList<Antwort> antworten;
@@ -56,16 +64,98 @@ QList<Funksimulator::Antwort> Funksimulator::beantworten(const SimRahmen& r)
                 antworten += einheitBefehl(t, r);
         return antworten;
     }
-    return einheitBefehl(*e, r);
+    antworten = einheitBefehl(*e, r);
+    sitzungWeiter(*e, r, antworten);
+    return antworten;
 }
 
-QList<Funksimulator::Antwort> Funksimulator::kurzBeantworten(const SimRahmen& r)
+QString Funksimulator::abweisung(const SimEinheit& e, const SimRahmen& r) const
+{
+    const bool einheit = e.art != SimEinheit::Art::Schloss;
+    switch (r.code) {
+    case 4:
+    case 254:
+    case 75:
+        return {};
+    case 40:
+    case 41:
+    case 72:
+    case 73:
+        if (einheit && e.sitzung != SimEinheit::Sitzung::Offen)
+            return {}; // a unit's program job before its key confirmation
+        break;
+    default:
+        break;
+    }
+    if (e.sitzung == SimEinheit::Sitzung::Abgemeldet)
+        return QStringLiteral("not logged in");
+    if (e.sitzung == SimEinheit::Sitzung::Endet && r.code != 3)
+        return QStringLiteral("ended: takes only its end command 3 or a login");
+    switch (r.code) {
+    case 40:
+        if (!kanalGueltig(r.at(14) + 1))
+            return QStringLiteral("channel change to %1").arg(r.at(14) + 1);
+        break;
+    case 41:
+        if (r.at(14) + 1 != e.kanal)
+            return QStringLiteral("end of a channel change to %1 while on channel %2").arg(r.at(14) + 1).arg(e.kanal);
+        break;
+    case 7: {
+        const auto datum = [&](const QDate& d) { return QDate(2000 + r.at(16), r.at(15), r.at(14)) == d; };
+        const QDateTime t = jetzt();
+        if (!datum(t.date()) && !datum(t.addSecs(-UhrSpielraumSekunden).date()))
+            return QStringLiteral("date %1.%2.%3 is not the clock's %4")
+                .arg(r.at(14)).arg(r.at(15)).arg(r.at(16)).arg(t.date().toString(QStringLiteral("dd.MM.yy")));
+        break;
+    }
+    case 9: {
+        const int gesendet = r.at(14) * 3600 + r.at(15) * 60 + r.at(16);
+        const int uhr = jetzt().time().msecsSinceStartOfDay() / 1000;
+        int abstand = qAbs(uhr - gesendet);
+        abstand = qMin(abstand, 86400 - abstand);
+        if (r.at(14) > 23 || r.at(15) > 59 || r.at(16) > 59 || abstand > UhrSpielraumSekunden)
+            return QStringLiteral("time %1:%2:%3 is not the clock's %4")
+                .arg(r.at(14)).arg(r.at(15)).arg(r.at(16)).arg(jetzt().time().toString(QStringLiteral("hh:mm:ss")));
+        break;
+    }
+    default:
+        break;
+    }
+    return {};
+}
+
+void Funksimulator::sitzungWeiter(SimEinheit& e, const SimRahmen& r, const QList<Antwort>& antworten)
+{
+    switch (r.code) {
+    case 4:
+    case 254: {
+        const bool angenommen = !antworten.isEmpty() && antworten.first().inhalt.size() > 12 &&
+                                quint8(antworten.first().inhalt[12]) == 4; // position 14
+        e.sitzung = angenommen ? SimEinheit::Sitzung::Offen : SimEinheit::Sitzung::Abgemeldet;
+        break;
+    }
+    case 5:
+        e.sitzung = e.art == SimEinheit::Art::Schloss ? SimEinheit::Sitzung::Abgemeldet : SimEinheit::Sitzung::Endet;
+        break;
+    case 3:
+        e.sitzung = SimEinheit::Sitzung::Abgemeldet;
+        break;
+    default:
+        break;
+    }
+}
+
+QList<Funksimulator::Antwort> Funksimulator::kurzBeantworten(SimRahmen& r)
 {
     QByteArray name = m_station.name.left(20);
     name.resize(20, '\0');
     switch (r.code) {
     case 107:
     case 111:
+        if (!kanalGueltig(r.at(3))) {
+            r.fehler = QStringLiteral("station channel %1").arg(r.at(3));
+            return {};
+        }
         m_station.kanal = r.at(3);
         return {};
     case 108: {
@@ -92,14 +182,17 @@ QList<Funksimulator::Antwort> Funksimulator::kurzBeantworten(const SimRahmen& r)
     }
 }
 
-QList<Funksimulator::Antwort> Funksimulator::stationsBefehl(const SimRahmen& r, bool& erledigt)
+QList<Funksimulator::Antwort> Funksimulator::stationsBefehl(SimRahmen& r, bool& erledigt)
 {
     erledigt = true;
     const QByteArray leer(11, '\0'); // positions 3..13
     QList<Antwort> antworten;
     switch (r.code) {
     case 102:
-        m_station.kanal = r.at(14) + 1;
+        if (!kanalGueltig(r.at(14) + 1))
+            r.fehler = QStringLiteral("station channel %1").arg(r.at(14) + 1);
+        else
+            m_station.kanal = r.at(14) + 1;
         break;
     case 112:
         break;

@@ -51,6 +51,10 @@ struct SimEinheit {
     QList<TemplateBlock> templateBloecke; // command 74, in order
 
     // --- run state
+    // The login session: Abgemeldet before an accepted login and after the end; Offen once a
+    // login was accepted; Endet (an attached unit) after its end command 5, until its 3.
+    enum class Sitzung { Abgemeldet, Offen, Endet };
+    Sitzung sitzung = Sitzung::Abgemeldet;
     int naechsterSlot = 1;          // slot of the next answer 10; 1 again at each accepted login
     int aktuellerSlot = 0;          // slot of the last answer 10
     int historieIndex = -1;         // record the last answer 23 carried

@@ -89,6 +89,8 @@ SimRahmen SimRahmen::ausRoh(const QByteArray& roh)
             r.fehler = QStringLiteral("address mode %1").arg(r.adressmodus);
         else if (r.kennung != 17 && r.kennung != 195)
             r.fehler = QStringLiteral("header mark %1").arg(r.kennung);
+        else if (r.kennung == 195 && !(r.code == 67 && len >= 15 && r.at(15) == 2))
+            r.fehler = QStringLiteral("header mark 195 outside part 2 of command 67");
     }
     if (!r.fehler.isEmpty())
         return r;
@@ -110,5 +112,7 @@ QString SimRahmen::text() const
         s += QStringLiteral(" short");
     if (!fehler.isEmpty())
         s += QStringLiteral(" FAULT: ") + fehler;
+    if (!abgewiesen.isEmpty())
+        s += QStringLiteral(" REFUSED: ") + abgewiesen;
     return s;
 }

@@ -33,12 +33,16 @@ struct SimRahmen {
     QByteArray nutzdaten;   // long: 14..LEN; short: 3..LEN
     int kanal = 0;          // the station's radio channel after it took the frame
     QString fehler;         // empty for a good frame; a frame with a fault gets no answer
+    // Why the addressed unit did not take this good frame (not logged in, a channel or a clock
+    // that is not its own); empty when it took it or no unit heard it. The station then reports
+    // that nobody answered.
+    QString abgewiesen;
 
     bool gut() const { return fehler.isEmpty(); }
     // The byte at frame position `pos` (0 outside the frame).
     quint8 at(int pos) const { return pos >= 0 && pos < roh.size() ? quint8(roh[pos]) : 0; }
     // Positions von..von+n-1 of the frame.
     QByteArray teil(int von, int n) const { return roh.mid(von, n); }
-    // "4 -> 01.02.03.04 [12 34 56 EE 01 AA 55]", with the fault, for test messages.
+    // "4 -> 01.02.03.04 [12 34 56 EE 01 AA 55]", with the fault or refusal, for test messages.
     QString text() const;
 };

@@ -1,0 +1,253 @@
+#include "programming/Auftragsstart.h"
+
+#include "common/Dialogs.h"
+#include "common/GridModel.h"
+#include "common/Kontext.h"
+#include "common/Programmierdaten.h"
+#include "common/ZusatzTexte.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/frames/Schlossbereiche.h"
+#include "link/port/Funkbelegung.h"
+#include "link/port/SerialLink.h"
+#include "link/stations/KanalDiffDatei.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/views/BatterieView.h"
+#include "programming/Datensatzaufbau.h"
+#include "programming/Kanaldaten.h"
+#include "programming/Programmierzustand.h"
+#include "programming/Schlossadresse.h"
+#include "programming/Stationswahl.h"
+#include "programming/TransferGitter.h"
+#include "programming/Transferliste.h"
+
+using namespace TransferGitter;
+
+namespace {
+
+const QString Fehler = QStringLiteral("FEHLER");
+constexpr int FrageTitel = 90;
+constexpr int HistorieZuerst = 63;
+
+} // namespace
+
+Auftragsstart::Auftragsstart(Programmierumgebung& u, BatterieView* batterie) : m_u(u), m_batterie(batterie) {}
+
+void Auftragsstart::info(const QString& text)
+{
+    m_u.k.dialogs.info(Titel::Programm, text);
+}
+
+Auftragsstart::Folge Auftragsstart::FGK13_Click(Transferliste& liste, int zeile, int spalte)
+{
+    if (zeile < 1 || zeile >= Zeilen)
+        return Folge::Nichts;
+    if (spalte == Marke) {
+        liste.markeUmschalten(zeile);
+        return Folge::Nichts;
+    }
+    if ((spalte != Programmieren && spalte != Lesen) || liste.tot(zeile, spalte))
+        return Folge::Nichts;
+    if (!m_u.belegung.frei()) {
+        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::FunkBelegt));
+        return Folge::Nichts;
+    }
+    if (!vorspann(liste, zeile))
+        return Folge::Nichts;
+    return spalte == Programmieren ? programmieren(liste, zeile) : lesen(liste, zeile);
+}
+
+bool Auftragsstart::vorspann(Transferliste& liste, int zeile)
+{
+    Funkauftrag& a = m_u.auftrag;
+    Programmierzustand& p = m_u.zustand;
+    const GridModel& g = liste.grid();
+    p.EKey_Vorhanden = 0;
+    m_u.rahmen.Rahmen_Zaehler = 0;
+    a.Abbruch_Anforderung = 0;
+    m_u.historie.HistDatei_Status = 0;
+    a.Kanal_Index = 0;
+    if (m_batterie)
+        m_batterie->batterieVerbergen();
+    m_u.daten.Zwei_Durchlaeufe = 0;
+    a.AufrufFenster.clear();
+
+    const int port = Schloss_Port_Suchen(g.text(zeile, StationName), g.text(zeile, StationSerial));
+    if (port == Stationswahl::KeinPort) {
+        info(m_u.k.text(192) + QStringLiteral("\n\r") + m_u.k.text(193));
+        return false;
+    }
+    if (!Stationswahl::portGueltig(port)) {
+        info(m_u.k.text(194));
+        return false;
+    }
+    SerialLink& s = m_u.port;
+    if (s.isOpen())
+        s.close();
+    m_u.rahmen.Empfang_Status = 0; // a frame begun on the other port is not continued on this one
+    m_u.rahmen.Empfang_Zaehler = 0;
+    if (!s.setPortNumber(port) || !s.open()) {
+        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::PortNichtOffen));
+        return false;
+    }
+    a.Schlossname = g.text(zeile, Name);
+    a.Schloss_Nr = quint16(zeile);
+    p.UnitNr = quint16(zeile);
+    return true;
+}
+
+int Auftragsstart::Schloss_Port_Suchen(const QString& name, const QString& serial)
+{
+    if (!m_u.k.einstellungen.automatischerPort())
+        return m_u.port.portNumber();
+    if (name.trimmed().isEmpty()) {
+        info(m_u.k.text(198));
+        return Stationswahl::KeinPort;
+    }
+    m_u.zustand.Schloss_StationSN = serial.trimmed();
+    return Stationswahl::portVonStation(serial, m_u.stationen, m_u.ports);
+}
+
+bool Auftragsstart::kanaldatenLaden(int zeile)
+{
+    auto info = Kanaldaten::laden(m_u.k.paths, zeile, m_u.k.einstellungen.funkkanalZahl());
+    if (!info) {
+        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
+                                                   KanalDiffDatei::pfad(m_u.k.paths));
+        info = std::array<quint8, 3>{}; // the job starts as for a lock on the standard channel
+    }
+    m_u.auftrag.Kanal_Info = *info;
+    return Kanaldaten::wechselNoetig(*info);
+}
+
+QString Auftragsstart::Einstellung_AEsn(const QString& adresse)
+{
+    if (adresse.isEmpty())
+        return Fehler;
+    const auto bytes = Schlossadresse::lesen(adresse);
+    if (!bytes) {
+        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::SchlossadresseUngueltig));
+        return Fehler;
+    }
+    m_u.rahmen.Zieladresse = *bytes;
+    m_u.zustand.Hex_SN = Schlossadresse::Hex_SN(*bytes);
+    return m_u.zustand.Hex_SN;
+}
+
+void Auftragsstart::Datum_Uhrzeit_akt(const Transferliste& liste)
+{
+    m_u.daten.Opt_Zeiteinstellung = liste.grid().text(m_u.zustand.Akt_Zeile, Opt5).trimmed().isEmpty() ? 0 : 1;
+}
+
+bool Auftragsstart::historieFragen()
+{
+    const Dialogs::Answer antwort = m_u.k.dialogs.show(m_u.k.text(FrageTitel), m_u.k.text(HistorieZuerst),
+                                                       Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel,
+                                                       Dialogs::Answer::No);
+    if (antwort == Dialogs::Answer::Cancel)
+        return false;
+    Funkauftrag& a = m_u.auftrag;
+    const bool ja = antwort == Dialogs::Answer::Yes;
+    a.Historie_Zuerst = ja ? 1 : 0;
+    a.Upload_Modus = 0;
+    a.Hist_Modus = ja ? 255 : 0;
+    return true;
+}
+
+bool Auftragsstart::datensatzLaden(Transferliste& liste, int zeile)
+{
+    const Datensatz ds = PrgDaten_laden(liste.schlosszeile(zeile), Datensatz::Form::Einzeln, m_u.k.paths, m_u.k.clock,
+                                        m_u.k.texte);
+    Meldungen_Zeigen(ds.Meldungen, m_u.k.dialogs);
+    if (!ds.bereit())
+        return false;
+    ds.uebernehmen(m_u.daten, m_u.auftrag);
+    m_u.rahmen.Zieladresse = ds.Zieladresse;
+    Programmierzustand& p = m_u.zustand;
+    p.Fortschritt_Max = ds.Fortschritt_Max;
+    p.EKey_Vorhanden = ds.EKey_Vorhanden;
+    p.Fingerabdruck = ds.Fingerabdruck;
+    p.Fenster = ds.Fenster;
+    return true;
+}
+
+void Auftragsstart::zweiDurchlaeufe()
+{
+    m_u.daten.Zwei_Durchlaeufe =
+        Schlossbereiche::ZweiDurchlaeufe(m_u.daten.Einheit_SN) && m_u.zustand.EKey_Vorhanden != 0 ? 1 : 0;
+}
+
+Auftragsstart::Folge Auftragsstart::admincode()
+{
+    m_u.zustand.Weg = Programmierzustand::Startweg::Schloss;
+    m_u.zustand.F11_Modus = 3;
+    return Folge::Admincode;
+}
+
+bool Auftragsstart::schlossUndDatensatz(Transferliste& liste, int zeile)
+{
+    const GridModel& g = liste.grid();
+    m_u.auftrag.Schlossname = g.text(zeile, Name);
+    if (Einstellung_AEsn(g.text(zeile, Adresse)) == Fehler)
+        return false;
+    m_u.auftrag.Schlossadresse_Kopie = m_u.rahmen.Zieladresse;
+    if (!datensatzLaden(liste, zeile))
+        return false;
+    zweiDurchlaeufe();
+    return true;
+}
+
+Auftragsstart::Folge Auftragsstart::programmieren(Transferliste& liste, int zeile)
+{
+    Funkauftrag& a = m_u.auftrag;
+    m_u.historie.Batterie_Gezeigt = 0;
+    a.Template_Index = 0;
+    const int funkkanal = m_u.k.einstellungen.funkkanalZahl();
+
+    if (!kanaldatenLaden(zeile)) {
+        // On the standard channel: the question first, then the data set.
+        if (!historieFragen())
+            return Folge::Nichts;
+        a.Sende_Kanal = quint8(funkkanal);
+        a.Kanalwechsel_Modus = 0;
+        return schlossUndDatensatz(liste, zeile) ? admincode() : Folge::Nichts;
+    }
+
+    // Off the standard channel: the data set first, then the question; the job starts on the
+    // lock's recorded channel with the channel change.
+    if (!schlossUndDatensatz(liste, zeile) || !historieFragen())
+        return Folge::Nichts;
+    // A recorded channel outside 1 to 12 cannot be sent: the search over the channels finds the lock.
+    const quint8 kanal = a.Kanal_Info[0];
+    a.Sende_Kanal = kanal >= 1 && kanal <= 12 ? kanal : quint8(funkkanal);
+    a.Kanalwechsel_Modus = 1;
+    a.Kanal_Index = 0;
+    return admincode();
+}
+
+Auftragsstart::Folge Auftragsstart::lesen(Transferliste& liste, int zeile)
+{
+    Funkauftrag& a = m_u.auftrag;
+    Programmierzustand& p = m_u.zustand;
+    const GridModel& g = liste.grid();
+    m_u.historie.Batterie_Gezeigt = 0;
+    a.Historie_Zuerst = 0;
+    p.Fenster = Datensatz::Anzeige{};
+    p.Fenster.Check1 = a.Schlossname;
+    if (Einstellung_AEsn(g.text(zeile, Adresse)) == Fehler)
+        return Folge::Nichts;
+    if (m_u.k.dialogs.show(Titel::Programm, m_u.k.text(65), Dialogs::Icon::None, Dialogs::Buttons::OkCancel,
+                           Dialogs::Answer::Ok) != Dialogs::Answer::Ok)
+        return Folge::Nichts;
+    p.Akt_Zeile = quint16(zeile);
+    a.Kanalwechsel_Modus = kanaldatenLaden(zeile) ? 1 : 0;
+    a.Schlossname = g.text(zeile, Name);
+    Datum_Uhrzeit_akt(liste);
+    a.Sende_Kanal = quint8(m_u.k.einstellungen.funkkanalZahl());
+    a.Upload_Modus = 1;
+    p.Fortschritt_Max = 4000;
+    p.EKey_Vorhanden = 0;
+    p.Fingerabdruck = false;
+    m_u.daten.Einheit_SN = Schlossadresse::wert(m_u.rahmen.Zieladresse);
+    return admincode();
+}

@@ -1,0 +1,93 @@
+#include "programming/Jobstart.h"
+
+#include "common/Dialogs.h"
+#include "common/Kontext.h"
+#include "common/Programmierdaten.h"
+#include "common/ZusatzTexte.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/network/Netzwerkadapter.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/port/Funkbelegung.h"
+#include "link/port/SerialLink.h"
+#include "link/stations/Stationszustand.h"
+#include "link/transfer/EinheitTabelle.h"
+#include "link/transfer/Einheitensuche.h"
+#include "link/transfer/Tuertransfer.h"
+#include "programming/Codeeingabe.h"
+#include "programming/Programmierzustand.h"
+#include "programming/Stationswahl.h"
+
+Jobstart::Jobstart(Programmierumgebung& u, std::function<void()> f9Vorbereiten)
+    : m_u(u), m_f9Vorbereiten(std::move(f9Vorbereiten))
+{
+}
+
+bool Jobstart::stationWaehlen(const QString& eintrag)
+{
+    const QString serial = Stationswahl::serialAusEintrag(eintrag);
+    if (const auto st = Stationswahl::stationAusEintrag(eintrag, m_u.stationen)) {
+        if (st->port)
+            m_u.port.setPortNumber(*st->port);
+        std::copy(st->schluessel.begin(), st->schluessel.end(), m_u.stationen.AktivKey.begin());
+    }
+    quint8 art = 0;
+    if (!NetzwAdapter_Pruefen(serial, art))
+        return false;
+    m_u.netz.Adapterart = art;
+    return art == Netzwerkzustand::Gateway;
+}
+
+Jobstart::Folge Jobstart::starten(Codeeingabe& code, const Eingabe& e)
+{
+    Kontext& k = m_u.k;
+    Funkauftrag& a = m_u.auftrag;
+    Programmierzustand& p = m_u.zustand;
+    if (!m_u.belegung.frei()) {
+        k.dialogs.warning(Titel::Programm, k.text(ZusatzTexte::FunkBelegt));
+        return Folge::Bleibt;
+    }
+    a.Einheiten_Modus = 0;
+    a.FS_Status_Text.clear();
+    a.Abbruch_Anforderung = 0;
+    m_u.daten.Datenbeginn_Flag = e.datenNeu || p.Fingerabdruck ? 0 : 1;
+
+    // The port of the lock's station: chosen in the list when several stations serve the locks.
+    if (m_u.port.isOpen())
+        m_u.port.close();
+    m_u.rahmen.Empfang_Status = 0;
+    m_u.rahmen.Empfang_Zaehler = 0;
+    const bool gateway = k.einstellungen.automatischerPort() && stationWaehlen(e.station);
+    m_u.port.open(); // a port that stays closed is reported by the login's sending
+    if (gateway) {
+        k.dialogs.info(Titel::Programm, k.text(192) + QStringLiteral("\n\r") + k.text(193));
+        return Folge::Bleibt;
+    }
+
+    const bool seriennummer = p.Weg == Programmierzustand::Startweg::Seriennummer;
+    a.Kanal_Index = 0;
+    m_u.einheiten.UnitFlags_Reset();
+    if (seriennummer)
+        a.Sende_Kanal = 1;
+    m_u.rahmen.Rahmen_Zaehler = 0;
+    m_u.rahmen.Animation_Zaehler = 0;
+    const auto bytes = code.packen();
+    if (!bytes) {
+        k.dialogs.info(Titel::Programm, k.text(61));
+        code.leeren();
+        return Folge::Bleibt;
+    }
+    m_u.daten.AdmCode_Bytes = *bytes;
+    code.leeren();
+
+    if (seriennummer)
+        return m_u.suche.Seriennummer_Lesen_Starten() ? Folge::Seriennummer : Folge::Zurueck;
+
+    if (m_f9Vorbereiten)
+        m_f9Vorbereiten();
+    if (m_u.transfer.Transfer_Starten() == Rahmenergebnis::FunkBelegt)
+        return Folge::Bleibt;
+    if (a.Transfer_Laeuft && a.Kanalwechsel_Modus)
+        return Folge::Kanalsuche;
+    return Folge::Uebertragung;
+}

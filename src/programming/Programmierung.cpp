@@ -1,0 +1,159 @@
+#include "programming/Programmierung.h"
+
+#include "common/GridView.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/port/Funkbelegung.h"
+#include "link/transfer/Tuertransfer.h"
+#include "link/views/WarteBoxView.h"
+#include "programming/F11.h"
+#include "programming/F13.h"
+#include "programming/F9.h"
+#include "programming/Programmierzustand.h"
+#include "programming/TransferGitter.h"
+
+Programmierung::Programmierung(const Programmierumgebung& umgebung, QObject* parent)
+    : QObject(parent), m_u(umgebung), m_f9(std::make_unique<F9>(m_u.k, m_u.auftrag))
+{
+    m_jobstart = std::make_unique<Jobstart>(m_u, [this] { f9Vorbereiten(); });
+    connect(m_f9.get(), &F9::geschlossen, this, &Programmierung::f9Geschlossen);
+    connect(m_f9.get(), &F9::ergebnis, this, [this](bool ok) {
+        if (m_lauf)
+            m_lauf->ok = ok;
+    });
+    // The job's end display comes right after it gives the radio back.
+    connect(&m_u.belegung, &Funkbelegung::freigegeben, this, &Programmierung::auftragBeendet, Qt::QueuedConnection);
+}
+
+Programmierung::~Programmierung() = default;
+
+F11& Programmierung::f11()
+{
+    if (!m_f11) {
+        m_f11 = std::make_unique<F11>(m_u, *m_jobstart);
+        connect(m_f11.get(), &F11::gestartet, this, &Programmierung::gestartet);
+        connect(m_f11.get(), &F11::abgebrochen, this, [this] {
+            if (m_u.zustand.Weg == Programmierzustand::Startweg::Seriennummer) {
+                m_u.auftrag.SN_Lese_Modus = 0;
+                if (m_zurueck)
+                    m_zurueck();
+                return;
+            }
+            freigebenUndZeigen();
+        });
+    }
+    return *m_f11;
+}
+
+bool Programmierung::oeffnen()
+{
+    if (!m_f13) {
+        m_f13 = std::make_unique<F13>(m_u, m_f9.get());
+        m_f13->F13_FormLaden();
+        connect(m_f13.get(), &F13::admincode, this, &Programmierung::admincodeOeffnen);
+        connect(m_f13.get(), &F13::geschlossen, this, [this] {
+            m_f13.release()->deleteLater();
+            emit zurueck();
+        });
+    }
+    m_f13->show();
+    m_f13->raise();
+    m_f13->activateWindow();
+    return true;
+}
+
+void Programmierung::beschriften()
+{
+    if (m_f13)
+        m_f13->Sprache_Beschriften();
+}
+
+void Programmierung::admincodeOeffnen()
+{
+    F11& f = f11();
+    f.Form_Load();
+    f.show();
+    f.setEnabled(true);
+    f.raise();
+    f.activateWindow();
+}
+
+void Programmierung::seriennummerLesen(std::function<void()> zurueck)
+{
+    m_zurueck = std::move(zurueck);
+    m_u.zustand.Weg = Programmierzustand::Startweg::Seriennummer;
+    m_u.zustand.F11_Modus = 0;
+    admincodeOeffnen();
+}
+
+void Programmierung::f9Vorbereiten()
+{
+    m_f9->schlossSetzen(m_u.auftrag.Schlossname, m_u.zustand.Fenster);
+    m_f9->Form_Load();
+    m_f9->zeigerAuf(0);
+}
+
+void Programmierung::gestartet(Jobstart::Folge folge)
+{
+    using Folge = Jobstart::Folge;
+    const bool lesen = m_u.auftrag.Upload_Modus == 1;
+    switch (folge) {
+    case Folge::Bleibt:
+        return;
+    case Folge::Zurueck:
+        if (m_zurueck)
+            m_zurueck();
+        return;
+    case Folge::Seriennummer:
+        return; // the read shows the wait box; its end shows the unit selection
+    case Folge::Kanalsuche:
+        m_lauf = Lauf{m_u.zustand.UnitNr, lesen ? TransferGitter::Lesen : TransferGitter::Programmieren, false};
+        if (m_f18)
+            m_f18->anzeigen(true);
+        freigebenUndZeigen();
+        return;
+    case Folge::Uebertragung:
+        m_lauf = Lauf{m_u.zustand.UnitNr, lesen ? TransferGitter::Lesen : TransferGitter::Programmieren, false};
+        m_f9->zeigen();
+        return;
+    }
+}
+
+void Programmierung::f9Geschlossen()
+{
+    // Cancelled, and no answer came to end the job: it ends here, failed, and gives the radio
+    // back. A late answer of the lock is then taken for none.
+    Funkauftrag& a = m_u.auftrag;
+    if (a.Transfer_Laeuft && a.Abbruch_Anforderung)
+        m_u.transfer.auswertung().ende().Abbrechen(82);
+    freigebenUndZeigen();
+}
+
+void Programmierung::auftragBeendet()
+{
+    if (!m_lauf || !m_u.belegung.frei())
+        return;
+    if (m_f13)
+        m_f13->ergebnisZeigen(m_lauf->zeile, m_lauf->spalte, m_lauf->ok);
+    m_lauf.reset();
+}
+
+void Programmierung::freigeben()
+{
+    if (m_f13)
+        m_f13->setEnabled(true);
+}
+
+void Programmierung::gitterFreigeben()
+{
+    if (m_f13)
+        m_f13->grid().setEnabled(true);
+}
+
+void Programmierung::freigebenUndZeigen()
+{
+    if (!m_f13)
+        return;
+    m_f13->setEnabled(true);
+    m_f13->grid().setEnabled(true);
+    m_f13->show();
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "link/views/TransferListeView.h"
+#include "programming/Jobstart.h"
+#include "programming/Programmierumgebung.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class F11;
+class F13;
+class F9;
+class WarteBoxView;
+
+// The lock-programming windows as the main window reaches them (toolbar key "PROG"): the transfer
+// lock list F13 (created and loaded at every opening, destroyed when the operator leaves it), the
+// admin-code window F11 and the transfer window F9 (made once, then hidden and shown). It wires
+// them together: a lock's job set up in F13 opens F11; F11's start shows F9 or the wait box;
+// closing F9 gives F13 back; the end of the job marks the lock's row with its result.
+//
+// For the radio link it is the transfer list (TransferListeView) and owns the transfer window
+// (f9(): TransferFensterView, TransferView, TransferPhasenView, BatterieView).
+class Programmierung : public QObject, public TransferListeView {
+    Q_OBJECT
+public:
+    explicit Programmierung(const Programmierumgebung& umgebung, QObject* parent = nullptr);
+    ~Programmierung() override;
+
+    // The wait box of the channel search and the serial read (nullptr: none).
+    void setWarteBox(WarteBoxView* f18) { m_f18 = f18; }
+
+    // F13_FormLaden, then shown. True when open.
+    bool oeffnen();
+    // The language loader's part: the open windows' captions.
+    void beschriften();
+
+    // The admin-code window opened for a serial number learned by radio (F11_Modus 0): the opener
+    // has set up the read (Einheitensuche::Seriennummer_Lesen_Vorbereiten). `zurueck` gives the
+    // opener back when the operator cancels, or when the read cannot start.
+    void seriennummerLesen(std::function<void()> zurueck);
+
+    F13* f13() const { return m_f13.get(); }
+    F11& f11();
+    F9& f9() const { return *m_f9; }
+    Programmierumgebung& umgebung() { return m_u; }
+
+    // --- TransferListeView (nothing while the list is closed)
+    void freigeben() override;
+    void gitterFreigeben() override;
+    void freigebenUndZeigen() override;
+
+signals:
+    // The list was left: the main window shows again and the adapter poll starts again.
+    void zurueck();
+
+private:
+    void admincodeOeffnen();
+    void gestartet(Jobstart::Folge folge);
+    void f9Vorbereiten();
+    void f9Geschlossen();
+    void auftragBeendet();
+
+    Programmierumgebung m_u;
+    WarteBoxView* m_f18 = nullptr;
+    std::unique_ptr<F9> m_f9;
+    std::unique_ptr<Jobstart> m_jobstart;
+    std::unique_ptr<F11> m_f11;
+    std::unique_ptr<F13> m_f13;
+    std::function<void()> m_zurueck; // the opener of a serial read
+
+    // The lock whose job runs from the list, and its outcome as the transfer window showed it.
+    struct Lauf {
+        int zeile = 0;
+        int spalte = 0;
+        bool ok = false;
+    };
+    std::optional<Lauf> m_lauf;
+};
