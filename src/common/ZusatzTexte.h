@@ -26,6 +26,10 @@ constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template i
 constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
 // The start-up conversion:
 constexpr int SicherungBehalten = 299;     // the conversion kept the file it replaced beside it; CR LF and the copy's path follow
+// A guest card is not written:
+constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
+constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow
+constexpr int KartenstationSchweigt = 247; // the card station did not answer a part of the card in time
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 // Lines of the original numbering that no window used:

@@ -8,11 +8,11 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Sprachgebiet.h"
 #include "common/Twips.h"
 #include "timeprog/FeiertagEintrag.h"
 
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -74,13 +74,8 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
 void Kalenderfenster::FormLaden()
 {
     rahmenSetzen();
-    // Month and day names in the screen language (German for a name the program does not know).
-    const QString sprache = m_k.einstellungen.sprache();
-    const QLocale::Language l = sprache == QLatin1String("English")      ? QLocale::English
-                                : sprache == QLatin1String("Francais")   ? QLocale::French
-                                : sprache == QLatin1String("Nederlands") ? QLocale::Dutch
-                                                                         : QLocale::German;
-    m_kalender->setLocale(QLocale(l, l == QLocale::English ? QLocale::UnitedKingdom : QLocale::AnyTerritory));
+    // Month and day names in the screen language.
+    m_kalender->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
     m_kalender->resize(m_kalender->sizeHint());
     Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname)), FeiertagEintrag::Laenge}});
 }
