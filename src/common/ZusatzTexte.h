@@ -26,6 +26,9 @@ constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template i
 constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
 // Lines of the original numbering that no window used:
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
+// The admin-code change:
+constexpr int CodewechselUnbeantwortet = 203; // the lock did not answer the code change: its code may be the old one still
+constexpr int CodewechselWartet = 208;        // the change's window while it waits for the lock's answer
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 } // namespace ZusatzTexte
