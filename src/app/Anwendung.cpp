@@ -15,7 +15,9 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
+#include "guest/Gastkarten.h"
 #include "guest/Gasttimer.h"
+#include "guest/Kartenschreiber.h"
 #include "link/transfer/Einheitenprogrammierung.h"
 #include "link/transfer/Einheitensuche.h"
 #include "link/adapter/Adapteranschluss.h"
@@ -74,10 +76,23 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
                                                                 m_stationsZustand, m_rahmen, port, m_transfer->steuer());
     m_benutzerverwaltung->schluessel().setBelegung(&m_funk->belegung());
-    // The dispatcher hands the stations' own answers to the scan (query 108, rename 109) and to the
-    // user administration (keys, transponders, fingerprints), and keeps the channel file up to date.
+    // Guest cards are written at the card station; a card whose station is not known yet waits
+    // for a station scan, and a lost adapter ends its writing.
+    m_kartenschreiber = std::make_unique<Kartenschreiber>(m_k, m_stationsZustand, m_rahmen, m_funk->sender(), port);
+    m_kartenschreiber->setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
+    m_kartenschreiber->setBelegung(&m_funk->belegung());
+    connect(m_funk.get(), &Adapteranschluss::portVerloren, m_kartenschreiber.get(), &Kartenschreiber::Adapter_Verloren);
+    m_gastkarten = std::make_unique<Gastkarten>(m_k, *m_kartenschreiber);
+    connect(m_gastkarten.get(), &Gastkarten::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
+    // The dispatcher hands the stations' own answers to the scan (query 108, rename 109), to the
+    // user administration (keys, transponders, fingerprints) and to the guest cards (card
+    // answers), and keeps the channel file up to date.
     m_stationsweiche.stationen = m_stationen.get();
     m_stationsweiche.ausweise = &m_benutzerverwaltung->antworten();
+    m_stationsweiche.karten = m_kartenschreiber.get();
     m_transfer->kontext().stationen = &m_stationsweiche;
     m_transfer->kontext().kanaldatei = &m_rfxDatei;
     m_schloesser = std::make_unique<Schlossverwaltung>(Schlossumgebung{m_k, m_zeitgruppen, m_stationsZustand, m_ports, m_rfxDatei,
@@ -277,6 +292,9 @@ void Anwendung::fensterAnmelden()
     // The guest timer; the language loader writes its offset file's defaults when it is missing.
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Gasttimer"), [this] { return m_gasttimer->oeffnen(); });
     m_fenster.beschriftungAnmelden(QStringLiteral("F42"), [this] { m_gasttimer->beschriften(); });
+
+    // The guest card window.
+    m_fenster.oeffnerAnmelden(QStringLiteral("GastCard"), [this] { return m_gastkarten->oeffnen(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()

@@ -46,6 +46,8 @@ class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
 class Gasttimer;
+class Gastkarten;
+class Kartenschreiber;
 class Stationen;
 class Benutzerverwaltung;
 class Programmierung;
@@ -96,6 +98,9 @@ public:
     Zeitprogramme& zeitprogramme() { return *m_zeitprogramme; }
     // The guest timer window.
     Gasttimer& gasttimer() { return *m_gasttimer; }
+    // The guest card window and the card writing at the card station.
+    Gastkarten& gastkarten() { return *m_gastkarten; }
+    Kartenschreiber& kartenschreiber() { return *m_kartenschreiber; }
     // The lock table window and the lock it hands to the unit windows.
     Schlossverwaltung& schloesser() { return *m_schloesser; }
     Schlosszustand& schlosszustand() { return m_schlosszustand; }
@@ -170,6 +175,8 @@ private:
     std::unique_ptr<F18> m_f18;
     std::unique_ptr<Zeitprogramme> m_zeitprogramme;
     std::unique_ptr<Gasttimer> m_gasttimer;
+    std::unique_ptr<Kartenschreiber> m_kartenschreiber;
+    std::unique_ptr<Gastkarten> m_gastkarten;
     std::unique_ptr<Schlossverwaltung> m_schloesser;
     std::unique_ptr<F14> m_f14;
     std::unique_ptr<F6> m_f6;

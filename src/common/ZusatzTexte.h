@@ -29,6 +29,10 @@ constexpr int FunkBelegt = 273;            // a radio job cannot start: another 
 // The admin-code change:
 constexpr int CodewechselUnbeantwortet = 203; // the lock did not answer the code change: its code may be the old one still
 constexpr int CodewechselWartet = 208;        // the change's window while it waits for the lock's answer
+// A guest card is not written:
+constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
+constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow
+constexpr int KartenstationSchweigt = 247; // the card station did not answer a part of the card in time
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 } // namespace ZusatzTexte

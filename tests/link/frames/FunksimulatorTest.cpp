@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 
 #include <functional>
 
@@ -137,6 +138,55 @@ TEST(Funksimulator, LoginAndEndRoundTrip)
     EXPECT_EQ(quint8(p.strecke.frames[1][2]), 5);
     EXPECT_EQ(p.sim.befehle(), (QList<int>{4, 5}));
     EXPECT_TRUE(p.sim.fehlerhafte().isEmpty());
+}
+
+// The card station takes a guest card part by part: part 1, then part 2 only once it asked for
+// it with status 1, then the final status. A part whose layout does not hold together, or that
+// it did not ask for, is faulty and gets no answer.
+TEST(Funksimulator, TheCardStationTakesACardOnlyAsItsLayoutHoldsTogether)
+{
+    // A card of 6 slots: part 1 (positions 14..60) and part 2 (14..20).
+    auto teil1 = [](int n, int teile, int mark17, int modus) {
+        QByteArray t = bytes({teile, 0, n, mark17, 0, 1}) + QByteArray(20, '\0');
+        for (int s = 0; s < 5; ++s)
+            t += bytes({0x1A, 0x02, 0, s});
+        return t + bytes({modus});
+    };
+    const QByteArray gut1 = teil1(6, 2, 0, 128);
+    const QByteArray gut2 = bytes({2, 1, 0x1A, 0x02, 0, 5, 0});
+    struct Fall {
+        const char* name;
+        QList<QByteArray> teile;
+        QString fehler; // of the last part; empty: all good
+        QByteArray antwort; // positions 2..3 of the last answer
+    };
+    const Fall faelle[] = {
+        {"a card of two parts", {gut1, gut2}, {}, bytes({111, 209})},
+        {"part 1 asks for part 2", {gut1}, {}, bytes({111, 1})},
+        {"a part mark of none", {bytes({2, 2}) + gut1.mid(2)}, QStringLiteral("card part mark 2 at 15"), {}},
+        {"three slots", {teil1(3, 1, 0, 128)}, QStringLiteral("card of 3 slots"), {}},
+        {"one part for six slots", {teil1(6, 1, 0, 128)}, QStringLiteral("1 parts announced for 6 slots"), {}},
+        {"17 without time slots", {teil1(6, 2, 6, 128)}, QStringLiteral("card head 17..19: 6 0 1"), {}},
+        {"no card mode", {teil1(6, 2, 0, 0)}, QStringLiteral("card mode 0"), {}},
+        {"part 2 first", {gut2}, QStringLiteral("card part 2 not asked for"), {}},
+        {"part 2 too long", {gut1, gut2 + bytes({0, 0, 0, 0})}, QStringLiteral("card part 2 of 6 slots with LEN 24"), {}},
+        {"part 2 ends with a byte", {gut1, gut2.left(6) + bytes({7})}, QStringLiteral("byte 20 after the last slot is not 0"), {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImProzess p;
+        for (const QByteArray& t : f.teile)
+            p.strecke.lang(Tuer, 111, t);
+        ASSERT_EQ(p.sim.protokoll().size(), f.teile.size());
+        EXPECT_EQ(p.sim.protokoll().last().fehler, f.fehler);
+        if (f.antwort.isEmpty()) {
+            QTest::qWait(20);
+            EXPECT_EQ(p.strecke.frames.size(), f.teile.size() - 1);
+        } else {
+            ASSERT_TRUE(p.strecke.kommen(int(f.teile.size())));
+            EXPECT_EQ(p.strecke.frames.last().mid(2, 2), f.antwort);
+        }
+    }
 }
 
 // Strict as a real lock: a session opened only by an accepted login and closed by the end
