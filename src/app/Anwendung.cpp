@@ -26,6 +26,7 @@
 #include "link/port/SerialLink.h"
 #include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
+#include "programming/Admincodewechsel.h"
 #include "programming/F9.h"
 #include "programming/Programmierung.h"
 #include "timeprog/Zeitprogramme.h"
@@ -114,6 +115,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     F9& f9 = m_programmierung->f9();
     m_transfer->kontext().F9 = &f9;
     m_transfer->kontext().F13 = m_programmierung.get();
+    m_transfer->kontext().codewechsel = &m_programmierung->codewechsel();
     m_funk->sender().setTransferView(&f9);
     m_transfer->steuer().setTransferPhasenView(&f9);
     m_historienlesung.setBatterieView(&f9);

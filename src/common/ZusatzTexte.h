@@ -26,6 +26,9 @@ constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template i
 constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
 // The start-up conversion:
 constexpr int SicherungBehalten = 299;     // the conversion kept the file it replaced beside it; CR LF and the copy's path follow
+// The admin-code change:
+constexpr int CodewechselUnbeantwortet = 203; // the lock did not answer the code change: its code may be the old one still
+constexpr int CodewechselWartet = 208;        // the change's window while it waits for the lock's answer
 // A guest card is not written:
 constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
 constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow

@@ -25,6 +25,14 @@ using Draht::bytes;
 
 const SimAdresse Tuer{0x01, 0x50, 0x0A, 0xFF};
 
+// The payload of a code change from "120345" to `neu` (packed), with the fixed bytes `kopf`
+// (0x33 twice) and `ende` (0xEE twice after each code).
+QByteArray codeAenderung(quint8 kopf, quint8 ende, const QByteArray& neu = bytes({0x65, 0x43, 0x21}),
+                         const QByteArray& alt = bytes({0x12, 0xA3, 0x45}))
+{
+    return bytes({kopf, kopf}) + alt + bytes({ende, ende}) + neu + bytes({ende, ende});
+}
+
 // The program's frame layer over a port, recording every short frame its receiver hands on.
 struct Strecke {
     explicit Strecke(SerialLink& port) : sender(z, port)
@@ -221,6 +229,12 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
          QStringLiteral("end of a channel change to 5 while on channel 1")},
         {"channel change to 13", angemeldet, 40, bytes({12}), 17, {}, QStringLiteral("channel change to 13")},
         {"the station to channel 13", angemeldet, 102, bytes({12}), 17, QStringLiteral("station channel 13"), {}},
+        {"a code change", angemeldet, 18, codeAenderung(0x33, 0xEE), 17, {}, {}},
+        {"a code change before a login", nullptr, 18, codeAenderung(0x33, 0xEE), 17, {}, nicht},
+        {"a code change without its fixed bytes", angemeldet, 18, codeAenderung(0x00, 0xEE), 17, {},
+         QStringLiteral("code change without its fixed bytes 0x33 0x33 / 0xEE 0xEE")},
+        {"a code change with its new code unended", angemeldet, 18, codeAenderung(0x33, 0x00), 17, {},
+         QStringLiteral("code change without its fixed bytes 0x33 0x33 / 0xEE 0xEE")},
         {"the clock's date", angemeldet, 7, bytes({5, 3, 26}), 17, {}, {}},
         {"another date", angemeldet, 7, bytes({6, 3, 26}), 17, {}, QStringLiteral("date 6.3.26 is not the clock's 05.03.26")},
         {"the clock's time", angemeldet, 9, bytes({7, 8, 9}), 17, {}, {}},
@@ -250,6 +264,35 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
             EXPECT_EQ(letzte.left(2), bytes({105, 100}));
         else
             EXPECT_EQ(quint8(letzte[0]), f.code);
+    }
+}
+
+// A code change: the lock takes a new code of six digits when the old one is its own; it refuses
+// a wrong old code with result 1 and a new code that is no six digits with result 2.
+TEST(Funksimulator, CodeChangeResults)
+{
+    struct Fall {
+        const char* name;
+        QByteArray neu, alt;
+        int ergebnis;
+        QString code;
+    };
+    const Fall faelle[] = {
+        {"taken", bytes({0x65, 0x43, 0x2A}), bytes({0x12, 0xA3, 0x45}), 4, "654320"},
+        {"wrong old code", bytes({0x65, 0x43, 0x21}), bytes({0x12, 0xA3, 0x46}), 1, "120345"},
+        {"a half 0 in the new code", bytes({0x65, 0x43, 0x20}), bytes({0x12, 0xA3, 0x45}), 2, "120345"},
+        {"the new code cut short", bytes({0x65, 0x43, 0x2E}), bytes({0x12, 0xA3, 0x45}), 2, "120345"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImProzess p;
+        SimEinheit& s = p.sim.schloss(Tuer, 1, QStringLiteral("120345"));
+        p.strecke.anmelden(Tuer, 1);
+        p.strecke.lang(Tuer, 18, codeAenderung(0x33, 0xEE, f.neu, f.alt));
+        ASSERT_TRUE(p.strecke.kommen(2));
+        EXPECT_EQ(quint8(p.strecke.frames[1][2]), 18);
+        EXPECT_EQ(quint8(p.strecke.frames[1][14]), f.ergebnis);
+        EXPECT_EQ(s.admincode, f.code);
     }
 }
 

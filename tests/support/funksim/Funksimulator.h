@@ -65,7 +65,8 @@ class Clock;
 //     10  the next slot at 14..15 (1, 2, ... per login); 11, 13, 14, 55, 64, 67 fill `benutzer`
 //     25, 27 fill the time tables, 31, 33 the holiday tables (block by block)
 //     18  admin-code change: result 4 and the new code when positions 16..18 hold the old one,
-//         else 1
+//         1 when they do not, 2 when the new code (21..23) is no six digits; a frame without
+//         0x33 0x33 at 14, 15 and 0xEE at 19, 20, 24, 25 (LEN 25) is not taken
 //     23  position 14 = 0 the newest record, 2 the next; past the last: a record whose event
 //         byte (35) is 255. The first record of a reading carries `batterie` as its extra code
 //         (bits 4..7 of byte 35) when its own extra code is 0
@@ -79,9 +80,9 @@ class Clock;
 //   or the end command (5 for a lock; an attached unit takes its end command 3 after 5), it
 //   takes nothing but a login (4, or the key confirmation 254). Exempt are the search broadcast
 //   75, and the commands an attached unit's program job sends before its key confirmation (40,
-//   41, 72, 73). It takes no command 41 whose channel (14 + 1) is not the one it is on, no
-//   command 40 to a channel outside 1..12, and no date (7) or time (9) that is not the clock's
-//   (setUhr). A frame it does not take gets no answer from it: the station reports 105 with 100,
+//   41, 72, 73). It takes no command 41 whose channel (14 + 1) is not the one it is on, no code
+//   change 18 without its fixed bytes, no command 40 to a channel outside 1..12, and no date (7)
+//   or time (9) that is not the clock's (setUhr). A frame it does not take gets no answer from it: the station reports 105 with 100,
 //   and the frame is logged with the reason (SimRahmen::abgewiesen, also in fehlerhafte()).
 //   Not simulated: reading a card back (114, 115), which the program never asks for; such frames
 //   are logged as faulty. The network frames of the gateways have a simulator of their own

@@ -92,6 +92,11 @@ QString Funksimulator::abweisung(const SimEinheit& e, const SimRahmen& r) const
     if (e.sitzung == SimEinheit::Sitzung::Endet && r.code != 3)
         return QStringLiteral("ended: takes only its end command 3 or a login");
     switch (r.code) {
+    case 18:
+        if (r.len != 25 || r.at(14) != 0x33 || r.at(15) != 0x33 || r.at(19) != 0xEE || r.at(20) != 0xEE ||
+            r.at(24) != 0xEE || r.at(25) != 0xEE)
+            return QStringLiteral("code change without its fixed bytes 0x33 0x33 / 0xEE 0xEE");
+        break;
     case 40:
         if (!kanalGueltig(r.at(14) + 1))
             return QStringLiteral("channel change to %1").arg(r.at(14) + 1);
@@ -337,10 +342,12 @@ QList<Funksimulator::Antwort> Funksimulator::einheitBefehl(SimEinheit& e, const 
             e.benutzer[e.aktuellerSlot].schluessel1 = r.nutzdaten;
         break;
     case 18: {
-        const bool alt = codeStimmt(e, r, 16);
-        if (alt)
-            e.admincode = SimCodec::admincodeEntpacken(r.at(21), r.at(22), r.at(23));
-        p = werte({alt ? 4 : 1});
+        // The old code must be the lock's; a new code that is no six digits is refused.
+        const QString neu = SimCodec::admincodeEntpacken(r.at(21), r.at(22), r.at(23));
+        const int ergebnis = !codeStimmt(e, r, 16) ? 1 : neu.contains(QLatin1Char('?')) ? 2 : 4;
+        if (ergebnis == 4)
+            e.admincode = neu;
+        p = werte({ergebnis});
         break;
     }
     case 23: {
