@@ -1,5 +1,6 @@
 // The holiday calendars F3 and F10 driven offscreen: dates picked in the calendar, the type
 // column, clearing rows, saving, exporting and leaving.
+#include "app/SprachDatei.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "support/Fakes.h"
@@ -26,9 +27,11 @@ using Art = Kalendertabelle::Art;
 const QString Datei = QStringLiteral("DAT/KL10X49WTTI.CZG");
 
 struct Fenster {
-    explicit Fenster(TestUmgebung& u, Art art) : u(u)
+    // `texte`: the screen texts of a German installation, else those the test has loaded.
+    explicit Fenster(TestUmgebung& u, Art art, bool texte = true) : u(u)
     {
-        zeitprogrammTexte(*u.k);
+        if (texte)
+            zeitprogrammTexte(*u.k);
         oeffnen(art);
     }
     void oeffnen(Art art)
@@ -151,6 +154,18 @@ TEST(Kalenderfenster, F3TypeCellTogglesOrOpensTheTypeList)
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_EQ(u.lesen(Datei), feiertag("01.07.2026", "02.07.2026", "0") + feiertag("24.12.2026", "26.12.2026", "1") +
                                   QByteArray(21, ' ').repeated(18));
+}
+
+TEST(Kalenderfenster, WithoutALanguageFileSavingKeepsEveryHolidayAndItsKind)
+{
+    TestUmgebung u;
+    const QByteArray datei = feiertag("01.05.2027", "01.05.2027", "0") + feiertag("24.12.2026", "26.12.2026", "1") +
+                             QByteArray(21, ' ').repeated(19);
+    u.schreiben(Datei, datei);
+    SprachDatei::laden(u.k->paths, "Deutsch", u.k->texte); // there is none
+    Fenster w(u, Art::Einzel, false);
+    w.taste("Speichern");
+    EXPECT_EQ(u.lesen(Datei), datei);
 }
 
 TEST(Kalenderfenster, F10TakesDayAndMonthAndLeavesTheTypeToTheProgram)
