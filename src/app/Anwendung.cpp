@@ -341,6 +341,7 @@ void Anwendung::Sprache_Laden(bool beimStart)
         else
             fehlt.clear(); // no language at all: nothing to say it in
     }
+    m_qtTexte.setzen(m_k.einstellungen.Sprachname);
     if (m_f2)
         m_f2->Sprache_Beschriften();
     m_fenster.fensterBeschriften();

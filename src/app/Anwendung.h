@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "app/QtTexte.h"
 #include "common/Einstellungen.h"
 #include "common/Programmierdaten.h"
 #include "common/Zeitgruppen.h"
@@ -184,6 +185,7 @@ private:
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    QtTexte m_qtTexte;
     // The settings as start-up had them when a settings file could not be read; cleared once the
     // settings were saved.
     std::optional<Einstellungen> m_einstellungenUnlesbar;

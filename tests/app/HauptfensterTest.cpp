@@ -180,6 +180,23 @@ TEST(Hauptfenster, TheChooserSwitchesLanguageAndAShorterFileKeepsTheTextsPastIts
         EXPECT_EQ(q.aktion(key)->toolTip(), p.aktion(key)->toolTip()) << key;
 }
 
+TEST(Hauptfenster, QtsOwnDialogTextsFollowTheLanguage)
+{
+    // The file dialog of the CSV exports speaks the program's language, not English.
+    const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    Programm p;
+    p.u.schreiben("DAT/EST7CSB29A.I_1", SettingsDeutsch);
+    p.starten();
+    EXPECT_EQ(abbrechen(), "Abbrechen");
+    for (const auto& [sprache, text] : {std::pair{"English", "Cancel"}, {"Francais", "Annuler"},
+                                        {"Nederlands", "Annuleren"}, {"Deutsch", "Abbrechen"}}) {
+        p.sprachwahl(QString::fromLatin1(sprache));
+        EXPECT_EQ(abbrechen(), QString::fromUtf8(text)) << sprache;
+    }
+    p.app.reset();
+    EXPECT_EQ(abbrechen(), "Cancel");
+}
+
 TEST(Hauptfenster, ASettingsFileNamingAMissingLanguageShowsTheGermanTexts)
 {
     // Named in the settings but missing, or a damaged first line: the German texts, the operator
