@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The serial number of a lock as the lock table holds it: a text of four groups of hexadecimal
 // digits joined by "." ("0B.4A.00.01"; after loading from the lock list every group carries its
@@ -20,6 +21,18 @@ std::array<QString, 4> teile(const QString& text);
 // The four groups or parts as four 3-character fields of a record from `offset` on, each cut to
 // 3 characters and padded with blanks.
 void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>& teile);
+
+// The four serial groups of a record (3 characters each from `offset` on) as stored, each up to
+// a NUL or a "." of its own, so that a damaged group can neither swallow nor shift the others
+// (the serial text joins the groups with "." and the save splits it at its dots again); whether
+// group 1 to 4 holds nothing but blanks; and the serial text the groups give, joined by ".".
+std::array<QByteArray, 4> gruppenAusSatz(const QByteArray& satz, int offset);
+bool gruppeLeer(const QByteArray& satz, int offset, int gruppe);
+QString ausSatz(const QByteArray& satz, int offset);
+
+// The serial text as the four bytes a radio frame carries, group 1 first: an empty or missing
+// group gives 0; nothing when no group holds anything or a group is no hexadecimal byte.
+std::optional<std::array<uint8_t, 4>> bytes(const QString& text);
 
 // The edit lock of the time-group, guest-offset and door-mode columns: true when the serial lies
 // in 0x01D00001..0x02000000. An empty first, second or third group, a group "FF" among them, or a

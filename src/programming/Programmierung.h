@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 
+class Admincodewechsel;
 class F11;
 class F13;
+class F17;
 class F9;
 class F91;
 class F92;
@@ -21,12 +23,13 @@ class WarteBoxView;
 
 // The lock-programming windows as the main window reaches them (toolbar key "PROG"): the transfer
 // lock list F13 (created and loaded at every opening, destroyed when the operator leaves it), the
-// admin-code window F11, the transfer window F9, the batch window F91 and the start-time window
-// F92 (made once, then hidden and shown). It wires them together: a lock's job set up in F13 opens
-// F11; F11's start shows F9 or the wait box; closing F9 gives F13 back; the end of the job marks
-// the lock's row with its result. "Prog." and "SaveHistory" hand the marked locks to the batch
-// and open F11; its start hides F13 and shows F91 (and F92 first for a deferred start); closing
-// F91 leaves the list for the main window while the batch goes on.
+// admin-code window F11, the transfer window F9, the code-change window F17, the batch window F91
+// and the start-time window F92 (made once, then hidden and shown). It wires them together: a
+// lock's job set up in F13 opens F11 (or F17 for the admin-code change); F11's start shows F9 or
+// the wait box; closing F9 or F17 gives F13 back; the end of the job marks the lock's row with its
+// result. "Prog." and "SaveHistory" hand the marked locks to the batch and open F11; its start
+// hides F13 and shows F91 (and F92 first for a deferred start); closing F91 leaves the list for
+// the main window while the batch goes on.
 //
 // For the radio link it is the transfer list (TransferListeView) and owns the transfer window
 // (f9(): TransferFensterView, TransferView, TransferPhasenView, BatterieView) and the batch
@@ -38,7 +41,7 @@ public:
     ~Programmierung() override;
 
     // The wait box of the channel search and the serial read (nullptr: none).
-    void setWarteBox(WarteBoxView* f18) { m_f18 = f18; }
+    void setWarteBox(WarteBoxView* f18);
 
     // F13_FormLaden, then shown. True when open.
     bool oeffnen();
@@ -49,9 +52,16 @@ public:
     // has set up the read (Einheitensuche::Seriennummer_Lesen_Vorbereiten). `zurueck` gives the
     // opener back when the operator cancels, or when the read cannot start.
     void seriennummerLesen(std::function<void()> zurueck);
+    // The code-change window opened for a keypad unit: the opener has set the job "F20", the
+    // keypad's address (Zieladresse) and channel (Sende_Kanal). `zurueck` gives the opener back
+    // when the window closes: cancelled (the job emptied), or the keypad's login accepted (the job
+    // "F22": the keypad moves to the system channel after its change).
+    void codewechselEinheit(std::function<void()> zurueck);
 
     F13* f13() const { return m_f13.get(); }
     F11& f11();
+    F17& f17();
+    Admincodewechsel& codewechsel() const { return *m_codewechsel; }
     F9& f9() const { return *m_f9; }
     Stapellauf& stapel() const { return *m_stapel; }
     F91& f91();
@@ -69,6 +79,9 @@ signals:
 
 private:
     void admincodeOeffnen();
+    void codewechselOeffnen();
+    void f17Zeigen();
+    void codewechselZurueck();
     void gestartet(Jobstart::Folge folge);
     void f9Vorbereiten();
     void f9Geschlossen();
@@ -96,6 +109,10 @@ private:
     // The deferred start: the start-time window is open, with the data-start choice of the code.
     bool m_startzeitOffen = false;
     bool m_datenNeu = true;
+    std::unique_ptr<Admincodewechsel> m_codewechsel;
+    std::unique_ptr<F17> m_f17;
+    std::function<void()> m_codeZurueck; // the opener of a keypad's change (none: the list)
+    int m_codeZeile = 0;                 // the list's row of the lock whose code is changed
 
     // The lock whose job runs from the list, and its outcome as the transfer window showed it.
     struct Lauf {

@@ -42,3 +42,11 @@ inline QByteArray tuer(const QByteArray& name, const QByteArray& offset, const Q
     const QByteArray n = name.isEmpty() ? QByteArray(20, ' ') : name.leftJustified(20, '\0', true);
     return n + offset.leftJustified(8, ' ') + sn.leftJustified(12, ' ') + opt.leftJustified(5, ' ');
 }
+
+// A whole file as the program writes it: the records given, then `fuell` up to `anzahl` records
+// (the lock list and the other per-lock files hold 200, the lock time groups 8, the guest offsets
+// 4, the station list 20).
+inline QByteArray aufgefuellt(const QByteArray& saetze, int laenge, int anzahl = 200, char fuell = ' ')
+{
+    return saetze + QByteArray(qMax(0, anzahl * laenge - int(saetze.size())), fuell);
+}
