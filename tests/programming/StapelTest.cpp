@@ -352,7 +352,7 @@ TEST(Stapel, EachLockTakesItsOwnDataSet)
     EXPECT_EQ(p.marke(2), ">>");
     EXPECT_EQ(p.sim.finden(Lager)->zuletzt.value(39).left(1).toHex(), "01");
     EXPECT_EQ(p.marke(3), "#");
-    EXPECT_EQ(p.status(3), "T247");
+    EXPECT_EQ(p.status(3), "T197");
     EXPECT_EQ(p.rahmenAn(Hof), 0);
     EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
 }
@@ -369,7 +369,7 @@ TEST(Stapel, RowsThatCannotRun)
         ASSERT_TRUE(p.batchEnde());
         for (int z : {1, 2}) {
             EXPECT_EQ(p.marke(z), "-");
-            EXPECT_EQ(p.status(z), "T247");
+            EXPECT_EQ(p.status(z), "T197");
         }
         EXPECT_TRUE(p.sim.protokoll().isEmpty());
         EXPECT_TRUE(p.netz.protokoll().isEmpty());
