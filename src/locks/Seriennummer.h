@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The serial number of a lock as the lock table holds it: a text of four groups of hexadecimal
 // digits joined by "." ("0B.4A.00.01"; after loading from the lock list every group carries its
@@ -29,6 +30,15 @@ bool SN_Sperre_Pruefen(const QString& text);
 // The value of the four serial boxes, each read as one byte (an empty box as 0), first box most
 // significant.
 uint32_t wert(const QStringList& boxen);
+
+// The value of the four serial boxes of an attached unit: their texts joined and read as one
+// hexadecimal number (boxes holding 5, "", "" and "" give 5); 0 when all are empty or the text
+// is no hexadecimal number.
+uint32_t verbunden(const QStringList& boxen);
+
+// A dotted serial of four parts (teile), each one or two hexadecimal digits with blanks around
+// it ignored, as four bytes; nothing otherwise.
+std::optional<std::array<uint8_t, 4>> bytes(const QString& text);
 
 // The EMI option is not available for locks of 0x0B4A0000..0x0DFFB9EE.
 inline bool emiNichtVerfuegbar(uint32_t sn) { return sn >= 0x0B4A0000u && sn <= 0x0DFFB9EEu; }
