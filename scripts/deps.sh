@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the program needs to build, run and test, when they are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config ccache
-          qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+          qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-translations-l10n libgl-dev
           libssl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
     DesktopShell shell;
     QtFileChooser fileChooser;
     Kontext kontext(AppPaths::fromEnvironment(), dialogs, clock, shell, fileChooser);
+    dialogs.setTexte(&kontext.texte);
     QtSerialLink port;
     QtPortRegister portRegister;
 

@@ -15,6 +15,9 @@
 //   --historie N                   every lock gets N history records, one a day back from today,
 //                                  and reports battery level 3
 //   --name TEXT                    the station's name (default VODAREVOVIV)
+//   --kartenstatus N               the card station's final status of a guest card (default 209,
+//                                  written; 210, 211, 212 and others: not written)
+//   --keine-karte                  the card station answers no part of a guest card
 //   --takt                         answers paced like the real link (520 us per byte)
 //   --wendezeit MS                 with --takt: the station's turnaround per answer
 #include "support/funksim/Funksimulator.h"
@@ -118,9 +121,12 @@ int main(int argc, char** argv)
     const QCommandLineOption tastatur(QStringLiteral("tastatur"), QStringLiteral("A keypad ADR[:KANAL[::TYP[:SIGNAL]]]."), QStringLiteral("keypad"));
     const QCommandLineOption historie(QStringLiteral("historie"), QStringLiteral("History records per lock."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Station name."), QStringLiteral("text"));
+    const QCommandLineOption kartenstatus(QStringLiteral("kartenstatus"), QStringLiteral("Final status of a guest card."),
+                                          QStringLiteral("n"), QStringLiteral("209"));
+    const QCommandLineOption keineKarte(QStringLiteral("keine-karte"), QStringLiteral("Answer no part of a guest card."));
     const QCommandLineOption takt(QStringLiteral("takt"), QStringLiteral("Pace the answers like the real link."));
     const QCommandLineOption wende(QStringLiteral("wendezeit"), QStringLiteral("Turnaround per answer, ms."), QStringLiteral("ms"), QStringLiteral("0"));
-    p.addOptions({kanal, schloss, einheit, tastatur, historie, name, takt, wende});
+    p.addOptions({kanal, schloss, einheit, tastatur, historie, name, kartenstatus, keineKarte, takt, wende});
     p.process(app);
 
     Funksimulator sim;
@@ -133,6 +139,12 @@ int main(int argc, char** argv)
         return fehler(QStringLiteral("--kanal takes 1 to 12"));
     if (p.isSet(name))
         sim.station().name = p.value(name).toLatin1().left(20);
+    bool statusOk = false;
+    const uint status = p.value(kartenstatus).toUInt(&statusOk);
+    if (!statusOk || status > 255)
+        return fehler(QStringLiteral("--kartenstatus takes 0 to 255"));
+    sim.station().kartenStatus = quint8(status);
+    sim.station().kartenAntwort = !p.isSet(keineKarte);
 
     const int records = p.value(historie).toInt();
     const QDateTime jetzt = QDateTime::currentDateTime();

@@ -15,7 +15,9 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
+#include "guest/Gastkarten.h"
 #include "guest/Gasttimer.h"
+#include "guest/Kartenschreiber.h"
 #include "link/transfer/Einheitenprogrammierung.h"
 #include "link/transfer/Einheitensuche.h"
 #include "link/adapter/Adapteranschluss.h"
@@ -24,6 +26,7 @@
 #include "link/port/SerialLink.h"
 #include "link/transfer/Tuertransfer.h"
 #include "locks/Schlossverwaltung.h"
+#include "programming/Admincodewechsel.h"
 #include "programming/F9.h"
 #include "programming/Programmierung.h"
 #include "timeprog/Zeitprogramme.h"
@@ -73,10 +76,23 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
                                                                 m_stationsZustand, m_rahmen, port, m_transfer->steuer());
     m_benutzerverwaltung->schluessel().setBelegung(&m_funk->belegung());
-    // The dispatcher hands the stations' own answers to the scan (query 108, rename 109) and to the
-    // user administration (keys, transponders, fingerprints), and keeps the channel file up to date.
+    // Guest cards are written at the card station; a card whose station is not known yet waits
+    // for a station scan, and a lost adapter ends its writing.
+    m_kartenschreiber = std::make_unique<Kartenschreiber>(m_k, m_stationsZustand, m_rahmen, m_funk->sender(), port);
+    m_kartenschreiber->setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
+    m_kartenschreiber->setBelegung(&m_funk->belegung());
+    connect(m_funk.get(), &Adapteranschluss::portVerloren, m_kartenschreiber.get(), &Kartenschreiber::Adapter_Verloren);
+    m_gastkarten = std::make_unique<Gastkarten>(m_k, *m_kartenschreiber);
+    connect(m_gastkarten.get(), &Gastkarten::zurueck, this, [this] {
+        if (m_f2)
+            m_f2->Zurueck(true, true);
+    });
+    // The dispatcher hands the stations' own answers to the scan (query 108, rename 109), to the
+    // user administration (keys, transponders, fingerprints) and to the guest cards (card
+    // answers), and keeps the channel file up to date.
     m_stationsweiche.stationen = m_stationen.get();
     m_stationsweiche.ausweise = &m_benutzerverwaltung->antworten();
+    m_stationsweiche.karten = m_kartenschreiber.get();
     m_transfer->kontext().stationen = &m_stationsweiche;
     m_transfer->kontext().kanaldatei = &m_rfxDatei;
     // The lock table with its unit windows: a serial read starts in the admin-code window, and
@@ -84,10 +100,13 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     const auto seriennummerLesen = [this](std::function<void()> zurueck) {
         m_programmierung->seriennummerLesen(std::move(zurueck));
     };
+    const auto codewechsel = [this](std::function<void()> zurueck) {
+        m_programmierung->codewechselEinheit(std::move(zurueck));
+    };
     const Schlossumgebung schlossumgebung{m_k,       m_zeitgruppen, m_stationsZustand, m_ports,
                                           m_rfxDatei, m_auftrag,     m_rahmen,          m_schlosszustand,
                                           m_einheitTabelle, m_funk->belegung(), seriennummerLesen, {},
-                                          {},        m_einheitensuche.get()};
+                                          codewechsel, m_einheitensuche.get()};
     m_schloesser = std::make_unique<Schlossverwaltung>(schlossumgebung);
     m_einheitensuche->F12 = m_schloesser.get();
     m_einheitensuche->F19 = m_schloesser.get();
@@ -111,6 +130,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     F9& f9 = m_programmierung->f9();
     m_transfer->kontext().F9 = &f9;
     m_transfer->kontext().F13 = m_programmierung.get();
+    m_transfer->kontext().codewechsel = &m_programmierung->codewechsel();
     m_funk->sender().setTransferView(&f9);
     m_transfer->steuer().setTransferPhasenView(&f9);
     m_historienlesung.setBatterieView(&f9);
@@ -181,8 +201,9 @@ int Anwendung::Main()
     hauptfensterErzeugen();
     EinstellungenDatei::Port_Einstellen(m_port, m_k.einstellungen);
 
-    // 6. The screen texts; then the operator learns of a settings file that could not be read.
-    Sprache_Laden();
+    // 6. The screen texts (without the file the settings name, the German ones); then the operator
+    // learns of a settings file that could not be read.
+    Sprache_Laden(true);
     for (const QString& pfad : unlesbar)
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") + pfad);
 
@@ -224,7 +245,7 @@ void Anwendung::fensterAnmelden()
     });
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Schnittstelle"), [this] {
         if (!m_f6) {
-            m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, *m_schnittstelle,
+            m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, m_ports, *m_schnittstelle,
                                         [this] { return einstellungenSpeichern(false); });
             connect(m_f6.get(), &F6::zurueck, this, [this] {
                 m_f2->Zurueck(false, false);
@@ -244,7 +265,7 @@ void Anwendung::fensterAnmelden()
     });
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Version"), [this] {
         if (!m_f1)
-            m_f1 = std::make_unique<F1>(m_k);
+            m_f1 = std::make_unique<F1>(m_k, *m_f2);
         m_f1->Form_Load();
         m_f1->show();
         m_f1->raise();
@@ -287,6 +308,9 @@ void Anwendung::fensterAnmelden()
     // The guest timer; the language loader writes its offset file's defaults when it is missing.
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Gasttimer"), [this] { return m_gasttimer->oeffnen(); });
     m_fenster.beschriftungAnmelden(QStringLiteral("F42"), [this] { m_gasttimer->beschriften(); });
+
+    // The guest card window.
+    m_fenster.oeffnerAnmelden(QStringLiteral("GastCard"), [this] { return m_gastkarten->oeffnen(); });
 }
 
 F2& Anwendung::hauptfensterErzeugen()
@@ -325,18 +349,31 @@ F18& Anwendung::warteBox()
     return *m_f18;
 }
 
-void Anwendung::Sprache_Laden()
+void Anwendung::Sprache_Laden(bool beimStart)
 {
-    SprachDatei::laden(m_k.paths, m_k.einstellungen.Sprachname, m_k.texte);
+    QString fehlt;
+    if (!SprachDatei::laden(m_k.paths, m_k.einstellungen.Sprachname, m_k.texte) && beimStart) {
+        // A settings file naming a language whose file is missing (or a damaged one) would leave
+        // every caption empty, the menus among them: the German texts are shown instead, and from
+        // now on the settings name German.
+        fehlt = m_k.paths.programFile(QStringLiteral("ZEV_") + m_k.einstellungen.sprache() + QStringLiteral(".DAT"));
+        if (SprachDatei::laden(m_k.paths, SprachDatei::Standard, m_k.texte))
+            m_k.einstellungen.setSprache(QString::fromLatin1(SprachDatei::Standard));
+        else
+            fehlt.clear(); // no language at all: nothing to say it in
+    }
+    m_qtTexte.setzen(m_k.einstellungen.Sprachname);
     if (m_f2)
         m_f2->Sprache_Beschriften();
     m_fenster.fensterBeschriften();
+    if (!fehlt.isEmpty())
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::SpracheFehlt) + QStringLiteral("\r\n") + fehlt);
 }
 
 void Anwendung::spracheGewechselt()
 {
     einstellungenSpeichern(false);
-    Sprache_Laden();
+    Sprache_Laden(false);
     F2_Laden();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "app/QtTexte.h"
 #include "common/Einstellungen.h"
 #include "common/Programmierdaten.h"
 #include "common/Zeitgruppen.h"
@@ -46,6 +47,8 @@ class SerialLink;
 class SingleInstance;
 class Zeitprogramme;
 class Gasttimer;
+class Gastkarten;
+class Kartenschreiber;
 class Stationen;
 class Benutzerverwaltung;
 class Programmierung;
@@ -65,8 +68,10 @@ public:
     void Vorgaben_Setzen();
 
     // The language file into the text table, then the captions of the main window and of the
-    // registered editor windows.
-    void Sprache_Laden();
+    // registered editor windows. At start-up (`beimStart`) a missing file falls back to the
+    // German one, which the settings then name, and the operator is told once (text 293); after
+    // a change of language to a missing file the texts stay as they were.
+    void Sprache_Laden(bool beimStart = false);
 
     // Ends the program as "Ende" does: the settings are saved (a failure is reported on standard
     // error, and to the operator unless `quiet`), the port is closed, every wait ends and the
@@ -96,6 +101,9 @@ public:
     Zeitprogramme& zeitprogramme() { return *m_zeitprogramme; }
     // The guest timer window.
     Gasttimer& gasttimer() { return *m_gasttimer; }
+    // The guest card window and the card writing at the card station.
+    Gastkarten& gastkarten() { return *m_gastkarten; }
+    Kartenschreiber& kartenschreiber() { return *m_kartenschreiber; }
     // The lock table window and the lock it hands to the unit windows.
     Schlossverwaltung& schloesser() { return *m_schloesser; }
     Schlosszustand& schlosszustand() { return m_schlosszustand; }
@@ -170,11 +178,14 @@ private:
     std::unique_ptr<F18> m_f18;
     std::unique_ptr<Zeitprogramme> m_zeitprogramme;
     std::unique_ptr<Gasttimer> m_gasttimer;
+    std::unique_ptr<Kartenschreiber> m_kartenschreiber;
+    std::unique_ptr<Gastkarten> m_gastkarten;
     std::unique_ptr<Schlossverwaltung> m_schloesser;
     std::unique_ptr<F14> m_f14;
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    QtTexte m_qtTexte;
     // The settings as start-up had them when a settings file could not be read; cleared once the
     // settings were saved.
     std::optional<Einstellungen> m_einstellungenUnlesbar;

@@ -1,5 +1,7 @@
 #include "app/Bilder.h"
 
+#include "common/Werkzeugleiste.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,18 +17,7 @@ const QColor Tinte(40, 48, 64);
 const QColor Blau(36, 99, 178);
 const QColor Messing(214, 160, 40);
 
-// Draws on a 32 x 32 grid, rendered at twice the size so that the icon stays sharp when scaled.
-QIcon zeichnen(const std::function<void(QPainter&)>& f)
-{
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(2, 2);
-    f(p);
-    p.end();
-    return QIcon(pm);
-}
+using Werkzeugleiste::zeichnen;
 
 void wellen(QPainter& p, QPointF mitte, int anzahl, qreal abstand, qreal start, qreal winkel, qreal spanne)
 {
@@ -184,45 +175,6 @@ void stopp(QPainter& p)
     p.drawRect(QRectF(8, 14, 16, 4));
 }
 
-// The history viewer's keys: another file, search, back.
-void oeffnen(QPainter& p)
-{
-    p.setPen(QPen(Tinte, 1));
-    p.setBrush(Messing.darker(115));
-    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(11, 8), QPointF(13, 11), QPointF(25, 11), QPointF(25, 27), QPointF(3, 27)}));
-    p.setBrush(Messing.lighter(130));
-    p.drawPolygon(QPolygonF({QPointF(7, 15), QPointF(30, 15), QPointF(25, 27), QPointF(3, 27)}));
-}
-
-void suchen(QPainter& p)
-{
-    p.setPen(QPen(Tinte, 2.5));
-    p.setBrush(QColor(220, 234, 250));
-    p.drawEllipse(QPointF(13, 13), 8, 8);
-    p.setPen(QPen(Tinte, 4.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(19, 19), QPointF(28, 28));
-}
-
-void zurueck(QPainter& p)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(Blau);
-    p.drawPolygon(QPolygonF({QPointF(3, 16), QPointF(15, 5), QPointF(15, 11), QPointF(29, 11), QPointF(29, 21),
-                             QPointF(15, 21), QPointF(15, 27)}));
-}
-
-// The editor windows' keys: save ("Speichern"), and back ("Zurück") as above.
-void speichern(QPainter& p)
-{
-    p.setPen(QPen(Tinte, 1.5));
-    p.setBrush(Blau);
-    p.drawRoundedRect(QRectF(5, 5, 22, 22), 2, 2);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(10, 5, 12, 8));
-    p.setBrush(QColor(220, 226, 236));
-    p.drawRect(QRectF(9, 17, 14, 10));
-}
-
 } // namespace
 
 QIcon toolbarBild(const QString& name)
@@ -230,13 +182,18 @@ QIcon toolbarBild(const QString& name)
     static const std::pair<const char*, void (*)(QPainter&)> bilder[] = {
         {"Fkan1", funkkanal},      {"x1504", benutzer}, {"x619", schaltuhr},   {"x620", kalender}, {"x1587", schlossverwaltung},
         {"xPR19", programmieren}, {"RfidCard", gastkarte}, {"xHST1", historie}, {"xStop", stopp},
-        {"Open", oeffnen},         {"Find", suchen},    {"S89QJT35", zurueck},
-        {"Speichern", speichern}, {"Zurück", zurueck},
     };
     for (const auto& [n, f] : bilder)
         if (name == QString::fromUtf8(n))
             return zeichnen(f);
-    return QIcon();
+    // The keys the history viewer shares with the editor windows.
+    if (name == QLatin1String("Open"))
+        return Werkzeugleiste::bild(QString::fromUtf8("Öffnen"));
+    if (name == QLatin1String("Find"))
+        return Werkzeugleiste::bild(QStringLiteral("Suchen"));
+    if (name == QLatin1String("S89QJT35"))
+        return Werkzeugleiste::bild(QStringLiteral("Zurück"));
+    return Werkzeugleiste::bild(name);
 }
 
 QPixmap hauptbild(int breite, int hoehe)

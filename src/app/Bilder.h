@@ -10,8 +10,8 @@
 namespace Bilder {
 
 // "Fkan1", "x1504", "x619", "x620", "x1587", "xPR19", "RfidCard", "xHST1", "xStop"; "Open",
-// "Find", "S89QJT35"; the editor windows' keys "Speichern" and "Zurück"; an unknown name gives an
-// empty icon.
+// "Find", "S89QJT35"; the editor windows' keys (Werkzeugleiste::bild) by their names; an unknown
+// name gives an empty icon.
 QIcon toolbarBild(const QString& name);
 
 // The port window's pictures: a station present (a green lamp) or absent (a grey cross) in the

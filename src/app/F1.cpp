@@ -3,15 +3,17 @@
 #include "app/Bilder.h"
 #include "app/EinstellungenDatei.h"
 #include "common/Dialogs.h"
+#include "common/Fensterlage.h"
 #include "common/Kontext.h"
 #include "common/Shell.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
 
-F1::F1(Kontext& kontext) : QWidget(nullptr, Qt::Window), m_k(kontext)
+F1::F1(Kontext& kontext, const QWidget& hauptfenster) : QWidget(nullptr, Qt::Window), m_k(kontext), m_hauptfenster(hauptfenster)
 {
     setObjectName(QStringLiteral("F1"));
     setWindowTitle(QStringLiteral("ZEV Wireless Software Velmoran"));
@@ -32,19 +34,33 @@ F1::F1(Kontext& kontext) : QWidget(nullptr, Qt::Window), m_k(kontext)
     raster->addWidget(m_label2, 1, 1);
     raster->addWidget(m_label3, 2, 1);
     raster->addWidget(m_adresse, 3, 0, 1, 2);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("Command2"));
+    m_ok->setDefault(true);
+    raster->addWidget(m_ok, 4, 1, Qt::AlignRight);
     connect(m_adresse, &QPushButton::clicked, this, &F1::Command1_Click);
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void F1::Form_Load()
 {
-    if (m_k.fenster.gesetzt())
-        move(m_k.fenster.punkt());
     m_label1->setText(Titel::Programm + QStringLiteral(" - Version 4.2c"));
     m_label2->setText(QStringLiteral("Velmoran wireless door-lock administration"));
     // No part of the program learns the adapter's version byte, so the first version shows.
     m_label3->setText(Adapterversion_Text(0));
     m_adresse->setText(EinstellungenDatei::Support_Adresse(m_k.paths));
+    adjustSize();
+    Fensterlage::zentrieren(*this, m_hauptfenster);
     setEnabled(true);
+    m_ok->setFocus();
+}
+
+void F1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void F1::Command1_Click()

@@ -4,16 +4,18 @@
 #include <QWidget>
 
 struct Kontext;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-// The about box: program version, adapter version and the support web page.
+// The about box: program version, adapter version and the support web page. It closes with its
+// close box, with Escape and with its own key "OK".
 class F1 : public QWidget {
     Q_OBJECT
 public:
-    explicit F1(Kontext& kontext);
+    F1(Kontext& kontext, const QWidget& hauptfenster);
 
-    // Placed at FensterLinks, FensterOben, labels set, enabled.
+    // Labels set, centred over the main window, enabled.
     void Form_Load();
     // Opens the support address (its caption) in the browser.
     void Command1_Click();
@@ -22,10 +24,15 @@ public:
     // "VERSION 1. " and the byte, 10 and more give tens + 1 "." units (12 gives 2.2).
     static QString Adapterversion_Text(int v);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Kontext& m_k;
+    const QWidget& m_hauptfenster;
     QLabel* m_label1 = nullptr;
     QLabel* m_label2 = nullptr;
     QLabel* m_label3 = nullptr;
     QPushButton* m_adresse = nullptr;
+    QPushButton* m_ok = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "app/F14.h"
 
-#include "app/Werkzeugleiste.h"
+#include "common/Werkzeugleiste.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"

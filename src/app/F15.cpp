@@ -1,6 +1,8 @@
 #include "app/F15.h"
 
+#include "app/SprachDatei.h"
 #include "common/Dialogs.h"
+#include "common/Fensterlage.h"
 #include "common/Kontext.h"
 
 #include <QCloseEvent>
@@ -29,8 +31,6 @@ F15::F15(Kontext& kontext, QWidget& hauptfenster) : QWidget(nullptr, Qt::Window)
 void F15::Form_Load()
 {
     m_hauptfenster.setEnabled(false);
-    if (m_k.fenster.gesetzt())
-        move(m_k.fenster.punkt());
     setEnabled(true);
     setWindowTitle(Titel::Programm);
     setAutoFillBackground(true);
@@ -38,9 +38,11 @@ void F15::Form_Load()
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     m_combo->clear();
-    for (int n = 121; n <= 124; ++n)
-        m_combo->addItem(m_k.text(n));
+    for (const char* name : SprachDatei::Sprachen)
+        m_combo->addItem(QString::fromLatin1(name));
     m_combo->setEditText(m_k.einstellungen.sprache());
+    adjustSize();
+    Fensterlage::zentrieren(*this, m_hauptfenster);
 }
 
 void F15::Command1_Click()

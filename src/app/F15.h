@@ -13,8 +13,9 @@ class F15 : public QWidget {
 public:
     F15(Kontext& kontext, QWidget& hauptfenster);
 
-    // Disables the main window; placed at FensterLinks, FensterOben, enabled, titled, white;
-    // the list filled with texts 121 to 124 and set to the current language name.
+    // Disables the main window; enabled, titled, white; the list filled with the four languages
+    // (whatever texts are loaded) and set to the current language name; centred over the main
+    // window.
     void Form_Load();
     // "OK": the chosen or typed name becomes the language name (spracheGewaehlt: the application
     // saves the settings and reloads the texts), then the chooser closes and the main window is

@@ -1,18 +1,22 @@
 #include "app/F6.h"
 
 #include "app/Bilder.h"
-#include "app/Werkzeugleiste.h"
+#include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/CodePage.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
-#include "common/ZusatzTexte.h"
 #include "common/Shell.h"
 #include "common/Twips.h"
+#include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
 #include "link/adapter/Portwahl.h"
+#include "link/port/PortZustand.h"
+#include "link/stations/StationRec.h"
 #include "link/stations/Stationen.h"
 #include "link/stations/Stationszustand.h"
 
@@ -52,12 +56,13 @@ QString vergleichsname(const QString& name)
 
 } // namespace
 
-F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Portwahl& schnittstelle,
-       std::function<bool()> einstellungenSpeichern)
+F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
+       Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern)
     : QWidget(nullptr, Qt::Window),
       m_k(kontext),
       m_stationen(stationen),
       m_tabelle(tabelle),
+      m_ports(ports),
       m_schnittstelle(schnittstelle),
       m_einstellungenSpeichern(std::move(einstellungenSpeichern))
 {
@@ -124,11 +129,13 @@ F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, P
     m_suchen->setGeometry(16, 116 + Twips::toPx(19 * m.defaultRowHeight()) + 16, 200, 30);
     connect(m_suchen, &QPushButton::clicked, this, [this] {
         if (!m_beschaeftigt)
-            Command1_Click();
+            Command1_Click(true);
     });
 
     m_text3 = new QLineEdit(this);
     m_text3->setObjectName(QStringLiteral("Text3"));
+    // Only what the station's name field holds: a paste is filtered, then cut to its 20 characters.
+    Eingabefilter::einrichten(*m_text3, StationRec::NameBreite, Eingabefilter::cp1252Zeichen);
     m_editor = new CellEditor(m_text3);
     m_editor->setKeyHandler([this](int& code) { editorTaste(code); });
     connect(m_editor, &CellEditor::doubleClicked, this, [this] {
@@ -175,7 +182,8 @@ void F6::Form_Load()
     const bool automatisch = m_k.einstellungen.automatischerPort();
     m_check->setChecked(automatisch);
     if (automatisch)
-        Check1_Click();
+        Check1_Click(false);
+    Dateipruefung::melden(m_k, {{Adapterliste::pfad(m_k.paths), StationRec::Laenge, Adapterliste::Eintraege}});
     Adapterliste_Laden();
 }
 
@@ -205,14 +213,14 @@ void F6::layoutSetzen(bool automatisch)
         setFixedSize(450, 157);
 }
 
-void F6::Check1_Click()
+void F6::Check1_Click(bool melden)
 {
     if (!m_check->isChecked()) {
         layoutSetzen(false);
     } else {
         layoutSetzen(true);
         m_schnittstelle.Ports_Suchen();
-        Command1_Click();
+        Command1_Click(melden);
     }
     update();
 }
@@ -233,10 +241,12 @@ void F6::gridLeeren()
     m.setRedraw(true);
 }
 
-void F6::Command1_Click()
+void F6::Command1_Click(bool melden)
 {
     const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
     gridLeeren();
+    // Without an adapter nothing is asked (and the table keeps what an earlier scan found).
+    const bool gefragt = !m_check->isChecked() || m_ports.PortKandidaten_Anzahl > 0;
     if (!m_stationen.Stationen_Suchen()) {
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
         return;
@@ -255,6 +265,13 @@ void F6::Command1_Click()
         m.setCellPicture(r, 4, BildDa);
     }
     m.setRedraw(true);
+
+    // A search the operator started that found no station says so.
+    bool gefunden = false;
+    for (int r = 1; r <= GescannteZeilen && !gefunden; ++r)
+        gefunden = !m.text(r, 1).trimmed().isEmpty();
+    if (melden && (!gefragt || !gefunden))
+        m_k.dialogs.info(Titel::Programm, m_k.text(ZusatzTexte::KeineStation));
 }
 
 void F6::Adapterliste_Laden()
@@ -365,7 +382,7 @@ void F6::editorOeffnen(int zeile, int spalte, int taste)
     if (zeile < 1 || spalte != 2 || m.text(zeile, 2).trimmed().isEmpty())
         return;
     // Enter opens the editor with the name; a character starts a new name with it.
-    if (taste != 0 && taste != 13 && taste < 32)
+    if (taste != 0 && taste != 13 && (taste < 32 || !Eingabefilter::cp1252Zeichen(QChar(taste))))
         return;
     m_alterName = m.text(zeile, 2);
     m_portText = m.text(zeile, 3).trimmed();
@@ -388,7 +405,8 @@ void F6::editorTaste(int& code)
     } else if (code == 27) {
         code = 0;
         editorAbbrechen();
-    } else if (code >= 32 && m_text3->text().size() - m_text3->selectedText().size() >= NameMax) {
+    } else if (code >= 32 && (m_text3->text().size() - m_text3->selectedText().size() >= NameMax ||
+                              !Eingabefilter::cp1252Zeichen(QChar(code)))) {
         code = 0;
     }
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 struct Kontext;
+struct PortZustand;
 struct Stationszustand;
 class CellEditor;
 class GridView;
@@ -35,8 +36,8 @@ public:
     static constexpr int BildDa = 2;
 
     // `einstellungenSpeichern` writes the settings files and reports a failure itself.
-    F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, Portwahl& schnittstelle,
-       std::function<bool()> einstellungenSpeichern);
+    F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
+       Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern);
 
     // The window's load, afresh at every opening: texts, grid, port list, the port prepared, the
     // check box from the settings (in automatic mode the adapters are detected and the stations
@@ -45,9 +46,11 @@ public:
     // The main window's loader: position, name editor reset, the layout of the check box.
     void F6_FormLaden();
 
-    void Check1_Click();
-    // The scan button: the stations asked afresh and listed (rows 1 to 17).
-    void Command1_Click();
+    // The check box (`melden`: the operator ticked it, so a scan that finds nothing says so).
+    void Check1_Click(bool melden = true);
+    // The scan button: the stations asked afresh and listed (rows 1 to 17). With `melden`, no
+    // adapter to ask or no station answering is told (text 294).
+    void Command1_Click(bool melden = true);
     // "Speichern" and "Zurück"; any other key does nothing.
     void Toolbar1_ButtonClick(const QString& schluessel);
 
@@ -84,6 +87,7 @@ private:
     Kontext& m_k;
     Stationen& m_stationen;
     const Stationszustand& m_tabelle;
+    const PortZustand& m_ports;
     Portwahl& m_schnittstelle;
     std::function<bool()> m_einstellungenSpeichern;
 

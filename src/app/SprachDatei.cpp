@@ -38,8 +38,16 @@ bool laden(const AppPaths& paths, const QByteArray& sprachname, Sprachtexte& tex
     texte.WochentagText[0] = texte[2];
     for (int k = 1; k <= 10; ++k)
         texte.WochentagText[size_t(k)] = texte[94 + k];
-    texte.FeiertagTyp[0] = texte[3];
-    texte.FeiertagTyp[1] = texte[4];
+    // The calendars tell a single from a permanent holiday by these two names. Without them, or
+    // with both alike (no language file, a damaged one), a holiday would be saved as free or change
+    // its kind: the German names stand in then.
+    if (texte[3].isEmpty() || texte[4].isEmpty() || texte[3] == texte[4]) {
+        texte.FeiertagTyp[0] = QStringLiteral("Einzelfeiertage");
+        texte.FeiertagTyp[1] = QStringLiteral("Perm. Feiertage");
+    } else {
+        texte.FeiertagTyp[0] = texte[3];
+        texte.FeiertagTyp[1] = texte[4];
+    }
     return gelesen;
 }
 

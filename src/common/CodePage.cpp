@@ -75,6 +75,7 @@ namespace CodePage {
 
 QString fromCp1252(const QByteArray& bytes) { return cp1252().decode(bytes); }
 QByteArray toCp1252(const QString& text) { return cp1252().encode(text); }
+bool inCp1252(QChar c) { return cp1252().fromUnicode.count(c.unicode()) != 0; }
 QString fromCp850(const QByteArray& bytes) { return cp850().decode(bytes); }
 QByteArray toCp850(const QString& text) { return cp850().encode(text); }
 QByteArray cp1252ToCp850(const QByteArray& bytes) { return toCp850(fromCp1252(bytes)); }

@@ -11,6 +11,8 @@ namespace CodePage {
 
 QString fromCp1252(const QByteArray& bytes);
 QByteArray toCp1252(const QString& text);
+// Whether Windows-1252 holds the character (it is stored as itself, not as '?').
+bool inCp1252(QChar c);
 
 QString fromCp850(const QByteArray& bytes);
 QByteArray toCp850(const QString& text);

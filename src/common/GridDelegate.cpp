@@ -2,7 +2,10 @@
 
 #include "common/GridModel.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QPalette>
 #include <QWidget>
 
@@ -73,19 +76,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     }
 
     if (!cell.text.isEmpty()) {
-        painter->setFont(fontFor(cell.fontSize, cell.bold, cell.underline));
+        const QFont& font = fontFor(cell.fontSize, cell.bold, cell.underline);
+        painter->setFont(font);
         painter->setPen(fore);
-        int flags = int(m_model.effectiveAlignment(r, c));
-        if (m_model.wordWrap())
-            flags |= Qt::TextWordWrap;
-        const QRect textRect = rect.adjusted(TextMargin, 0, -TextMargin, 0);
-        if (cell.text.contains(QLatin1Char('\r'))) {
-            QString shown = cell.text;
-            shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            painter->drawText(textRect, flags, shown);
-        } else {
-            painter->drawText(textRect, flags, cell.text);
-        }
+        const Text t = text(r, c, rect, font);
+        painter->drawText(t.rect, t.flags, t.shown);
     }
 
     if (current) {
@@ -99,4 +94,69 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
     return {}; // sizes come from the model's twips, never from the contents
+}
+
+GridDelegate::Text GridDelegate::text(int r, int c, const QRect& cellRect, const QFont& font) const
+{
+    Text t;
+    t.rect = cellRect.adjusted(TextMargin, 0, -TextMargin, 0);
+    t.flags = int(m_model.effectiveAlignment(r, c));
+    QString s = m_model.cell(r, c).text;
+    // Blanks at the end are never seen; drawn, they would push a centred text off its centre, and
+    // so would blanks before a centred text (the lock numbers " 1" to " 200").
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    if (t.flags & Qt::AlignHCenter)
+        while (s.startsWith(QLatin1Char(' ')))
+            s.remove(0, 1);
+    const bool zeilen = s.contains(QLatin1Char('\r'));
+    if (zeilen)
+        s.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (m_model.wordWrap())
+        t.flags |= Qt::TextWordWrap;
+    t.shown = s;
+    if (zeilen)
+        return t;
+    const QFontMetrics fm(font);
+    if (fm.height() <= t.rect.height() && fm.horizontalAdvance(s) <= t.rect.width())
+        return t; // one line that fits: the common case, measured cheaply
+
+    // The rest is measured once per text, font and cell size: a grid repaints the same cells
+    // many times (the pointer cross), and a wrapped text is slow to measure.
+    const Kuerzung::Schluessel schluessel{s, font.key(), t.rect.size(), t.flags};
+    auto it = m_kuerzungen.find(schluessel);
+    if (it == m_kuerzungen.end()) {
+        if (m_kuerzungen.size() > 4096)
+            m_kuerzungen.clear();
+        Kuerzung k;
+        const QRect noetig = fm.boundingRect(t.rect, t.flags, s);
+        if (noetig.width() > t.rect.width() || noetig.height() > t.rect.height()) {
+            // A text the cell cannot hold is shown on one line, shortened with an ellipsis, never
+            // cut off at the cell's edge; its tooltip shows it whole.
+            k.einzeilig = true;
+            k.shown = fm.elidedText(s, Qt::ElideRight, t.rect.width());
+        } else {
+            k.shown = s;
+        }
+        it = m_kuerzungen.insert(schluessel, k);
+    }
+    if (it->einzeilig)
+        t.flags &= ~Qt::TextWordWrap;
+    t.shown = it->shown;
+    t.cut = t.shown != s;
+    return t;
+}
+
+bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QAbstractItemDelegate::helpEvent(event, view, option, index);
+    const GridCell& cell = m_model.cell(index.row(), index.column());
+    if (!cell.text.isEmpty() && text(index.row(), index.column(), option.rect, fontFor(cell.fontSize, cell.bold, cell.underline)).cut) {
+        QToolTip::showText(event->globalPos(), cell.text.trimmed(), view);
+        return true;
+    }
+    QToolTip::hideText();
+    return true;
 }

@@ -1,5 +1,9 @@
 #include "common/QtDialogs.h"
 
+#include "common/Sprachtexte.h"
+#include "common/ZusatzTexte.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -24,6 +28,14 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
     case Buttons::YesNoCancel: set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     box.setStandardButtons(set);
+    if (m_texte) {
+        const std::pair<QMessageBox::StandardButton, int> beschriftung[] = {
+            {QMessageBox::Yes, ZusatzTexte::JaKnopf}, {QMessageBox::No, ZusatzTexte::NeinKnopf},
+            {QMessageBox::Ok, 279}, {QMessageBox::Cancel, 280}};
+        for (const auto& [knopf, nummer] : beschriftung)
+            if (QAbstractButton* b = box.button(knopf); b && !(*m_texte)[nummer].isEmpty())
+                b->setText((*m_texte)[nummer]);
+    }
     auto toButton = [](Answer a) {
         switch (a) {
         case Answer::Ok: return QMessageBox::Ok;

@@ -2,9 +2,18 @@
 
 #include "common/Dialogs.h"
 
-// Dialogs shown as QMessageBox over the active window.
+struct Sprachtexte;
+
+// Dialogs shown as QMessageBox over the active window. With the text table set, the keys speak
+// the screen language (texts 52 "Yes", 53 "No", 279 "OK", 280 "Cancel"); a key whose text is
+// empty keeps Qt's own caption.
 class QtDialogs : public Dialogs {
 public:
+    void setTexte(const Sprachtexte* texte) { m_texte = texte; }
+
     Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                 Answer defaultAnswer) override;
+
+private:
+    const Sprachtexte* m_texte = nullptr;
 };

@@ -24,8 +24,23 @@ constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number
 constexpr int KryptoFehlt = 296;           // the job key or the encipherment of a unit's templates is not available
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
 constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
-// Lines of the original numbering that no window used:
-constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
+// The start-up conversion:
+constexpr int SicherungBehalten = 299;     // the conversion kept the file it replaced beside it; CR LF and the copy's path follow
+// The admin-code change:
+constexpr int CodewechselUnbeantwortet = 203; // the lock did not answer the code change: its code may be the old one still
+constexpr int CodewechselWartet = 208;        // the change's window while it waits for the lock's answer
+// A guest card is not written:
+constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
+constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow
+constexpr int KartenstationSchweigt = 247; // the card station did not answer a part of the card in time
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
+// Lines of the original numbering that no window used:
+constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
+constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file
+constexpr int JaKnopf = 52;                // the key "Yes" of every question box
+constexpr int NeinKnopf = 53;              // the key "No" of every question box
+constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
+constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
+constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
 } // namespace ZusatzTexte

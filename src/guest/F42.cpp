@@ -1,5 +1,6 @@
 #include "guest/F42.h"
 
+#include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
@@ -61,25 +62,15 @@ F42::F42(Kontext& kontext)
     setAutoFillBackground(true);
     weissAufGrau(this);
 
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolbar->setAutoFillBackground(true);
-    const std::pair<const char*, int> tasten[] = {{"Neu", 274}, {"Öffnen", 0}, {"Speichern", 120}, {"Zurück", 119}};
-    for (const auto& [name, tooltip] : tasten) {
-        if (!m_toolbar->actions().isEmpty())
-            m_toolbar->addSeparator();
-        const QString key = QString::fromUtf8(name);
-        QAction* a = m_toolbar->addAction(key);
-        a->setObjectName(key);
-        if (tooltip)
-            a->setToolTip(m_k.text(tooltip));
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
+    // The keys as pictures with the language's tooltips (their names are no screen texts).
+    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
+                                        {QStringLiteral("Neu"), QString::fromUtf8("Öffnen"), QStringLiteral("Speichern"),
+                                         QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
     // Keys without a function in this window.
     m_toolbar->findChild<QAction*>(QStringLiteral("Neu"))->setEnabled(false);
     m_toolbar->findChild<QAction*>(QString::fromUtf8("Öffnen"))->setEnabled(false);
-    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
 
     rahmenAnlegen();
     editorenAnlegen();

@@ -2,7 +2,9 @@
 
 #include "common/CellEditor.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
 #include "common/GridView.h"
 #include "common/Hilfsroutinen.h"
@@ -10,11 +12,12 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
+#include "common/Werkzeugleiste.h"
 #include "link/stations/Stationszustand.h"
+#include "locks/Namensfeld.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossbilder.h"
 #include "locks/Schlosszustand.h"
-#include "locks/Namensfeld.h"
 #include "locks/Serienboxen.h"
 #include "locks/Seriennummer.h"
 
@@ -48,22 +51,11 @@ F12::F12(Schlossumgebung& umgebung)
     p.setColor(QPalette::Window, Grau);
     setPalette(p);
 
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolbar->setAutoFillBackground(true);
-    const std::pair<const char*, int> tasten[] = {{"Neu", 274}, {"Initial", 236}, {"CSV-Print", 0}, {"Speichern", 120}, {"Zurück", 119}};
-    for (const auto& [name, tooltip] : tasten) {
-        if (!m_toolbar->actions().isEmpty())
-            m_toolbar->addSeparator();
-        const QString key = QString::fromUtf8(name);
-        QAction* a = m_toolbar->addAction(key);
-        a->setObjectName(key);
-        if (tooltip)
-            a->setToolTip(m_k.text(tooltip));
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
+                                        {QStringLiteral("Neu"), QStringLiteral("Initial"), QStringLiteral("CSV-Print"),
+                                         QStringLiteral("Speichern"), QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
 
     m_label1 = new QLabel(m_k.text(49), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -109,15 +101,8 @@ void F12::editorenAnlegen()
     m_namen->setTastenfilter([](int& code) { Hilfsroutinen::Namen_Filter(code); });
     connect(m_namen, &Namensfeld::uebernehmen, this, &F12::Text1_DblClick);
     // Whatever way text gets in (typed, pasted, dropped), the name keeps only what the name
-    // filter passes: the name later names the lock's history files.
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const QString gefiltert = Hilfsroutinen::Namen_Filtern(text);
-        if (gefiltert != text) {
-            const int pos = m_text1->cursorPosition() - int(text.size() - gefiltert.size());
-            m_text1->setText(gefiltert);
-            m_text1->setCursorPosition(std::max(pos, 0));
-        }
-    });
+    // filter passes, at most 19 characters: the name later names the lock's history files.
+    Eingabefilter::einrichten(*m_text1, 19, Eingabefilter::namenZeichen);
 
     m_boxen = new Serienboxen(this, QColor(255, 255, 192));
     for (int i = 0; i < 4; ++i)
@@ -207,6 +192,7 @@ void F12::F12_FormLaden()
     setWindowTitle(Titel::Programm);
     m_startTaste = 0;
     m_markierung->stop();
+    Dateipruefung::melden(m_k, Schlosstabelle::dateiformate(m_k.paths));
     m_tabelle.laden(m_u.stationen.Stationen_Anzahl);
     listeFuellen(m_list[3], m_tabelle.List3_Eintraege());
     m_list[3]->setCurrentRow(0);
@@ -270,6 +256,10 @@ void F12::melden(const Schreibfehler& fehler)
 void F12::zurueck()
 {
     if (m_geschlossen)
+        return;
+    // Whichever way the window is left (its key or the desktop's close), an open name or serial
+    // editor goes into its cell first, so that a save stores what the operator typed.
+    if (!Editoren_schliessen())
         return;
     if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(89), m_k.text(60)) && !speichern())
         return; // not saved: the window stays with its changes

@@ -1,6 +1,7 @@
 #include "locks/F20.h"
 
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
@@ -10,6 +11,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Rahmenzustand.h"
+#include "link/port/Funkbelegung.h"
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/Einheitensuche.h"
 #include "locks/AE_Datei.h"
@@ -164,6 +166,8 @@ void F20::steuerelementeAnlegen()
 
     m_namen = new Namensfeld(this, Zusatzeinheiten::NameLaenge);
     connect(m_namen, &Namensfeld::uebernehmen, this, &F20::Text1_DblClick);
+    // A unit's name is single-byte text of at most 30 characters, whatever way it gets in.
+    Eingabefilter::einrichten(*m_namen->feld(), Zusatzeinheiten::NameLaenge, Eingabefilter::cp1252Zeichen);
     m_boxen = new Serienboxen(this, QColor(0xC0, 0xFF, 0xC0));
     connect(m_boxen, &Serienboxen::uebernehmen, this, &F20::SN_uebernehmen);
     connect(m_boxen, &Serienboxen::abbrechen, this, &F20::SN_abbrechen);
@@ -287,11 +291,14 @@ void F20::schliessen()
 {
     m_geschlossen = true;
     m_timer1.stop();
-    m_u.auftrag.AufrufFenster.clear();
     // A keypad search that still runs ends with the window.
     if (m_u.suche)
         m_u.suche->Tastaturen_Beenden();
     m_u.auftrag.Scan_Modus = 0;
+    // A job of this window that still has the radio (a keypad moving to the system channel after
+    // its code change) keeps its mark: it clears it when it ends.
+    if (m_u.belegung.frei())
+        m_u.auftrag.AufrufFenster.clear();
     m_k.fenster.setzen(pos());
     hide();
     emit geschlossen();
@@ -392,13 +399,26 @@ void F20::codeAendern(int zeile)
     // The keypad's address needs four hexadecimal parts: a serial with an empty part names no
     // keypad, and nothing is changed.
     const GridModel& g = m_fgk20->gridModel();
-    const auto adresse = Seriennummer::bytes(g.text(zeile, Zusatzeinheiten::SerienNr).trimmed());
+    const auto adresse = Seriennummer::adresse(g.text(zeile, Zusatzeinheiten::SerienNr));
     if (!adresse || !m_u.F17_Laden)
         return;
+    // The radio is asked first: a job that has it keeps its own target and channel.
+    if (!m_u.belegung.frei()) {
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        return;
+    }
     Funkauftrag& a = m_u.auftrag;
     a.AufrufFenster = "F20";
     m_u.rahmen.Zieladresse = *adresse;
     const int kanal = g.text(zeile, Zusatzeinheiten::Kanal).trimmed().toInt();
     a.Sende_Kanal = quint8(kanal >= 1 && kanal <= 12 ? kanal : 1);
-    m_u.F17_Laden();
+    // Disabled while the code-change window is open; it gives this window back when it closes.
+    setEnabled(false);
+    m_u.F17_Laden([f = QPointer<F20>(this)] {
+        if (f) {
+            f->setEnabled(true);
+            f->show();
+            f->raise();
+        }
+    });
 }

@@ -29,9 +29,9 @@ class Serienboxen;
 // A unit's serial is typed, or found by radio: the keypad search over channels 1 to 12
 // ("Keypad", its progress in F20Prg01) or a serial read after the admin code ("Read_Unit"); both
 // end in the unit selection, which puts the unit into the row the search was started on
-// (einheitGefunden). A keypad's admin code is changed in the admin-code change window, offered
-// half a second after a keypad was entered and on "SN_Code"; without that window these are not
-// offered.
+// (einheitGefunden). A keypad's admin code is changed in the admin-code change window (the
+// window waits disabled), offered half a second after a keypad was entered and on "SN_Code";
+// without that window these are not offered.
 //
 // Save (Command2) writes the record and reports gespeichert() with its kind; Cancel (Command1, or
 // the desktop's close) drops every change. Both end a keypad search that still runs and report

@@ -1,6 +1,5 @@
 #include "locks/Schlosslistendateien.h"
 
-#include "common/CodePage.h"
 #include "common/GridModel.h"
 #include "common/RecordFile.h"
 #include "common/Sprachtexte.h"
@@ -14,29 +13,7 @@
 #include "locks/Seriennummer.h"
 #include "locks/Tuereinstellung.h"
 
-#include <array>
-
 using namespace SchlossGitter;
-
-namespace {
-
-// The serial groups of a lock-list record as stored, each up to a NUL or a "." of its own: the
-// serial cell joins the groups with "." and cuts at a NUL, and the save splits the cell at its
-// dots again, so that a damaged group can neither swallow nor shift the others.
-std::array<QByteArray, 4> seriengruppen(const QByteArray& satz)
-{
-    std::array<QByteArray, 4> gruppen;
-    for (int n = 1; n <= 4; ++n) {
-        QByteArray g = Field::raw(satz, Tuereinstellung::SN(n), Tuereinstellung::SN_Breite);
-        for (const char ende : {'\0', '.'})
-            if (const qsizetype i = g.indexOf(ende); i >= 0)
-                g.truncate(i);
-        gruppen[size_t(n - 1)] = g;
-    }
-    return gruppen;
-}
-
-} // namespace
 
 Schlosslistendateien::Schlosslistendateien(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte)
     : m_g(grid), m_paths(paths), m_texte(texte)
@@ -101,12 +78,8 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
             for (int i = 0; i < T::Optionen; ++i)
                 m_g.setCellPicture(k, Opt1 + i, s.at(T::Opt1 + i) == 'X' ? Image9 : Image10);
         };
-        const auto sn = seriengruppen(s);
-        if (!sn[0].trimmed().isEmpty() && !sn[2].trimmed().isEmpty()) {
-            QStringList gruppen;
-            for (const QByteArray& g : sn)
-                gruppen << CodePage::fromCp1252(g);
-            m_g.setText(k, SerienNr, gruppen.join(QLatin1Char('.')));
+        if (!Seriennummer::gruppeLeer(s, T::SN1, 1) && !Seriennummer::gruppeLeer(s, T::SN1, 3)) {
+            m_g.setText(k, SerienNr, Seriennummer::ausSatz(s, T::SN1));
             optionenZeigen();
         } else if (name.isEmpty()) {
             for (int c = Opt1; c <= Opt5; ++c)

@@ -1,8 +1,19 @@
 #include "locks/Schlosstabelle.h"
 
+#include "common/AE_Einstellung.h"
+#include "common/AppPaths.h"
 #include "common/CsvAusgabe.h"
 #include "common/Sprachtexte.h"
+#include "common/Zeitgruppen.h"
+#include "link/stations/Adapterliste.h"
+#include "link/stations/StationRec.h"
 #include "locks/AE_Datei.h"
+#include "locks/EmiFlag.h"
+#include "locks/PrioRec.h"
+#include "locks/SbZuordnung.h"
+#include "locks/StationZuordnung.h"
+#include "locks/TuerModusRec.h"
+#include "locks/Tuereinstellung.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Einheitart.h"
 #include "locks/Seriennummer.h"
@@ -205,6 +216,22 @@ void Schlosstabelle::nameFrieren()
 void Schlosstabelle::nameFreigeben()
 {
     m_g.setFixedCols(1);
+}
+
+QList<Dateipruefung::Format> Schlosstabelle::dateiformate(const AppPaths& paths)
+{
+    auto datei = [&paths](const char* name) { return paths.datFile(QString::fromLatin1(name)); };
+    constexpr int Ganz = Schloesser; // written whole by every save
+    return {{datei(Tuereinstellung::Dateiname), Tuereinstellung::Laenge, Ganz},
+            {datei(PrioRec::Dateiname), PrioRec::Laenge, Ganz},
+            {datei(EmiFlag::Dateiname), EmiFlag::Laenge},          // blanked record by record
+            {datei(SbZuordnung::Dateiname), SbZuordnung::Laenge, Ganz},
+            {datei(StationZuordnung::Dateiname), StationZuordnung::Laenge, Ganz},
+            {datei(TuerModusRec::Dateiname), TuerModusRec::Laenge, Ganz},
+            {datei(AE_Einstellung::Dateiname), AE_Einstellung::Laenge}, // written record by record
+            {datei(SbGruppe::Dateiname), SbGruppe::Laenge, Zeitgruppen::Eintraege},
+            {datei(GastOffset::Dateiname), GastOffset::Laenge, GastOffset::Anzahl},
+            {Adapterliste::pfad(paths), StationRec::Laenge, Adapterliste::Eintraege}};
 }
 
 QByteArray Schlosstabelle::csv() const

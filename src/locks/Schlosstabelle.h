@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Dateipruefung.h"
 #include "common/GridModel.h"
 #include "locks/GastOffset.h"
 #include "locks/Gastzuordnung.h"
@@ -9,6 +10,7 @@
 #include "locks/Zeitgruppenzuordnung.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QStringList>
 
 class AppPaths;
@@ -76,6 +78,11 @@ public:
 
     // The CSV export: header line and one line per lock, each ended by a carriage return.
     QByteArray csv() const;
+
+    // The files the table reads with the formats their lengths must fit: the per-lock files the
+    // table always writes whole (200 records), those written a record at a time, the lock time
+    // groups, the guest offsets and the station list.
+    static QList<Dateipruefung::Format> dateiformate(const AppPaths& paths);
 
     Zeitgruppenzuordnung& zeitgruppen() { return m_zeitgruppen; }
     Stationszuordnung& stationen() { return m_stationen; }

@@ -33,9 +33,10 @@ struct Schlossumgebung {
     std::function<void(std::function<void()> zurueck)> F11_Laden;
     // The attached-unit window for the lock AE_SatzNr (F20_FormLaden, then shown).
     std::function<void()> F20_Laden;
-    // The admin-code change of the keypad at Zieladresse on Sende_Kanal. While it is not set a
-    // keypad's code cannot be changed from the attached-unit window.
-    std::function<void()> F17_Laden;
+    // The admin-code change window for the keypad at Zieladresse on Sende_Kanal (the caller has
+    // set the job "F20"); `zurueck` gives the caller back when the window closes. While it is not
+    // set a keypad's code cannot be changed from the attached-unit window.
+    std::function<void(std::function<void()> zurueck)> F17_Laden;
     // The radio scans for units (the keypad search); nullptr: there is no radio link.
     Einheitensuche* suche = nullptr;
 

@@ -1,5 +1,6 @@
 #include "locks/Seriennummer.h"
 
+#include "common/CodePage.h"
 #include "common/Hilfsroutinen.h"
 #include "common/RecordFile.h"
 
@@ -58,6 +59,51 @@ void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>&
         Field::setText(satz, offset + 3 * int(n), 3, teile[n]);
 }
 
+std::array<QByteArray, 4> gruppenAusSatz(const QByteArray& satz, int offset)
+{
+    std::array<QByteArray, 4> gruppen;
+    for (int n = 0; n < 4; ++n) {
+        QByteArray g = Field::raw(satz, offset + 3 * n, 3);
+        for (const char ende : {'\0', '.'})
+            if (const qsizetype i = g.indexOf(ende); i >= 0)
+                g.truncate(i);
+        gruppen[size_t(n)] = g;
+    }
+    return gruppen;
+}
+
+bool gruppeLeer(const QByteArray& satz, int offset, int gruppe)
+{
+    return gruppenAusSatz(satz, offset)[size_t(gruppe - 1)].trimmed().isEmpty();
+}
+
+QString ausSatz(const QByteArray& satz, int offset)
+{
+    QStringList text;
+    for (const QByteArray& g : gruppenAusSatz(satz, offset))
+        text << CodePage::fromCp1252(g);
+    return text.join(QLatin1Char('.'));
+}
+
+std::optional<std::array<uint8_t, 4>> bytes(const QString& text)
+{
+    const auto g = gruppen(text);
+    std::array<uint8_t, 4> b{};
+    bool gefuellt = false;
+    for (size_t i = 0; i < 4; ++i) {
+        if (g[i].trimmed().isEmpty())
+            continue;
+        const auto wert = byteAus(g[i]);
+        if (!wert)
+            return std::nullopt;
+        b[i] = *wert;
+        gefuellt = true;
+    }
+    if (!gefuellt)
+        return std::nullopt;
+    return b;
+}
+
 bool SN_Sperre_Pruefen(const QString& text)
 {
     if (text.isEmpty())
@@ -89,7 +135,7 @@ uint32_t verbunden(const QStringList& boxen)
     return ok ? uint32_t(v) : 0;
 }
 
-std::optional<std::array<uint8_t, 4>> bytes(const QString& text)
+std::optional<std::array<uint8_t, 4>> adresse(const QString& text)
 {
     const std::array<QString, 4> t = teile(text);
     std::array<uint8_t, 4> b{};

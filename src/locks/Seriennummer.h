@@ -22,6 +22,18 @@ std::array<QString, 4> teile(const QString& text);
 // 3 characters and padded with blanks.
 void felderSchreiben(QByteArray& satz, int offset, const std::array<QString, 4>& teile);
 
+// The four serial groups of a record (3 characters each from `offset` on) as stored, each up to
+// a NUL or a "." of its own, so that a damaged group can neither swallow nor shift the others
+// (the serial text joins the groups with "." and the save splits it at its dots again); whether
+// group 1 to 4 holds nothing but blanks; and the serial text the groups give, joined by ".".
+std::array<QByteArray, 4> gruppenAusSatz(const QByteArray& satz, int offset);
+bool gruppeLeer(const QByteArray& satz, int offset, int gruppe);
+QString ausSatz(const QByteArray& satz, int offset);
+
+// The serial text as the four bytes a radio frame carries, group 1 first: an empty or missing
+// group gives 0; nothing when no group holds anything or a group is no hexadecimal byte.
+std::optional<std::array<uint8_t, 4>> bytes(const QString& text);
+
 // The edit lock of the time-group, guest-offset and door-mode columns: true when the serial lies
 // in 0x01D00001..0x02000000. An empty first, second or third group, a group "FF" among them, or a
 // group that is no hexadecimal byte means no serial: no lock.
@@ -36,9 +48,10 @@ uint32_t wert(const QStringList& boxen);
 // is no hexadecimal number.
 uint32_t verbunden(const QStringList& boxen);
 
-// A dotted serial of four parts (teile), each one or two hexadecimal digits with blanks around
-// it ignored, as four bytes; nothing otherwise.
-std::optional<std::array<uint8_t, 4>> bytes(const QString& text);
+// A unit's radio address from a dotted serial of four parts (teile), each one or two hexadecimal
+// digits with blanks around it ignored; nothing when a part is empty or no such byte (a serial
+// typed with empty parts names no unit).
+std::optional<std::array<uint8_t, 4>> adresse(const QString& text);
 
 // The EMI option is not available for locks of 0x0B4A0000..0x0DFFB9EE.
 inline bool emiNichtVerfuegbar(uint32_t sn) { return sn >= 0x0B4A0000u && sn <= 0x0DFFB9EEu; }

@@ -8,10 +8,13 @@
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Rahmenzustand.h"
 #include "link/frames/Schlossbereiche.h"
+#include "link/frames/Steuerbefehle.h"
+#include "link/frames/Verweigerung.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/transfer/Historienzustand.h"
+#include "link/transfer/Tuertransfer.h"
 #include "link/views/BatterieView.h"
 #include "programming/Datensatzaufbau.h"
 #include "programming/Kanaldaten.h"
@@ -46,7 +49,7 @@ Auftragsstart::Folge Auftragsstart::FGK13_Click(Transferliste& liste, int zeile,
         liste.markeUmschalten(zeile);
         return Folge::Nichts;
     }
-    if ((spalte != Programmieren && spalte != Lesen) || liste.tot(zeile, spalte))
+    if ((spalte != Programmieren && spalte != Lesen && spalte != Codewechsel) || liste.tot(zeile, spalte))
         return Folge::Nichts;
     if (!m_u.belegung.frei()) {
         m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::FunkBelegt));
@@ -54,7 +57,11 @@ Auftragsstart::Folge Auftragsstart::FGK13_Click(Transferliste& liste, int zeile,
     }
     if (!vorspann(liste, zeile))
         return Folge::Nichts;
-    return spalte == Programmieren ? programmieren(liste, zeile) : lesen(liste, zeile);
+    switch (spalte) {
+    case Programmieren: return programmieren(liste, zeile);
+    case Lesen: return lesen(liste, zeile);
+    default: return codeAendern(liste, zeile);
+    }
 }
 
 bool Auftragsstart::vorspann(Transferliste& liste, int zeile)
@@ -250,4 +257,27 @@ Auftragsstart::Folge Auftragsstart::lesen(Transferliste& liste, int zeile)
     p.Fingerabdruck = false;
     m_u.daten.Einheit_SN = Schlossadresse::wert(m_u.rahmen.Zieladresse);
     return admincode();
+}
+
+Auftragsstart::Folge Auftragsstart::codeAendern(Transferliste& liste, int zeile)
+{
+    Funkauftrag& a = m_u.auftrag;
+    if (Einstellung_AEsn(liste.grid().text(zeile, Adresse)) == Fehler)
+        return Folge::Nichts;
+    // A lock off the standard channel is searched on the channels when it does not answer there.
+    a.Kanalwechsel_Modus = kanaldatenLaden(zeile) ? 1 : 0;
+    a.Sende_Kanal = quint8(m_u.k.einstellungen.funkkanalZahl());
+    a.Upload_Modus = 0;
+    m_u.zustand.Fortschritt_Max = 400;
+    if (a.Sende_Kanal < 1 || a.Sende_Kanal > 12) {
+        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::FunkkanalUngueltig));
+        return Folge::Nichts;
+    }
+    // Sent at every click: a change that was started holds the radio until it has ended.
+    const QString meldung = Verweigerung_Meldung(m_u.k, m_u.transfer.steuer().Frame_Kanal_Waehlen());
+    if (!meldung.isEmpty()) {
+        m_u.k.dialogs.warning(Titel::Programm, meldung);
+        return Folge::Nichts;
+    }
+    return Folge::Codewechsel;
 }

@@ -8,10 +8,11 @@ class BatterieView;
 class Transferliste;
 
 // F13.FGK13.Click without widgets: a click on a lock's cell of the transfer list starts that lock's
-// job. The job columns (program 9, read 10) first take the port of the lock's station and set the
-// job state the admin-code window, the data-set assembly and the radio protocol read; the lock's
-// questions are asked here; then the admin-code window takes over. Column 15 toggles the lock's
-// batch mark. The code-change column (11) is not live: its window is not there yet.
+// job. The job columns (program 9, read 10, change the admin code 11) first take the port of the
+// lock's station and set the job state the admin-code window, the data-set assembly, the
+// code-change window and the radio protocol read; the lock's questions are asked here; then the
+// admin-code window (9, 10) or the code-change window (11) takes over. Column 15 toggles the
+// lock's batch mark.
 //
 // What differs from the lock list's first form, so that no job runs on stale or wrong values:
 // - a lock's own job neither toggles nor reads the batch mark: the lock is passed on explicitly;
@@ -27,6 +28,7 @@ public:
     enum class Folge {
         Nichts,    // the list stays as it is
         Admincode, // the admin-code window is to be opened (its set-up run, shown, enabled)
+        Codewechsel, // the code-change window is to be opened (shown, its set-up run, enabled)
     };
 
     // `batterie`: the transfer window's battery display, hidden when a job starts.
@@ -48,6 +50,8 @@ private:
     bool kanaldatenLaden(int zeile);
     Folge programmieren(Transferliste& liste, int zeile);
     Folge lesen(Transferliste& liste, int zeile);
+    // The station is told the lock's address and channel (107) before the window opens.
+    Folge codeAendern(Transferliste& liste, int zeile);
     bool datensatzLaden(Transferliste& liste, int zeile);
     // The lock's name, address (Einstellung_AEsn) and data set, and whether it takes two passes.
     bool schlossUndDatensatz(Transferliste& liste, int zeile);

@@ -134,10 +134,13 @@ void F13::FGK13_Click(int zeile, int spalte)
 {
     m_fgk13->setEnabled(false);
     const Auftragsstart::Folge folge = m_start.FGK13_Click(m_liste, zeile, spalte);
-    if (folge == Auftragsstart::Folge::Admincode) {
+    if (folge != Auftragsstart::Folge::Nichts) {
         setEnabled(false);
         m_fgk13->setEnabled(true);
-        emit admincode();
+        if (folge == Auftragsstart::Folge::Admincode)
+            emit admincode();
+        else
+            emit codewechsel();
         return;
     }
     setEnabled(true);

@@ -16,7 +16,7 @@ class QToolBar;
 // mouse is shaded, following the pointer as it moves (nothing polls). A click on a job cell starts
 // that lock's job (Auftragsstart); the admin-code window then takes over. Of the toolbar, "Zurück"
 // leaves; "Prog." and "SaveHistory" hand the marked locks to the batch window and stay disabled
-// while there is none. The code-change column shows its cells disabled: its window is not there yet.
+// while there is none.
 //
 // The window has no close box: "Zurück" hands its position on, hides it and reports geschlossen();
 // its owner shows the main window, restarts the adapter poll and destroys the window.
@@ -33,7 +33,8 @@ public:
 
     void Toolbar1_ButtonClick(const QString& schluessel);
     // A click on cell (zeile, spalte): the grid is disabled while the job's questions are open;
-    // opening the admin-code window (admincode()) leaves the window disabled until it is given back.
+    // opening the admin-code window (admincode()) or the code-change window (codewechsel()) leaves
+    // the window disabled until it is given back.
     void FGK13_Click(int zeile, int spalte);
     // The pointer moved to cell (zeile, spalte): that row is shaded and its cell made current.
     void FGK13_MouseMove(int zeile, int spalte);
@@ -49,6 +50,8 @@ public:
 signals:
     // The admin-code window is to be opened for the lock just set up.
     void admincode();
+    // The code-change window is to be opened for the lock just set up.
+    void codewechsel();
     void geschlossen();
 
 protected:

@@ -51,13 +51,13 @@ QPixmap lesen()
     return p;
 }
 
-QPixmap codewechsel(bool frei)
+QPixmap codewechsel()
 {
     QPixmap p = leer();
     QPainter m(&p);
-    const QColor farbe = frei ? QColor(120, 30, 30) : QColor(165, 165, 165);
+    const QColor farbe(120, 30, 30);
     stift(m, farbe);
-    m.setBrush(frei ? QColor(245, 225, 225) : QColor(225, 225, 225));
+    m.setBrush(QColor(245, 225, 225));
     m.drawRoundedRect(QRectF(4.5, 2.5, 13, 17), 2, 2); // a keypad
     m.setBrush(farbe);
     for (int r = 0; r < 3; ++r)
@@ -74,8 +74,7 @@ void anmelden(GridModel& grid)
 {
     grid.setPictureImage(TransferGitter::BildProgrammieren, programmieren());
     grid.setPictureImage(TransferGitter::BildLesen, lesen());
-    grid.setPictureImage(TransferGitter::BildCodewechsel, codewechsel(true));
-    grid.setPictureImage(TransferGitter::BildCodewechselAus, codewechsel(false));
+    grid.setPictureImage(TransferGitter::BildCodewechsel, codewechsel());
     grid.setPictureImage(TransferGitter::BildLeer, leer());
 }
 

@@ -5,8 +5,8 @@
 class GridModel;
 
 // The pictures of the lock-programming windows, drawn in code: the job cells of the transfer list
-// (program: a key going into a lock; read: a page with lines; change the code: a key pad, and its
-// disabled grey form; a dead cell's empty picture), the marker and the five battery levels of the
+// (program: a key going into a lock; read: a page with lines; change the code: a key pad; a dead
+// cell's empty picture), the marker and the five battery levels of the
 // transfer window, and the keypad of the admin-code window.
 namespace Programmierbilder {
 

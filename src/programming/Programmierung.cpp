@@ -5,8 +5,10 @@
 #include "link/port/Funkbelegung.h"
 #include "link/transfer/Tuertransfer.h"
 #include "link/views/WarteBoxView.h"
+#include "programming/Admincodewechsel.h"
 #include "programming/F11.h"
 #include "programming/F13.h"
+#include "programming/F17.h"
 #include "programming/F9.h"
 #include "programming/Programmierzustand.h"
 #include "programming/TransferGitter.h"
@@ -15,6 +17,12 @@ Programmierung::Programmierung(const Programmierumgebung& umgebung, QObject* par
     : QObject(parent), m_u(umgebung), m_f9(std::make_unique<F9>(m_u.k, m_u.auftrag))
 {
     m_jobstart = std::make_unique<Jobstart>(m_u, [this] { f9Vorbereiten(); });
+    m_codewechsel = std::make_unique<Admincodewechsel>(m_u);
+    // A lock's change marks its row: ">>" when the lock took the new code, "#" when not.
+    connect(m_codewechsel.get(), &Admincodewechsel::beendet, this, [this](bool geaendert) {
+        if (!m_codeZurueck && m_f13 && m_codeZeile > 0)
+            m_f13->ergebnisZeigen(m_codeZeile, TransferGitter::Codewechsel, geaendert);
+    });
     connect(m_f9.get(), &F9::geschlossen, this, &Programmierung::f9Geschlossen);
     connect(m_f9.get(), &F9::ergebnis, this, [this](bool ok) {
         if (m_lauf)
@@ -44,12 +52,33 @@ F11& Programmierung::f11()
     return *m_f11;
 }
 
+F17& Programmierung::f17()
+{
+    if (!m_f17) {
+        m_f17 = std::make_unique<F17>(m_u, *m_codewechsel);
+        connect(m_f17.get(), &F17::abgebrochen, this, [this] {
+            if (m_codeZurueck)
+                m_u.auftrag.AufrufFenster.clear();
+            codewechselZurueck();
+        });
+        connect(m_f17.get(), &F17::angemeldet, this, &Programmierung::codewechselZurueck);
+    }
+    return *m_f17;
+}
+
+void Programmierung::setWarteBox(WarteBoxView* f18)
+{
+    m_f18 = f18;
+    m_codewechsel->setWarteBox(f18);
+}
+
 bool Programmierung::oeffnen()
 {
     if (!m_f13) {
         m_f13 = std::make_unique<F13>(m_u, m_f9.get());
         m_f13->F13_FormLaden();
         connect(m_f13.get(), &F13::admincode, this, &Programmierung::admincodeOeffnen);
+        connect(m_f13.get(), &F13::codewechsel, this, &Programmierung::codewechselOeffnen);
         connect(m_f13.get(), &F13::geschlossen, this, [this] {
             m_f13.release()->deleteLater();
             emit zurueck();
@@ -83,6 +112,38 @@ void Programmierung::seriennummerLesen(std::function<void()> zurueck)
     m_u.zustand.Weg = Programmierzustand::Startweg::Seriennummer;
     m_u.zustand.F11_Modus = 0;
     admincodeOeffnen();
+}
+
+void Programmierung::codewechselOeffnen()
+{
+    m_codeZurueck = nullptr;
+    m_codeZeile = m_u.zustand.UnitNr;
+    f17Zeigen();
+}
+
+void Programmierung::codewechselEinheit(std::function<void()> zurueck)
+{
+    m_codeZurueck = std::move(zurueck);
+    m_codeZeile = 0;
+    f17Zeigen();
+}
+
+void Programmierung::f17Zeigen()
+{
+    F17& f = f17();
+    f.show();
+    f.F17_FormLoad();
+    f.setEnabled(true);
+    f.raise();
+    f.activateWindow();
+}
+
+void Programmierung::codewechselZurueck()
+{
+    if (m_codeZurueck)
+        m_codeZurueck();
+    else
+        freigebenUndZeigen();
 }
 
 void Programmierung::f9Vorbereiten()

@@ -10,16 +10,19 @@
 #include <memory>
 #include <optional>
 
+class Admincodewechsel;
 class F11;
 class F13;
+class F17;
 class F9;
 class WarteBoxView;
 
 // The lock-programming windows as the main window reaches them (toolbar key "PROG"): the transfer
 // lock list F13 (created and loaded at every opening, destroyed when the operator leaves it), the
-// admin-code window F11 and the transfer window F9 (made once, then hidden and shown). It wires
-// them together: a lock's job set up in F13 opens F11; F11's start shows F9 or the wait box;
-// closing F9 gives F13 back; the end of the job marks the lock's row with its result.
+// admin-code window F11, the transfer window F9 and the code-change window F17 (made once, then
+// hidden and shown). It wires them together: a lock's job set up in F13 opens F11 (or F17 for the
+// admin-code change); F11's start shows F9 or the wait box; closing F9 or F17 gives F13 back; the
+// end of the job marks the lock's row with its result.
 //
 // For the radio link it is the transfer list (TransferListeView) and owns the transfer window
 // (f9(): TransferFensterView, TransferView, TransferPhasenView, BatterieView).
@@ -30,7 +33,7 @@ public:
     ~Programmierung() override;
 
     // The wait box of the channel search and the serial read (nullptr: none).
-    void setWarteBox(WarteBoxView* f18) { m_f18 = f18; }
+    void setWarteBox(WarteBoxView* f18);
 
     // F13_FormLaden, then shown. True when open.
     bool oeffnen();
@@ -41,9 +44,16 @@ public:
     // has set up the read (Einheitensuche::Seriennummer_Lesen_Vorbereiten). `zurueck` gives the
     // opener back when the operator cancels, or when the read cannot start.
     void seriennummerLesen(std::function<void()> zurueck);
+    // The code-change window opened for a keypad unit: the opener has set the job "F20", the
+    // keypad's address (Zieladresse) and channel (Sende_Kanal). `zurueck` gives the opener back
+    // when the window closes: cancelled (the job emptied), or the keypad's login accepted (the job
+    // "F22": the keypad moves to the system channel after its change).
+    void codewechselEinheit(std::function<void()> zurueck);
 
     F13* f13() const { return m_f13.get(); }
     F11& f11();
+    F17& f17();
+    Admincodewechsel& codewechsel() const { return *m_codewechsel; }
     F9& f9() const { return *m_f9; }
     Programmierumgebung& umgebung() { return m_u; }
 
@@ -58,6 +68,9 @@ signals:
 
 private:
     void admincodeOeffnen();
+    void codewechselOeffnen();
+    void f17Zeigen();
+    void codewechselZurueck();
     void gestartet(Jobstart::Folge folge);
     void f9Vorbereiten();
     void f9Geschlossen();
@@ -70,6 +83,10 @@ private:
     std::unique_ptr<F11> m_f11;
     std::unique_ptr<F13> m_f13;
     std::function<void()> m_zurueck; // the opener of a serial read
+    std::unique_ptr<Admincodewechsel> m_codewechsel;
+    std::unique_ptr<F17> m_f17;
+    std::function<void()> m_codeZurueck; // the opener of a keypad's change (none: the list)
+    int m_codeZeile = 0;                 // the list's row of the lock whose code is changed
 
     // The lock whose job runs from the list, and its outcome as the transfer window showed it.
     struct Lauf {

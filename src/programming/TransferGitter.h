@@ -23,12 +23,10 @@ constexpr int StationName = 13;
 constexpr int StationSerial = 14;
 constexpr int Marke = 15;         // the batch mark: "X", " " or empty
 
-// Pictures of the job cells: program, read, change the code (and its disabled form), and the
-// empty picture of a dead cell.
+// Pictures of the job cells: program, read, change the code, and the empty picture of a dead cell.
 constexpr int BildProgrammieren = 1;
 constexpr int BildLesen = 2;
 constexpr int BildCodewechsel = 3;
-constexpr int BildCodewechselAus = 4;
 constexpr int BildLeer = 5;
 
 } // namespace TransferGitter

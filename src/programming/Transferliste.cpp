@@ -67,7 +67,6 @@ void Transferliste::einrichten()
         g.setColAlignment(c, s.ausrichtung);
     }
     kopfBeschriften();
-    g.setCellForeColor(0, Codewechsel, Grau);
     for (int k = 1; k < Zeilen; ++k) {
         g.setRowHeight(k, 350);
         g.setText(k, Nummer, QString::number(k));
@@ -75,7 +74,7 @@ void Transferliste::einrichten()
         g.setCellFontSize(k, Nummer, 12);
         g.setCellPicture(k, Programmieren, BildProgrammieren);
         g.setCellPicture(k, Lesen, BildLesen);
-        g.setCellPicture(k, Codewechsel, BildCodewechselAus);
+        g.setCellPicture(k, Codewechsel, BildCodewechsel);
     }
     m_tot.fill(false);
     g.setRedraw(true);

@@ -20,8 +20,7 @@ public:
     GridModel& grid() const { return m_g; }
 
     // Rows, columns, widths, alignments, headers, row heights; every lock row numbered and given
-    // its job pictures. The code-change column shows its picture disabled: its window is not
-    // there yet. No file is read.
+    // its job pictures. No file is read.
     void einrichten();
     // The column headers from the text table (also after a change of language).
     void kopfBeschriften();

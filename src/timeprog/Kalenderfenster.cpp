@@ -3,11 +3,14 @@
 #include "common/CellEditor.h"
 #include "common/Clock.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Sprachgebiet.h"
 #include "common/Twips.h"
+#include "timeprog/FeiertagEintrag.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
@@ -71,6 +74,10 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
 void Kalenderfenster::FormLaden()
 {
     rahmenSetzen();
+    // Month and day names in the screen language.
+    m_kalender->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
+    m_kalender->resize(m_kalender->sizeHint());
+    Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname)), FeiertagEintrag::Laenge}});
 }
 
 void Kalenderfenster::FGK_DblClick()

@@ -4,14 +4,18 @@
 #include "common/Clock.h"
 #include "common/CodePage.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Listengroesse.h"
 #include "common/RecordFile.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
 #include "timeprog/Schaltuhrart.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -116,7 +120,8 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
     m_text2 = new QLineEdit(this);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setFont(m_fgk3->font());
-    m_text2->setMaxLength(GruppenLayout::Name_Breite);
+    // Only what the group file's name field holds: a paste is filtered, then cut to 40.
+    Eingabefilter::einrichten(*m_text2, GruppenLayout::Name_Breite, Eingabefilter::cp1252Zeichen);
     m_namenEditor = new CellEditor(m_text2);
     m_namenEditor->setKeyHandler([this](int& code) { Text2_KeyPress(code); });
     connect(m_namenEditor, &CellEditor::doubleClicked, this, &Schaltuhrfenster::Text2_DblClick);
@@ -144,6 +149,8 @@ void Schaltuhrfenster::FormLaden()
 {
     rahmenSetzen();
     m_ersteTaste = 0;
+    Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(Zeitfenster::Dateiname)), Zeitfenster::Laenge, Zeitfenster::Anzahl},
+                                {m_k.paths.datFile(QString::fromLatin1(m_art.layout.dateiname)), m_art.layout.laenge, Zeitgruppen::Eintraege}});
     m_tabelle.Gruppen_Laden(m_k.paths);
     m_tabelle.Schaltuhr_GridInit();
     m_tabelle.Zeitfenster_Laden(m_k.paths);
@@ -169,6 +176,7 @@ void Schaltuhrfenster::FGK1_DblClick()
         const int oben = m_fgk1->mouseRow() - m_fgk1->topRow() >= 9 ? z.y() - 2000 : z.y();
         m_tagEditor->placeTwips(*m_fgk1, z.x(), oben, z.width() - 8, 11 * z.height());
         m_list1->setCurrentRow(0);
+        Listengroesse::anpassen(*m_list1);
         m_tagEditor->open();
     } else if (m_slotSpalte == Schaltuhrtabelle::Von || m_slotSpalte == Schaltuhrtabelle::Bis) {
         m_fgk1->setEnabled(false);
@@ -337,6 +345,7 @@ void Schaltuhrfenster::FGK3_DblClick()
         const int unten = m_fgk3->mouseRow() - m_fgk3->topRow();
         const int oben = unten < 2 ? z.y() : z.y() - 350 * unten;
         m_slotEditor->placeTwips(*m_fgk3, z.x(), oben, z.width() + 2200, 10 * z.height());
+        Listengroesse::anpassen(*m_list2);
         m_slotEditor->open();
     }
 }
@@ -345,7 +354,7 @@ void Schaltuhrfenster::FGK3_KeyPress(int code)
 {
     // A character starts the name editor with it; Enter and the other control keys start it
     // with the name as it is.
-    m_namensTaste = code >= 32 ? code : 0;
+    m_namensTaste = code >= 32 && Eingabefilter::cp1252Zeichen(QChar(code)) ? code : 0;
     FGK3_DblClick();
 }
 

@@ -4,6 +4,7 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
+#include "common/Werkzeugleiste.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,24 +27,13 @@ Zeitprogrammfenster::Zeitprogrammfenster(Kontext& kontext, const QString& name, 
     else
         setFixedSize(groesse);
 
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolbar->setAutoFillBackground(true);
-    const char* tasten[] = {"Neu", nullptr, "CSV-Print", nullptr, "Speichern", nullptr, "Zurück"};
-    for (const char* t : tasten) {
-        if (!t) {
-            m_toolbar->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromUtf8(t);
-        QAction* a = m_toolbar->addAction(key);
-        a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    m_toolbar->findChild<QAction*>(QStringLiteral("Speichern"))->setToolTip(m_k.text(120));
-    m_toolbar->findChild<QAction*>(QStringLiteral("Zurück"))->setToolTip(m_k.text(119));
-    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
+                                        {QStringLiteral("Neu"), QStringLiteral("CSV-Print"), QStringLiteral("Speichern"),
+                                         QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
+    // "Neu" does nothing in these windows: shown, but visibly not usable.
+    m_toolbar->findChild<QAction*>(QStringLiteral("Neu"))->setEnabled(false);
 }
 
 void Zeitprogrammfenster::rahmenSetzen()

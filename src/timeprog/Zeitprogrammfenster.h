@@ -8,8 +8,9 @@ class QToolBar;
 
 // What the holiday windows and the time switches share: the window frame (1024 x 768 pixels,
 // grey, titled "ZEV 8173 SOFTWARE SYSTEM", placed at FensterLinks, FensterOben), the toolbar
-// Toolbar1 with its keys "Neu", "CSV-Print", "Speichern" (tooltip text 120) and "Zurück" (text
-// 119), the changed flag Geaendert, and leaving.
+// Toolbar1 with the pictures of its keys "Neu" (does nothing here, so shown disabled),
+// "CSV-Print" (tooltip text 25), "Speichern" (text 120) and "Zurück" (text 119), the changed flag
+// Geaendert, and leaving.
 //
 // "Zurück", and the close box or the desktop's close: when something was changed, text 60 asks
 // whether to save (title as the window says); Yes saves. A save that fails is reported and the

@@ -72,7 +72,9 @@ bool Benutzer_Laden(const AppPaths& paths, GridModel& m, const Zeitgruppen::Tabe
 
 void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::Tabelle& pb)
 {
-    const QString name = Hilfsroutinen::Namen_Filtern(feldText(satz, Benutzersatz::Name));
+    // Shown as stored: the name filter holds for typing and pasting, and a name the locks know
+    // must come back unchanged at the next save.
+    const QString name = feldText(satz, Benutzersatz::Name);
     m.setText(r, Name, name);
 
     // The time group by its identifier; one that names no group leaves "-". An empty identifier
@@ -154,9 +156,8 @@ QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)
     QByteArray id = "-";
     const QString gruppe = Leerzeichen::links(m.text(r, Gruppe));
     for (int g = 0; g < PbGruppe::Gruppen; ++g) {
-        const QString name = Benutzerraster::Gruppenname(pb[size_t(g)]);
         if (!kennung(gruppenKennung(pb[size_t(g)])).isEmpty() &&
-            Leerzeichen::links(name.left(name.indexOf(QChar(0)))) == gruppe) {
+            Leerzeichen::links(Benutzerraster::Gruppenname(pb[size_t(g)])) == gruppe) {
             id = gruppenKennung(pb[size_t(g)]);
             break;
         }

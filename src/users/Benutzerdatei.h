@@ -18,8 +18,8 @@ QString pfad(const AppPaths& paths);
 
 // Benutzer_Laden: when the file exists, records 1 to 250 into rows 2 to 251 (a record past the
 // end of the file as an empty slot). The lock names must stand in row 0 before: marks of a lock
-// without a name are not shown. Names keep only what Namen_Filter lets pass. False when the file
-// exists but cannot be read (the grid is left as it was).
+// without a name are not shown. Every text is shown as stored (the name filter is for typing).
+// False when the file exists but cannot be read (the grid is left as it was).
 bool Benutzer_Laden(const AppPaths& paths, GridModel& m, const Zeitgruppen::Tabelle& pb);
 // One record into row r.
 void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::Tabelle& pb);

@@ -9,11 +9,10 @@ namespace Benutzerliste {
 QByteArray csv(const GridModel& m)
 {
     using namespace Benutzerspalten;
-    constexpr int LetzteSpalte = LetztesSchloss - 1; // lock 199
     QByteArray out;
     for (int r = Namenszeile; r <= LetzteZeile; ++r) {
         QStringList felder;
-        for (int c = Name; c <= LetzteSpalte; ++c) {
+        for (int c = Name; c <= LetztesSchloss; ++c) {
             QString t = m.text(r, c);
             if (r == Namenszeile)
                 t.remove(QStringLiteral("\r\n"));

@@ -123,10 +123,19 @@ int Schlossnamen_Laden(GridModel& m, const Schlossnamen& quelle)
     return qMin(laenge, 20);
 }
 
-void Namenszeile_Anpassen(GridModel& m, int schlossnamenLaenge)
+void Namenszeile_Anpassen(GridModel& m, int twipsJeZeile)
 {
-    if (schlossnamenLaenge * 200 > Namenszeilenhoehe) {
-        m.setRowHeight(Namenszeile, schlossnamenLaenge * 200);
+    // Each character stands on a line of its own and a blank inside a name gives two empty
+    // lines: the row is as high as the name of the most lines needs, at least 2000.
+    int zeilen = 0;
+    for (int c = ErstesSchloss; c <= LetztesSchloss; ++c) {
+        const QString& t = m.text(Namenszeile, c);
+        if (!t.isEmpty())
+            zeilen = qMax(zeilen, int(t.count(QLatin1Char('\n'))) + 1);
+    }
+    const int hoehe = zeilen * twipsJeZeile + 60;
+    if (hoehe > Namenszeilenhoehe) {
+        m.setRowHeight(Namenszeile, hoehe);
         m.setWordWrap(true);
     }
 }
@@ -145,7 +154,9 @@ void PbGruppen_Laden(const AppPaths& paths, Zeitgruppen::Tabelle& pb)
 
 QString Gruppenname(const QByteArray& eintrag)
 {
-    return CodePage::fromCp1252(eintrag.mid(PbGruppe::Name, PbGruppe::Name_Breite));
+    // Cut at the first NUL: a group record never filled shows as an empty name, not as boxes.
+    return CodePage::fromCp1252(Hilfsroutinen::Bis_Null_Kopieren(eintrag.mid(PbGruppe::Name, PbGruppe::Name_Breite),
+                                                                 PbGruppe::Name_Breite + 1));
 }
 
 QStringList Gruppenliste(const Zeitgruppen::Tabelle& pb)

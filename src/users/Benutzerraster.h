@@ -28,8 +28,9 @@ void Grup_Name(GridModel& m, int nr, const QString& name);
 // Schlossnamen_Laden: every lock's name into row 0; the length of the longest (0 to 20). A lock
 // list that cannot be had leaves the names as they are (and answers 0).
 int Schlossnamen_Laden(GridModel& m, const Schlossnamen& quelle);
-// Row 0 grows to 200 twips per character of the longest name when that is more than 2000.
-void Namenszeile_Anpassen(GridModel& m, int schlossnamenLaenge);
+// Row 0 grows to hold the lock name of the most lines whole (`twipsJeZeile`: the height of one
+// line of its 8-point text) when that is more than 2000 twips.
+void Namenszeile_Anpassen(GridModel& m, int twipsJeZeile);
 
 // PbGruppen_Laden: records 1 to 7 of the person time-group file into entries 0 to 6 (entry 7 and,
 // without the file, every entry keep what they hold).
@@ -37,7 +38,8 @@ void PbGruppen_Laden(const AppPaths& paths, Zeitgruppen::Tabelle& pb);
 // The items of the group list List1: " - ", then the name field of groups 1 to 7 without leading
 // blanks (trailing blanks kept).
 QStringList Gruppenliste(const Zeitgruppen::Tabelle& pb);
-// The 40-character name field of an entry, as text (trailing blanks included).
+// The 40-character name field of an entry, as text (trailing blanks included), cut at its first
+// NUL.
 QString Gruppenname(const QByteArray& eintrag);
 
 // EKey_Farben_Setzen: the ID cells of slots 1 to 200 red where the radio key's channel record

@@ -34,8 +34,8 @@ bool Benutzersuche::F16_Suchen(int spalte, const QString& text)
         return false;
     if (text.isEmpty()) {
         m_k.dialogs.info(Titel::Programm, m_k.text(59));
-        if (m_fenster.neuLaden)
-            m_fenster.neuLaden();
+        if (m_fenster.auffrischen)
+            m_fenster.auffrischen();
         return false;
     }
     const QString gesucht = schluessel(text);
@@ -58,8 +58,8 @@ bool Benutzersuche::F16_Suchen(int spalte, const QString& text)
     m.setRedraw(true);
     if (m_fenster.zeigen)
         m_fenster.zeigen(0, spalte);
-    if (m_fenster.neuLaden)
-        m_fenster.neuLaden();
+    if (m_fenster.auffrischen)
+        m_fenster.auffrischen();
     return false;
 }
 
@@ -84,8 +84,8 @@ int Benutzersuche::F16_EkeySuchen(int spalte, const QString& text)
     }
     if (m_fenster.zeigen)
         m_fenster.zeigen(letzte, spalte);
-    if (m_fenster.neuLaden)
-        m_fenster.neuLaden();
+    if (m_fenster.auffrischen)
+        m_fenster.auffrischen();
     return treffer;
 }
 

@@ -15,11 +15,13 @@ struct Kontext;
 class Benutzersuche {
 public:
     // What the user window does after a search that ends without an early hit: `zeigen` brings
-    // the window back (enabled, focused) with `zeile` in view in column `spalte`; `neuLaden` fills
-    // it again from its files (F5_FormLaden).
+    // the window back (enabled, focused) with `zeile` in view in column `spalte`; `auffrischen`
+    // gives it back its key colours, pointer cross and name-column freezing. The users in the grid
+    // stay as they are: a search, or a station's answer that can come at any moment, never takes
+    // the operator's unsaved edits.
     struct Fenster {
         std::function<void(int zeile, int spalte)> zeigen;
-        std::function<void()> neuLaden;
+        std::function<void()> auffrischen;
     };
 
     Benutzersuche(Kontext& k, Schluesselanlernen& schluessel);
@@ -29,12 +31,12 @@ public:
 
     // F16_Suchen: the first user row whose cell in column `spalte` (1 name, 4 code, 5 designation,
     // 6 key ID) equals the text gets the hit colours and becomes the current cell (for the key ID
-    // column the slot and name are shown). Without a hit the window is reloaded. An empty text
-    // shows text 59 and reloads the window. True when a row was found.
+    // column the slot and name are shown). Without a hit the window is refreshed. An empty text
+    // shows text 59 and refreshes the window. True when a row was found.
     bool F16_Suchen(int spalte, const QString& text);
     // F16_EkeySuchen: every user row holding the presented key has it synchronised (its channel
     // record, the cell black; text 169 each); then the last such row is brought into view and the
-    // window reloaded. The number of rows found.
+    // window refreshed. The number of rows found.
     int F16_EkeySuchen(int spalte, const QString& text);
 
     // Suchfarben_Zuruecksetzen: columns 1, 4 and 5 of every user row in the grid's own colours.

@@ -32,7 +32,7 @@ Benutzerverwaltung::Benutzerverwaltung(Kontext& k, Benutzerzustand& zustand, Zei
                          [this] {
                              if (!m_f5)
                                  return;
-                             m_f5->F5_FormLaden();
+                             m_f5->Ansicht_Auffrischen();
                              fensterZeigen();
                          }});
 }

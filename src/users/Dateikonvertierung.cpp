@@ -1,13 +1,14 @@
 #include "users/Dateikonvertierung.h"
 
 #include "common/AE_Einstellung.h"
-#include "common/CodePage.h"
 #include "common/Dialogs.h"
+#include "common/FileStore.h"
 #include "common/Grenzen.h"
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
+#include "common/ZusatzTexte.h"
 #include "users/Benutzersatz.h"
 
 #include <QFile>
@@ -26,33 +27,45 @@ QByteArray teil(const QByteArray& satz, int offset, int breite)
     return satz.mid(offset, breite);
 }
 
-// What went wrong in a step: its number (0: nothing), the file and the reason.
+// What went wrong in a step: its number (0: nothing), the file and the reason; after a step that
+// went well, the copy of the file it replaced (empty when there was none).
 struct Fehler {
     int nummer = 0;
     QString pfad;
     QString grund;
+    QString sicherung;
 };
 
 // Reads `anzahl` records of the older file, converts each, replaces those records of the target
-// and deletes the older file once the target is written.
+// and deletes the older file once the target is written. A current file (`sichern`) is copied
+// beside itself first, so that a stray or damaged older file cannot take it without a trace.
 Fehler umsetzen(const Kontext& k, const QString& quelle, int quellLaenge, const QString& ziel, int zielLaenge,
-                int anzahl, const std::function<QByteArray(const QByteArray&)>& umwandeln)
+                int anzahl, const std::function<QByteArray(const QByteArray&)>& umwandeln, bool sichern)
 {
     const QString q = k.paths.datFile(quelle);
     const auto saetze = Satzbereich::lesen(q, quellLaenge, 1, anzahl);
     if (!saetze)
-        return {FehlerLesen, q, QStringLiteral("cannot be read")};
+        return {FehlerLesen, q, QStringLiteral("cannot be read"), {}};
     QList<QByteArray> neu;
     for (const QByteArray& s : *saetze)
         neu.append(umwandeln(s));
     const QString z = k.paths.datFile(ziel);
     QString grund;
+    QString kopie;
+    if (sichern && Hilfsroutinen::Datei_Existiert(z)) {
+        kopie = k.paths.datFile(ziel + Sicherung);
+        const auto alt = FileStore::readAll(z);
+        if (!alt)
+            return {FehlerSchreiben, z, QStringLiteral("cannot be read"), {}};
+        if (!FileStore::saveAll(kopie, *alt, &grund))
+            return {FehlerSchreiben, kopie, grund, {}};
+    }
     if (!Satzbereich::schreiben(z, zielLaenge, 1, neu, &grund))
-        return {FehlerSchreiben, z, grund};
+        return {FehlerSchreiben, z, grund, {}};
     QFile datei(q);
     if (!datei.remove())
-        return {FehlerLoeschen, q, datei.errorString()};
-    return {};
+        return {FehlerLoeschen, q, datei.errorString(), {}};
+    return {0, {}, {}, kopie};
 }
 
 void schritt(Kontext& k, const QString& quelle, const char* nummer, const std::function<Fehler()>& ausfuehren)
@@ -61,7 +74,10 @@ void schritt(Kontext& k, const QString& quelle, const char* nummer, const std::f
         return;
     const Fehler f = ausfuehren();
     if (f.nummer == 0) {
-        k.dialogs.info(Titel::Programm, k.text(182) + QStringLiteral(" / Stp_") + QLatin1String(nummer));
+        QString text = k.text(182) + QStringLiteral(" / Stp_") + QLatin1String(nummer);
+        if (!f.sicherung.isEmpty())
+            text += QStringLiteral("\r\n") + k.text(ZusatzTexte::SicherungBehalten) + QStringLiteral("\r\n") + f.sicherung;
+        k.dialogs.info(Titel::Programm, text);
         return;
     }
     const QString zahl = QString::number(f.nummer);
@@ -89,16 +105,9 @@ QByteArray alt1NachAlt2(const QByteArray& a)
 
 QByteArray alt2NachBenutzersatz(const QByteArray& a)
 {
-    QByteArray name = teil(a, 0, 16);
-    // A name holds only what Namen_Filter lets pass; a name that needs no change is kept byte for
-    // byte.
-    const QByteArray gelesen = Field::trimField(name);
-    const QByteArray gefiltert = CodePage::toCp1252(Hilfsroutinen::Namen_Filtern(CodePage::fromCp1252(gelesen)));
-    if (gefiltert != gelesen) {
-        name = gefiltert;
-        name.resize(16, ' ');
-    }
-    QByteArray s = name;
+    // The name is carried over as stored: the name filter is a rule for typing, not for what a
+    // file already holds (the locks know the user by this name).
+    QByteArray s = teil(a, 0, 16);
     s += QByteArray(15, ' ');                     // PbGruppeID
     s += teil(a, 31, 4);                          // Status
     s += teil(a, 35, 10);                         // Code
@@ -124,15 +133,15 @@ QByteArray aeAltNachAE(const QByteArray& a)
 void Dateien_Konvertieren(Kontext& k)
 {
     schritt(k, Benutzer_Alt1, "01", [&] {
-        return umsetzen(k, Benutzer_Alt1, Alt1_Laenge, Benutzer_Alt2, Alt2_Laenge, Benutzersaetze, alt1NachAlt2);
+        return umsetzen(k, Benutzer_Alt1, Alt1_Laenge, Benutzer_Alt2, Alt2_Laenge, Benutzersaetze, alt1NachAlt2, false);
     });
     schritt(k, Benutzer_Alt2, "02", [&] {
         return umsetzen(k, Benutzer_Alt2, Alt2_Laenge, QString::fromLatin1(Benutzersatz::Dateiname), Benutzersatz::Laenge,
-                        Benutzersaetze, alt2NachBenutzersatz);
+                        Benutzersaetze, alt2NachBenutzersatz, true);
     });
     schritt(k, AE_Alt, "03", [&] {
         return umsetzen(k, AE_Alt, AE_Alt_Laenge, QString::fromLatin1(AE_Einstellung::Dateiname), AE_Einstellung::Laenge,
-                        AE_Saetze, aeAltNachAE);
+                        AE_Saetze, aeAltNachAE, true);
     });
 }
 

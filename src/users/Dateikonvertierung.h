@@ -13,7 +13,10 @@ struct Kontext;
 //   3. the older unit file "DEVRSSISN.TSD" (12 bytes) into "T6WRSSISN.TSD" (241 bytes): records
 //      1 to 201 (kind, duration-off flag and opening duration; every other byte 0x00).
 // Each step replaces those records of its target (records beyond them stay), then deletes its
-// source and shows text 182 followed by " / Stp_01" ("02", "03"). The target is written whole at
+// source and shows text 182 followed by " / Stp_01" ("02", "03"). Steps 2 and 3 replace current
+// files: an existing one is first copied beside itself under its name followed by ".BAK" (the
+// next conversion overwrites that copy), and the message then names the copy (text 299). The
+// target is written whole at
 // once; the source is deleted only after its conversion was written completely, so a source that
 // could not be read or converted stays for the next start. A failure shows its number alone, then
 // the number followed by " - USER-Converter ERROR! -" and the file concerned.
@@ -22,6 +25,8 @@ namespace Dateikonvertierung {
 inline const QString Benutzer_Alt1 = QStringLiteral("BX10Y48WUI8.UZG");
 inline const QString Benutzer_Alt2 = QStringLiteral("BX08HAZJNT9.UZG");
 inline const QString AE_Alt = QStringLiteral("DEVRSSISN.TSD");
+// Appended to the name of a current file for its copy.
+inline const QString Sicherung = QStringLiteral(".BAK");
 
 constexpr int Alt1_Laenge = 262;
 constexpr int Alt2_Laenge = 276;

@@ -2,19 +2,27 @@
 
 #include "common/CellEditor.h"
 #include "common/CsvAusgabe.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
+#include "common/Grenzen.h"
+#include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
-#include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
+#include "common/Leerzeichen.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
+#include "common/Werkzeugleiste.h"
 #include "common/ZusatzTexte.h"
+#include "link/stations/KanalDiffDatei.h"
+#include "link/stations/KanalDiffRec.h"
+#include "locks/Tuereinstellung.h"
 #include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerliste.h"
 #include "users/Benutzerraster.h"
+#include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
 #include "users/Benutzerzustand.h"
@@ -23,6 +31,7 @@
 #include "users/Schluesselanlernen.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,22 +124,10 @@ QMenu* F5::menue(const QString& name) const
 
 void F5::toolbarAnlegen()
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_toolbar->setAutoFillBackground(true);
-    const char* tasten[] = {"Neu", "CSV-Print", "Speichern", "Suchen", "Aufsteigend sortieren", "Zurück"};
-    bool erste = true;
-    for (const char* t : tasten) {
-        if (!erste)
-            m_toolbar->addSeparator();
-        erste = false;
-        const QString key = QString::fromUtf8(t);
-        QAction* a = m_toolbar->addAction(key);
-        a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-    }
-    m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());
+    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
+                                        {QStringLiteral("Neu"), QStringLiteral("CSV-Print"), QStringLiteral("Speichern"),
+                                         QStringLiteral("Suchen"), QStringLiteral("Aufsteigend sortieren"), QStringLiteral("Zurück")},
+                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
 }
 
 void F5::editorenAnlegen()
@@ -147,12 +144,10 @@ void F5::editorenAnlegen()
     m_text2 = textfeld("Text2", 8);
     m_text2->setAlignment(Qt::AlignCenter);
     m_text7 = textfeld("Text7", 16);
-    // Pasted text keeps only what the keys' filters let pass.
-    connect(m_text1, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString f = Hilfsroutinen::Namen_Filtern(t);
-        if (f != t)
-            m_text1->setText(f);
-    });
+    // Pasted text keeps only what the keys' filters let pass, then what fits the file's field: the
+    // screen shows what is stored.
+    Eingabefilter::einrichten(*m_text1, Benutzersatz::Name.breite, Eingabefilter::namenZeichen);
+    Eingabefilter::einrichten(*m_text7, Benutzersatz::Bezeichnung.breite, Eingabefilter::cp1252Zeichen);
     connect(m_text2, &QLineEdit::textEdited, this, [this](const QString& t) {
         QString f;
         for (const QChar c : t) {
@@ -260,11 +255,13 @@ void F5::F5_FormLaden()
 
     m_label1->setText(m_k.text(27));
     m_label2->setText(m_k.text(44));
-    const std::pair<const char*, int> tooltips[] = {
-        {"Neu", 274}, {"Speichern", 120}, {"Suchen", 107}, {"Aufsteigend sortieren", 118}, {"Zurück", 119}};
-    for (const auto& [taste, text] : tooltips)
-        m_toolbar->findChild<QAction*>(QString::fromUtf8(taste))->setToolTip(m_k.text(text));
+    Werkzeugleiste::beschriften(*m_toolbar, m_k);
     Beschriften();
+
+    Dateipruefung::melden(m_k, {{Benutzerdatei::pfad(m_k.paths), Benutzersatz::Laenge, Benutzersatz::Slots},
+                                {m_k.paths.datFile(QString::fromLatin1(Tuereinstellung::Dateiname)), Tuereinstellung::Laenge, Grenzen::MaxSchlossAnz - 1},
+                                {m_k.paths.datFile(QString::fromLatin1(PbGruppe::Dateiname)), PbGruppe::Laenge, Zeitgruppen::Eintraege},
+                                {KanalDiffDatei::pfad(m_k.paths), KanalDiffRec::Laenge}});
 
     GridModel& m = raster();
     m.setRedraw(false);
@@ -272,7 +269,7 @@ void F5::F5_FormLaden()
     m_z.Text3.clear();
     m_z.Text4.clear();
     m_z.Benutzerfenster_Status = 1;
-    const int laenge = Benutzerraster::Schlossnamen_Laden(m, m_schlossnamen);
+    Benutzerraster::Schlossnamen_Laden(m, m_schlossnamen);
     m_z.Mark_Name = 1;
     m_kreuz->start();
     Benutzerraster::PbGruppen_Laden(m_k.paths, m_gruppen.PbGruppen);
@@ -283,14 +280,43 @@ void F5::F5_FormLaden()
         m.setRedraw(false);
     }
     Benutzerraster::EKey_Farben_Setzen(m, m_k.paths);
-    Benutzerraster::Namenszeile_Anpassen(m, laenge);
+    QFont acht = m_fgk4->font();
+    acht.setPointSize(8);
+    Benutzerraster::Namenszeile_Anpassen(m, Twips::fromPx(QFontMetrics(acht).lineSpacing()) + 1);
+    kopfzeileAnpassen();
     m.setRedraw(true);
 
     m_list1->hide();
     m_list1->clear();
-    m_list1->addItems(Benutzerraster::Gruppenliste(m_gruppen.PbGruppen));
+    // Each item shows its name without the field's trailing blanks and gives the cell the whole
+    // 40-character field, by which the save finds the group.
+    for (const QString& eintrag : Benutzerraster::Gruppenliste(m_gruppen.PbGruppen)) {
+        auto* item = new QListWidgetItem(Leerzeichen::rechts(eintrag), m_list1);
+        item->setData(Qt::UserRole, eintrag);
+    }
     m_list1->setCurrentRow(0);
     m_list2->setCurrentRow(0);
+}
+
+void F5::kopfzeileAnpassen()
+{
+    // The headers of columns 0 to 7 in the current language: a header wider than its column
+    // wraps, and the row is made as high as the wrapped header needs, so none is cut.
+    GridModel& m = raster();
+    const QFontMetrics fm(m_fgk4->font());
+    int hoehe = Twips::toPx(m.defaultRowHeight());
+    for (int c = Slot; c <= Finger; ++c) {
+        const QRect platz(0, 0, Twips::toPx(m.colWidth(c)) - 4, 1000);
+        hoehe = std::max(hoehe, fm.boundingRect(platz, Qt::AlignCenter | Qt::TextWordWrap, m.text(Kopfzeile, c)).height() + 4);
+    }
+    m.setRowHeight(Kopfzeile, Twips::fromPx(hoehe));
+}
+
+void F5::Ansicht_Auffrischen()
+{
+    m_z.Mark_Name = 1;
+    m_kreuz->start();
+    Benutzerraster::EKey_Farben_Setzen(raster(), m_k.paths);
 }
 
 void F5::Toolbar1_ButtonClick(const QString& schluessel)

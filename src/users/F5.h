@@ -42,8 +42,12 @@ public:
     ~F5() override;
 
     // F5_FormLaden: position, texts, lock names, groups, users and key colours read; the pointer
-    // cross started. Again after a search without a hit (unsaved edits are then lost).
+    // cross started. Only when the window opens: it reads the users anew.
     void F5_FormLaden();
+    // After a search or an E-Key synchronisation: the key colours from the channel file, the
+    // pointer cross and the freezing of the name column back. Nothing is read from the user file,
+    // so the operator's unsaved edits stay.
+    void Ansicht_Auffrischen();
     // The popups' captions from the text table (also at a change of language).
     void Beschriften();
 
@@ -93,6 +97,7 @@ private:
     void editorenAnlegen();
     void popupsAnlegen();
     void zurueck();
+    void kopfzeileAnpassen();
     void naechsteSpalte();
     void gridFreigeben();
     void listeOeffnen(CellEditor* editor, QListWidget* liste, int zellen, int hoeher);

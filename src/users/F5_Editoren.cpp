@@ -3,15 +3,18 @@
 
 #include "common/CellEditor.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
+#include "common/Listengroesse.h"
 #include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerspalten.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QVariant>
 
 using namespace Benutzerspalten;
 
@@ -21,6 +24,13 @@ namespace {
 QString startzeichen(int code)
 {
     return code > 0 ? QString(QChar(code)) : QString();
+}
+
+// What a list item writes into its cell: the text it stands for, when it shows it shortened.
+QString zellText(const QListWidgetItem* item)
+{
+    const QVariant ganz = item->data(Qt::UserRole);
+    return ganz.isValid() ? ganz.toString() : item->text();
 }
 
 void oeffnenMit(CellEditor* editor, QLineEdit* text, const QString& inhalt, bool mitTaste)
@@ -103,6 +113,7 @@ void F5::listeOeffnen(CellEditor* editor, QListWidget* liste, int zellen, int ho
     const QRect z = m_fgk4->cellRectTwips(m_editZeile, m_editSpalte);
     const int oben = m_fgk4->mouseRow() - m_fgk4->topRow() >= 18 ? z.y() - hoeher : z.y();
     editor->placeTwips(*m_fgk4, z.x(), oben, z.width() - 8, zellen * z.height());
+    Listengroesse::anpassen(*liste);
     editor->open();
     liste->setFocus();
 }
@@ -170,7 +181,7 @@ void F5::Liste_DblClick(QListWidget* liste)
         return;
     editor->close();
     if (const QListWidgetItem* item = liste->currentItem())
-        raster().setText(m_editZeile, m_editSpalte, item->text());
+        raster().setText(m_editZeile, m_editSpalte, zellText(item));
     naechsteSpalte();
     gridFreigeben();
 }
@@ -223,8 +234,8 @@ void F5::Text7_KeyPress(int& code)
     } else if (code == 13 || code == 9) {
         code = 0;
         Text7_DblClick();
-    } else if (m_text7->text().size() >= 16 && code != 8) {
-        code = 0;
+    } else if ((m_text7->text().size() >= 16 && code != 8) || (code >= 32 && !Eingabefilter::cp1252Zeichen(QChar(code)))) {
+        code = 0; // a character the user file cannot hold is not taken
     }
 }
 
@@ -266,7 +277,7 @@ void F5::Editoren_Uebernehmen()
         if (!editor->isOpen())
             continue;
         if (const QListWidgetItem* item = liste->currentItem())
-            m.setText(m_editZeile, m_editSpalte, item->text());
+            m.setText(m_editZeile, m_editSpalte, zellText(item));
         editor->close();
     }
     if (m_bezeichnungEditor->isOpen()) {

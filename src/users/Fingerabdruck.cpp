@@ -4,11 +4,15 @@
 #include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
+#include "common/Hilfsroutinen.h"
+#include "common/RecordFile.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/ZusatzTexte.h"
 #include "link/stations/Stationszustand.h"
 #include "users/Anlernanzeige.h"
+#include "users/Benutzerdatei.h"
+#include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
 #include "users/FsTemplatedatei.h"
@@ -136,6 +140,21 @@ int Fingerabdruck::FsSlot_Suchen()
     if (!m_raster)
         return 0;
     std::array<bool, 1000> belegt{};
+    // The saved user file first: a finger deleted in the table, or a table emptied by "Neu",
+    // keeps its template until the table is saved, and the locks may still be given it.
+    const QString datei = Benutzerdatei::pfad(m_k.paths);
+    if (Hilfsroutinen::Datei_Existiert(datei)) {
+        RecordFile gespeichert(Benutzersatz::Laenge);
+        if (!gespeichert.load(datei))
+            return 0; // which slots are taken cannot be known: none is given
+        for (int k = 1; k <= Benutzersatz::Slots; ++k) {
+            const QString t = CodePage::fromCp1252(Benutzersatz::lesen(gespeichert.record(k), Benutzersatz::Bezeichnung));
+            const int n = Leerzeichen::beide(t).startsWith(SlotText) ? zahl(Leerzeichen::beide(t).mid(9, 3)) : 0;
+            if (n > 0 && n < 1000)
+                belegt[size_t(n)] = true;
+        }
+    }
+    std::array<bool, 1000> imRaster{};
     for (int r = ErsteZeile; r <= LetzteZeile; ++r) {
         const QString t = Leerzeichen::beide(m_raster->text(r, Bezeichnung));
         if (!t.startsWith(SlotText))
@@ -143,8 +162,9 @@ int Fingerabdruck::FsSlot_Suchen()
         const int n = zahl(t.mid(9, 3));
         if (n <= 0 || n >= 1000)
             continue;
-        if (belegt[size_t(n)])
+        if (imRaster[size_t(n)])
             melden(SlotDoppelt);
+        imRaster[size_t(n)] = true;
         belegt[size_t(n)] = true;
     }
     for (int n = 1; n <= FsTemplatedatei::Slots; ++n)

@@ -37,8 +37,9 @@ public:
     // characters), or when the file cannot be written, the row is left as it was (and the
     // operator told).
     void Template_Speichern();
-    // FsSlot_Suchen: the lowest slot 1 to 250 that no user row shows in column 5; 0 when none.
-    // Two rows showing the same slot are reported.
+    // FsSlot_Suchen: the lowest slot 1 to 250 that neither the saved user file nor a row of the
+    // table holds in its designation; 0 when none (or when the saved file cannot be read). Two
+    // rows showing the same slot are reported.
     int FsSlot_Suchen();
 
     // The finger popup on row BenutzerZeile(1) (delete) or the current row (premium, standard).

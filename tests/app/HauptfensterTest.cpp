@@ -151,12 +151,13 @@ TEST(Hauptfenster, TheChooserSwitchesLanguageAndAShorterFileKeepsTheTextsPastIts
     QWidget* f15 = p.fenster("F15");
     ASSERT_TRUE(f15);
     EXPECT_FALSE(p.f2().isEnabled());
-    EXPECT_EQ(f15->pos(), QPoint(40, 50));
+    EXPECT_LE((f15->frameGeometry().center() - p.f2().frameGeometry().center()).manhattanLength(), 4);
+    // The four languages, whatever texts 121 to 124 hold.
     auto* combo = f15->findChild<QComboBox*>("Combo1");
     QStringList namen;
     for (int i = 0; i < combo->count(); ++i)
         namen << combo->itemText(i);
-    EXPECT_EQ(namen, QStringList({"D121", "D122", "D123", "D124"}));
+    EXPECT_EQ(namen, QStringList({"Deutsch", "English", "Francais", "Nederlands"}));
     EXPECT_EQ(combo->currentText(), "Deutsch");
 
     p.sprachwahl("English");
@@ -177,6 +178,45 @@ TEST(Hauptfenster, TheChooserSwitchesLanguageAndAShorterFileKeepsTheTextsPastIts
     q.starten();
     for (const char* key : {"Neu", "x1504", "Schaltuhr", "lock4", "PROG", "EYE", "Ende"})
         EXPECT_EQ(q.aktion(key)->toolTip(), p.aktion(key)->toolTip()) << key;
+}
+
+TEST(Hauptfenster, QtsOwnDialogTextsFollowTheLanguage)
+{
+    // The file dialog of the CSV exports speaks the program's language, not English.
+    const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    Programm p;
+    p.u.schreiben("DAT/EST7CSB29A.I_1", SettingsDeutsch);
+    p.starten();
+    EXPECT_EQ(abbrechen(), "Abbrechen");
+    for (const auto& [sprache, text] : {std::pair{"English", "Cancel"}, {"Francais", "Annuler"},
+                                        {"Nederlands", "Annuleren"}, {"Deutsch", "Abbrechen"}}) {
+        p.sprachwahl(QString::fromLatin1(sprache));
+        EXPECT_EQ(abbrechen(), QString::fromUtf8(text)) << sprache;
+    }
+    p.app.reset();
+    EXPECT_EQ(abbrechen(), "Cancel");
+}
+
+TEST(Hauptfenster, ASettingsFileNamingAMissingLanguageShowsTheGermanTexts)
+{
+    // Named in the settings but missing, or a damaged first line: the German texts, the operator
+    // told once (in German, the texts there are), and the settings name German from now on.
+    const std::pair<QByteArray, QString> faelle[] = {{"Klingon", "ZEV_Klingon.DAT"}, {"\x01/..", "ZEV_\x01/...DAT"}};
+    for (const auto& [name, datei] : faelle) {
+        Programm p;
+        p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        p.u.schreiben("ZEV_English.DAT", testSprachdatei(300, "E"));
+        p.u.schreiben("DAT/EST7CSB29A.I_1", name + "\r\n 1 \r\nUSB-PORT\r\n\r\n");
+        p.starten();
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D64\r\n" + p.u.k->paths.programFile(datei)}) << name.data();
+        EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "D116");
+        EXPECT_EQ(p.aktion("F2_Sprache")->text(), "D125");
+        EXPECT_EQ(p.u.k->einstellungen.Sprachname, "Deutsch");
+        // The way out: the chooser lists the four languages.
+        p.sprachwahl("English");
+        EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "E116");
+        EXPECT_EQ(p.u.dialogs.shown.size(), 1);
+    }
 }
 
 TEST(Hauptfenster, TheChooserSavesATypedNameAndKeepsTheTexts)
@@ -292,11 +332,11 @@ TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
     };
     Programm p;
     p.starten();
-    // The history viewer, the holiday calendars, the time switches, the guest timer, the radio
-    // channel, the port windows, the user window, the lock table and the transfer list are part of
-    // the program; the other windows are not there yet.
-    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "F2_Gasttimer", "Neu",
-                         "F2_Schnittstelle", "x1504", "lock4", "PROG"};
+    // The history viewer, the holiday calendars, the time switches, the guest timer, the guest
+    // cards, the radio channel, the port windows, the user window, the lock table and the transfer
+    // list are part of the program; the other windows are not there yet.
+    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "F2_Gasttimer", "GastCard",
+                         "Neu", "F2_Schnittstelle", "x1504", "lock4", "PROG"};
     for (const Fall& f : faelle)
         EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), da.contains(f.schluessel)) << f.schluessel;
     EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());

@@ -25,10 +25,12 @@ TEST(Info, AdapterVersionLine)
 TEST(Info, TheBoxShowsTheVersionsAndOpensTheSupportAddress)
 {
     TestUmgebung u;
-    u.k->fenster.setzen(QPoint(21, 43));
-    F1 f1(*u.k);
+    QWidget haupt;
+    haupt.setGeometry(100, 120, 1024, 768);
+    F1 f1(*u.k, haupt);
     f1.Form_Load();
-    EXPECT_EQ(f1.pos(), QPoint(21, 43));
+    // Centred over the main window, not at its menu bar.
+    EXPECT_EQ(f1.frameGeometry().center(), haupt.frameGeometry().center());
     EXPECT_EQ(f1.windowTitle(), "ZEV Wireless Software Velmoran");
     EXPECT_EQ(f1.findChild<QLabel*>("Label1")->text(), "ZEV 8173 SOFTWARE SYSTEM - Version 4.2c");
     EXPECT_EQ(f1.findChild<QLabel*>("Label3")->text(), "USB Wireless Adapter - VERSION 1.1");
@@ -44,6 +46,16 @@ TEST(Info, TheBoxShowsTheVersionsAndOpensTheSupportAddress)
     EXPECT_EQ(knopf->text(), "https://hilfe.example.org/zev?x=1");
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(u.shell.urls.last(), "https://hilfe.example.org/zev?x=1");
+
+    // It closes with Escape and with its own key.
+    QTest::keyClick(&f1, Qt::Key_Escape);
+    EXPECT_FALSE(f1.isVisible());
+    f1.show();
+    auto* ok = f1.findChild<QPushButton*>("Command2");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->text(), "OK");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(f1.isVisible());
 }
 
 TEST(Info, OnlyAWebAddressIsTakenFromTheSupportFile)

@@ -54,3 +54,21 @@ TEST(SprachDatei, LongFilesMissingFilesAndUnusableNames)
         EXPECT_TRUE(s[1].isEmpty());
     }
 }
+
+TEST(SprachDatei, HolidayKindsStayApartWithoutUsableTexts)
+{
+    // No file, empty lines 3 and 4, or both alike: the calendars still need two distinct names.
+    TestUmgebung u;
+    QByteArray leer = testSprachdatei(300, "L");
+    leer.replace("L3\r\nL4\r\n", "\r\n\r\n");
+    QByteArray gleich = testSprachdatei(300, "G");
+    gleich.replace("G4\r\n", "G3\r\n");
+    u.schreiben("ZEV_Leer.DAT", leer);
+    u.schreiben("ZEV_Gleich.DAT", gleich);
+    for (const QByteArray& name : {QByteArray("Fehlt"), QByteArray("Leer"), QByteArray("Gleich")}) {
+        Sprachtexte t;
+        SprachDatei::laden(u.k->paths, name, t);
+        EXPECT_EQ(t.FeiertagTyp[0], "Einzelfeiertage") << name.constData();
+        EXPECT_EQ(t.FeiertagTyp[1], "Perm. Feiertage") << name.constData();
+    }
+}

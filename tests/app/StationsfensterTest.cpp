@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -194,6 +195,51 @@ TEST(Stationsfenster, TheListFileShowsWhichStationsArePresent)
     EXPECT_EQ(p.zeile(3), "3|5/5/5/5/5/      |Lager|5 |2");
     EXPECT_EQ(p.zeile(4), "|                |                    ||0");
     EXPECT_FALSE(p.grid().cellBackColor(4, 2).isValid());
+}
+
+TEST(Stationsfenster, ASearchThatFindsNoStationSaysSo)
+{
+    // No adapter plugged in: the opening's own scan says nothing, the scan button and the ticked
+    // box do (text 294); so does an adapter whose station does not answer.
+    {
+        Programm p("RESET", 1);
+        p.starten();
+        p.oeffnen();
+        p.check().click();
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D74"});
+        EXPECT_EQ(p.u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+        QTest::mouseClick(p.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"D74", "D74"}));
+
+        Funksimulator& stumm = p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+        stumm.eingreifen({SimEingriff::Art::Schweigen, 108, 0, SimEingriff::Immer});
+        p.check().click();
+        p.check().click();
+        EXPECT_EQ(p.u.dialogs.texts().size(), 3);
+        EXPECT_EQ(p.zeile(1), "|                |                    ||0");
+    }
+    // A station that answers: the button is quiet.
+    Programm q("SET", 1);
+    q.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    q.starten();
+    q.oeffnen();
+    QTest::mouseClick(q.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    EXPECT_TRUE(q.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(q.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+}
+
+TEST(Stationsfenster, AStationListOfAWrongLengthIsToldWhenTheWindowOpens)
+{
+    Programm p("RESET", 1);
+    const QByteArray liste = satz("1/2/30/4/255/", "VODAREVOVIV", "3") + LeererSatz;
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
+    p.starten();
+    p.oeffnen();
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D79\r\n" + p.u.k->paths.datFile("COMSETUPADAPTER.ADP")});
+    EXPECT_EQ(p.zeile(1), "|1/2/30/4/255/   |VODAREVOVIV         |3 |1");
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Zurück");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
 }
 
 TEST(Stationsfenster, APortChosenByHandIsSaved)
@@ -414,6 +460,16 @@ TEST(Stationsfenster, AStationIsRenamedByRadio)
     EXPECT_EQ(liste.mid(65, 65), satz("200/201/202/203/", " Neu", "4"));
     EXPECT_EQ(liste.mid(130, 65), satz("7/7/7/7/7/", "Kellerraum", "6"));
     EXPECT_EQ(liste.mid(195, 65), satz("8/8/8/8/8/", "Werkstatt", "xx"));
+
+    // A pasted name keeps what Windows-1252 holds and is then cut to the field's 20 characters:
+    // the list file stores what the screen shows.
+    p.doppelklick(3, 2);
+    QApplication::clipboard()->setText(QString::fromUtf8("Keller Ω→ Süd 漢 Nebengebäude"));
+    QTest::keySequence(&p.editor(), QKeySequence::Paste);
+    EXPECT_EQ(p.editor().text(), QString::fromUtf8("Keller  Süd  Nebenge"));
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    p.taste("Speichern");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP").mid(130, 65), satz("7/7/7/7/7/", "Keller  S\xfc" "d  Nebenge", "6"));
 }
 
 TEST(Stationsfenster, ThePopupOpensTheSystemsViewOfTheSerialAdapters)

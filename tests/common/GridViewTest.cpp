@@ -1,3 +1,4 @@
+#include "common/GridDelegate.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Twips.h"
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -325,4 +327,45 @@ TEST_F(GridViewTest, TheSelectedBlockIsDrawnHighlightedAndClearedWhenTheCursorMo
     QApplication::processEvents();
     EXPECT_EQ(pixel(centre(7, 5)), QColor(0, 160, 0));
     EXPECT_EQ(pixel(centre(8, 6)), QColor(Qt::white));
+}
+
+TEST(GridDelegate, ATextTheCellCannotHoldEndsInAnEllipsisAndItsTooltipShowsItWhole)
+{
+    GridModel m;
+    m.setSize(3, 3);
+    m.setWordWrap(true);
+    QWidget schrift;
+    GridDelegate d(m, schrift, nullptr);
+    const QRect zelle(0, 0, 80, 22);
+    const QFont& f = schrift.font();
+
+    // Too long for the cell, wrapped or not: one line, shortened, never cut at the edge.
+    m.setText(1, 1, QString::fromUtf8("#4-ID#3:2:3:4:5:6:7:8:9:10"));
+    GridDelegate::Text t = d.text(1, 1, zelle, f);
+    EXPECT_TRUE(t.cut);
+    EXPECT_TRUE(t.shown.endsWith(QChar(0x2026)));
+    EXPECT_FALSE(t.flags & Qt::TextWordWrap);
+    EXPECT_LE(QFontMetrics(f).horizontalAdvance(t.shown), t.rect.width());
+    // What fits stays, without the trailing blanks a padded field brings; lines of their own
+    // (the lock names of the user grid) are left to the row's height.
+    m.setText(1, 1, QStringLiteral("Tor") + QString(37, ' '));
+    t = d.text(1, 1, zelle, f);
+    EXPECT_FALSE(t.cut);
+    EXPECT_EQ(t.shown, "Tor");
+    m.setText(1, 2, QStringLiteral("T\r\n\xfc\r\nr\r\n\r\n\r\n1"));
+    EXPECT_FALSE(d.text(1, 2, zelle, f).cut);
+
+    // The tooltip of a shortened cell shows it whole.
+    GridView view;
+    view.gridModel().setSize(3, 3);
+    view.gridModel().setColWidth(1, 900);
+    view.gridModel().setText(1, 1, QString::fromUtf8("Spätschicht Lager Süd und Hof"));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QRect r = view.cellRect(1, 1);
+    QWidget* ziel = view.childAt(r.center());
+    ASSERT_TRUE(ziel);
+    QHelpEvent hilfe(QEvent::ToolTip, ziel->mapFrom(&view, r.center()), view.mapToGlobal(r.center()));
+    QApplication::sendEvent(ziel, &hilfe);
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Spätschicht Lager Süd und Hof"));
 }

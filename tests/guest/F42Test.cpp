@@ -6,6 +6,7 @@
 #include "common/GridView.h"
 #include "guest/F42.h"
 #include "support/Fakes.h"
+#include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
 
 #include "Gasttestdaten.h"
@@ -114,6 +115,9 @@ TEST(F42, TheFirstOpeningInAnEmptyFolderWritesTheOffsetsAndShowsTheDefaults)
     EXPECT_EQ(QDir(u.dir() + "/DAT").entryList(QDir::Files), QStringList{"T4OFFSETGST.FST"});
     EXPECT_FALSE(w.f->findChild<QAction*>("Neu")->isEnabled());
     EXPECT_FALSE(w.f->findChild<QAction*>(QString::fromUtf8("Öffnen"))->isEnabled());
+    // The keys show pictures and the language's tooltips, no German key names.
+    for (const QString& taste : toolbarTasten(*w.f))
+        EXPECT_TRUE(taste.contains(": picture, '',")) << taste.toStdString();
 }
 
 TEST(F42, TimeSlotsAndTheSelectionComeFromTheirFiles)

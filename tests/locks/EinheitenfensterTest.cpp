@@ -40,7 +40,10 @@ struct Einheitenfenster {
             zurueck = std::move(z);
         };
         if (mitCodewechsel)
-            w.f17 = [this] { ++f17; };
+            w.f17 = [this](std::function<void()> z) {
+                ++f17;
+                codeZurueck = std::move(z);
+            };
         u.k->einstellungen.Funkkanal = "1";
     }
     ~Einheitenfenster()
@@ -90,6 +93,7 @@ struct Einheitenfenster {
     int f11 = 0;
     int f17 = 0;
     std::function<void()> zurueck;
+    std::function<void()> codeZurueck;
 };
 
 } // namespace
@@ -274,6 +278,9 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     EXPECT_EQ(t.w.rahmen.Zieladresse, (std::array<quint8, 4>{1, 0x60, 0, 5}));
     EXPECT_EQ(t.w.auftrag.Sende_Kanal, 1); // no channel known yet
     EXPECT_EQ(t.w.auftrag.AufrufFenster, "F20");
+    EXPECT_FALSE(f.isEnabled()); // until the code-change window gives it back
+    t.codeZurueck();
+    EXPECT_TRUE(f.isEnabled());
 
     // A unit found by a keypad search started on row 4: the unit selection takes the place of
     // the window, and its OK puts the keypad into row 4 with its channel.
@@ -294,6 +301,7 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     ASSERT_TRUE(warten([&] { return t.f17 == 2; }));
     EXPECT_EQ(t.w.rahmen.Zieladresse, (std::array<quint8, 4>{1, 0x60, 0, 9}));
     EXPECT_EQ(t.w.auftrag.Sende_Kanal, 9);
+    t.codeZurueck();
 
     // A serial of neither range: "Wrong Modul", and only the type of the search's row.
     t.u.dialogs.shown.clear();

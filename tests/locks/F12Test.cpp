@@ -2,6 +2,7 @@
 // the edit lock, option toggles, the popups, saving, reloading, leaving and the CSV export.
 #include "common/GridHighlight.h"
 #include "locks/SchlossGitter.h"
+#include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
 
 #include "Schlossfenster.h"
@@ -33,7 +34,7 @@ QMenu* offenesMenue(F12& f, const char* name)
 TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
 {
     TestUmgebung u;
-    u.schreiben(Liste, tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
     Schlossfenster w(u);
     u.k->fenster.setzen(QPoint(40, 50));
     w.oeffnen();
@@ -47,8 +48,10 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(w.g().text(200, Nummer), " 200");
     EXPECT_EQ(w.g().text(1, SerienNr), "0B .4A .00 .01 ");
     EXPECT_EQ(w.g().colWidth(StationName), 0); // no station scan yet
-    EXPECT_EQ(w.aktion("Neu")->toolTip(), "T274");
-    EXPECT_EQ(w.aktion("Initial")->toolTip(), "T236");
+    // The keys show pictures and the language's tooltips, no German key names.
+    EXPECT_EQ(toolbarTasten(*w.f), QStringList({"Neu: picture, '', T274", "Initial: picture, '', T236",
+                                                "CSV-Print: picture, '', T25", "Speichern: picture, '', T120",
+                                                QString::fromUtf8("Zurück: picture, '', T119")}));
     EXPECT_EQ(w.aktion("F12_delete")->text(), "T127");
     EXPECT_EQ(w.aktion("SNA_save")->text(), "T149");
     EXPECT_EQ(w.aktion("SNA_Input")->text(), "T150");
@@ -77,7 +80,59 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(u.dialogs.shown[0].title, "T89");
     EXPECT_EQ(u.dialogs.shown[0].text, "T60");
     EXPECT_FALSE(w.f->isVisible());
-    EXPECT_EQ(u.lesen(Liste), tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+}
+
+TEST(F12, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
+{
+    // The lock list with five locks and a priority file cut inside a record: read as far as they
+    // go, named in one message when the table opens, left as they are unless the operator saves.
+    TestUmgebung u;
+    const QByteArray liste = tuer("Nordtor", "", "0B 4A 00 01 ", "XXXXX").repeated(5);
+    u.schreiben(Liste, liste);
+    u.schreiben("DAT/CPRT88X3FDA.PRT", "5  333333333" "4  33");
+    Schlossfenster w(u);
+    w.oeffnen();
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("C64UX12H3D.EZG") + "\r\n" +
+                                             u.k->paths.datFile("CPRT88X3FDA.PRT")});
+    EXPECT_EQ(w.g().text(5, Name), "Nordtor");
+    EXPECT_EQ(w.g().text(1, Prioritaet), "5");
+    zelleKlicken(w.grid(), 1, Opt1);
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.taste("Zurück");
+    EXPECT_EQ(u.lesen(Liste), liste);
+    EXPECT_EQ(u.lesen("DAT/CPRT88X3FDA.PRT"), "5  333333333" "4  33");
+}
+
+TEST(F12, TheDesktopsCloseSavesWhatTheOpenEditorsHold)
+{
+    // Closed by the desktop while a box is open, "Yes" to the question: the lock is saved with
+    // what the operator typed, not with the box's emptied cell.
+    struct Fall {
+        int spalte;
+        const char* tasten;
+        QByteArray feld; // the record's bytes 0..19 (name) or 28..39 (serial)
+    };
+    const Fall faelle[] = {
+        {Name, "Hoftor", QByteArray("Hoftor").leftJustified(20, '\0')},
+        {SerienNr, "0B4A0012", "0B 4A 00 12 "},
+    };
+    for (const Fall& f : faelle) {
+        TestUmgebung u;
+        u.schreiben(Liste, aufgefuellt(tuer("", "", "", "XXXXX"), 45));
+        Schlossfenster w(u);
+        w.oeffnen();
+        w.tasteAufZelle(1, f.spalte, f.tasten[0]);
+        for (const char* c = f.tasten + 1; *c; ++c) {
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(QApplication::focusWidget())) << f.spalte;
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        }
+        w.f->close();
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+        EXPECT_FALSE(w.f->isVisible());
+        const QByteArray satz = satzAus(u.lesen(Liste), 45, 1);
+        EXPECT_EQ(f.spalte == Name ? satz.left(20) : satz.mid(28, 12), f.feld) << f.spalte;
+    }
 }
 
 TEST(F12, TheNameEditorTakesOnlyNameCharactersAndRefusesNamesOfOtherLocks)
@@ -246,10 +301,10 @@ TEST(F12, TheSerialBoxesTakeHexadecimalBytesAndSetTheEmiPicture)
 TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
 {
     TestUmgebung u;
-    u.schreiben("DAT/TIMGRP44T8_S.SBS", felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}));
-    u.schreiben("DAT/T4OFFSETGST.FST", felder({{"Abend", 20}, {"", 10}, {"OFST0x01", 8}}));
-    u.schreiben("DAT/COMSETUPADAPTER.ADP", felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'));
-    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "") + tuer("B", "", "01 D0 00 01 ", ""));
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", aufgefuellt(felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}), 66, 8, '\0'));
+    u.schreiben("DAT/T4OFFSETGST.FST", aufgefuellt(felder({{"Abend", 20}, {"", 10}, {"OFST0x01", 8}}), 38, 4));
+    u.schreiben("DAT/COMSETUPADAPTER.ADP", aufgefuellt(felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'), 65, 20, '\0'));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "") + tuer("B", "", "01 D0 00 01 ", ""), 45));
     Schlossfenster w(u);
     w.stationen.Stationen_Anzahl = 2;
     w.oeffnen();
@@ -377,7 +432,7 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
 {
     TestUmgebung u;
     u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
-    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "XXXXX").repeated(4));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX").repeated(4), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X Y ");
     Schlossfenster w(u);
     w.oeffnen();
@@ -469,7 +524,7 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
 TEST(F12, NeuInitialAndASaveThatFails)
 {
     TestUmgebung u;
-    u.schreiben(Liste, tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X");
     u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
     Schlossfenster w(u);
@@ -499,7 +554,7 @@ TEST(F12, NeuInitialAndASaveThatFails)
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Zurück");
     EXPECT_FALSE(w.f->isVisible());
-    EXPECT_EQ(u.lesen(Liste), tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+    EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
 
     // A file that cannot be written: reported with text 283 and its path, the changed flag kept,
     // and "Zurück" with Yes keeps the window open with its changes.
@@ -528,7 +583,7 @@ TEST(F12, NeuInitialAndASaveThatFails)
 TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
 {
     TestUmgebung u;
-    u.schreiben(Liste, tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"));
+    u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X");
     Schlossfenster w(u);
     w.oeffnen();

@@ -46,6 +46,14 @@ inline QByteArray tuer(const QByteArray& name, const QByteArray& offset, const Q
     return n + offset.leftJustified(8, ' ') + sn.leftJustified(12, ' ') + opt.leftJustified(5, ' ');
 }
 
+// A whole file as the program writes it: the records given, then `fuell` up to `anzahl` records
+// (the lock list and the other per-lock files hold 200, the lock time groups 8, the guest offsets
+// 4, the station list 20).
+inline QByteArray aufgefuellt(const QByteArray& saetze, int laenge, int anzahl = 200, char fuell = ' ')
+{
+    return saetze + QByteArray(qMax(0, anzahl * laenge - int(saetze.size())), fuell);
+}
+
 // Row k of a radio scan's unit table (channel k + 1) as the scans fill it: address, signal value,
 // type code, state.
 inline void scanZeile(EinheitTabelle& t, int k, std::array<quint8, 4> adresse, qint8 signal, quint8 typ, quint8 zustand)

@@ -1,4 +1,5 @@
-// The serial text of a lock: its groups and parts, the edit lock of the guest and group
+// The serial text of a lock: its groups and parts, read from a record and as the bytes a frame
+// carries, the edit lock of the guest and group
 // columns, the EMI range of a typed serial, and the key filter of the serial editors.
 #include "locks/Seriennummer.h"
 
@@ -17,6 +18,33 @@ TEST(Seriennummer, GroupsAndParts)
     QByteArray satz("[............]");
     Seriennummer::felderSchreiben(satz, 1, {"0B", "4.5", "ABCD", ""});
     EXPECT_EQ(satz, "[0B 4.5ABC   ]");
+}
+
+TEST(Seriennummer, FromARecordAndAsBytes)
+{
+    const QByteArray satz = "xx0B 4A    01 yy";
+    EXPECT_EQ(Seriennummer::ausSatz(satz, 2), "0B .4A .   .01 ");
+    EXPECT_FALSE(Seriennummer::gruppeLeer(satz, 2, 1));
+    EXPECT_TRUE(Seriennummer::gruppeLeer(satz, 2, 3));
+    EXPECT_TRUE(Seriennummer::gruppeLeer(QByteArray(4, '\0'), 0, 1)); // past the end of a file
+    // A damaged group ends at its own NUL or dot and leaves the others in place.
+    const QByteArray schaden("0B\0" "4A." ".  01 ", 12);
+    EXPECT_EQ(Seriennummer::ausSatz(schaden, 0), "0B.4A..01 ");
+    EXPECT_TRUE(Seriennummer::gruppeLeer(schaden, 0, 3));
+
+    using B = std::array<uint8_t, 4>;
+    const std::pair<const char*, std::optional<B>> faelle[] = {
+        {"1A.00.3F.07", B{0x1A, 0x00, 0x3F, 0x07}},
+        {"1A .02 .00 .0b ", B{0x1A, 0x02, 0x00, 0x0B}},
+        {"1A", B{0x1A, 0, 0, 0}},          // missing groups read 0
+        {"1A.   .3F.", B{0x1A, 0, 0x3F, 0}}, // so do empty ones
+        {"", std::nullopt},
+        {"   .   .   .   ", std::nullopt}, // no group at all
+        {"ZZ.00.00.00", std::nullopt},
+        {"1FF.00.00.00", std::nullopt},     // more than a byte
+    };
+    for (const auto& [text, bytes] : faelle)
+        EXPECT_EQ(Seriennummer::bytes(QString::fromLatin1(text)), bytes) << text;
 }
 
 TEST(Seriennummer, TheEditLockCoversOneRangeOfCompleteSerials)

@@ -102,8 +102,13 @@ TEST(Einheitenlernen, ALockAndItsKeypadLearnedByRadioAndProgrammed)
     F19& tasten = *v.auswahl();
     EXPECT_EQ(tasten.grid().gridModel().text(3, 1), "01.60.00.05");
     EXPECT_EQ(tasten.grid().gridModel().text(3, 2), "T157");
+    // Taken, the keypad's code change is offered; not now.
+    p.u.dialogs.shown.clear();
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
     QTest::mouseClick(tasten.findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(warten([&] { return !p.u.dialogs.shown.isEmpty(); }));
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T202"});
     EXPECT_TRUE(f20.isEnabled());
     EXPECT_EQ(raster.gridModel().text(1, Zusatzeinheiten::SerienNr), "01.60.00.05");
     EXPECT_EQ(raster.gridModel().text(1, Zusatzeinheiten::Kanal), "3");

@@ -65,7 +65,7 @@ TEST(Transferliste, RowsDeadCellsAndStationColumns)
         EXPECT_EQ(g.text(1, Opt1), "X");
         EXPECT_EQ(g.text(1, Opt5), "X");
         EXPECT_EQ(g.cellPicture(1, Programmieren), BildProgrammieren);
-        EXPECT_EQ(g.cellPicture(1, Codewechsel), BildCodewechselAus);
+        EXPECT_EQ(g.cellPicture(1, Codewechsel), BildCodewechsel);
         // Lock 2 lacks a part of its address, so do the records past the file's end: no address,
         // dead job cells.
         for (int zeile : {2, 200}) {
@@ -123,7 +123,7 @@ TEST(Transferliste, MarksAndClicksThatStartNothing)
     p.klicken(1, Marke);
     EXPECT_EQ(p.g().text(1, Marke), " ");
     for (auto [zeile, spalte] : {std::pair{2, Marke}, {3, Marke}, {2, Programmieren}, {2, Lesen}, {1, Name}, {1, Adresse},
-                                 {1, Codewechsel}}) {
+                                 {2, Codewechsel}}) {
         const QString marke = p.g().text(zeile, Marke);
         p.klicken(zeile, spalte);
         EXPECT_EQ(p.g().text(zeile, Marke), marke) << zeile << "," << spalte;

@@ -1,5 +1,6 @@
 // The holiday calendars F3 and F10 driven offscreen: dates picked in the calendar, the type
 // column, clearing rows, saving, exporting and leaving.
+#include "app/SprachDatei.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "support/Fakes.h"
@@ -26,9 +27,11 @@ using Art = Kalendertabelle::Art;
 const QString Datei = QStringLiteral("DAT/KL10X49WTTI.CZG");
 
 struct Fenster {
-    explicit Fenster(TestUmgebung& u, Art art) : u(u)
+    // `texte`: the screen texts of a German installation, else those the test has loaded.
+    explicit Fenster(TestUmgebung& u, Art art, bool texte = true) : u(u)
     {
-        zeitprogrammTexte(*u.k);
+        if (texte)
+            zeitprogrammTexte(*u.k);
         oeffnen(art);
     }
     void oeffnen(Art art)
@@ -55,13 +58,33 @@ struct Fenster {
 
 } // namespace
 
+TEST(Kalenderfenster, AHolidayFileOfAWrongLengthIsReadAndToldOnEveryOpening)
+{
+    // Two records and a cut one: both calendars read what is there and say so when they open.
+    for (Art art : {Art::Einzel, Art::Perm}) {
+        TestUmgebung u;
+        const QByteArray kaputt = QByteArray("24.12.203026.12.20300") + QByteArray(21, ' ') + "01.0";
+        u.schreiben(Datei, kaputt);
+        Fenster w(u, art);
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("KL10X49WTTI.CZG")});
+        if (art == Art::Einzel) {
+            EXPECT_EQ(w.grid().text(1, 1), "24.12.2030");
+        }
+        w.taste(QString::fromUtf8("Zurück"));
+        EXPECT_EQ(u.lesen(Datei), kaputt);
+    }
+}
+
 TEST(Kalenderfenster, F3TakesDatesIntoTheCellThatOpenedTheCalendarAndChecksItsRow)
 {
     TestUmgebung u;
+    u.k->einstellungen.setSprache(QStringLiteral("Francais"));
     Fenster w(u, Art::Einzel);
     EXPECT_EQ(w.f->objectName(), "F3");
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_FALSE(w.kalender()->isVisible());
+    // The calendar names months and days in the screen language.
+    EXPECT_EQ(w.kalender()->locale().language(), QLocale::French);
 
     w.datum(1, 1, QDate(2026, 5, 10));
     EXPECT_TRUE(w.f->geaendert());
@@ -131,6 +154,18 @@ TEST(Kalenderfenster, F3TypeCellTogglesOrOpensTheTypeList)
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_EQ(u.lesen(Datei), feiertag("01.07.2026", "02.07.2026", "0") + feiertag("24.12.2026", "26.12.2026", "1") +
                                   QByteArray(21, ' ').repeated(18));
+}
+
+TEST(Kalenderfenster, WithoutALanguageFileSavingKeepsEveryHolidayAndItsKind)
+{
+    TestUmgebung u;
+    const QByteArray datei = feiertag("01.05.2027", "01.05.2027", "0") + feiertag("24.12.2026", "26.12.2026", "1") +
+                             QByteArray(21, ' ').repeated(19);
+    u.schreiben(Datei, datei);
+    SprachDatei::laden(u.k->paths, "Deutsch", u.k->texte); // there is none
+    Fenster w(u, Art::Einzel, false);
+    w.taste("Speichern");
+    EXPECT_EQ(u.lesen(Datei), datei);
 }
 
 TEST(Kalenderfenster, F10TakesDayAndMonthAndLeavesTheTypeToTheProgram)

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 
@@ -244,6 +245,48 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     EXPECT_EQ(datei.mid(4 * 71 + 56, 15), QByteArray("PB_826009691").leftJustified(15, ' '));
 }
 
+TEST(Schaltuhrfenster, ASlotOrGroupFileOfAWrongLengthIsToldWhenTheSwitchOpens)
+{
+    // A slot file cut inside record 16 and a group file of five records: named in one message.
+    TestUmgebung u;
+    const QByteArray zeitfenster = (QByteArray(1, '\x08') + "07:0018:00").repeated(15) + "XX";
+    u.schreiben(Slotdatei, zeitfenster);
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", QByteArray(5 * 66, ' '));
+    Fenster w(u, Schaltuhrart::Schloss);
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG") + "\r\n" +
+                                             u.k->paths.datFile("TIMGRP44T8_S.SBS")});
+    EXPECT_EQ(w.zeiten().text(1, 2), "07:00");
+    w.f->close();
+    EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
+}
+
+TEST(Schaltuhrfenster, AGroupNameHoldsOnlyWhatTheGroupFileKeeps)
+{
+    // Pasted into either switch's name editor: what Windows-1252 cannot hold is refused, then
+    // the name is cut to the file's 40 characters; the file stores what the screen shows.
+    const struct {
+        const Schaltuhrart& art;
+        int zeile;
+        const char* datei;
+        int laenge;
+    } faelle[] = {{Schaltuhrart::Person, 3, "DAT/TIMGRP33T7.PBG", 71}, {Schaltuhrart::Schloss, 1, "DAT/TIMGRP44T8_S.SBS", 66}};
+    for (const auto& f : faelle) {
+        TestUmgebung u;
+        Fenster w(u, f.art);
+        QLineEdit* t = w.text2();
+        zelleDoppelklicken(w.fgk3(), f.zeile, 1);
+        ASSERT_TRUE(t->isVisible());
+        QApplication::clipboard()->setText(QString::fromUtf8("Frühschicht Ω Süd \u2192 漢字 Büro, Lager und Werkstatt Ost"));
+        QTest::keySequence(t, QKeySequence::Paste);
+        const QString erwartet = QString::fromUtf8("Frühschicht  Süd   Büro, Lager und Werks");
+        EXPECT_EQ(t->text(), erwartet);
+        QTest::keyClick(t, Qt::Key_Return);
+        EXPECT_EQ(w.gruppenZeilen().text(f.zeile, 1), erwartet);
+        w.taste("Speichern");
+        EXPECT_EQ(u.lesen(f.datei).mid((f.zeile - 1) * f.laenge + 3, 40), erwartet.toLatin1());
+    }
+}
+
 TEST(Schaltuhrfenster, TheSlotCheckListRefusesOffSlotsAndSetsTheMask)
 {
     TestUmgebung u;
@@ -261,6 +304,17 @@ TEST(Schaltuhrfenster, TheSlotCheckListRefusesOffSlotsAndSetsTheMask)
     ASSERT_EQ(liste->count(), 10);
     EXPECT_EQ(liste->item(3)->text(), "Num.4 :  Freitag [ 00:00 - 00:00 ] ");
     EXPECT_EQ(liste->currentRow(), 1);
+    liste->item(0)->setCheckState(Qt::Checked);
+    // Every entry shows whole, the longest day text ("Montag - Sonntag") with its times too.
+    w.f->tabelle().tagWaehlen(7, 10);
+    QTest::keyClick(liste, Qt::Key_Escape);
+    zelleDoppelklicken(w.fgk3(), 3, 2);
+    for (int i = 0; i < liste->count(); ++i) {
+        const QRect zeile = liste->visualItemRect(liste->item(i));
+        const int kasten = liste->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        EXPECT_GE(liste->viewport()->width(), zeile.left() + kasten + liste->fontMetrics().horizontalAdvance(liste->item(i)->text())) << i;
+        EXPECT_LE(zeile.bottom(), liste->viewport()->height()) << i;
+    }
     liste->item(0)->setCheckState(Qt::Checked);
     liste->item(1)->setCheckState(Qt::Checked); // off
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T175"});

@@ -5,6 +5,7 @@
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
+#include "support/Fenster.h"
 #include "timeprog/Zeitprogramme.h"
 #include "timeprog/Zeitprogrammfenster.h"
 
@@ -14,6 +15,8 @@
 TEST(Zeitprogramme, PopupItemsOpenTheWindowsAndBackShowsTheMainWindow)
 {
     TestUmgebung u;
+    u.schreiben("ZEV_English.DAT", testSprachdatei(300, "E"));
+    u.schreiben("DAT/EST7CSB29A.I_1", "English\r\n 1 \r\nUSB-PORT\r\n\r\n");
     FakeSerialLink port;
     FakePortRegister portRegister;
     auto app = std::make_unique<Anwendung>(*u.k, port, portRegister);
@@ -39,6 +42,12 @@ TEST(Zeitprogramme, PopupItemsOpenTheWindowsAndBackShowsTheMainWindow)
         EXPECT_TRUE(w->isVisible());
         EXPECT_FALSE(f2.isVisible());
         EXPECT_EQ(w->pos(), f2.pos());
+        // Pictures with the language's tooltips, no German key names; "Neu", which does nothing
+        // here, visibly disabled.
+        EXPECT_EQ(toolbarTasten(*w), QStringList({"Neu: picture, '', E274", "CSV-Print: picture, '', E25",
+                                                  "Speichern: picture, '', E120", QString::fromUtf8("Zurück: picture, '', E119")}))
+            << eintrag;
+        EXPECT_FALSE(w->findChild<QAction*>(QStringLiteral("Neu"))->isEnabled());
 
         w->Toolbar1_ButtonClick(QStringLiteral("Zurück"));
         EXPECT_TRUE(f2.isVisible()) << eintrag;

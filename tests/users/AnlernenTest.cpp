@@ -15,8 +15,10 @@
 #include "users/Schluesselanlernen.h"
 
 #include "Benutzerumgebung.h"
+#include "support/Gitterbedienung.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -38,8 +40,8 @@ struct Anlernen : Benutzerumgebung {
     {
         u.k->einstellungen.setFunkkanalZahl(7);
         u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Hof"}}));
-        u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "XF") + benutzer("Bert") +
-                                               benutzer("Carl", "#1-ID#9:9:9:9:9:9:9:9:9:9", "", "F"));
+        u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "XF") + benutzer("Bert") +
+                                               benutzer("Carl", "#1-ID#9:9:9:9:9:9:9:9:9:9", "", "F")));
         u.schreiben(Kanaldatei, kanalsatz("5", "7", "1") + kanalsatz("5", "7", "1") + kanalsatz("7", "7", "0"));
         oeffnen();
     }
@@ -159,7 +161,8 @@ TEST(Anlernen, RadioKeyRequestsChannelModeStationAndCancel)
 TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
 {
     Anlernen a;
-    // Synchronise: the key of Anna (slot 1) is marked synchronised, text 169, the window reloaded.
+    // Synchronise: the key of Anna (slot 1) is marked synchronised, text 169, its cell black; the
+    // answer, which may come at any moment, leaves the operator's unsaved edits alone.
     a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
     a.m().setText(5, Name, "unsaved");
     a.eintrag("key_synchron");
@@ -167,7 +170,7 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     EXPECT_EQ(a.u.dialogs.shown.last().title, "INFO");
     EXPECT_EQ(a.kanal(1), kanalsatz("7", "7", "0"));
     EXPECT_EQ(a.kanal(2), kanalsatz("5", "7", "1"));
-    EXPECT_EQ(a.m().text(5, Name), ""); // reloaded from the file
+    EXPECT_EQ(a.m().text(5, Name), "unsaved");
     EXPECT_EQ(a.app->benutzerzustand().Text6, "1 : 2 : 3 : 4 ");
     EXPECT_EQ(a.m().cellForeColor(2, Schluessel), QColor(0, 0, 0));
 
@@ -180,13 +183,18 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     EXPECT_EQ(a.m().cellBackColor(2, Schluessel), QColor(255, 255, 0));
     EXPECT_EQ(a.m().currentRow(), 2);
 
-    // A key nobody holds: no message, the window reloaded.
+    // A key nobody holds: no message, the edits still there, the key colours as the channel file
+    // has them.
     a.u.dialogs.shown.clear();
-    a.m().setText(5, Name, "unsaved");
+    a.m().setText(6, Name, "also unsaved");
+    a.m().setCellForeColor(3, Schluessel, QColor(0, 0, 0));
     a.sim.station().ekey = SimStation::EKey{{9, 9, 9, 9}, {}};
     a.eintrag("key_synchron");
-    ASSERT_TRUE(warten([&] { return a.m().text(5, Name).isEmpty(); }, 2000));
+    ASSERT_TRUE(warten([&] { return a.app->benutzerzustand().Text6 == "9 : 9 : 9 : 9 "; }, 2000));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T76"});
+    EXPECT_EQ(a.m().text(5, Name), "unsaved");
+    EXPECT_EQ(a.m().text(6, Name), "also unsaved");
+    EXPECT_EQ(a.m().cellForeColor(3, Schluessel), QColor(255, 0, 0));
 
     // The station cannot read a key: status 102, the message of the operation pending when the
     // report arrives.
@@ -362,6 +370,40 @@ TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
     a.m().setText(3, Name, "Bert");
     ASSERT_TRUE(a.f5().Benutzer_Speichern());
     EXPECT_EQ(a.benutzerdatei().mid(419 + 195, 2), "FS");
+}
+
+// A slot is free only when neither the saved user file nor the table holds it: a finger deleted,
+// or a table emptied by "Neu", without saving keeps its saved template from being overwritten.
+TEST(Anlernen, AnEnrolmentNeverTakesASlotTheSavedFileHolds)
+{
+    for (const char* vorher : {"FS_loeschen", "Neu"}) {
+        Anlernen a;
+        a.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "", "826000000", "F", "", "Slot_Nr: 001") +
+                                                 benutzer("Bert", "", "826000001", "F", "", "Slot_Nr: 002") + benutzer("Carl")));
+        const QByteArray gespeichert = QByteArray(249 * 3028, ' ') + QByteArray(3028, 'a') + QByteArray(3028, 'b');
+        a.u.schreiben("DAT/TEmpTCD0UPK.FSD", gespeichert);
+        a.taste(QString::fromUtf8("Zurück"));
+        ASSERT_TRUE(a.oeffnen());
+        ASSERT_EQ(a.m().text(2, Bezeichnung), "Slot_Nr: 001");
+
+        // The operator deletes Anna's finger (or empties the table) and does not save.
+        if (QByteArray(vorher) == "Neu") {
+            a.taste("Neu");
+            a.m().setText(4, Name, "Carl");
+        } else {
+            mausAufZelle(a.grid(), 2, Finger, QEvent::MouseButtonPress);
+            a.f5().menue("F5_Fingerscan")->hide();
+            a.eintrag("FS_loeschen");
+            ASSERT_EQ(a.m().text(2, Bezeichnung), "");
+        }
+        a.sim.station().finger = SimStation::Finger{{13, 14}, QByteArray("\x03\x00\x01", 3), 2};
+        a.app->benutzerzustand().BenutzerZeile[1] = 4;
+        a.eintrag("FS_anerlen");
+        ASSERT_TRUE(a.warteAufText(4, Bezeichnung, "Slot_Nr: 003")) << vorher << " " << a.m().text(4, Bezeichnung).toStdString();
+        const QByteArray datei = a.u.lesen("DAT/TEmpTCD0UPK.FSD");
+        EXPECT_EQ(datei.left(251 * 3028), gespeichert) << vorher; // Anna's and Bert's templates stay
+        EXPECT_EQ(datei.mid(251 * 3028, 5), feld(" 4", 5));
+    }
 }
 
 // A template longer than the file's field holds (3000 characters) is not stored cut: nothing is

@@ -212,11 +212,16 @@ TEST(Benutzerdatei, ASaveKeepsRecordsBeyond250AndReportsAFileItCannotReplace)
     EXPECT_TRUE(QFileInfo(u.dir() + "/" + Datei).isDir());
 }
 
-TEST(Benutzerdatei, NamesFromTheFileKeepOnlyWhatTheNameFilterPasses)
+TEST(Benutzerdatei, NamesFromTheFileAreShownAndSavedAsStored)
 {
+    // The name filter is for typing: a stored "Meier-Ost" stays "Meier-Ost" on the screen and in
+    // the next save (the locks know the user by it).
     TestUmgebung u;
-    u.schreiben(Datei, feld("M\xfcller;\r\x7f-X", 16, '\0') + QByteArray(403, ' '));
+    const QByteArray satz = feld("Meier-Ost", 16, '\0') + leererSatz().mid(16);
+    u.schreiben(Datei, satz);
     Raster r(u);
     ASSERT_TRUE(r.laden());
-    EXPECT_EQ(r.m.text(2, Name), QString::fromUtf8("MüllerX"));
+    EXPECT_EQ(r.m.text(2, Name), "Meier-Ost");
+    ASSERT_TRUE(r.speichern());
+    EXPECT_EQ(r.satz(1), satz);
 }

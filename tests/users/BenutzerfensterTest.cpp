@@ -7,7 +7,10 @@
 #include "users/F16.h"
 
 #include "Benutzerumgebung.h"
+#include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
+
+#include "common/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,7 +33,7 @@ namespace {
 void dateien(Benutzerumgebung& b)
 {
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Lager"}, {3, "Hof"}, {4, "Ab Cd"}}));
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "X-F") + benutzer("Bert", "", "", "X"));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "1 : 2 : 3 : 4 ", "826000000", "X-F") + benutzer("Bert", "", "", "X")));
 }
 
 QLineEdit* text(Benutzerumgebung& b, const char* name)
@@ -43,14 +46,15 @@ QLineEdit* text(Benutzerumgebung& b, const char* name)
 TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
 {
     Benutzerumgebung b;
+    b.u.k->texte.text[43] = QStringLiteral("E-Key / transponder");
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {4, "Ab Cd"}, {7, "Kellereingang Ost"}}));
-    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB"));
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbDatei(pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB")));
     // Slot 1 a radio key off the system channel (red), slot 2 a transponder (never red), slot 205
     // not coloured by the filling.
     QByteArray datei = benutzer("Anna", "1 : 2 : 3 : 4 ") + benutzer("Bert", "#1-ID#1:2:3:4:5:6:7:8:9:10");
     for (int s = 3; s <= 205; ++s)
         datei += benutzer(s == 205 ? "Zed" : "", s == 205 ? "9 : 9 : 9 : 9 " : "");
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", datei);
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(datei));
     QByteArray rfx(205 * 15, ' ');
     for (int s : {1, 2, 205})
         rfx.replace((s - 1) * 15, 15, feld("1", 3) + feld("5", 3) + feld("7", 3) + feld("0", 3) + feld("1", 3));
@@ -60,12 +64,33 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     GridModel& m = b.m();
     EXPECT_EQ(b.app->benutzerzustand().Benutzerfenster_Status, 1);
     EXPECT_EQ(b.f5().findChild<QLabel*>("Label1")->text(), "T27");
+    // The keys show pictures and the language's tooltips, no German key names.
+    EXPECT_EQ(toolbarTasten(b.f5()), QStringList({"Neu: picture, '', T274", "CSV-Print: picture, '', T25",
+                                                  "Speichern: picture, '', T120", "Suchen: picture, '', T107",
+                                                  "Aufsteigend sortieren: picture, '', T118",
+                                                  QString::fromUtf8("Zurück: picture, '', T119")}));
     EXPECT_EQ(m.text(Kopfzeile, Name), "T54");
     EXPECT_EQ(m.text(Kopfzeile, spalteVon(200)), " 200");
     EXPECT_EQ(m.text(ErsteZeile, Slot), "1");
     EXPECT_EQ(m.text(Namenszeile, spalteVon(1)), "T\r\no\r\nr");
     EXPECT_EQ(m.text(Namenszeile, spalteVon(4)), "A\r\nb\r\n\r\n\r\nC\r\nd");
-    EXPECT_EQ(m.rowHeight(Namenszeile), 17 * 200); // the longest name has 17 characters
+    // Row 0 holds the name of the most lines whole: "Kellereingang Ost" stands on 18 lines (its
+    // blank gives two empty ones), more than 200 twips per character would give.
+    QFont acht = b.grid().font();
+    acht.setPointSize(8);
+    EXPECT_GE(Twips::toPx(m.rowHeight(Namenszeile)), 18 * QFontMetrics(acht).lineSpacing());
+    // The lock numbers fit their columns (drawn without their leading blank).
+    QFont zehn = b.grid().font();
+    zehn.setPointSize(10);
+    for (int k : {1, 100, 188, 200})
+        EXPECT_LE(QFontMetrics(zehn).horizontalAdvance(m.text(Kopfzeile, spalteVon(k)).trimmed()),
+                  Twips::toPx(m.colWidth(spalteVon(k))) - 4) << k;
+    // A header too wide for its column wraps within a row high enough for it.
+    EXPECT_GE(Twips::toPx(m.rowHeight(Kopfzeile)),
+              QFontMetrics(b.grid().font())
+                  .boundingRect(QRect(0, 0, Twips::toPx(m.colWidth(Schluessel)) - 4, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                                "E-Key / transponder")
+                  .height());
     EXPECT_EQ(m.text(2, Name), "Anna");
     EXPECT_EQ(m.text(2, Gruppe), "-");
     EXPECT_EQ(m.cellForeColor(2, Schluessel), QColor(255, 0, 0));
@@ -73,8 +98,13 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     EXPECT_FALSE(m.cellForeColor(206, Schluessel).isValid());
     const QStringList gruppen{" - ", "Timer-A" + QString(33, ' '), "Timer-B" + QString(33, ' ')};
     auto* list1 = b.f5().findChild<QListWidget*>("List1");
-    ASSERT_GE(list1->count(), 3);
-    EXPECT_EQ(list1->item(1)->text(), gruppen[1]);
+    ASSERT_EQ(list1->count(), 8);
+    // The list shows the names without the field's padding; the cell gets the whole field. Group
+    // records never filled (NUL bytes) are empty items, not rows of boxes.
+    EXPECT_EQ(list1->item(1)->text(), "Timer-A");
+    EXPECT_EQ(list1->item(1)->data(Qt::UserRole).toString(), gruppen[1]);
+    for (int i = 3; i < 8; ++i)
+        EXPECT_EQ(list1->item(i)->text(), "") << i;
     EXPECT_FALSE(b.f5().geaendert());
 
     // The users key again while it is open: brought to the front, unsaved edits kept.
@@ -89,6 +119,25 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     ASSERT_TRUE(b.oeffnen());
     EXPECT_EQ(b.m().text(Namenszeile, spalteVon(1)), "N\r\ne\r\nu");
     EXPECT_EQ(b.m().text(2, Name), "Anna");
+}
+
+TEST(Benutzerfenster, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
+{
+    // A user file cut inside its third record and a group file of three records: read as far as
+    // they go, both named in one message when the window opens, nothing written back on leaving.
+    Benutzerumgebung b;
+    const QByteArray kaputt = benutzer("Anna") + benutzer("Bert") + benutzer("Carl").left(100);
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", kaputt);
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbGruppe(1, "Timer-A", "PB_2008TimA").repeated(3));
+    ASSERT_TRUE(b.oeffnen());
+    ASSERT_EQ(b.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T79\r\n" + b.u.k->paths.datFile("BX10X52WUJ9.UZG") + "\r\n" +
+                                             b.u.k->paths.datFile("TIMGRP33T7.PBG"));
+    EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(b.m().text(3, Name), "Bert");
+    b.taste(QString::fromUtf8("Zurück"));
+    EXPECT_EQ(b.benutzerdatei(), kaputt);
+    EXPECT_EQ(b.u.dialogs.shown.size(), 1);
 }
 
 TEST(Benutzerfenster, ClicksAndEnterAdvanceTheAccessMarks)
@@ -160,8 +209,8 @@ TEST(Benutzerfenster, DeleteEmptiesCellsOrUsersAndSorting)
 {
     Benutzerumgebung b;
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Hof"}}));
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("bert", "1 : 2 : 3 : 4 ", "", "XX", "", "Slot_Nr: 004") +
-                                             benutzer("", "") + benutzer("Anna", "", "", "XX") + benutzer("\xdcte"));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("bert", "1 : 2 : 3 : 4 ", "", "XX", "", "Slot_Nr: 004") +
+                                             benutzer("", "") + benutzer("Anna", "", "", "XX") + benutzer("\xdcte")));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     GridView& g = b.grid();
@@ -207,6 +256,8 @@ TEST(Benutzerfenster, TheCellEditors)
 {
     Benutzerumgebung b;
     dateien(b);
+    b.u.schreiben("DAT/TIMGRP33T7.PBG", pbDatei(pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB") +
+                                            pbGruppe(3, "Sp\xe4tschicht Lager S\xfc" "d und Hof", "PB_3")));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     GridView& g = b.grid();
@@ -275,11 +326,15 @@ TEST(Benutzerfenster, TheCellEditors)
     EXPECT_EQ(b.u.dialogs.texts().last(), "T75");
     EXPECT_EQ(m.text(3, Code), "");
 
-    // The group list keeps the item chosen last; a click on another cell writes it.
+    // The group list keeps the item chosen last; a click on another cell writes it. It shows every
+    // item, each name whole.
     m.setCurrent(3, Gruppe);
     QTest::keyClick(&g, 'z');
     auto* list1 = b.f5().findChild<QListWidget*>("List1");
     ASSERT_TRUE(list1->isVisible());
+    EXPECT_GE(list1->viewport()->height(), list1->count() * list1->sizeHintForRow(0));
+    EXPECT_GE(list1->viewport()->width(), list1->fontMetrics().horizontalAdvance(QString::fromUtf8("Spätschicht Lager Süd und Hof")));
+    EXPECT_TRUE(b.f5().rect().contains(list1->geometry()));
     zelleKlicken(g, 2, Status);
     EXPECT_EQ(m.text(3, Gruppe), " - ");
     // The status list: Enter takes the selected item and goes on.
@@ -303,6 +358,18 @@ TEST(Benutzerfenster, TheCellEditors)
     QTest::keyClick(bez, Qt::Key_Return);
     EXPECT_EQ(m.text(3, Bezeichnung), "Key-Nummer-12345");
     EXPECT_TRUE(b.f5().geaendert());
+    // What the user file cannot hold is refused, typed or pasted; a paste is then cut to 16, so
+    // that the file stores what the cell shows.
+    m.setCurrent(4, Bezeichnung);
+    QTest::keyClick(&g, 'S');
+    QKeyEvent omega(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("Ω"));
+    QApplication::sendEvent(bez, &omega);
+    QApplication::clipboard()->setText(QString::fromUtf8("üd Ω-Flügel 漢 Nord West"));
+    QTest::keySequence(bez, QKeySequence::Paste);
+    QTest::keyClick(bez, Qt::Key_Return);
+    EXPECT_EQ(m.text(4, Bezeichnung), QString::fromUtf8("Süd -Flügel  Nor"));
+    b.taste("Speichern");
+    EXPECT_EQ(b.benutzerdatei().mid(2 * 419 + 45, 16), "S\xfc" "d -Fl\xfcgel  Nor");
 }
 
 TEST(Benutzerfenster, SavingAndLeaving)
@@ -400,13 +467,14 @@ TEST(Benutzerfenster, TheCsvExport)
     ASSERT_EQ(zeilen.size(), 253); // 252 lines, each ended by CR
     EXPECT_TRUE(zeilen.last().isEmpty());
     for (int i = 0; i < 252; ++i)
-        ASSERT_EQ(zeilen[i].count(';'), 206) << i;
+        ASSERT_EQ(zeilen[i].count(';'), 207) << i;
     EXPECT_TRUE(zeilen[0].startsWith(";;;;;;;Tor;Lager;Hof;AbCd;;"));
     EXPECT_TRUE(zeilen[1].startsWith("T54;T39;T40;T41;T42;T43;FS; 1; 2;"));
-    EXPECT_TRUE(zeilen[1].endsWith("; 199;"));
+    EXPECT_TRUE(zeilen[1].endsWith("; 199; 200;"));
     EXPECT_TRUE(zeilen[2].startsWith("Anna;-;1;;;1 : 2 : 3 : 4;;X;;F;"));
-    EXPECT_TRUE(zeilen[2].endsWith(";;")); // lock 200's "X" is not written
-    EXPECT_EQ(zeilen[5], ";-;" + QByteArray(204, ';'));
+    // Lock 200 is written, as the lock table's export writes it.
+    EXPECT_TRUE(zeilen[2].endsWith(";;X;"));
+    EXPECT_EQ(zeilen[5], ";-;" + QByteArray(205, ';'));
 }
 
 TEST(Benutzerfenster, AScrollFreezesTheNameColumnAndAPressReleasesIt)
@@ -525,8 +593,8 @@ TEST(Benutzerfenster, PressesOpenThePopupsOfTheirColumns)
 TEST(Benutzerfenster, TheSearchWindowFindsNamesCodesAndDesignations)
 {
     Benutzerumgebung b;
-    b.u.schreiben("DAT/BX10X52WUJ9.UZG", benutzer("Anna", "", "", "", "123456") + benutzer("  M\xfcller") +
-                                             benutzer("Bert", "", "", "", "123456") + benutzer("M\xfcller"));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "", "", "", "123456") + benutzer("  M\xfcller") +
+                                             benutzer("Bert", "", "", "", "123456") + benutzer("M\xfcller")));
     ASSERT_TRUE(b.oeffnen());
     GridModel& m = b.m();
     auto suchen = [&](const QString& text, int option) {
@@ -554,15 +622,16 @@ TEST(Benutzerfenster, TheSearchWindowFindsNamesCodesAndDesignations)
     EXPECT_EQ(m.cellBackColor(2, Code), QColor(255, 255, 0));
     EXPECT_FALSE(m.cellBackColor(4, Code).isValid());
     EXPECT_FALSE(m.cellBackColor(5, Name).isValid());
-    // No hit: the window is filled again from its files (unsaved edits are lost).
+    // No hit: the window gets its pointer cross and freezing back; the unsaved edits stay.
     m.setText(6, Name, "unsaved");
     suchen("nobody", 2);
-    EXPECT_EQ(m.text(6, Name), "");
+    EXPECT_EQ(m.text(6, Name), "unsaved");
     EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
     EXPECT_EQ(b.app->benutzerzustand().Mark_Name, 1);
-    // An empty text: text 59.
+    // An empty text: text 59, the edits still there.
     suchen("", 0);
     EXPECT_EQ(b.u.dialogs.texts(), QStringList{"T59"});
+    EXPECT_EQ(m.text(6, Name), "unsaved");
     // The close button gives the window back.
     b.taste("Suchen");
     QTest::mouseClick(b.app->benutzer().f16()->findChild<QPushButton*>("Command2"), Qt::LeftButton);

@@ -76,3 +76,19 @@ inline QByteArray benutzer(const QByteArray& name, const QByteArray& id = {}, co
            nul(id, 41) + QByteArray(93, ' ') + (fsId.isEmpty() ? "--" : "FS") +
            (fsId.isEmpty() ? QByteArray(21, ' ') : feld(fsId, 20, '\0') + ' ') + feld(zutritt, 200, '-') + ' ';
 }
+
+// A whole user file as the program writes it: the records given, then empty slots up to 250.
+inline QByteArray alleSlots(const QByteArray& saetze)
+{
+    QByteArray d = saetze;
+    while (d.size() < 250 * 419)
+        d += benutzer("");
+    return d;
+}
+
+// A whole person time-group file as the time switch writes it: the records given, then records
+// never filled (NUL bytes) up to 8.
+inline QByteArray pbDatei(const QByteArray& saetze)
+{
+    return saetze + QByteArray(8 * 71 - saetze.size(), '\0');
+}

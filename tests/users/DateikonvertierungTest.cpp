@@ -43,8 +43,8 @@ TEST(Dateikonvertierung, RecordsOfEachFormByteForByte)
     const QByteArray neu = Dateikonvertierung::alt2NachBenutzersatz(a2);
     EXPECT_EQ(neu, feld("Anna", 16) + QByteArray(15, ' ') + feld("1/2", 4) + feld("123456", 10) + feld("Tor", 16) +
                        feld("1 : 2 : 3 : 4", 41) + feld("9 : 8", 93) + "  " + QByteArray(21, ' ') + feld("X-X", 201));
-    // A name with characters the name filter refuses keeps only the others.
-    EXPECT_EQ(Dateikonvertierung::alt2NachBenutzersatz(feld("A;b-c", 16) + a2.mid(16)).left(16), feld("Abc", 16));
+    // A name with characters that typing would refuse is carried over as stored.
+    EXPECT_EQ(Dateikonvertierung::alt2NachBenutzersatz(feld("Meier-Ost", 16) + a2.mid(16)).left(16), feld("Meier-Ost", 16));
 
     QByteArray ae("3140FF082015");
     EXPECT_EQ(Dateikonvertierung::aeAltNachAE(ae), QByteArray("31") + QByteArray(4, '\0') + "082015" + QByteArray(229, '\0'));
@@ -65,12 +65,16 @@ TEST(Dateikonvertierung, TheOldestUserFileReachesTheUserFileInOneStart)
     TestUmgebung u;
     benutzerTexte(*u.k);
     u.schreiben(Alt1, alt1("Anna", "X-X") + alt1("Bert", "--X"));
-    // The current file: its records 1 to 251 are replaced, record 252 stays.
+    // The current file: its records 1 to 251 are replaced, record 252 stays; the whole file is
+    // kept beside it first (over the copy of an earlier conversion), and the message says where.
     const QByteArray jenseits(419, 'Z');
-    u.schreiben(Neu, QByteArray(251 * 419, 'Y') + jenseits);
+    const QByteArray aktuell = QByteArray(251 * 419, 'Y') + jenseits;
+    u.schreiben(Neu, aktuell);
+    u.schreiben(Neu + ".BAK", "earlier copy");
 
     Dateikonvertierung::Dateien_Konvertieren(*u.k);
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_01", "T182 / Stp_02"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_01", "T182 / Stp_02\r\nT299\r\n" + u.dir() + "/" + Neu + ".BAK"}));
+    EXPECT_EQ(u.lesen(Neu + ".BAK"), aktuell);
     EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
     EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Information);
     EXPECT_FALSE(da(u, Alt1));
@@ -103,7 +107,10 @@ TEST(Dateikonvertierung, TheSecondFormAloneAndTheUnitFile)
     u.schreiben(Ae, ae);
 
     Dateikonvertierung::Dateien_Konvertieren(*u.k);
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_02", "T182 / Stp_03"}));
+    // No user file to keep; the unit file is kept beside itself.
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T182 / Stp_02", "T182 / Stp_03\r\nT299\r\n" + u.dir() + "/" + Ae + ".BAK"}));
+    EXPECT_FALSE(da(u, Neu + ".BAK"));
+    EXPECT_EQ(u.lesen(Ae + ".BAK"), ae);
     EXPECT_FALSE(da(u, Alt2));
     EXPECT_FALSE(da(u, AeAlt));
     EXPECT_EQ(u.lesen(Neu).size(), 251 * 419);

@@ -21,6 +21,7 @@ public:
         Einheitensuche, // the serial-number read and the keypad search over the channels
         Codewechsel,   // an admin-code change
         Stationssuche, // the station scan and the rename of a station
+        Gastkarte,     // a guest card written at the card station, from part 1 to its final answer
     };
 
     // Takes the radio for `auftrag`: true when it was free, and for a door transfer also while a

@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Wait.h"
+#include "link/transfer/Codewechselantworten.h"
 #include "link/transfer/Einheitenbefehle.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/transfer/Funkscan.h"
@@ -50,6 +51,12 @@ void Statusmeldung::Meldung(const Puffer& frame)
     // The reports for a door transfer and its units count only while it runs: once it has ended,
     // a late one changes nothing. Those of the scans and the stations' own (102, 106) always do.
     const bool tuer = a.Transfer_Laeuft;
+
+    // An admin-code change that waits for its unit: the report is its own.
+    if (!tuer && m_t.codewechsel && m_t.codewechsel->wartet()) {
+        m_t.codewechsel->Statusmeldung(frame);
+        return;
+    }
 
     // A unit did not acknowledge the data start: again after about 90 ms, at most 20 times.
     if (tuer && zuletzt == 39 && a.Einheiten_Modus == 0xFD) {

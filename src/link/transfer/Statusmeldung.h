@@ -9,7 +9,8 @@ class Transferende;
 // of the data start to a unit, a unit job that failed or searches its channel, the scans, and in
 // a door transfer by the status: 100 the lock did not answer (channel search over channels 1 to
 // 12, login retries of a unit's address job, or the lock given up), 101 and 102 messages, 103
-// resends of the end command, 106 a card that was not recognised.
+// resends of the end command, 106 a card that was not recognised. While an admin-code change
+// waits for its unit, the report goes to the change.
 class Statusmeldung {
 public:
     Statusmeldung(Transferkontext& t, Transferende& ende);

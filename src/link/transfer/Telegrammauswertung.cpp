@@ -6,6 +6,7 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Datenbefehle.h"
+#include "link/transfer/Codewechselantworten.h"
 #include "link/transfer/Einheitenbefehle.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/transfer/Funkscan.h"
@@ -241,7 +242,9 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
         return;
     }
     if (a.CodeWechsel_Warten && (a.CodeWechsel_Herkunft == 1 || a.CodeWechsel_Herkunft == 51)) {
-        a.CodeWechsel_Warten = 0; // the admin-code change sends its command itself
+        a.CodeWechsel_Warten = 0; // the admin-code change rates it and sends its command itself
+        if (m_t.codewechsel)
+            m_t.codewechsel->Anmeldeantwort(frame);
         return;
     }
     a.CodeWechsel_Warten = 0;
@@ -388,6 +391,9 @@ void Telegrammauswertung::historieAntwort(const Puffer& frame)
 
 void Telegrammauswertung::codewechselAntwort(const Puffer& frame)
 {
+    // The change learns its end first, so that its wait is over before a message box opens.
+    if (m_t.codewechsel)
+        m_t.codewechsel->Codewechselantwort(frame);
     const auto meldung = [&](const QString& t) { m_t.k.dialogs.info(Titel::Schloss, t); };
     switch (frame[14]) {
     case 1: meldung(text(70) + QStringLiteral("  -  Codechange_Error_0x01")); break;

@@ -5,6 +5,7 @@ struct Kontext;
 struct Programmierdaten;
 struct Rahmenzustand;
 class BatchView;
+class Codewechselantworten;
 class Funkbelegung;
 class Datenbefehle;
 class Einheitenbefehle;
@@ -47,6 +48,7 @@ struct Transferkontext {
     Funkscan* scan = nullptr;               // radio scans for units
     Stationsantworten* stationen = nullptr; // station answers (keys, cards, fingerprints)
     KanalDatei* kanaldatei = nullptr;       // channel file
+    Codewechselantworten* codewechsel = nullptr; // the admin-code change
 
     // Who has the radio (set when the transfer is put on the radio link): a transfer takes it
     // when it starts and gives it back when it ends; so do the unit scans.

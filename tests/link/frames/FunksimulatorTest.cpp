@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 
 #include <functional>
 
@@ -23,6 +24,14 @@ namespace {
 using Draht::bytes;
 
 const SimAdresse Tuer{0x01, 0x50, 0x0A, 0xFF};
+
+// The payload of a code change from "120345" to `neu` (packed), with the fixed bytes `kopf`
+// (0x33 twice) and `ende` (0xEE twice after each code).
+QByteArray codeAenderung(quint8 kopf, quint8 ende, const QByteArray& neu = bytes({0x65, 0x43, 0x21}),
+                         const QByteArray& alt = bytes({0x12, 0xA3, 0x45}))
+{
+    return bytes({kopf, kopf}) + alt + bytes({ende, ende}) + neu + bytes({ende, ende});
+}
 
 // The program's frame layer over a port, recording every short frame its receiver hands on.
 struct Strecke {
@@ -131,6 +140,55 @@ TEST(Funksimulator, LoginAndEndRoundTrip)
     EXPECT_TRUE(p.sim.fehlerhafte().isEmpty());
 }
 
+// The card station takes a guest card part by part: part 1, then part 2 only once it asked for
+// it with status 1, then the final status. A part whose layout does not hold together, or that
+// it did not ask for, is faulty and gets no answer.
+TEST(Funksimulator, TheCardStationTakesACardOnlyAsItsLayoutHoldsTogether)
+{
+    // A card of 6 slots: part 1 (positions 14..60) and part 2 (14..20).
+    auto teil1 = [](int n, int teile, int mark17, int modus) {
+        QByteArray t = bytes({teile, 0, n, mark17, 0, 1}) + QByteArray(20, '\0');
+        for (int s = 0; s < 5; ++s)
+            t += bytes({0x1A, 0x02, 0, s});
+        return t + bytes({modus});
+    };
+    const QByteArray gut1 = teil1(6, 2, 0, 128);
+    const QByteArray gut2 = bytes({2, 1, 0x1A, 0x02, 0, 5, 0});
+    struct Fall {
+        const char* name;
+        QList<QByteArray> teile;
+        QString fehler; // of the last part; empty: all good
+        QByteArray antwort; // positions 2..3 of the last answer
+    };
+    const Fall faelle[] = {
+        {"a card of two parts", {gut1, gut2}, {}, bytes({111, 209})},
+        {"part 1 asks for part 2", {gut1}, {}, bytes({111, 1})},
+        {"a part mark of none", {bytes({2, 2}) + gut1.mid(2)}, QStringLiteral("card part mark 2 at 15"), {}},
+        {"three slots", {teil1(3, 1, 0, 128)}, QStringLiteral("card of 3 slots"), {}},
+        {"one part for six slots", {teil1(6, 1, 0, 128)}, QStringLiteral("1 parts announced for 6 slots"), {}},
+        {"17 without time slots", {teil1(6, 2, 6, 128)}, QStringLiteral("card head 17..19: 6 0 1"), {}},
+        {"no card mode", {teil1(6, 2, 0, 0)}, QStringLiteral("card mode 0"), {}},
+        {"part 2 first", {gut2}, QStringLiteral("card part 2 not asked for"), {}},
+        {"part 2 too long", {gut1, gut2 + bytes({0, 0, 0, 0})}, QStringLiteral("card part 2 of 6 slots with LEN 24"), {}},
+        {"part 2 ends with a byte", {gut1, gut2.left(6) + bytes({7})}, QStringLiteral("byte 20 after the last slot is not 0"), {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImProzess p;
+        for (const QByteArray& t : f.teile)
+            p.strecke.lang(Tuer, 111, t);
+        ASSERT_EQ(p.sim.protokoll().size(), f.teile.size());
+        EXPECT_EQ(p.sim.protokoll().last().fehler, f.fehler);
+        if (f.antwort.isEmpty()) {
+            QTest::qWait(20);
+            EXPECT_EQ(p.strecke.frames.size(), f.teile.size() - 1);
+        } else {
+            ASSERT_TRUE(p.strecke.kommen(int(f.teile.size())));
+            EXPECT_EQ(p.strecke.frames.last().mid(2, 2), f.antwort);
+        }
+    }
+}
+
 // Strict as a real lock: a session opened only by an accepted login and closed by the end
 // command; the header mark 195 only in part 2 of the key command; channel bytes that fit the
 // channel; the date and time of the test's clock. A frame the lock does not take is logged with
@@ -171,6 +229,12 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
          QStringLiteral("end of a channel change to 5 while on channel 1")},
         {"channel change to 13", angemeldet, 40, bytes({12}), 17, {}, QStringLiteral("channel change to 13")},
         {"the station to channel 13", angemeldet, 102, bytes({12}), 17, QStringLiteral("station channel 13"), {}},
+        {"a code change", angemeldet, 18, codeAenderung(0x33, 0xEE), 17, {}, {}},
+        {"a code change before a login", nullptr, 18, codeAenderung(0x33, 0xEE), 17, {}, nicht},
+        {"a code change without its fixed bytes", angemeldet, 18, codeAenderung(0x00, 0xEE), 17, {},
+         QStringLiteral("code change without its fixed bytes 0x33 0x33 / 0xEE 0xEE")},
+        {"a code change with its new code unended", angemeldet, 18, codeAenderung(0x33, 0x00), 17, {},
+         QStringLiteral("code change without its fixed bytes 0x33 0x33 / 0xEE 0xEE")},
         {"the clock's date", angemeldet, 7, bytes({5, 3, 26}), 17, {}, {}},
         {"another date", angemeldet, 7, bytes({6, 3, 26}), 17, {}, QStringLiteral("date 6.3.26 is not the clock's 05.03.26")},
         {"the clock's time", angemeldet, 9, bytes({7, 8, 9}), 17, {}, {}},
@@ -200,6 +264,35 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
             EXPECT_EQ(letzte.left(2), bytes({105, 100}));
         else
             EXPECT_EQ(quint8(letzte[0]), f.code);
+    }
+}
+
+// A code change: the lock takes a new code of six digits when the old one is its own; it refuses
+// a wrong old code with result 1 and a new code that is no six digits with result 2.
+TEST(Funksimulator, CodeChangeResults)
+{
+    struct Fall {
+        const char* name;
+        QByteArray neu, alt;
+        int ergebnis;
+        QString code;
+    };
+    const Fall faelle[] = {
+        {"taken", bytes({0x65, 0x43, 0x2A}), bytes({0x12, 0xA3, 0x45}), 4, "654320"},
+        {"wrong old code", bytes({0x65, 0x43, 0x21}), bytes({0x12, 0xA3, 0x46}), 1, "120345"},
+        {"a half 0 in the new code", bytes({0x65, 0x43, 0x20}), bytes({0x12, 0xA3, 0x45}), 2, "120345"},
+        {"the new code cut short", bytes({0x65, 0x43, 0x2E}), bytes({0x12, 0xA3, 0x45}), 2, "120345"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImProzess p;
+        SimEinheit& s = p.sim.schloss(Tuer, 1, QStringLiteral("120345"));
+        p.strecke.anmelden(Tuer, 1);
+        p.strecke.lang(Tuer, 18, codeAenderung(0x33, 0xEE, f.neu, f.alt));
+        ASSERT_TRUE(p.strecke.kommen(2));
+        EXPECT_EQ(quint8(p.strecke.frames[1][2]), 18);
+        EXPECT_EQ(quint8(p.strecke.frames[1][14]), f.ergebnis);
+        EXPECT_EQ(s.admincode, f.code);
     }
 }
 

@@ -85,6 +85,8 @@ void Funksimulator::vomPc(const QByteArray& bytes)
 void Funksimulator::nehmen(SimRahmen r)
 {
     QList<Antwort> antworten;
+    if (r.gut() && r.code == 111 && !r.kurz)
+        r.fehler = karteFehler(r);
     if (r.gut()) {
         if (const auto e = eingriffFuer(r.code, true)) {
             if (e->art == SimEingriff::Art::Status)

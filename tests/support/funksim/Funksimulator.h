@@ -47,7 +47,13 @@ class Clock;
 //   echoes serial and the name it holds (LEN 28).
 //   Station commands (long header, any address): 102 sets the station's channel to position
 //   14 + 1, no answer; 112 no answer; 103, 163, 161 answer with what is held to the station
-//   (nothing held: no answer, as a station waiting for the key).
+//   (nothing held: no answer, as a station waiting for the key); 111 is a part of a guest card,
+//   answered with 111 and a status at position 3 (station().karten, kartenStatus): 1 and 2 ask
+//   for part 2 and 3. A part is faulty when its layout does not hold together (its part mark at
+//   15, the slots at 16 from 4 to 27, the number of parts at 14, LEN 60 for part 1 and 4c + 16
+//   for the c slots of part 2 or 3, 17 = n only with time slots at 18, 19 = 1, the card mode
+//   128 or 129 after the slots of part 1, the byte after the slots of part 2 and 3 the first
+//   byte of the next slot or 0) and when the station did not ask for it.
 //   Lock commands: the login 4 first moves the station to the channel at position 18. A frame
 //   reaches the unit whose address is the target and that listens on the station's channel;
 //   the login 4 sent to 0.0.0.0 reaches the first unit on the channel, the search 75 every keypad
@@ -59,7 +65,8 @@ class Clock;
 //     10  the next slot at 14..15 (1, 2, ... per login); 11, 13, 14, 55, 64, 67 fill `benutzer`
 //     25, 27 fill the time tables, 31, 33 the holiday tables (block by block)
 //     18  admin-code change: result 4 and the new code when positions 16..18 hold the old one,
-//         else 1
+//         1 when they do not, 2 when the new code (21..23) is no six digits; a frame without
+//         0x33 0x33 at 14, 15 and 0xEE at 19, 20, 24, 25 (LEN 25) is not taken
 //     23  position 14 = 0 the newest record, 2 the next; past the last: a record whose event
 //         byte (35) is 255. The first record of a reading carries `batterie` as its extra code
 //         (bits 4..7 of byte 35) when its own extra code is 0
@@ -73,12 +80,13 @@ class Clock;
 //   or the end command (5 for a lock; an attached unit takes its end command 3 after 5), it
 //   takes nothing but a login (4, or the key confirmation 254). Exempt are the search broadcast
 //   75, and the commands an attached unit's program job sends before its key confirmation (40,
-//   41, 72, 73). It takes no command 41 whose channel (14 + 1) is not the one it is on, no
-//   command 40 to a channel outside 1..12, and no date (7) or time (9) that is not the clock's
-//   (setUhr). A frame it does not take gets no answer from it: the station reports 105 with 100,
+//   41, 72, 73). It takes no command 41 whose channel (14 + 1) is not the one it is on, no code
+//   change 18 without its fixed bytes, no command 40 to a channel outside 1..12, and no date (7)
+//   or time (9) that is not the clock's (setUhr). A frame it does not take gets no answer from it: the station reports 105 with 100,
 //   and the frame is logged with the reason (SimRahmen::abgewiesen, also in fehlerhafte()).
-//   Not simulated yet: the card station's frames (111 in the long form, 114, 115); they are logged
-//   as faulty. The network frames of the gateways have a simulator of their own (Netzsimulator).
+//   Not simulated: reading a card back (114, 115), which the program never asks for; such frames
+//   are logged as faulty. The network frames of the gateways have a simulator of their own
+//   (Netzsimulator).
 //
 // Faults on demand
 //   sim.eingreifen({SimEingriff::Art::Status, 5, 103, SimEingriff::Immer});   103 for every 5
@@ -175,6 +183,9 @@ private:
     QString abweisung(const SimEinheit& e, const SimRahmen& r) const;
     void sitzungWeiter(SimEinheit& e, const SimRahmen& r, const QList<Antwort>& antworten);
     QDateTime jetzt() const;
+    // A part of a guest card: what is wrong with it (empty: nothing), and the station's answer.
+    QString karteFehler(const SimRahmen& r) const;
+    QList<Antwort> karteNehmen(const SimRahmen& r);
     SimEinheit* erreicht(const SimRahmen& r);
     // The fault that acts on a frame of this code: first those that replace the answer (silence,
     // status report), then, once the answer is known, those that spoil it.

@@ -92,6 +92,11 @@ QString Funksimulator::abweisung(const SimEinheit& e, const SimRahmen& r) const
     if (e.sitzung == SimEinheit::Sitzung::Endet && r.code != 3)
         return QStringLiteral("ended: takes only its end command 3 or a login");
     switch (r.code) {
+    case 18:
+        if (r.len != 25 || r.at(14) != 0x33 || r.at(15) != 0x33 || r.at(19) != 0xEE || r.at(20) != 0xEE ||
+            r.at(24) != 0xEE || r.at(25) != 0xEE)
+            return QStringLiteral("code change without its fixed bytes 0x33 0x33 / 0xEE 0xEE");
+        break;
     case 40:
         if (!kanalGueltig(r.at(14) + 1))
             return QStringLiteral("channel change to %1").arg(r.at(14) + 1);
@@ -195,6 +200,9 @@ QList<Funksimulator::Antwort> Funksimulator::stationsBefehl(SimRahmen& r, bool& 
             m_station.kanal = r.at(14) + 1;
         break;
     case 112:
+        break;
+    case 111:
+        antworten = karteNehmen(r);
         break;
     case 103:
         if (m_station.ekey) {
@@ -334,10 +342,12 @@ QList<Funksimulator::Antwort> Funksimulator::einheitBefehl(SimEinheit& e, const 
             e.benutzer[e.aktuellerSlot].schluessel1 = r.nutzdaten;
         break;
     case 18: {
-        const bool alt = codeStimmt(e, r, 16);
-        if (alt)
-            e.admincode = SimCodec::admincodeEntpacken(r.at(21), r.at(22), r.at(23));
-        p = werte({alt ? 4 : 1});
+        // The old code must be the lock's; a new code that is no six digits is refused.
+        const QString neu = SimCodec::admincodeEntpacken(r.at(21), r.at(22), r.at(23));
+        const int ergebnis = !codeStimmt(e, r, 16) ? 1 : neu.contains(QLatin1Char('?')) ? 2 : 4;
+        if (ergebnis == 4)
+            e.admincode = neu;
+        p = werte({ergebnis});
         break;
     }
     case 23: {
@@ -381,4 +391,61 @@ QList<Funksimulator::Antwort> Funksimulator::einheitBefehl(SimEinheit& e, const 
         break;
     }
     return {{einheitsAntwort(e, code, p)}};
+}
+
+QString Funksimulator::karteFehler(const SimRahmen& r) const
+{
+    const int teil = r.at(15) == 0 ? 1 : r.at(15) == 1 ? 2 : r.at(15) == 3 ? 3 : 0;
+    if (!teil)
+        return QStringLiteral("card part mark %1 at 15").arg(r.at(15));
+    if (teil == 1) {
+        const int n = r.at(16);
+        if (n < 4 || n > 27)
+            return QStringLiteral("card of %1 slots").arg(n);
+        if (r.len != 60)
+            return QStringLiteral("card part 1 with LEN %1").arg(r.len);
+        if (r.at(14) != SimKarte::teileFuer(n))
+            return QStringLiteral("%1 parts announced for %2 slots").arg(r.at(14)).arg(n);
+        if (r.at(17) != (r.at(18) ? n : 0) || r.at(19) != 1)
+            return QStringLiteral("card head 17..19: %1 %2 %3").arg(r.at(17)).arg(r.at(18)).arg(r.at(19));
+        const int modus = r.at(40 + 4 * std::min(n, 5));
+        if (modus != 128 && modus != 129)
+            return QStringLiteral("card mode %1").arg(modus);
+        return {};
+    }
+    const SimKarte* k = m_station.karten.isEmpty() ? nullptr : &m_station.karten.last();
+    if (!k || k->erwartet != teil)
+        return QStringLiteral("card part %1 not asked for").arg(teil);
+    const int c = teil == 2 ? (k->n <= 16 ? k->n - 5 : 11) : k->n - 16;
+    if (r.len != 4 * c + 16)
+        return QStringLiteral("card part %1 of %2 slots with LEN %3").arg(teil).arg(k->n).arg(r.len);
+    if (r.at(14) != (teil == 2 ? SimKarte::teileFuer(k->n) : 0))
+        return QStringLiteral("card part %1 announces %2 parts").arg(teil).arg(r.at(14));
+    // The byte after the slots: the first byte of the next slot; past the card's slots that is 0.
+    const bool letzterTeil = teil == SimKarte::teileFuer(k->n);
+    if (letzterTeil && r.at(16 + 4 * c) != 0)
+        return QStringLiteral("byte %1 after the last slot is not 0").arg(16 + 4 * c);
+    if (teil == 3 && quint8(k->teile[1].at(16 + 4 * 11)) != r.at(16))
+        return QStringLiteral("part 2 ends with another byte than slot 16 begins with");
+    return {};
+}
+
+QList<Funksimulator::Antwort> Funksimulator::karteNehmen(const SimRahmen& r)
+{
+    if (r.at(15) == 0) {
+        SimKarte neu;
+        neu.n = r.at(16);
+        m_station.karten.append(neu);
+    }
+    SimKarte& k = m_station.karten.last();
+    k.teile.append(r.roh);
+    k.erwartet = 0;
+    if (!m_station.kartenAntwort)
+        return {};
+    if (k.teile.size() < SimKarte::teileFuer(k.n)) {
+        k.erwartet = int(k.teile.size()) + 1;
+        return {{werte({111, k.erwartet - 1}) + schluss}};
+    }
+    k.geschrieben = m_station.kartenStatus == 209;
+    return {{werte({111, m_station.kartenStatus}) + schluss}};
 }

@@ -21,7 +21,9 @@ const Laenge laengen[] = {
     {41, {14}}, {47, {14}},    {50, {14}}, {51, {18}},       {55, {18}},       {59, {17}}, {61, {17}},
     {64, {60}}, {67, {29, 32}}, {72, {29}}, {73, {17}},      {74, {55}},       {75, {13}}, {102, {14}},
     {103, {15}}, {112, {14}},  {161, {13}}, {163, {13}},     {254, {20}},
-    {107, {14}}, {108, {14}},  {109, {24}}, {111, {14}},
+    {107, {14}}, {108, {14}},  {109, {24}},
+    // 111: the short channel select (14), or a part of a guest card (4c + 16, at most 60).
+    {111, {14, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60}},
 };
 
 const Laenge* laengeVon(int code)
@@ -42,7 +44,10 @@ SimAdresse adresseAb(const QByteArray& roh, int von)
 
 } // namespace
 
-bool SimRahmen::kurzerBefehl(int code) { return code == 107 || code == 108 || code == 109 || code == 111; }
+bool SimRahmen::kurzerBefehl(int code, int len)
+{
+    return code == 107 || code == 108 || code == 109 || (code == 111 && len == 14);
+}
 
 SimRahmen SimRahmen::kaputt(const QByteArray& roh, const QString& fehler)
 {
@@ -66,7 +71,7 @@ SimRahmen SimRahmen::ausRoh(const QByteArray& roh)
         r.fehler = QStringLiteral("checksum");
         return r;
     }
-    r.kurz = kurzerBefehl(r.code);
+    r.kurz = kurzerBefehl(r.code, len);
     if (r.kurz) {
         r.nutzdaten = roh.mid(3, len - 2);
         if (r.code == 107)

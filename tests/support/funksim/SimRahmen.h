@@ -10,8 +10,9 @@
 // Long-header frames (to locks, units and the station's own long commands): positions 3..6 the
 // target address, 7 the header mark (17, or 195 for part 2 of a key transfer), 8 the address mode,
 // 9..13 the fixed bytes 0x33 0x88 1 0 0, payload from 14 to LEN.
-// Short station frames (107 channel select, 108 station query, 109 station rename, 111 channel
-// select for unit work): the command's own bytes from position 3 to LEN.
+// Short station frames (107 channel select, 108 station query, 109 station rename, 111 with LEN
+// 14 channel select for unit work): the command's own bytes from position 3 to LEN. Command 111
+// with any other LEN is a part of a guest card, with the long header.
 struct SimRahmen {
     // Takes positions 0..LEN+1 of a frame whose stuffing is already removed and checks them:
     // checksum, LEN, the fixed header bytes, a known command code. `fehler` tells what is wrong.
@@ -19,8 +20,8 @@ struct SimRahmen {
     // A frame the station could not take at all (broken stuffing, LEN below 2).
     static SimRahmen kaputt(const QByteArray& roh, const QString& fehler);
 
-    // True for the codes the station takes in the short form.
-    static bool kurzerBefehl(int code);
+    // True for the frames the station takes in the short form.
+    static bool kurzerBefehl(int code, int len);
 
     QByteArray roh;     // positions 0..LEN+1 (the checksum last)
     int len = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/funksim/SimAdresse.h"
+#include "support/funksim/SimKarte.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,4 +46,12 @@ struct SimStation {
         int stueck = 64;
     };
     std::optional<Finger> finger;
+
+    // The card writer. It takes a guest card in parts (111 with the long header), asks for part 2
+    // and part 3 (answer 111 with status 1, 2) and ends each card with `kartenStatus` (209: the
+    // card is written; 210, 211, 212 and others: it is not). With `kartenAntwort` false it takes
+    // the parts and answers nothing, as with no card on its reader. Every card it took, in order.
+    quint8 kartenStatus = 209;
+    bool kartenAntwort = true;
+    QList<SimKarte> karten;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class AppPaths;
+
+// The permanent lock selection "PERMSELECT.RFS" in DAT (PermSelect): lines ended by CR LF, the
+// day of saving first, then the serial text of every lock marked "P" on every guest card, without
+// the blanks around it, and "ENDE" last.
+namespace Permanentauswahl {
+
+inline constexpr char Dateiname[] = "PERMSELECT.RFS";
+
+QString pfad(const AppPaths& paths);
+
+// The serial texts from line 2 up to the line "ENDE" or the end of the file, each without the
+// blanks around it. A line that holds nothing else is left out: it names no lock. Nothing when
+// the file is missing or cannot be read.
+std::optional<QStringList> laden(const AppPaths& paths);
+
+// The day, the serial texts (blanks around them dropped, empty ones left out) and "ENDE". A
+// failure leaves the old file intact: false, the reason in *fehler.
+bool speichern(const AppPaths& paths, const QStringList& serien, const QDate& heute, QString* fehler = nullptr);
+
+} // namespace Permanentauswahl

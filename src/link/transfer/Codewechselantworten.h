@@ -1,0 +1,22 @@
+#pragma once
+
+#include "link/frames/Rahmenzustand.h"
+
+// The admin-code change as the received-frame dispatcher hands it its answers: the unit's answer
+// to the change's login, its answer to the code change (18), and the station's status reports
+// while the change waits for the unit.
+class Codewechselantworten {
+public:
+    virtual ~Codewechselantworten() = default;
+
+    // True while a change waits for the unit (its login or its code change went out): the
+    // station's status reports are then its own.
+    virtual bool wartet() const = 0;
+    // The login answer the change waits for (CodeWechsel_Warten was set; the dispatcher has
+    // cleared it).
+    virtual void Anmeldeantwort(const Puffer& antwort) = 0;
+    // Answer 18, before the dispatcher tells the operator its result.
+    virtual void Codewechselantwort(const Puffer& antwort) = 0;
+    // A status report (105) while the change waits.
+    virtual void Statusmeldung(const Puffer& meldung) = 0;
+};

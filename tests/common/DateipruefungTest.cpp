@@ -1,0 +1,41 @@
+// Whether a data file's length fits its format, and the one message that names the files that
+// do not.
+#include "common/Dateipruefung.h"
+
+#include "support/Fakes.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+TEST(Dateipruefung, WholeRecordsAndTheRecordsAFileAlwaysHolds)
+{
+    TestUmgebung u;
+    const QString pfad = u.k->paths.datFile("X.DAT");
+    const struct {
+        int bytes; // -1: no file
+        int saetze;
+        bool passt;
+    } faelle[] = {
+        {-1, 8, true},  {0, 8, true},    // missing or empty: the loader shows its defaults
+        {80, 8, true},  {90, 8, true},   // eight records, or more
+        {70, 8, false}, {85, 0, false},  // fewer than the file always holds; a record cut short
+        {30, 0, true},
+    };
+    for (const auto& f : faelle) {
+        QFile::remove(pfad);
+        if (f.bytes >= 0)
+            u.schreiben("DAT/X.DAT", QByteArray(f.bytes, 'r'));
+        EXPECT_EQ(Dateipruefung::passt({pfad, 10, f.saetze}), f.passt) << f.bytes << " " << f.saetze;
+    }
+
+    // One message for every file that does not fit, none when all fit.
+    u.k->texte.text[79] = QStringLiteral("T79");
+    u.schreiben("DAT/Y.DAT", QByteArray(15, 'r'));
+    const QString y = u.k->paths.datFile("Y.DAT");
+    EXPECT_TRUE(Dateipruefung::melden(*u.k, {{pfad, 10}}).isEmpty());
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_EQ(Dateipruefung::melden(*u.k, {{pfad, 10, 4}, {y, 10}}), (QStringList{pfad, y}));
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + pfad + "\r\n" + y});
+    EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+}

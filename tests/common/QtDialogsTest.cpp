@@ -1,0 +1,34 @@
+// The message boxes the program shows: their keys speak the screen language.
+#include "common/QtDialogs.h"
+#include "common/Sprachtexte.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(QtDialogs, TheKeysOfAQuestionComeFromTheTextTable)
+{
+    Sprachtexte texte;
+    texte.text[52] = QStringLiteral("Ja");
+    texte.text[53] = QStringLiteral("Nein");
+    texte.text[280] = QStringLiteral("Abbrechen");
+    QtDialogs dialogs;
+    dialogs.setTexte(&texte);
+
+    QStringList tasten;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        for (QAbstractButton* b : box->buttons())
+            tasten << b->text();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(dialogs.show("T", "Speichern?", Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes),
+              Dialogs::Answer::No);
+    tasten.sort();
+    // "OK" is not among the keys of this box; an empty text would keep Qt's own caption.
+    EXPECT_EQ(tasten, QStringList({"Abbrechen", "Ja", "Nein"}));
+}
