@@ -402,4 +402,14 @@ TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)
     EXPECT_EQ(t.g12().text(2, SchlossGitter::Einheit), " - ");
     EXPECT_EQ(t.w.auftrag.AufrufFenster, "");
     EXPECT_EQ(t.w.rahmen.Adressmodus, 0);
+
+    // Left while a job of the window still has the radio (a keypad moving to the system channel
+    // after its code change): the job keeps its mark and clears it itself.
+    F20& wieder = t.einheiten(2);
+    t.w.auftrag.AufrufFenster = "F22";
+    ASSERT_TRUE(t.w.belegung.belegen(Funkbelegung::Auftrag::Tuertransfer));
+    QTest::mouseClick(Einheitenfenster::knopf(wieder, "Command1"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.v->einheiten(), nullptr);
+    EXPECT_EQ(t.w.auftrag.AufrufFenster, "F22");
 }
