@@ -6,10 +6,12 @@
 //
 // Options:
 //   --kanal N                      the station's radio channel (default 1)
-//   --schloss ADR[:KANAL[:CODE]]   a lock (address as four hex groups, channel, six-digit
-//                                  admin code; defaults 1 and 123456); repeatable
-//   --einheit ADR[:KANAL[:CODE]]   an attached unit; repeatable
-//   --tastatur ADR[:KANAL]         a keypad that answers the search; repeatable
+//   --schloss ADR[:KANAL[:CODE[:TYP[:SIGNAL]]]]
+//                                  a lock (address as four hex groups, channel, six-digit admin
+//                                  code, the type code and signal value of its answers; defaults
+//                                  1, 123456, 1 and -60); repeatable
+//   --einheit ADR[:KANAL[:CODE[:TYP[:SIGNAL]]]]   an attached unit; repeatable
+//   --tastatur ADR[:KANAL[::TYP[:SIGNAL]]]        a keypad that answers the search; repeatable
 //   --historie N                   every lock gets N history records, one a day back from today,
 //                                  and reports battery level 3
 //   --name TEXT                    the station's name (default VODAREVOVIV)
@@ -51,13 +53,15 @@ struct Angabe {
     SimAdresse adresse{};
     int kanal = 1;
     QString code = QStringLiteral("123456");
+    std::optional<quint8> typ;
+    std::optional<qint8> signal;
 };
 
 std::optional<Angabe> angabe(const QString& text)
 {
     const QStringList teile = text.split(QLatin1Char(':'));
     const auto a = adresse(teile.value(0));
-    if (!a || teile.size() > 3)
+    if (!a || teile.size() > 5)
         return std::nullopt;
     Angabe g;
     g.adresse = *a;
@@ -67,12 +71,34 @@ std::optional<Angabe> angabe(const QString& text)
         if (!ok || g.kanal < 1 || g.kanal > 12)
             return std::nullopt;
     }
-    if (teile.size() > 2) {
+    if (teile.size() > 2 && !teile[2].isEmpty()) {
         g.code = teile[2];
         if (g.code.size() != 6)
             return std::nullopt;
     }
+    bool ok = true;
+    if (teile.size() > 3) {
+        const int typ = teile[3].toInt(&ok);
+        if (!ok || typ < 0 || typ > 255)
+            return std::nullopt;
+        g.typ = quint8(typ);
+    }
+    if (teile.size() > 4) {
+        const int signal = teile[4].toInt(&ok);
+        if (!ok || signal < -128 || signal > 127)
+            return std::nullopt;
+        g.signal = qint8(signal);
+    }
     return g;
+}
+
+// The script's type code and signal value, where given.
+void antworten(SimEinheit& e, const Angabe& g)
+{
+    if (g.typ)
+        e.typ = *g.typ;
+    if (g.signal)
+        e.pegel = quint8(*g.signal);
 }
 
 void ausgeben(const QString& zeile)
@@ -90,9 +116,9 @@ int main(int argc, char** argv)
     p.setApplicationDescription(QStringLiteral("Simulated radio station on a pseudo-terminal"));
     p.addHelpOption();
     const QCommandLineOption kanal(QStringLiteral("kanal"), QStringLiteral("Station channel 1..12."), QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption schloss(QStringLiteral("schloss"), QStringLiteral("A lock ADR[:KANAL[:CODE]]."), QStringLiteral("lock"));
-    const QCommandLineOption einheit(QStringLiteral("einheit"), QStringLiteral("A unit ADR[:KANAL[:CODE]]."), QStringLiteral("unit"));
-    const QCommandLineOption tastatur(QStringLiteral("tastatur"), QStringLiteral("A keypad ADR[:KANAL]."), QStringLiteral("keypad"));
+    const QCommandLineOption schloss(QStringLiteral("schloss"), QStringLiteral("A lock ADR[:KANAL[:CODE[:TYP[:SIGNAL]]]]."), QStringLiteral("lock"));
+    const QCommandLineOption einheit(QStringLiteral("einheit"), QStringLiteral("A unit ADR[:KANAL[:CODE[:TYP[:SIGNAL]]]]."), QStringLiteral("unit"));
+    const QCommandLineOption tastatur(QStringLiteral("tastatur"), QStringLiteral("A keypad ADR[:KANAL[::TYP[:SIGNAL]]]."), QStringLiteral("keypad"));
     const QCommandLineOption historie(QStringLiteral("historie"), QStringLiteral("History records per lock."), QStringLiteral("n"), QStringLiteral("0"));
     const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Station name."), QStringLiteral("text"));
     const QCommandLineOption kartenstatus(QStringLiteral("kartenstatus"), QStringLiteral("Final status of a guest card."),
@@ -127,6 +153,7 @@ int main(int argc, char** argv)
         if (!g)
             return fehler(QStringLiteral("bad --schloss ") + s);
         SimEinheit& e = sim.schloss(g->adresse, g->kanal, g->code);
+        antworten(e, *g);
         for (int i = 0; i < records; ++i)
             e.historie.append({jetzt.addDays(-i), QStringLiteral("USER %1").arg(i + 1).toLatin1(), quint8(1 + i % 11)});
         e.batterie = records > 0 ? 3 : 0;
@@ -135,13 +162,13 @@ int main(int argc, char** argv)
         const auto g = angabe(s);
         if (!g)
             return fehler(QStringLiteral("bad --einheit ") + s);
-        sim.einheit(g->adresse, g->kanal, g->code);
+        antworten(sim.einheit(g->adresse, g->kanal, g->code), *g);
     }
     for (const QString& s : p.values(tastatur)) {
         const auto g = angabe(s);
         if (!g)
             return fehler(QStringLiteral("bad --tastatur ") + s);
-        sim.tastatur(g->adresse, g->kanal);
+        antworten(sim.tastatur(g->adresse, g->kanal), *g);
     }
     sim.setZeitmodell({p.isSet(takt), 520, p.value(wende).toInt()});
 

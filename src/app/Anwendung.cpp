@@ -96,8 +96,23 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_stationsweiche.karten = m_kartenschreiber.get();
     m_transfer->kontext().stationen = &m_stationsweiche;
     m_transfer->kontext().kanaldatei = &m_rfxDatei;
-    m_schloesser = std::make_unique<Schlossverwaltung>(Schlossumgebung{m_k, m_zeitgruppen, m_stationsZustand, m_ports, m_rfxDatei,
-                                                                        m_auftrag, m_rahmen, m_schlosszustand, {}, {}});
+    // The lock table with its unit windows: a serial read starts in the admin-code window, and
+    // the radio scans for units report to these windows.
+    const auto seriennummerLesen = [this](std::function<void()> zurueck) {
+        m_programmierung->seriennummerLesen(std::move(zurueck));
+    };
+    const auto codewechsel = [this](std::function<void()> zurueck) {
+        m_programmierung->codewechselEinheit(std::move(zurueck));
+    };
+    const Schlossumgebung schlossumgebung{m_k,       m_zeitgruppen, m_stationsZustand, m_ports,
+                                          m_rfxDatei, m_auftrag,     m_rahmen,          m_schlosszustand,
+                                          m_einheitTabelle, m_funk->belegung(), seriennummerLesen, {},
+                                          codewechsel, m_einheitensuche.get()};
+    m_schloesser = std::make_unique<Schlossverwaltung>(schlossumgebung);
+    m_einheitensuche->F12 = m_schloesser.get();
+    m_einheitensuche->F19 = m_schloesser.get();
+    m_einheitensuche->F20 = m_schloesser.get();
+    connect(m_funk.get(), &Adapteranschluss::portVerloren, m_einheitensuche.get(), &Einheitensuche::Adapter_Verloren);
     connect(m_schloesser.get(), &Schlossverwaltung::zurueck, this, [this] {
         if (m_f2)
             m_f2->Zurueck(true, true);
@@ -330,8 +345,14 @@ F18& Anwendung::warteBox()
 {
     if (!m_f18) {
         m_f18 = std::make_unique<F18>(m_k);
-        // Cancel: the channel search ends at its next step, the way it ends after channel 12.
-        connect(m_f18.get(), &F18::abgebrochen, this, [this] { m_auftrag.Kanal_Index = 12; });
+        // Cancel: the channel search ends at its next step, the way it ends after channel 12; a
+        // serial read ends at once with the units heard so far.
+        connect(m_f18.get(), &F18::abgebrochen, this, [this] {
+            if (m_auftrag.SN_Lese_Modus)
+                m_einheitensuche->Seriennummer_Abbrechen();
+            else
+                m_auftrag.Kanal_Index = 12;
+        });
     }
     return *m_f18;
 }

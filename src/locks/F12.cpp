@@ -7,17 +7,18 @@
 #include "common/Eingabefilter.h"
 #include "common/GridHighlight.h"
 #include "common/GridView.h"
+#include "common/Hilfsroutinen.h"
 #include "common/Clock.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
-#include "link/frames/Funkauftrag.h"
-#include "link/frames/Rahmenzustand.h"
 #include "link/stations/Stationszustand.h"
+#include "locks/Namensfeld.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossbilder.h"
 #include "locks/Schlosszustand.h"
+#include "locks/Serienboxen.h"
 #include "locks/Seriennummer.h"
 
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 using namespace SchlossGitter;
@@ -93,39 +95,20 @@ F12::~F12() = default;
 void F12::editorenAnlegen()
 {
     const QFont schrift = m_fgk12->font();
-    m_text1 = new QLineEdit(this);
-    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_namen = new Namensfeld(this, 19);
+    m_text1 = m_namen->feld();
     m_text1->setFont(schrift);
-    m_namenEditor = new CellEditor(m_text1);
-    m_namenEditor->setKeyHandler([this](int& code) { Text1_KeyPress(code); });
-    connect(m_namenEditor, &CellEditor::doubleClicked, this, &F12::Text1_DblClick);
+    m_namen->setTastenfilter([](int& code) { Hilfsroutinen::Namen_Filter(code); });
+    connect(m_namen, &Namensfeld::uebernehmen, this, &F12::Text1_DblClick);
     // Whatever way text gets in (typed, pasted, dropped), the name keeps only what the name
     // filter passes, at most 19 characters: the name later names the lock's history files.
     Eingabefilter::einrichten(*m_text1, 19, Eingabefilter::namenZeichen);
 
-    for (int i = 0; i < 4; ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text%1").arg(i + 3));
-        box->setFont(schrift);
-        box->setMaxLength(2);
-        QPalette gelb = box->palette();
-        gelb.setColor(QPalette::Base, QColor(255, 255, 192));
-        box->setPalette(gelb);
-        m_sn[size_t(i)] = box;
-        auto* editor = new CellEditor(box);
-        editor->setKeyHandler([this, i](int& code) { Serienbox_KeyPress(i, code); });
-        connect(editor, &CellEditor::pressed, this, [box] {
-            box->clear();
-            box->setCursorPosition(0);
-        });
-        // Only hexadecimal digits, whatever way they got in.
-        connect(box, &QLineEdit::textEdited, this, [box](const QString& text) {
-            const QString hex = Seriennummer::hexText(text);
-            if (hex != text)
-                box->setText(hex);
-        });
-        m_snEditor[size_t(i)] = editor;
-    }
+    m_boxen = new Serienboxen(this, QColor(255, 255, 192));
+    for (int i = 0; i < 4; ++i)
+        m_boxen->box(i)->setFont(schrift);
+    connect(m_boxen, &Serienboxen::uebernehmen, this, &F12::SN_uebernehmen);
+    connect(m_boxen, &Serienboxen::abbrechen, this, &F12::SN_abbrechen);
 
     const char* namen[] = {nullptr, "List1", "List2", "List3", "List4", "List5"};
     for (int n = 1; n <= 5; ++n) {
@@ -319,23 +302,37 @@ void F12::F12_COURoff_Click()
 
 void F12::SNA_save_Click()
 {
-    if (!m_u.F11_Laden)
+    // The radio is asked first: a job that has it keeps its own state.
+    if (!m_u.F11_Laden || !m_u.seriennummerLesenVorbereiten())
         return;
     m_u.zustand.SNA_Zeile = quint16(m_fgk12->gridModel().currentRow());
     m_geaendert = true;
-    Funkauftrag& a = m_u.auftrag;
-    a.Kanal_Index = 0;
-    a.SN_Lese_Modus = 1;
-    a.Upload_Modus = 0;
-    a.Kanalwechsel_Modus = 0;
-    Einstellungen& e = m_k.einstellungen;
-    if (e.Funkkanal.trimmed().isEmpty())
-        e.Funkkanal = "1";
-    const int kanal = e.funkkanalZahl();
-    a.Sende_Kanal = quint8(kanal >= 1 && kanal <= 12 ? kanal : 1);
-    m_u.rahmen.Zieladresse = {0, 0, 0, 0};
+    // Disabled until the unit selection, or the admin-code window's cancel, gives it back: the
+    // table stays as it is for the unit that the read brings.
     setEnabled(false);
-    m_u.F11_Laden();
+    m_u.F11_Laden([f = QPointer<F12>(this)] {
+        if (f)
+            f->freigeben();
+    });
+}
+
+void F12::freigeben()
+{
+    setEnabled(true);
+    m_fgk12->setEnabled(true);
+    show();
+    raise();
+    activateWindow();
+}
+
+void F12::einheitUebernehmen(int zeile, const QString& sn, const QByteArray& art, quint32 wert)
+{
+    m_tabelle.einheitEintragen(zeile, sn, art, wert);
+}
+
+void F12::einheitartSetzen(int zeile, const QByteArray& art)
+{
+    m_tabelle.einheitartEintragen(zeile, art);
 }
 
 void F12::SNA_Input_Click()

@@ -16,6 +16,8 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QToolBar;
+class Namensfeld;
+class Serienboxen;
 struct Schreibfehler;
 
 // The lock table window: the grid FGK12 of the 200 locks with its cell editors, the row popup
@@ -69,7 +71,6 @@ public:
     void SNA_Input_Click();
     void SNA_Function_Click();
     // Editors.
-    void Text1_KeyPress(int& code);
     void Text1_DblClick();
     void Serienbox_KeyPress(int box, int& code);
     void SN_uebernehmen();
@@ -82,6 +83,14 @@ public:
     void List3_DblClick();
     void List4_DblClick();
     void List5_DblClick();
+
+    // Enabled (its grid too), shown and in front: the unit windows give it back.
+    void freigeben();
+    // The unit selection's OK: lock `zeile` gets the unit's serial, its kind and the EMI cell by
+    // the serial's range.
+    void einheitUebernehmen(int zeile, const QString& sn, const QByteArray& art, quint32 wert);
+    // The attached-unit window's save: the unit column of lock `zeile` for kind `art`.
+    void einheitartSetzen(int zeile, const QByteArray& art);
 
     GridView& grid() const { return *m_fgk12; }
     Schlosstabelle& tabelle() { return m_tabelle; }
@@ -104,7 +113,6 @@ private:
     void namenfeldOeffnen(int zeile);
     void serienboxenOeffnen(int zeile);
     void serienboxenSchliessen();
-    QStringList serientexte() const;
     int listenZeile(int nummer) const { return m_listenZeile[size_t(nummer)]; }
     void gitterZurueck();
     bool speichern();
@@ -119,10 +127,9 @@ private:
     Schlosstabelle m_tabelle;
     GridHighlight* m_markierung = nullptr;
 
+    Namensfeld* m_namen = nullptr;           // Text1
     QLineEdit* m_text1 = nullptr;
-    CellEditor* m_namenEditor = nullptr;
-    std::array<QLineEdit*, 4> m_sn{};        // Text3..Text6
-    std::array<CellEditor*, 4> m_snEditor{};
+    Serienboxen* m_boxen = nullptr;          // Text3..Text6
     std::array<QListWidget*, 6> m_list{};    // List1..List5 at 1..5
     std::array<CellEditor*, 6> m_listEditor{};
     std::array<int, 6> m_listenZeile{};      // the row each list was opened on
@@ -132,9 +139,8 @@ private:
 
     bool m_geaendert = false; // Geaendert
     int m_startTaste = 0;     // Start_Taste
-    int m_editZeile = 0;      // Edit_Zeile, Edit_Spalte: the cell of the open name or serial editor
-    int m_editSpalte = 0;
-    QString m_alterText;      // Alter_Text
+    int m_editZeile = 0;      // Edit_Zeile: the row of the open serial boxes
+    QString m_alterText;      // Alter_Text of the serial boxes
     QPoint m_mausPos;         // where the last press on the grid was
     bool m_geschlossen = false;
 };

@@ -9,6 +9,8 @@
 #include "common/Kontext.h"
 #include "link/stations/KanalDatei.h"
 #include "locks/SchlossGitter.h"
+#include "locks/Namensfeld.h"
+#include "locks/Serienboxen.h"
 #include "locks/Seriennummer.h"
 
 #include <QLineEdit>
@@ -222,50 +224,23 @@ void F12::List5_DblClick()
 
 void F12::namenfeldOeffnen(int zeile)
 {
-    GridModel& g = m_fgk12->gridModel();
-    m_editZeile = zeile;
-    m_editSpalte = Name;
-    m_namenEditor->placeOverCell(*m_fgk12, zeile, Name);
-    m_alterText = g.text(zeile, Name);
-    if (m_startTaste != 0 && zeichen(m_startTaste)) {
-        m_text1->setText(QString(QChar(m_startTaste)));
-        m_text1->end(false);
-    } else {
-        m_text1->setText(m_alterText);
-        m_text1->selectAll();
-    }
+    m_namen->oeffnen(*m_fgk12, zeile, Name, m_startTaste);
     m_startTaste = 0;
-    g.setText(zeile, Name, QString());
-    m_namenEditor->open();
-}
-
-void F12::Text1_KeyPress(int& code)
-{
-    if (code == 13 || code == 9) {
-        code = 0;
-        Text1_DblClick();
-    } else if (code == 27) {
-        code = 0;
-        m_text1->setText(m_alterText);
-        Text1_DblClick();
-    } else {
-        Hilfsroutinen::Namen_Filter(code);
-    }
 }
 
 void F12::Text1_DblClick()
 {
-    if (!m_namenEditor->isOpen())
+    if (!m_namen->offen())
         return;
-    const QString name = m_text1->text();
+    const QString name = m_namen->text();
     if (!name.isEmpty() && m_tabelle.nameVergeben(name)) {
         m_k.dialogs.info(Titel::Info, m_k.text(62));
         return; // the box stays open with the name
     }
-    m_namenEditor->close();
+    m_namen->schliessen();
     GridModel& g = m_fgk12->gridModel();
-    g.setText(m_editZeile, Name, name);
-    g.setCurrent(m_editZeile, SerienNr);
+    g.setText(m_namen->zeile(), Name, name);
+    g.setCurrent(m_namen->zeile(), SerienNr);
     gitterZurueck();
 }
 
@@ -275,87 +250,36 @@ void F12::serienboxenOeffnen(int zeile)
 {
     m_u.kanaldatei.RFX_Markieren(quint16(zeile));
     m_editZeile = zeile;
-    m_editSpalte = SerienNr;
     m_alterText = m_fgk12->gridModel().text(zeile, SerienNr);
-    const QRect z = m_fgk12->cellRectTwips(zeile, SerienNr);
-    const int breite = z.width() / 4;
-    for (int i = 0; i < 4; ++i) {
-        m_sn[size_t(i)]->clear();
-        m_snEditor[size_t(i)]->placeTwips(*m_fgk12, z.x() + i * breite, z.y(), breite, z.height() - 8);
-        m_snEditor[size_t(i)]->open();
-    }
     int erste = m_startTaste;
     m_startTaste = 0;
-    if (erste != 0 && Hilfsroutinen::Namen_Filter(erste) != 0 && zeichen(erste))
-        m_sn[0]->setText(QString(QChar(erste)));
-    m_sn[0]->setFocus();
-    m_sn[0]->end(false);
+    const bool zeichenDa = erste != 0 && Hilfsroutinen::Namen_Filter(erste) != 0 && zeichen(erste);
+    m_boxen->oeffnen(*m_fgk12, zeile, SerienNr, zeichenDa ? QString(QChar(erste)) : QString());
 }
 
 void F12::Serienbox_KeyPress(int box, int& code)
 {
-    QLineEdit* t = m_sn[size_t(box)];
-    if (code == 27) {
-        code = 0;
-        SN_abbrechen();
-        return;
-    }
-    if (box == 3) {
-        if (code == 13 || code == 9) {
-            code = 0;
-            SN_uebernehmen();
-        } else {
-            Seriennummer::SN_ASCII_FILTER(code);
-        }
-        return;
-    }
-    QLineEdit* naechste = m_sn[size_t(box + 1)];
-    if (code == 13 || code == 9) {
-        code = 0;
-        naechste->setFocus();
-        return;
-    }
-    const bool einZeichen = t->text().size() == 1;
-    Seriennummer::SN_ASCII_FILTER(code);
-    if (code == 8)
-        t->backspace();
-    else if (zeichen(code))
-        t->insert(QString(QChar(code)));
-    code = 0;
-    // The second key of a byte moves on to the next box.
-    if (einZeichen)
-        naechste->setFocus();
-}
-
-QStringList F12::serientexte() const
-{
-    QStringList texte;
-    for (const QLineEdit* t : m_sn)
-        texte << t->text();
-    return texte;
+    m_boxen->taste(box, code);
 }
 
 void F12::serienboxenSchliessen()
 {
-    for (int i = 0; i < 4; ++i) {
-        m_snEditor[size_t(i)]->close();
-        m_sn[size_t(i)]->clear();
-    }
+    m_boxen->schliessen();
     gitterZurueck();
 }
 
 void F12::SN_uebernehmen()
 {
-    if (!m_snEditor[0]->isOpen())
+    if (!m_boxen->offen())
         return;
-    m_tabelle.seriennummerEintragen(m_editZeile, serientexte(), true);
+    m_tabelle.seriennummerEintragen(m_editZeile, m_boxen->texte(), true);
     m_fgk12->gridModel().setCurrent(m_editZeile, Emi);
     serienboxenSchliessen();
 }
 
 void F12::SN_abbrechen()
 {
-    if (!m_snEditor[0]->isOpen())
+    if (!m_boxen->offen())
         return;
     m_fgk12->gridModel().setText(m_editZeile, SerienNr, m_alterText);
     serienboxenSchliessen();
@@ -363,20 +287,19 @@ void F12::SN_abbrechen()
 
 bool F12::Editoren_schliessen()
 {
-    if (m_namenEditor->isOpen()) {
+    if (m_namen->offen()) {
         // A name held by another lock is refused here too, so that no two locks share a name.
-        const QString name = m_text1->text();
+        const QString name = m_namen->text();
         if (!name.isEmpty() && m_tabelle.nameVergeben(name)) {
             m_k.dialogs.info(Titel::Info, m_k.text(62));
             m_text1->setFocus();
             return false;
         }
-        m_fgk12->gridModel().setText(m_editZeile, m_editSpalte, name);
-        m_namenEditor->close();
-        m_text1->clear();
+        m_fgk12->gridModel().setText(m_namen->zeile(), Name, name);
+        m_namen->schliessen();
     }
-    if (m_snEditor[0]->isOpen()) {
-        m_tabelle.seriennummerEintragen(m_editZeile, serientexte(), false);
+    if (m_boxen->offen()) {
+        m_tabelle.seriennummerEintragen(m_editZeile, m_boxen->texte(), false);
         serienboxenSchliessen();
     }
     return true;

@@ -4,6 +4,7 @@
 #include "common/RecordFile.h"
 #include "common/Sprachtexte.h"
 #include "locks/AE_Datei.h"
+#include "locks/Einheitart.h"
 #include "locks/EmiFlag.h"
 #include "locks/PrioRec.h"
 #include "common/Leerzeichen.h"
@@ -98,12 +99,8 @@ void Schlosslistendateien::AE_Typ_laden()
     const auto saetze = AE_Datei::lesen(m_paths, 1, Schloesser);
     for (int k = 1; k <= Schloesser; ++k) {
         QString art = QStringLiteral(" - ");
-        if (saetze && !m_g.text(k, SerienNr).trimmed().isEmpty()) {
-            const QByteArray a = (*saetze)[k - 1].wert(AE_Einstellung::Art);
-            const int text = a == "1" ? 157 : a == "2" ? 158 : a == "3" ? 159 : 0;
-            if (text)
-                art = m_texte[text].trimmed().left(3);
-        }
+        if (saetze && !m_g.text(k, SerienNr).trimmed().isEmpty())
+            art = Einheitart::kurz(m_texte, (*saetze)[k - 1].wert(AE_Einstellung::Art));
         m_g.setText(k, Einheit, art);
         m_g.setCellForeColor(k, Einheit, QColor(0, 0, 255));
         m_g.setCellBold(k, Einheit, true);

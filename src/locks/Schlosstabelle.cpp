@@ -15,6 +15,7 @@
 #include "locks/TuerModusRec.h"
 #include "locks/Tuereinstellung.h"
 #include "locks/SchlossGitter.h"
+#include "locks/Einheitart.h"
 #include "locks/Seriennummer.h"
 
 using namespace SchlossGitter;
@@ -176,6 +177,18 @@ void Schlosstabelle::seriennummerEintragen(int zeile, const QStringList& boxen, 
     m_g.setText(zeile, SerienNr, boxen.join(QLatin1Char('.')));
     if (emi)
         m_g.setCellPicture(zeile, Emi, Seriennummer::emiNichtVerfuegbar(Seriennummer::wert(boxen)) ? Image11 : Image10);
+}
+
+void Schlosstabelle::einheitEintragen(int zeile, const QString& sn, const QByteArray& art, quint32 wert)
+{
+    m_g.setText(zeile, SerienNr, sn);
+    einheitartEintragen(zeile, art);
+    m_g.setCellPicture(zeile, Emi, Seriennummer::emiNichtVerfuegbar(wert) ? Image11 : Image10);
+}
+
+void Schlosstabelle::einheitartEintragen(int zeile, const QByteArray& art)
+{
+    m_g.setText(zeile, Einheit, Einheitart::kurz(m_texte, art));
 }
 
 bool Schlosstabelle::nameVergeben(const QString& name) const

@@ -61,6 +61,12 @@ public:
     // The serial boxes' texts joined by "." into the serial cell; with `emi` the EMI cell by the
     // serial's range (not available or off).
     void seriennummerEintragen(int zeile, const QStringList& boxen, bool emi);
+    // A unit learned by radio for lock `zeile` (the unit selection): its serial text, the first
+    // letters of its kind's text in the unit column, and the EMI cell by the serial's range (not
+    // available or off).
+    void einheitEintragen(int zeile, const QString& sn, const QByteArray& art, quint32 wert);
+    // The unit column of lock `zeile` for kind `art` (the attached-unit window's save).
+    void einheitartEintragen(int zeile, const QByteArray& art);
     // The name is held by a lock row (exactly, case and blanks counting).
     bool nameVergeben(const QString& name) const;
     // The lock-number cell of a row whose list was opened: underlined on light yellow.

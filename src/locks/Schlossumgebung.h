@@ -2,7 +2,10 @@
 
 #include <functional>
 
+struct EinheitTabelle;
 struct Funkauftrag;
+class Einheitensuche;
+class Funkbelegung;
 class KanalDatei;
 struct Kontext;
 struct PortZustand;
@@ -11,20 +14,35 @@ struct Schlosszustand;
 struct Stationszustand;
 struct Zeitgruppen;
 
-// What the lock table window works with beyond its own files.
+// What the lock table window and its unit windows work with beyond their own files.
 struct Schlossumgebung {
     Kontext& k;
     Zeitgruppen& zeitgruppen;          // SbGruppen, shared with the lock time switch
-    const Stationszustand& stationen;  // the station table of the last scan
+    const Stationszustand& stationen;  // the station table of the last scan; ProgPort
     const PortZustand& ports;          // PortKandidaten_Anzahl bounds the station lookup
     KanalDatei& kanaldatei;            // RFX_Markieren
-    Funkauftrag& auftrag;              // the radio job a serial read sets up
-    Rahmenzustand& rahmen;             // Zieladresse
-    Schlosszustand& zustand;           // SNA_Zeile, AE_SatzNr
+    Funkauftrag& auftrag;              // the radio job a serial read or a keypad search sets up
+    Rahmenzustand& rahmen;             // Zieladresse, Adressmodus
+    Schlosszustand& zustand;           // SNA_Zeile, AE_SatzNr, AE_Zeile
+    EinheitTabelle& einheiten;         // what the last scan for units heard
+    Funkbelegung& belegung;            // who has the radio
 
-    // The admin-code window that starts a serial read (F11.Form.Load, then shown), and the
-    // attached-unit window (F20.F20_FormLaden for AE_SatzNr, then shown). While one is not set
-    // the popup item that opens it (SNA_save, SNA_Function) is disabled.
-    std::function<void()> F11_Laden;
+    // The admin-code window opened for a serial read that the caller has set up (see
+    // seriennummerLesenVorbereiten); `zurueck` gives the caller back when the operator cancels
+    // or the read cannot start. While it is not set the items that start a read are disabled.
+    std::function<void(std::function<void()> zurueck)> F11_Laden;
+    // The attached-unit window for the lock AE_SatzNr (F20_FormLaden, then shown).
     std::function<void()> F20_Laden;
+    // The admin-code change window for the keypad at Zieladresse on Sende_Kanal (the caller has
+    // set the job "F20"); `zurueck` gives the caller back when the window closes. While it is not
+    // set a keypad's code cannot be changed from the attached-unit window.
+    std::function<void(std::function<void()> zurueck)> F17_Laden;
+    // The radio scans for units (the keypad search); nullptr: there is no radio link.
+    Einheitensuche* suche = nullptr;
+
+    // A serial-number read over the channels, set up for the admin-code window: the channel
+    // index 0, the read mode, no upload and no channel change, the system channel ("1" stored
+    // when there is none) as the channel, the target 0.0.0.0. False, with text 273 shown and
+    // nothing set up, while another radio job has the radio.
+    bool seriennummerLesenVorbereiten();
 };

@@ -125,6 +125,29 @@ uint32_t wert(const QStringList& boxen)
     return v;
 }
 
+uint32_t verbunden(const QStringList& boxen)
+{
+    const QString text = boxen.join(QString());
+    if (text.isEmpty() || text.size() > 8)
+        return 0;
+    bool ok = false;
+    const uint v = text.toUInt(&ok, 16);
+    return ok ? uint32_t(v) : 0;
+}
+
+std::optional<std::array<uint8_t, 4>> adresse(const QString& text)
+{
+    const std::array<QString, 4> t = teile(text);
+    std::array<uint8_t, 4> b{};
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = byteAus(t[size_t(i)]);
+        if (!byte)
+            return std::nullopt;
+        b[size_t(i)] = *byte;
+    }
+    return b;
+}
+
 int SN_ASCII_FILTER(int& code)
 {
     if (code >= 'a' && code <= 'f')

@@ -43,6 +43,16 @@ bool SN_Sperre_Pruefen(const QString& text);
 // significant.
 uint32_t wert(const QStringList& boxen);
 
+// The value of the four serial boxes of an attached unit: their texts joined and read as one
+// hexadecimal number (boxes holding 5, "", "" and "" give 5); 0 when all are empty or the text
+// is no hexadecimal number.
+uint32_t verbunden(const QStringList& boxen);
+
+// A unit's radio address from a dotted serial of four parts (teile), each one or two hexadecimal
+// digits with blanks around it ignored; nothing when a part is empty or no such byte (a serial
+// typed with empty parts names no unit).
+std::optional<std::array<uint8_t, 4>> adresse(const QString& text);
+
 // The EMI option is not available for locks of 0x0B4A0000..0x0DFFB9EE.
 inline bool emiNichtVerfuegbar(uint32_t sn) { return sn >= 0x0B4A0000u && sn <= 0x0DFFB9EEu; }
 

@@ -614,7 +614,7 @@ TEST(F12, LearningASerialByRadioSetsUpTheReadAndOpensTheAdminCodeWindow)
     TestUmgebung u;
     Schlossfenster w(u);
     int f11 = 0, f20 = 0;
-    w.f11 = [&] { ++f11; };
+    w.f11 = [&](const std::function<void()>&) { ++f11; };
     w.f20 = [&] { ++f20; };
     w.auftrag.SN_Lese_Modus = 0;
     w.auftrag.Upload_Modus = 1;

@@ -7,6 +7,8 @@
 #include "common/GridView.h"
 #include "common/Zeitgruppen.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/port/Funkbelegung.h"
+#include "link/transfer/EinheitTabelle.h"
 #include "link/port/PortZustand.h"
 #include "link/frames/Rahmenzustand.h"
 #include "link/stations/RfxDatei.h"
@@ -33,7 +35,8 @@ struct Schlossfenster {
 
     Schlossumgebung umgebung()
     {
-        return Schlossumgebung{*u.k, gruppen, stationen, ports, kanal, auftrag, rahmen, zustand, f11, f20};
+        return Schlossumgebung{*u.k,   gruppen,  stationen, ports, kanal, auftrag, rahmen,
+                               zustand, einheiten, belegung, f11,  f20,   f17,     nullptr};
     }
     void oeffnen()
     {
@@ -81,8 +84,11 @@ struct Schlossfenster {
     Funkauftrag auftrag;
     Rahmenzustand rahmen;
     Schlosszustand zustand;
-    std::function<void()> f11;
+    EinheitTabelle einheiten;
+    Funkbelegung belegung;
+    std::function<void(std::function<void()>)> f11;
     std::function<void()> f20;
+    std::function<void(std::function<void()>)> f17;
     std::unique_ptr<Schlossumgebung> u_;
     std::unique_ptr<F12> f;
 };

@@ -1,12 +1,15 @@
 #pragma once
 
 // What the lock table tests share: screen texts "T<n>" with the unit kinds and door modes as an
-// installation has them, records built from blank-padded fields, and reading a file's records.
+// installation has them, records built from blank-padded fields, reading a file's records, and
+// the rows a radio scan for units fills.
 
 #include "common/Kontext.h"
+#include "link/transfer/EinheitTabelle.h"
 
 #include <QByteArray>
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -49,4 +52,17 @@ inline QByteArray tuer(const QByteArray& name, const QByteArray& offset, const Q
 inline QByteArray aufgefuellt(const QByteArray& saetze, int laenge, int anzahl = 200, char fuell = ' ')
 {
     return saetze + QByteArray(qMax(0, anzahl * laenge - int(saetze.size())), fuell);
+}
+
+// Row k of a radio scan's unit table (channel k + 1) as the scans fill it: address, signal value,
+// type code, state.
+inline void scanZeile(EinheitTabelle& t, int k, std::array<quint8, 4> adresse, qint8 signal, quint8 typ, quint8 zustand)
+{
+    auto& z = t.Einheit_Tabelle[size_t(k)];
+    for (int i = 0; i < 4; ++i)
+        z[size_t(i)] = adresse[size_t(i)];
+    z[EinheitTabelle::Pegel] = quint8(signal);
+    z[EinheitTabelle::Typ] = typ;
+    z[EinheitTabelle::Kanal] = quint8(k);
+    z[EinheitTabelle::Zustand] = zustand;
 }

@@ -99,6 +99,17 @@ bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, const QByteArray& funk
     });
 }
 
+bool RFX_Einheit_Setzen(const AppPaths& paths, int schloss, int kanal, const QByteArray& funkkanal, QString* fehler)
+{
+    const QByteArray schlosskanal = QByteArray::number(kanal);
+    const QByteArray system = funkkanal.trimmed();
+    return satzAendern(paths, schloss, fehler, [&](KanalDiffRec& r) {
+        r.Schlosskanal = KanalDiffRec::feld(schlosskanal);
+        r.Systemkanal = KanalDiffRec::feld(system);
+        r.Schlossdiff = KanalDiffRec::feld(schlosskanal != system ? Eins : Null);
+    });
+}
+
 bool RFX_Zuruecksetzen(const AppPaths& paths, int zeile, QString* fehler)
 {
     return satzAendern(paths, zeile - 1, fehler, [](KanalDiffRec& r) {

@@ -42,6 +42,12 @@ bool RFX_Markieren(const AppPaths& paths, int schloss, QString* fehler = nullptr
 // Schlosskanal and Systemkanal := it, Schlossdiff := "0".
 bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, const QByteArray& funkkanal, QString* fehler = nullptr);
 
+// The unit of lock k was found by a radio scan on channel `kanal` while the system channel is
+// `funkkanal` (the settings' text): Schlosskanal := kanal, Systemkanal := funkkanal without the
+// blanks around it, Schlossdiff := "1" when the two differ, else "0". The E-Key fields stay.
+bool RFX_Einheit_Setzen(const AppPaths& paths, int schloss, int kanal, const QByteArray& funkkanal,
+                        QString* fehler = nullptr);
+
 // The E-Key of the user in grid row `zeile` of the user window (row = user slot + 1, so record
 // zeile - 1) was synchronised: EKold := the record's Systemkanal, Ekeychange := "0". The user
 // window turns the key's cell black itself. Rows below 2 name no user slot: false.

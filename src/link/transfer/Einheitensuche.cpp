@@ -51,8 +51,20 @@ void Einheitensuche::radioFrei()
 void Einheitensuche::nichtGesendet()
 {
     // The port cannot be opened or written: the scan ends here, nothing is listed.
+    scanBeenden(ZusatzTexte::PortNichtOffen);
+}
+
+void Einheitensuche::Adapter_Verloren()
+{
+    if (m_t.a.SN_Lese_Modus || m_t.a.Scan_Modus == Tastaturscan)
+        scanBeenden(ZusatzTexte::AdapterGetrennt);
+}
+
+void Einheitensuche::scanBeenden(int text)
+{
     radioFrei();
     Funkauftrag& a = m_t.a;
+    const bool lesen = a.SN_Lese_Modus != 0;
     a.SN_Lese_Modus = 0;
     a.Kanalwechsel_Modus = 0;
     a.Scan_Modus = 0;
@@ -60,7 +72,9 @@ void Einheitensuche::nichtGesendet()
         m_t.F18->verbergen();
     if (F20)
         F20->scanFortschrittAus();
-    m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(ZusatzTexte::PortNichtOffen));
+    m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(text));
+    if (lesen && F12)
+        F12->ohneAuswahl();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -103,6 +117,14 @@ void Einheitensuche::Scan_Naechster_Kanal()
             nichtGesendet();
         return;
     }
+    seriennummerEnde();
+}
+
+void Einheitensuche::Seriennummer_Abbrechen()
+{
+    if (!m_t.a.SN_Lese_Modus)
+        return;
+    m_t.a.Kanal_Index = Kanaele;
     seriennummerEnde();
 }
 
@@ -186,6 +208,16 @@ Rahmenergebnis Einheitensuche::Frame_Suche_Senden()
     m_sender.Frame_Kopf_Setzen(13, 75);
     m_kanalBeantwortet = false;
     return m_sender.Frame_Senden() ? Rahmenergebnis::Gesendet : Rahmenergebnis::PortFehlt;
+}
+
+void Einheitensuche::Tastaturen_Beenden()
+{
+    if (m_t.a.Scan_Modus != Tastaturscan)
+        return;
+    radioFrei();
+    m_t.a.Scan_Modus = 0;
+    if (F20)
+        F20->scanFortschrittAus();
 }
 
 void Einheitensuche::Suchantwort(const Puffer& antwort)

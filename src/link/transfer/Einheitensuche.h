@@ -26,7 +26,8 @@ class SchlosstabelleView;
 //   same channel is not listed (the table holds one unit per channel, and its row is the channel).
 //
 // Row i of the unit table is channel i + 1. After channel 12 the unit selection window is shown.
-// A frame that cannot go out ends the scan with a message; the selection window is not shown.
+// A frame that cannot go out, or the adapter unplugged, ends the scan with a message; the
+// selection window is not shown, and the window that started a serial-number read is given back.
 // A scan has the radio from its start to its end; it does not start while another job has it.
 class Einheitensuche : public QObject, public Funkscan {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
     // The login on the next channel, or after channel 12 the end: wait box hidden, the lock table
     // hidden, the unit selection shown.
     void Scan_Naechster_Kanal();
+    // The wait box's cancel: the read ends now, as after channel 12, with the units heard so far.
+    // (Waiting for the next answer would wait for ever on a station that has fallen silent.) A
+    // late answer is then taken for none.
+    void Seriennummer_Abbrechen();
 
     // --- Keypad search, on the programming station's port `progPort` (Stationszustand::ProgPort;
     // when it names no station the warning text 195 is shown and nothing is sent). False when it
@@ -63,6 +68,13 @@ public:
     // The search broadcast 75 to 0.0.0.0 (address mode 1, which stays set until the attached-unit
     // window sets it back).
     [[nodiscard]] Rahmenergebnis Frame_Suche_Senden();
+    // The attached-unit window closes while its search runs: the search ends here, without the
+    // unit selection, and the radio is free again.
+    void Tastaturen_Beenden();
+
+    // The adapter's port was lost: a running scan ends (warning text 290), as when a frame cannot
+    // go out.
+    void Adapter_Verloren();
 
     // --- The answers, from the received-frame dispatcher.
     void Seriennummer_Antwort(const Puffer& antwort) override;
@@ -77,6 +89,7 @@ private:
     void seriennummerEnde();
     void tastaturEnde();
     void nichtGesendet();
+    void scanBeenden(int text);
     void radioFrei();
 
     Transferkontext& m_t;

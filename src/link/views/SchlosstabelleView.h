@@ -8,4 +8,8 @@ public:
 
     // Disabled and hidden.
     virtual void verbergen() = 0;
+    // The read ended without a unit selection (a frame could not go out, the adapter was
+    // unplugged): the window that started it (the lock table or its attached-unit window) is
+    // enabled and shown again.
+    virtual void ohneAuswahl() = 0;
 };

@@ -94,6 +94,13 @@ TEST(KanalDiffDatei, SingleRecordRoutines)
     EXPECT_EQ(satzAus(d, 10), satz("3", "4", "4", "1", "0"));
     EXPECT_EQ(satzAus(d, 11), satz("3", "3", "4", "1", "1"));
 
+    // The lock's unit was found on channel 5 (system channel 1) or on the system channel 4: the
+    // E-Key fields stay.
+    ASSERT_TRUE(KanalDiffDatei::RFX_Einheit_Setzen(u.k->paths, 5, 5, " 1 "));
+    EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 5), satz("5", "1", "1", "1", "1"));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Einheit_Setzen(u.k->paths, 5, 4, "4"));
+    EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 5), satz("4", "1", "4", "0", "1"));
+
     ASSERT_TRUE(KanalDiffDatei::RFX_Markieren(u.k->paths, 2));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 2), satz("4", "2", "4", "1", "1"));
     const auto r = KanalDiffDatei::lesen(u.k->paths, 2);

@@ -205,3 +205,64 @@ TEST(Einheitensuche, AScanWhoseFramesCannotGoOut)
         EXPECT_EQ(t.f19.gezeigt, 0);
     }
 }
+
+// A scan that ends early gives the radio back at once and shows no unit selection for a search
+// that was given up: the wait box's cancel ends a read now (also when the station has fallen
+// silent, so no answer would move it on) with the units heard so far; the attached-unit
+// window's closing ends its keypad search; a pulled-out adapter ends either with text 290 and
+// gives a read's window back.
+TEST(Einheitensuche, AScanThatEndsEarlyGivesTheRadioBack)
+{
+    enum class Wie { Abbruch, Fenster, Adapter };
+    struct Fall {
+        const char* name;
+        bool tastatur;
+        Wie wie;
+        int auswahl;          // unit selections shown
+        QStringList meldungen;
+        int zurueck;          // the read's window given back
+    };
+    const Fall faelle[] = {
+        {"read cancelled", false, Wie::Abbruch, 1, {}, 0},
+        {"read, adapter pulled out", false, Wie::Adapter, 0, {"T290"}, 1},
+        {"search, window closed", true, Wie::Fenster, 0, {}, 0},
+        {"search, adapter pulled out", true, Wie::Adapter, 0, {"T290"}, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Suche t;
+        t.sim.schloss(Schloss3, 3);
+        t.sim.tastatur(Tastatur12, 2);
+        // The station falls silent from channel 4 on.
+        QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+            if ((r.code == 4 && r.at(18) == 4) || (r.code == 107 && r.at(3) == 4))
+                t.sim.eingreifen({SimEingriff::Art::Schweigen, SimEingriff::JederBefehl, 0, SimEingriff::Immer});
+        });
+        if (f.tastatur) {
+            ASSERT_TRUE(t.suche.Tastaturen_Suchen(1));
+        } else {
+            t.suche.Seriennummer_Lesen_Vorbereiten();
+            ASSERT_TRUE(t.suche.Seriennummer_Lesen_Starten());
+        }
+        warten([&] { return t.sim.befehle().size() >= (f.tastatur ? 7 : 4); });
+        t.nachlauf();
+        ASSERT_FALSE(t.funk.belegung().frei());
+        switch (f.wie) {
+        case Wie::Abbruch: t.suche.Seriennummer_Abbrechen(); break;
+        case Wie::Fenster: t.suche.Tastaturen_Beenden(); break;
+        case Wie::Adapter: t.port.unplug(); break;
+        }
+        t.nachlauf();
+        EXPECT_TRUE(t.funk.belegung().frei());
+        EXPECT_EQ(t.a.SN_Lese_Modus, 0);
+        EXPECT_EQ(t.a.Scan_Modus, 0);
+        EXPECT_EQ(t.f19.gezeigt, f.auswahl);
+        EXPECT_EQ(t.u.dialogs.texts(), f.meldungen);
+        EXPECT_EQ(t.f12.zurueck, f.zurueck);
+        EXPECT_FALSE(t.f18.offen);
+        if (f.tastatur)
+            EXPECT_EQ(t.f20.fortschritt.last(), 0);
+        else // what was heard before stays listed
+            EXPECT_EQ(t.tabelle.Einheit_Tabelle[2][EinheitTabelle::Zustand], EinheitTabelle::MitAdresse);
+    }
+}

@@ -136,7 +136,9 @@ struct KanalDateiAufzeichnung : KanalDatei {
 // The windows of the unit scans: the lock table, the unit selection and the attached units.
 struct F12Aufzeichnung : SchlosstabelleView {
     void verbergen() override { ++verborgen; }
+    void ohneAuswahl() override { ++zurueck; }
     int verborgen = 0;
+    int zurueck = 0; // the read ended without a unit selection
 };
 
 struct F19Aufzeichnung : EinheitenauswahlView {
@@ -181,6 +183,7 @@ struct Transferumgebung {
         t.kanaldatei = &kanaldatei;
         t.scan = &suche;
         t.einheiten = &einheiten;
+        QObject::connect(&funk, &Adapteranschluss::portVerloren, &suche, &Einheitensuche::Adapter_Verloren);
         suche.F12 = &f12;
         suche.F19 = &f19;
         suche.F20 = &f20;

@@ -1,0 +1,65 @@
+#include "locks/Namensfeld.h"
+
+#include "common/CellEditor.h"
+#include "common/GridModel.h"
+#include "common/GridView.h"
+
+#include <QLineEdit>
+
+Namensfeld::Namensfeld(QWidget* fenster, int maxLaenge) : QObject(fenster), m_feld(new QLineEdit(fenster))
+{
+    m_feld->setObjectName(QStringLiteral("Text1"));
+    m_feld->setMaxLength(maxLaenge);
+    m_editor = new CellEditor(m_feld);
+    m_editor->setKeyHandler([this](int& code) { taste(code); });
+    connect(m_editor, &CellEditor::doubleClicked, this, &Namensfeld::uebernehmen);
+}
+
+void Namensfeld::oeffnen(GridView& grid, int zeile, int spalte, int startTaste)
+{
+    GridModel& g = grid.gridModel();
+    m_zeile = zeile;
+    m_spalte = spalte;
+    m_editor->placeOverCell(grid, zeile, spalte);
+    m_alterText = g.text(zeile, spalte);
+    // A key that stands for a character of its own (not Backspace, Esc, Del or another control).
+    if (startTaste >= 32 && startTaste != 127) {
+        m_feld->setText(QString(QChar(startTaste)));
+        m_feld->end(false);
+    } else {
+        m_feld->setText(m_alterText);
+        m_feld->selectAll();
+    }
+    g.setText(zeile, spalte, QString());
+    m_editor->open();
+}
+
+void Namensfeld::schliessen()
+{
+    m_editor->close();
+    m_feld->clear();
+}
+
+bool Namensfeld::offen() const
+{
+    return m_editor->isOpen();
+}
+
+QString Namensfeld::text() const
+{
+    return m_feld->text();
+}
+
+void Namensfeld::taste(int& code)
+{
+    if (code == 13 || code == 9) {
+        code = 0;
+        emit uebernehmen();
+    } else if (code == 27) {
+        code = 0;
+        m_feld->setText(m_alterText);
+        emit uebernehmen();
+    } else if (m_filter) {
+        m_filter(code);
+    }
+}

@@ -1,0 +1,415 @@
+// The unit windows driven offscreen through the lock table's owner, with the radio's part played
+// by the test (the scan table filled, the scan's end reported as the radio link reports it): the
+// lock's serial learned by radio and taken in the unit selection, the attached-unit window with
+// its editors, the keypad's code change, the unit selection for it, its save and its cancel.
+#include "common/Wait.h"
+#include "locks/AE_Datei.h"
+#include "locks/F19.h"
+#include "locks/F20.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Schlossverwaltung.h"
+#include "support/Gitterbedienung.h"
+#include "support/Warten.h"
+
+#include "Schlossfenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using A = AE_Einstellung;
+using Z = Zusatzeinheiten;
+
+const QString Einheitendatei = QStringLiteral("DAT/T6WRSSISN.TSD");
+const QString Kanaldatei = QStringLiteral("DAT/RFCHANDIF12.RFX");
+
+// The lock table with its unit windows; the admin-code window and the code change recorded.
+struct Einheitenfenster {
+    explicit Einheitenfenster(bool mitCodewechsel = false)
+    {
+        Wait::setTimeScale(0.01);
+        w.f11 = [this](std::function<void()> z) {
+            ++f11;
+            zurueck = std::move(z);
+        };
+        if (mitCodewechsel)
+            w.f17 = [this](std::function<void()> z) {
+                ++f17;
+                codeZurueck = std::move(z);
+            };
+        u.k->einstellungen.Funkkanal = "1";
+    }
+    ~Einheitenfenster()
+    {
+        v.reset();
+        Wait::setTimeScale(1.0);
+    }
+    void oeffnen()
+    {
+        v = std::make_unique<Schlossverwaltung>(w.umgebung());
+        v->oeffnen();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(v->offen()));
+    }
+    F12& f12() { return *v->offen(); }
+    GridModel& g12() { return f12().grid().gridModel(); }
+    // Row k of the scan table (channel k + 1).
+    void gehoert(int k, std::array<quint8, 4> adresse, qint8 signal, quint8 typ, quint8 zustand)
+    {
+        scanZeile(w.einheiten, k, adresse, signal, typ, zustand);
+    }
+    // The scan's end as the radio link reports it: the lock table hidden, the unit selection shown.
+    F19& scanEnde()
+    {
+        v->verbergen();
+        v->auswahlZeigen();
+        return *v->auswahl();
+    }
+    // The attached units of lock `zeile`, from the serial popup.
+    F20& einheiten(int zeile)
+    {
+        g12().setCurrent(zeile, SchlossGitter::SerienNr);
+        f12().findChild<QAction*>("SNA_Function")->trigger();
+        return *v->einheiten();
+    }
+    static QPushButton* knopf(QWidget& f, const char* name) { return f.findChild<QPushButton*>(name); }
+    static void liste(QWidget& f, const char* name, int eintrag)
+    {
+        auto* c = f.findChild<QComboBox*>(name);
+        c->setCurrentIndex(eintrag);
+        emit c->activated(eintrag);
+    }
+    static void ende() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    TestUmgebung u;
+    Schlossfenster w{u};
+    std::unique_ptr<Schlossverwaltung> v;
+    int f11 = 0;
+    int f17 = 0;
+    std::function<void()> zurueck;
+    std::function<void()> codeZurueck;
+};
+
+} // namespace
+
+// "Learn the serial by radio": the radio asked first, the read set up, the table disabled until
+// the unit selection; the selection lists the channels with their levels and bars, the strongest
+// unit chosen; a unit with an opening time is not taken with none; OK writes the lock's unit and
+// channel records at once and the serial, kind and EMI cell into the lock's row.
+TEST(Einheitenfenster, ASerialLearnedByRadioIsTakenInTheUnitSelection)
+{
+    Einheitenfenster t;
+    t.u.schreiben(Einheitendatei, QByteArray(3 * A::Laenge, 'x') + QByteArray(A::Laenge, 'y'));
+    t.u.schreiben(Kanaldatei, QByteArray(3 * 15, ' ') + "3  7  3  0  1  ");
+    t.oeffnen();
+    QAction* lernen = t.f12().findChild<QAction*>("SNA_save");
+    ASSERT_TRUE(lernen->isEnabled());
+
+    // Another job has the radio: told so, nothing set up.
+    ASSERT_TRUE(t.w.belegung.belegen(Funkbelegung::Auftrag::Tuertransfer));
+    t.g12().setCurrent(4, SchlossGitter::SerienNr);
+    lernen->trigger();
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T273"});
+    EXPECT_EQ(t.f11, 0);
+    EXPECT_EQ(t.w.auftrag.SN_Lese_Modus, 0);
+    EXPECT_TRUE(t.f12().isEnabled());
+    t.w.belegung.freigeben(Funkbelegung::Auftrag::Tuertransfer);
+    t.u.dialogs.shown.clear();
+
+    lernen->trigger();
+    ASSERT_EQ(t.f11, 1);
+    EXPECT_EQ(t.w.auftrag.SN_Lese_Modus, 1);
+    EXPECT_FALSE(t.f12().isEnabled());
+
+    t.gehoert(1, {0x0C, 0x10, 0x00, 0x20}, 40, 42, EinheitTabelle::MitAdresse); // channel 2, level 104
+    t.gehoert(4, {0, 0, 0, 0}, 10, 1, EinheitTabelle::OhneAdresse);            // channel 5: refused
+    t.gehoert(6, {0x01, 0x20, 0x00, 0x10}, -100, 1, EinheitTabelle::MitAdresse); // below the scale
+    F19& f = t.scanEnde();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_FALSE(t.f12().isVisible());
+    GridModel& g = f.grid().gridModel();
+    EXPECT_EQ(g.text(0, 1), "T10");
+    EXPECT_EQ(g.text(1, 0), "T35-1");
+    EXPECT_EQ(g.text(1, 1), "-");
+    EXPECT_EQ(g.text(2, 1), "0C.10.00.20");
+    EXPECT_EQ(g.text(2, 2), "STE Steuerung");
+    EXPECT_EQ(g.cellBackColor(2, 3), QColor(0, 255, 0));
+    EXPECT_EQ(g.text(2, 4), "104");
+    EXPECT_EQ(g.cellBackColor(2, 5), QColor(192, 0, 0));
+    EXPECT_EQ(g.cellBackColor(2, 5 + 25), QColor(128, 255, 128));
+    EXPECT_FALSE(g.cellBackColor(2, 5 + 26).isValid());
+    EXPECT_EQ(g.text(5, 1), "00.00.00.00");
+    EXPECT_EQ(g.cellBackColor(5, 3), QColor(255, 0, 0));
+    EXPECT_EQ(g.text(7, 4), "0"); // clamped
+    EXPECT_EQ(g.cellBackColor(7, 5), QColor(192, 0, 0));
+    auto* label1 = f.findChild<QLabel*>("Label1");
+    EXPECT_EQ(label1->text(), "STE Steuerung - 0C.10.00.20");
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo4")->currentIndex(), 2);
+    EXPECT_TRUE(f.findChild<QComboBox*>("Combo4")->isEnabled());
+
+    // The refused unit's address is unknown: it is not taken.
+    zelleDoppelklicken(f.grid(), 5, 1);
+    EXPECT_EQ(label1->text(), "STE Steuerung - 0C.10.00.20");
+
+    // An opening time of 0:00:00 without "no opening duration": refused, nothing written.
+    Einheitenfenster::liste(f, "Combo4", 0);
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T163\n\rT168"});
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(t.u.lesen(Einheitendatei).size(), 4 * A::Laenge);
+    f.findChild<QCheckBox*>("Check1")->click();
+    EXPECT_FALSE(f.findChild<QComboBox*>("Combo4")->isEnabled());
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.v->auswahl(), nullptr);
+    EXPECT_TRUE(t.f12().isVisible());
+    EXPECT_TRUE(t.f12().isEnabled());
+
+    // The lock's row, its unit record (the attached units gone) and its channel record.
+    EXPECT_EQ(t.g12().text(4, SchlossGitter::SerienNr), "0C.10.00.20");
+    EXPECT_EQ(t.g12().text(4, SchlossGitter::Einheit), "STE");
+    EXPECT_EQ(t.g12().cellPicture(4, SchlossGitter::Emi), SchlossGitter::Image11);
+    QByteArray satz = QByteArray("319104") + "0 0 0 " + "0000";
+    for (int e = 0; e < 5; ++e)
+        satz += QByteArray(30, '\0') + QByteArray(12, ' ') + QByteArray(3, '\0');
+    const QByteArray tsd = t.u.lesen(Einheitendatei);
+    EXPECT_EQ(satzAus(tsd, A::Laenge, 4), satz);
+    EXPECT_EQ(satzAus(tsd, A::Laenge, 3), QByteArray(A::Laenge, 'x'));
+    EXPECT_EQ(satzAus(t.u.lesen(Kanaldatei), 15, 4), "2  7  1  1  1  ");
+}
+
+// Cancel empties the scan table and writes nothing; a scan without a unit's address offers
+// nothing to take; a read that could not start, or ended without a selection, gives the table
+// back.
+TEST(Einheitenfenster, WithoutAUnitToTakeOnlyCancelIsLeft)
+{
+    Einheitenfenster t;
+    t.oeffnen();
+    t.g12().setCurrent(2, SchlossGitter::SerienNr);
+    t.f12().findChild<QAction*>("SNA_save")->trigger();
+    ASSERT_TRUE(t.zurueck);
+    t.zurueck(); // the admin-code window's cancel
+    EXPECT_TRUE(t.f12().isEnabled());
+    t.f12().findChild<QAction*>("SNA_save")->trigger();
+    t.v->ohneAuswahl(); // the adapter was pulled out meanwhile
+    EXPECT_TRUE(t.f12().isEnabled());
+
+    t.f12().findChild<QAction*>("SNA_save")->trigger();
+    t.gehoert(3, {0, 0, 0, 0}, 10, 1, EinheitTabelle::OhneAdresse);
+    t.gehoert(5, {0x0C, 0, 0, 1}, -64, 1, EinheitTabelle::MitAdresse); // level 0: not preselected
+    t.w.einheiten.Einheit_Tabelle[12][EinheitTabelle::Zustand] = 2;
+    t.w.auftrag.Kanal_Index = 12;
+    F19& f = t.scanEnde();
+    QPushButton* ok = Einheitenfenster::knopf(f, "Command2");
+    EXPECT_FALSE(ok->isEnabled());
+    zelleDoppelklicken(f.grid(), 4, 1);
+    EXPECT_FALSE(ok->isEnabled());
+    zelleDoppelklicken(f.grid(), 6, 1); // chosen by hand
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_FALSE(f.findChild<QCheckBox*>("Check1")->isEnabled());
+
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command1"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.v->auswahl(), nullptr);
+    EXPECT_TRUE(t.f12().isVisible());
+    EXPECT_TRUE(t.f12().isEnabled());
+    EXPECT_EQ(t.w.auftrag.Kanal_Index, 0);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(t.w.einheiten.Einheit_Tabelle[size_t(k)][EinheitTabelle::Zustand], 0);
+    EXPECT_EQ(t.w.einheiten.Einheit_Tabelle[12][EinheitTabelle::Zustand], 2);
+    EXPECT_EQ(t.g12().text(2, SchlossGitter::SerienNr), "");
+    EXPECT_FALSE(QFile::exists(t.u.dir() + "/" + Einheitendatei));
+    EXPECT_FALSE(QFile::exists(t.u.dir() + "/" + Kanaldatei));
+}
+
+// The attached-unit window: the record shown, a name and a keypad's serial typed (the keypad's
+// code change offered half a second later), a unit taken from the unit selection into the row
+// its search was started on, an editor left open kept by the save, the record written and the
+// lock's unit column set.
+TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
+{
+    Einheitenfenster t(true);
+    QByteArray satz = QByteArray("3090005 1 2 1130");
+    satz += QByteArray("Leser").leftJustified(30, ' ') + "00 2C 12 34 2" + "4 ";
+    t.u.schreiben(Einheitendatei, QByteArray(2 * A::Laenge, '\0') + satz.leftJustified(A::Laenge, '\0'));
+    t.oeffnen();
+    t.g12().setText(3, SchlossGitter::SerienNr, "0C.10.00.20");
+    F20& f = t.einheiten(3);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_FALSE(t.f12().isEnabled());
+    EXPECT_EQ(t.w.zustand.AE_SatzNr, 3);
+    EXPECT_EQ(f.windowTitle(), "ZEV 8173 SOFTWARE SYSTEM - T161");
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentIndex(), 1);
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo2")->currentIndex(), 5);
+    EXPECT_EQ(f.findChild<QComboBox*>("Combo4")->currentIndex(), 2);
+    EXPECT_FALSE(f.findChild<QWidget*>("Frame1")->isEnabled());
+    GridModel& g = f.grid().gridModel();
+    EXPECT_EQ(g.text(1, Z::Name), QString("Leser").leftJustified(30, ' '));
+    EXPECT_EQ(g.text(1, Z::SerienNr), "00 .2C .12 .34 ");
+
+    // A name typed into row 2: the stored name keeps its trailing blanks, so this one differs.
+    g.setCurrent(2, Z::Name);
+    auto* text1 = f.findChild<QLineEdit*>("Text1");
+    QTest::keyClick(&f.grid(), 'L');
+    QTest::keyClicks(text1, "eser");
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_FALSE(text1->isVisible());
+    EXPECT_EQ(g.text(2, Z::Name), "Leser");
+    EXPECT_EQ(g.currentCol(), Z::SerienNr);
+
+    // A keypad's serial typed into its boxes: type "1", and the code change offered.
+    t.u.dialogs.shown.clear();
+    QTest::keyClick(&f.grid(), '0');
+    const char* teile[] = {"1", "60", "00", "05"};
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), teile[i]);
+    QTest::keyClick(f.findChild<QLineEdit*>("Text6"), Qt::Key_Return);
+    EXPECT_EQ(g.text(2, Z::SerienNr), "01.60.00.05");
+    EXPECT_EQ(g.text(2, Z::Typ), "1");
+    ASSERT_TRUE(warten([&] { return t.f17 == 1; }));
+    EXPECT_EQ(t.u.dialogs.shown.last().title, "T35");
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T202"});
+    EXPECT_EQ(t.w.rahmen.Zieladresse, (std::array<quint8, 4>{1, 0x60, 0, 5}));
+    EXPECT_EQ(t.w.auftrag.Sende_Kanal, 1); // no channel known yet
+    EXPECT_EQ(t.w.auftrag.AufrufFenster, "F20");
+    EXPECT_FALSE(f.isEnabled()); // until the code-change window gives it back
+    t.codeZurueck();
+    EXPECT_TRUE(f.isEnabled());
+
+    // A unit found by a keypad search started on row 4: the unit selection takes the place of
+    // the window, and its OK puts the keypad into row 4 with its channel.
+    t.w.zustand.AE_Zeile = 4;
+    t.gehoert(8, {0x01, 0x60, 0x00, 0x09}, 0, 6, EinheitTabelle::MitAdresse);
+    F19& auswahl = *(t.v->auswahlZeigen(), t.v->auswahl());
+    EXPECT_TRUE(auswahl.fuerEinheiten());
+    EXPECT_FALSE(f.isEnabled());
+    g.setCurrent(1, Z::Name); // the operator moved on meanwhile
+    QTest::mouseClick(Einheitenfenster::knopf(auswahl, "Command2"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(t.f12().isVisible());
+    EXPECT_FALSE(t.f12().isEnabled());
+    EXPECT_EQ(g.text(4, Z::SerienNr), "01.60.00.09");
+    EXPECT_EQ(g.text(4, Z::Typ), "1");
+    EXPECT_EQ(g.text(4, Z::Kanal), "9");
+    ASSERT_TRUE(warten([&] { return t.f17 == 2; }));
+    EXPECT_EQ(t.w.rahmen.Zieladresse, (std::array<quint8, 4>{1, 0x60, 0, 9}));
+    EXPECT_EQ(t.w.auftrag.Sende_Kanal, 9);
+    t.codeZurueck();
+
+    // A serial of neither range: "Wrong Modul", and only the type of the search's row.
+    t.u.dialogs.shown.clear();
+    t.gehoert(8, {0x0C, 0x00, 0x00, 0x09}, 0, 6, EinheitTabelle::MitAdresse);
+    t.v->auswahlZeigen();
+    QTest::mouseClick(Einheitenfenster::knopf(*t.v->auswahl(), "Command2"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"Wrong Modul"});
+    EXPECT_EQ(t.u.dialogs.shown[0].title, "INFO");
+    EXPECT_EQ(g.text(4, Z::Typ), "0");
+    EXPECT_EQ(g.text(4, Z::SerienNr), "01.60.00.09");
+    EXPECT_EQ(g.text(1, Z::Typ), "2");
+
+    // A name another unit has is refused, also when the save puts the open editor away; a name
+    // left in its editor goes with the save. Kind "3" with 0:00:00 is refused first.
+    g.setCurrent(5, Z::Name);
+    QTest::keyClick(&f.grid(), 'L');
+    QTest::keyClicks(text1, "eser");
+    t.u.dialogs.shown.clear();
+    QTest::keyClick(text1, Qt::Key_Return);
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(t.u.dialogs.texts(), (QStringList{"T62", "T62"}));
+    EXPECT_TRUE(text1->isVisible());
+    text1->setText("Tor");
+    for (const char* liste : {"Combo2", "Combo3", "Combo4"})
+        Einheitenfenster::liste(f, liste, 0);
+    t.u.dialogs.shown.clear();
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T163\n\rT168"});
+    EXPECT_EQ(g.text(5, Z::Name), "Tor");
+    Einheitenfenster::liste(f, "Combo3", 30);
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.v->einheiten(), nullptr);
+    EXPECT_TRUE(t.f12().isEnabled());
+    EXPECT_EQ(t.g12().text(3, SchlossGitter::Einheit), "STE");
+    EXPECT_EQ(t.w.auftrag.AufrufFenster, "");
+
+    const A s(satzAus(t.u.lesen(Einheitendatei), A::Laenge, 3));
+    EXPECT_EQ(s.satz().left(16), QByteArray("30000 ") + "0 30" + "0 " + "0000"); // no option, no level
+    auto einheit = [&](int e) {
+        return s.einheitWert(e, A::E_Name).trimmed() + "|" + s.einheitWert(e, A::SN1) + s.einheitWert(e, A::SN2)
+               + s.einheitWert(e, A::SN3) + s.einheitWert(e, A::SN4) + "|" + s.einheitWert(e, A::Typ) + "|"
+               + s.einheitWert(e, A::Kanal);
+    };
+    EXPECT_EQ(einheit(0), "Leser|00 2C 12 34 |2|4 ");
+    EXPECT_EQ(einheit(1), "Leser|01 60 00 05 |1|  ");
+    EXPECT_EQ(einheit(2), "|            | |  ");
+    EXPECT_EQ(einheit(3), "|01 60 00 09 |0|9 ");
+    EXPECT_EQ(einheit(4), "Tor|            | |  ");
+}
+
+// Cancel drops every change; a save that cannot write the record is reported and the window
+// stays with its changes; the serial read from the window disables it until it comes back.
+TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)
+{
+    Einheitenfenster t;
+    t.oeffnen();
+    t.g12().setText(2, SchlossGitter::SerienNr, "0C.10.00.20");
+    F20& f = t.einheiten(2);
+    EXPECT_FALSE(f.findChild<QAction*>("SN_Codechange")->isEnabled()); // no code change window
+    EXPECT_FALSE(f.findChild<QAction*>("F20_Keypad")->isEnabled());    // no radio link
+    GridModel& g = f.grid().gridModel();
+
+    // "Read_Unit" on row 3: set up for this window, disabled until the read comes back.
+    g.setCurrent(3, Z::SerienNr);
+    t.w.rahmen.Adressmodus = 1;
+    mausAufZelle(f.grid(), 3, Z::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+    f.findChild<QMenu*>("FGK20PopUP")->close();
+    f.findChild<QAction*>("F20_Readunit")->trigger();
+    EXPECT_EQ(t.f11, 1);
+    EXPECT_EQ(t.w.zustand.AE_Zeile, 3);
+    EXPECT_EQ(t.w.auftrag.AufrufFenster, "F20");
+    EXPECT_EQ(t.w.auftrag.SN_Lese_Modus, 1);
+    EXPECT_EQ(t.w.rahmen.Adressmodus, 0);
+    EXPECT_FALSE(f.isEnabled());
+    t.zurueck();
+    EXPECT_TRUE(f.isEnabled());
+
+    g.setCurrent(1, Z::Name);
+    QTest::keyClick(&f.grid(), 'T');
+    QTest::keyClicks(f.findChild<QLineEdit*>("Text1"), "or");
+    QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+    // The record file cannot be written (a folder stands in its place).
+    ASSERT_TRUE(QDir(t.u.dir()).mkpath(Einheitendatei));
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+    ASSERT_EQ(t.u.dialogs.shown.size(), 1);
+    EXPECT_TRUE(t.u.dialogs.shown[0].text.startsWith("T283\r\n"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(g.text(1, Z::Name), "Tor");
+    EXPECT_EQ(t.g12().text(2, SchlossGitter::Einheit), " - ");
+
+    t.w.rahmen.Adressmodus = 1;
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command1"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.v->einheiten(), nullptr);
+    EXPECT_TRUE(t.f12().isEnabled());
+    EXPECT_EQ(t.g12().text(2, SchlossGitter::Einheit), " - ");
+    EXPECT_EQ(t.w.auftrag.AufrufFenster, "");
+    EXPECT_EQ(t.w.rahmen.Adressmodus, 0);
+
+    // Left while a job of the window still has the radio (a keypad moving to the system channel
+    // after its code change): the job keeps its mark and clears it itself.
+    F20& wieder = t.einheiten(2);
+    t.w.auftrag.AufrufFenster = "F22";
+    ASSERT_TRUE(t.w.belegung.belegen(Funkbelegung::Auftrag::Tuertransfer));
+    QTest::mouseClick(Einheitenfenster::knopf(wieder, "Command1"), Qt::LeftButton);
+    Einheitenfenster::ende();
+    EXPECT_EQ(t.v->einheiten(), nullptr);
+    EXPECT_EQ(t.w.auftrag.AufrufFenster, "F22");
+}
