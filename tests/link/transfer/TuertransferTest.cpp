@@ -195,6 +195,27 @@ TEST(Tuertransfer, RefusedLogin)
     }
 }
 
+// In a batch the station's error report 101 gives the row up with its text, without a box, and
+// the batch goes on; the end of every transfer of a batch is told to the batch, the last row's too.
+TEST(Tuertransfer, StationErrorInABatchGivesTheRowUp)
+{
+    for (int zeilen : {2, 1}) {
+        Transferumgebung t;
+        t.schloss(Direktschloss);
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.sim.eingreifen({SimEingriff::Art::Status, 37, 101});
+        t.f91.offen = true;
+        t.a.Prg_Zeile = 1;
+        t.a.Prg_Zeilen = quint16(zeilen);
+        t.laufen();
+        EXPECT_EQ(t.f91.marken.value(1), "# T68") << zeilen;
+        EXPECT_EQ(t.f91.schritte, zeilen - 1);
+        EXPECT_EQ(t.f91.beendet, 1);
+        EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
+        EXPECT_FALSE(t.a.Transfer_Laeuft);
+    }
+}
+
 // The operator cancels in the middle of the user loop: the next answer is met with the end
 // command, once, and the transfer ends as cancelled - in a batch the row is failed and the batch
 // goes on. Nothing of the job follows the end command.
