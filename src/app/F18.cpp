@@ -6,6 +6,8 @@
 #include "common/Kontext.h"
 
 #include <QLabel>
+
+#include <algorithm>
 #include <QPushButton>
 
 F18::F18(Kontext& kontext) : QWidget(nullptr, Qt::Window), m_k(kontext)
@@ -37,6 +39,12 @@ void F18::Form_Load()
     setWindowTitle(Titel::Programm);
     m_label->setText(m_k.text(146));
     m_abbrechen->setText(m_k.text(83));
+    // The cancel key as wide as its caption in the screen language, its right edge kept; the
+    // label gives way to it.
+    const int rechts = 497;
+    const int breite = std::max(65, m_abbrechen->fontMetrics().horizontalAdvance(m_abbrechen->text()) + 16);
+    m_abbrechen->setGeometry(rechts - breite, 8, breite, 25);
+    m_label->setGeometry(8, 8, std::min(401, rechts - breite - 16), 25);
     m_bild->leeren();
     m_geladen = true;
 }

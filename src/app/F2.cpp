@@ -190,8 +190,11 @@ void F2::toolbarAnlegen()
         m_aktionen.insert(a->objectName(), a);
         connect(a, &QAction::triggered, this, [this, n = a->objectName()] { Toolbar1_ButtonClick(n); });
     }
-    // Disabled once the settings are loaded, as it always was; it has no action.
-    aktion(QStringLiteral("INFO"))->setEnabled(false);
+    // The three keys without a picture have no action: shown disabled, so that none of them
+    // looks like a key that would do something ("INFO" as it always was once the settings are
+    // loaded, "Öffnen" and "Speichern" likewise).
+    for (const char* ohneAktion : {"Öffnen", "Speichern", "INFO"})
+        aktion(QString::fromUtf8(ohneAktion))->setEnabled(false);
 }
 
 void F2::Form_Load()
@@ -286,7 +289,7 @@ void F2::Toolbar1_ButtonClick(const QString& schluessel)
     } else if (schluessel == QLatin1String("F2_Help")) {
         hilfeOeffnen();
     }
-    // "Öffnen", "Speichern", "INFO" and any other key do nothing.
+    // "Öffnen", "Speichern", "INFO" (shown disabled) and any other key do nothing.
 }
 
 void F2::Zurueck(bool positionUebernehmen, bool pollStarten)

@@ -14,6 +14,7 @@
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
 #include "link/stations/Stationszustand.h"
+#include "locks/Einheitart.h"
 #include "locks/Namensfeld.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossbilder.h"
@@ -22,6 +23,7 @@
 #include "locks/Seriennummer.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -194,6 +196,7 @@ void F12::F12_FormLaden()
     m_markierung->stop();
     Dateipruefung::melden(m_k, Schlosstabelle::dateiformate(m_k.paths));
     m_tabelle.laden(m_u.stationen.Stationen_Anzahl);
+    einheitSpalteAnpassen();
     listeFuellen(m_list[3], m_tabelle.List3_Eintraege());
     m_list[3]->setCurrentRow(0);
     m_list[2]->clear();
@@ -201,6 +204,21 @@ void F12::F12_FormLaden()
         m_list[2]->addItem(w.text);
     listeFuellen(m_list[4], m_tabelle.List4_Eintraege());
     listeFuellen(m_list[5], m_tabelle.List5_Eintraege());
+}
+
+void F12::einheitSpalteAnpassen()
+{
+    // The kinds are shown in bold 12 point (Schlosslistendateien::AE_Typ_laden); three capitals
+    // such as "MOD" are wider than the column as it is set up.
+    QFont schrift = m_fgk12->font();
+    schrift.setPointSize(12);
+    schrift.setBold(true);
+    const QFontMetrics fm(schrift);
+    int breite = 0;
+    for (const char* art : {"1", "2", "3", ""})
+        breite = std::max(breite, fm.horizontalAdvance(Einheitart::kurz(m_k.texte, art).trimmed()));
+    GridModel& g = m_fgk12->gridModel();
+    g.setColWidth(Einheit, std::max(g.colWidth(Einheit), Twips::fromPx(breite + 8)));
 }
 
 // --- toolbar ---

@@ -106,6 +106,8 @@ private:
     void editorenAnlegen();
     void popupsAnlegen();
     void listeFuellen(QListWidget* liste, const QStringList& eintraege);
+    // The unit column as wide as the widest kind's three letters in the screen language.
+    void einheitSpalteAnpassen();
     void listeOeffnen(int nummer, int links, int breiteDazu, bool gitterSperren);
     // Hides an open list and enables the grid again; false when the list was not open.
     bool listeSchliessen(int nummer);

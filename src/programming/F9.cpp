@@ -18,6 +18,7 @@ namespace {
 const QColor Hintergrund(0xB3, 0xB3, 0xB3);
 const QColor Gelb(255, 255, 0);
 const QColor Hellgrau(0xE0, 0xE0, 0xE0);
+constexpr int Warten_Links = 7560, Warten_Breite = 1935; // the wait labels as set up
 constexpr int CheckLinks = 240, CheckOben = 360, CheckAbstand = 450, CheckBreite = 6135, CheckHoehe = 375;
 
 QRect twips(int l, int t, int b, int h)
@@ -83,8 +84,8 @@ F9::F9(Kontext& kontext, Funkauftrag& auftrag)
         b->setScaledContents(true);
         m_batterie[size_t(i)] = b;
     }
-    m_label13 = label("Label13", 7560, 3720, 1935, 420, 14, true, Gelb, Qt::AlignCenter);
-    m_label4 = label("Label4", 7560, 3720, 1935, 375, 13, true, Gelb, Qt::AlignCenter);
+    m_label13 = label("Label13", Warten_Links, 3720, Warten_Breite, 420, 14, true, Gelb, Qt::AlignCenter);
+    m_label4 = label("Label4", Warten_Links, 3720, Warten_Breite, 375, 13, true, Gelb, Qt::AlignCenter);
     m_label14 = label("Label14", 120, 4320, 3975, 855, 13, false, Qt::white);
     m_label14->setWordWrap(true);
     m_label6 = label("Label6", 120, 4320, 4095, 465, 18, true, Qt::white, Qt::AlignCenter);
@@ -178,6 +179,8 @@ void F9::Form_Load()
     m_bar2->setValue(0);
     m_bar2->show();
     m_label13->setText(m_k.text(81));
+    wartenPlatzieren(m_label13, twips(Warten_Links, 3720, Warten_Breite, 420));
+    wartenPlatzieren(m_label4, twips(Warten_Links, 3720, Warten_Breite, 375));
     for (int i = 0; i < 6; ++i)
         m_check[size_t(i)]->setGeometry(twips(CheckLinks, CheckOben + i * CheckAbstand, CheckBreite, CheckHoehe));
 
@@ -198,6 +201,17 @@ void F9::Form_Load()
     if (m_a.Upload_Modus == 1)
         leseLayout();
     m_geladen = true;
+}
+
+void F9::wartenPlatzieren(QLabel* label, const QRect& ort)
+{
+    // Where it was set up while its caption fits there; a longer caption in the screen language
+    // takes the room between the frame of the check list and the window's edge, centred in it.
+    const int links = m_frame1->geometry().right() + 4;
+    if (label->fontMetrics().horizontalAdvance(label->text()) + 6 <= ort.width())
+        label->setGeometry(ort);
+    else
+        label->setGeometry(links, ort.y(), width() - 4 - links, ort.height());
 }
 
 void F9::leseLayout()

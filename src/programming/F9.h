@@ -96,6 +96,7 @@ private:
     void entladen();
     void balkenVerbergen();
     void leseLayout();
+    void wartenPlatzieren(QLabel* label, const QRect& ort);
     QLabel* label(const char* name, int l, int t, int b, int h, int punkte, bool fett, const QColor& farbe,
                   Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
+#include "common/Sprachgebiet.h"
 #include "common/Twips.h"
 
 #include <QCalendarWidget>
@@ -54,7 +55,7 @@ F92::F92(Kontext& kontext) : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHi
     m_mv92->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(m_mv92, &QCalendarWidget::clicked, this, &F92::MV92_DateClick);
 
-    m_label3 = beschriftung(this, "Label3", QStringLiteral("Uhrzeit"), twips(3840, 120, 2000, 300));
+    m_label3 = beschriftung(this, "Label3", QString(), twips(3840, 120, 2000, 300)); // text 56 at every opening
     // Hours 00 to 23 and minutes 00 to 59: item i is hour i, minute i.
     m_list1 = liste(this, "List1", 24, twips(3840, 480, 900, 1800));
     m_label1 = beschriftung(this, "Label1", QStringLiteral(":"), twips(4800, 1200, 200, 300));
@@ -93,6 +94,9 @@ void F92::F92_FormLaden()
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt() + QPoint(Twips::toPx(2400), Twips::toPx(1800)));
     m_start.voreinstellen(m_k.clock.now());
+    // Month and day names, and the caption over the hour and minute lists, in the screen language.
+    m_mv92->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
+    m_label3->setText(m_k.text(56));
     m_mv92->setSelectedDate(m_start.Start_Datum);
     for (QListWidget* l : {m_list1, m_list2})
         l->blockSignals(true);

@@ -100,7 +100,9 @@ TEST(Hauptfenster, CaptionsAndTooltipsComeFromTheTextTable)
     EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Hilfe")->title(), "?");
     EXPECT_EQ(p.f2().windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
     EXPECT_TRUE(p.f2().isVisible());
-    EXPECT_FALSE(p.aktion("INFO")->isEnabled());
+    // The keys without a picture have no action and are shown so.
+    for (const char* ohneAktion : {"Öffnen", "Speichern", "INFO"})
+        EXPECT_FALSE(p.aktion(QString::fromUtf8(ohneAktion))->isEnabled()) << ohneAktion;
 
     // The twelve keys in their order, a separator between each two.
     QStringList tasten;

@@ -116,3 +116,21 @@ TEST(WarteBox, LoadShowHideAndCancel)
     EXPECT_EQ(b.bild().prozent(), 0);
     EXPECT_TRUE(b.f18.isEnabled());
 }
+
+TEST(WarteBox, TheCancelKeyAndTheLabelHoldTheirWholeCaptions)
+{
+    // The longest wordings of the installed languages and a longer one: the key grows to the
+    // left, its right edge stays, and the label beside it still holds its text.
+    for (const char* abbrechen : {"Abbrechen", "Annuleren", "Abbrechen des Suchlaufs"}) {
+        Box b;
+        b.u.k->texte.text[83] = abbrechen;
+        b.u.k->texte.text[146] = "Even geduld - radiokanalen worden doorzocht";
+        b.f18.Form_Load();
+        const QPushButton& taste = b.abbrechen();
+        EXPECT_LE(taste.fontMetrics().horizontalAdvance(taste.text()) + 8, taste.width()) << abbrechen;
+        EXPECT_EQ(taste.geometry().right(), 496) << abbrechen;
+        const QLabel& label = *b.f18.findChild<QLabel*>("Label1");
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width()) << abbrechen;
+        EXPECT_LT(label.geometry().right(), taste.geometry().left()) << abbrechen;
+    }
+}

@@ -1,6 +1,7 @@
 // The lock table window driven offscreen: the name editor, the serial boxes, the choice lists and
 // the edit lock, option toggles, the popups, saving, reloading, leaving and the CSV export.
 #include "common/GridHighlight.h"
+#include "common/Twips.h"
 #include "locks/SchlossGitter.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
@@ -81,6 +82,26 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(u.dialogs.shown[0].text, "T60");
     EXPECT_FALSE(w.f->isVisible());
     EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+}
+
+TEST(F12, TheUnitColumnHoldsTheKindsThreeLettersInEveryLanguage)
+{
+    // Kinds whose first letters are wide capitals, as "MOD" of the installed languages is.
+    TestUmgebung u;
+    u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "XXXXX") + tuer("Tor", "", "01 C0 00 01 ", "XXXXX"), 45));
+    u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("2").leftJustified(241, ' ') + QByteArray("3").leftJustified(241, ' '));
+    Schlossfenster w(u);
+    u.k->texte.text[158] = "MWM Modul";
+    u.k->texte.text[159] = "WMW Steuerung";
+    w.oeffnen();
+    QFont schrift = w.grid().font();
+    schrift.setPointSize(12);
+    schrift.setBold(true);
+    for (int zeile : {1, 2}) {
+        const QString kind = w.g().text(zeile, Einheit);
+        EXPECT_EQ(kind.size(), 3) << zeile;
+        EXPECT_LE(QFontMetrics(schrift).horizontalAdvance(kind) + 4, Twips::toPx(w.g().colWidth(Einheit))) << zeile;
+    }
 }
 
 TEST(F12, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)

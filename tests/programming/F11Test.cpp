@@ -205,10 +205,15 @@ TEST(F11, TheHistoryFromDate)
     QCalendarWidget& kalender = p.f11().kalender();
     ASSERT_TRUE(kalender.isVisible());
     EXPECT_EQ(kalender.maximumDate(), QDate(2026, 3, 5));
+    EXPECT_EQ(kalender.locale().language(), QLocale::German); // month and day names of the screen language
     p.f11().MV13_DateDblClick(QDate(2026, 1, 31));
     EXPECT_FALSE(kalender.isVisible());
     EXPECT_EQ(datum->text(), "31.01.2026");
     EXPECT_EQ(p.app->historie().HistorieAbDatum, "31.01.2026");
+    p.u.k->einstellungen.setSprache("Francais");
+    QTest::mouseClick(datum, Qt::LeftButton);
+    EXPECT_EQ(kalender.locale().language(), QLocale::French);
+    p.f11().MV13_DateDblClick(QDate(2026, 1, 31));
 
     p.app->programmierzustand().F11_Modus = 0;
     p.f11().Form_Load();

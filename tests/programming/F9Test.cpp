@@ -193,3 +193,25 @@ TEST(F9, ClosingLayouts)
     EXPECT_FALSE(f.findChild<QCheckBox*>("Check1")->isChecked());
     EXPECT_FALSE(p.label(f, "Label15")->isVisible());
 }
+
+// The wait labels hold "please wait" of every installed language at their 14 and 13.5 points:
+// where they were set up, or, for a longer text, between the check list's frame and the
+// window's edge.
+TEST(F9, TheWaitLabelsHoldTheirWholeText)
+{
+    for (const char* warten : {"Bitte warten", "Even geduld", "Patientez", "Bitte warten..."}) {
+        Programmierplatz p;
+        p.starten();
+        p.u.k->texte.text[81] = warten;
+        F9& f = p.f9();
+        f.Form_Load();
+        const QRect rahmen = f.findChild<QWidget*>("Frame1")->geometry();
+        for (const char* name : {"Label13", "Label4"}) {
+            const QLabel& l = *p.label(f, name);
+            EXPECT_EQ(l.text(), warten);
+            EXPECT_LE(l.fontMetrics().horizontalAdvance(l.text()), l.width()) << name << " " << warten;
+            EXPECT_GT(l.x(), rahmen.right()) << name;
+            EXPECT_LE(l.geometry().right(), f.width()) << name;
+        }
+    }
+}

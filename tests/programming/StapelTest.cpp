@@ -138,6 +138,9 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_EQ(f92.minuten().count(), 60);
     EXPECT_EQ(f92.minuten().item(0)->text(), "00");
     EXPECT_EQ(f92.stunden().currentRow(), 7);
+    // Month and day names and the caption over the lists in the screen language.
+    EXPECT_EQ(f92.findChild<QCalendarWidget*>("MV92")->locale().language(), QLocale::German);
+    EXPECT_EQ(p.label(f92, "Label3")->text(), "T56");
     f92.minuten().setCurrentRow(10);
     EXPECT_EQ(p.label(f92, "Label4")->text(), "05.03.2026 / 07:10");
     QTest::mouseClick(p.knopf(f92, "Command2"), Qt::LeftButton);
