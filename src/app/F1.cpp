@@ -45,7 +45,8 @@ F1::F1(Kontext& kontext, const QWidget& hauptfenster) : QWidget(nullptr, Qt::Win
 void F1::Form_Load()
 {
     m_label1->setText(Titel::Programm + QStringLiteral(" - Version 4.2c"));
-    m_label2->setText(QStringLiteral("Velmoran wireless door-lock administration"));
+    // The maker's line reads the same in every screen language.
+    m_label2->setText(QStringLiteral("\u00A9 Velmoran"));
     // No part of the program learns the adapter's version byte, so the first version shows.
     m_label3->setText(Adapterversion_Text(0));
     m_adresse->setText(EinstellungenDatei::Support_Adresse(m_k.paths));

@@ -199,11 +199,28 @@ void F20::popupsAnlegen()
     eintrag(m_loeschen, "Eintrag loeschen", &F20::F20_deleate_Click)->setObjectName(QStringLiteral("F20_deleate"));
 }
 
+void F20::popupsBeschriften()
+{
+    // The items in the screen language, by the texts of the same ways in the lock table and
+    // the user window: search, the keypad (text 157 without its leading "TA "), the serial read
+    // by radio, the typed serial, the admin code (the change window's caption), delete.
+    QString tastatur = m_k.text(157).trimmed().mid(3).trimmed();
+    if (!tastatur.isEmpty())
+        tastatur[0] = tastatur[0].toUpper();
+    findChild<QMenu*>(QStringLiteral("SN_AutoSave"))->setTitle(m_k.text(142));
+    const std::pair<const char*, QString> eintraege[] = {{"F20_Keypad", tastatur},       {"F20_Readunit", m_k.text(149)},
+                                                         {"SN_Msave", m_k.text(150)},    {"SN_Codechange", m_k.text(85)},
+                                                         {"F20_deleate", m_k.text(127)}};
+    for (const auto& [name, text] : eintraege)
+        findChild<QAction*>(QString::fromLatin1(name))->setText(text);
+}
+
 // --- the record ---
 
 void F20::F20_FormLaden()
 {
     m_check1->setText(m_k.text(164));
+    popupsBeschriften();
     const auto satz = AE_Datei::lesen(m_k.paths, m_u.zustand.AE_SatzNr);
     if (!satz) {
         // Shown with the defaults; the save will not overwrite the file it could not read.

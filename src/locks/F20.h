@@ -91,6 +91,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The popup items' captions from the text table.
+    void popupsBeschriften();
     void steuerelementeAnlegen();
     void popupsAnlegen();
     void dialogZeigen();

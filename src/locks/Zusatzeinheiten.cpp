@@ -52,7 +52,7 @@ void Zusatzeinheiten::einrichten(const Sprachtexte& texte)
         m_g.setColWidth(c, breiten[c]);
     for (int c = Nr; c <= SerienNr; ++c)
         m_g.setColAlignment(c, Qt::AlignCenter);
-    m_g.setText(0, Nr, QStringLiteral("Nr"));
+    m_g.setText(0, Nr, texte[37]); // "No." as over the lock table's numbers
     m_g.setText(0, Name, texte[50]);
     m_g.setText(0, SerienNr, texte[51]);
     for (int r = 1; r < Zeilen; ++r)

@@ -245,6 +245,15 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     EXPECT_FALSE(t.f12().isEnabled());
     EXPECT_EQ(t.w.zustand.AE_SatzNr, 3);
     EXPECT_EQ(f.windowTitle(), "ZEV 8173 SOFTWARE SYSTEM - T161");
+    // Header and popups in the screen language, no key names: search (the keypad, text 157
+    // without "TA ", the serial read by radio), the typed serial, the admin code, delete.
+    EXPECT_EQ(f.grid().gridModel().text(0, Z::Nr), "T37");
+    EXPECT_EQ(f.findChild<QMenu*>("SN_AutoSave")->title(), "T142");
+    const std::pair<const char*, const char*> eintraege[] = {{"F20_Keypad", "Tastatur"}, {"F20_Readunit", "T149"},
+                                                             {"SN_Msave", "T150"},       {"SN_Codechange", "T85"},
+                                                             {"F20_deleate", "T127"}};
+    for (const auto& [name, text] : eintraege)
+        EXPECT_EQ(f.findChild<QAction*>(name)->text(), text) << name;
     EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentIndex(), 1);
     EXPECT_EQ(f.findChild<QComboBox*>("Combo2")->currentIndex(), 5);
     EXPECT_EQ(f.findChild<QComboBox*>("Combo4")->currentIndex(), 2);
