@@ -323,7 +323,8 @@ bool F6::speichern()
 {
     const bool automatisch = m_check->isChecked();
     if (!m_schnittstelle.Port_Uebernehmen(automatisch, qMax(0, m_combo->currentIndex()))) {
-        m_k.dialogs.show(Titel::Programm, QStringLiteral("Comport nicht vorhanden"), Dialogs::Icon::None,
+        m_k.dialogs.show(Titel::Programm,
+                         QStringLiteral("Comport nicht vorhanden\r\n") + m_k.text(ZusatzTexte::PortFehltHinweis), Dialogs::Icon::None,
                          Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
         return false;
     }

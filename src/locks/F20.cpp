@@ -375,7 +375,7 @@ void F20::einheitGefunden(int zeile, const QString& sn, quint32 wert, int kanal)
 {
     const QByteArray typ = m_einheiten.gefunden(zeile, sn, wert, kanal);
     if (typ == "0")
-        m_k.dialogs.show(Titel::Info, QStringLiteral("Wrong Modul"), Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+        falscheEinheitMelden();
     else if (typ == "1")
         keypadAnbieten(zeile);
 }

@@ -93,6 +93,8 @@ protected:
 private:
     // The popup items' captions from the text table.
     void popupsBeschriften();
+    // A serial number of no keypad and no attached unit ("Wrong Modul").
+    void falscheEinheitMelden();
     void steuerelementeAnlegen();
     void popupsAnlegen();
     void dialogZeigen();

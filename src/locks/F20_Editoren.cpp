@@ -5,6 +5,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/ZusatzTexte.h"
 #include "locks/Namensfeld.h"
 #include "locks/Serienboxen.h"
 #include "locks/Seriennummer.h"
@@ -94,6 +95,13 @@ void F20::serienboxenOeffnen(int zeile)
     m_boxen->oeffnen(*m_fgk20, zeile, Z::SerienNr, ziffer ? QString(QChar(erste)) : QString());
 }
 
+void F20::falscheEinheitMelden()
+{
+    // The built-in text, then what to do in the screen language.
+    m_k.dialogs.show(Titel::Info, QStringLiteral("Wrong Modul\r\n") + m_k.text(ZusatzTexte::KeineEinheitSeriennummer),
+                     Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+}
+
 void F20::SN_uebernehmen()
 {
     if (!m_boxen->offen())
@@ -102,7 +110,7 @@ void F20::SN_uebernehmen()
     m_boxen->schliessen();
     m_fgk20->setFocus();
     if (typ == "0")
-        m_k.dialogs.show(Titel::Info, QStringLiteral("Wrong Modul"), Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+        falscheEinheitMelden();
     else if (typ == "1")
         keypadAnbieten(m_editZeile);
 }

@@ -319,7 +319,8 @@ TEST(Stationsfenster, BackAsksUntilTheWindowWasSavedAndAPortThatFailsKeepsItOpen
     p.port.openFails = true;
     p.port.close();
     p.taste("Speichern");
-    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden"});
+    // The built-in text, then what to do in the screen language.
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden\r\nD148"});
     EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
     EXPECT_FALSE(QFileInfo::exists(p.u.dir() + "/DAT/COMSETUPADAPTER.ADP"));
     EXPECT_TRUE(f.ungespeichert());
@@ -327,7 +328,7 @@ TEST(Stationsfenster, BackAsksUntilTheWindowWasSavedAndAPortThatFailsKeepsItOpen
     // "Zurück", Yes: the save fails again and the window stays; No leaves without saving.
     p.u.dialogs.shown.clear();
     p.taste("Zurück");
-    EXPECT_EQ(p.meldungen(), (std::vector<std::string>{"D23: D60", "ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden"}));
+    EXPECT_EQ(p.meldungen(), (std::vector<std::string>{"D23: D60", "ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden\r\nD148"}));
     EXPECT_TRUE(f.isVisible());
     p.u.dialogs.answerNext(Dialogs::Answer::No);
     p.taste("Zurück");

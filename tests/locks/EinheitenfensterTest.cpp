@@ -312,13 +312,13 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     EXPECT_EQ(t.w.auftrag.Sende_Kanal, 9);
     t.codeZurueck();
 
-    // A serial of neither range: "Wrong Modul", and only the type of the search's row.
+    // A serial of neither range: "Wrong Modul" with what to do, and only the type of the search's row.
     t.u.dialogs.shown.clear();
     t.gehoert(8, {0x0C, 0x00, 0x00, 0x09}, 0, 6, EinheitTabelle::MitAdresse);
     t.v->auswahlZeigen();
     QTest::mouseClick(Einheitenfenster::knopf(*t.v->auswahl(), "Command2"), Qt::LeftButton);
     Einheitenfenster::ende();
-    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"Wrong Modul"});
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"Wrong Modul\r\nT147"});
     EXPECT_EQ(t.u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(g.text(4, Z::Typ), "0");
     EXPECT_EQ(g.text(4, Z::SerienNr), "01.60.00.09");
