@@ -139,8 +139,8 @@ void Statusmeldung::Meldung(const Puffer& frame)
         if (a.Ende_Wiederholung < MaxEnde) {
             m_ende.gesendet(m_t.steuer.Frame_Ende_Senden());
         } else {
-            // The lock never confirmed the end: outside a batch the finished display, in a batch
-            // the row is given up and the batch goes on.
+            // The lock never confirmed the end: the transfer ends failed (in a batch the row is
+            // given up and the batch goes on).
             m_ende.Fehlschlag(m_t.k.text(66));
         }
         break;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int Fehlgeschlagen = 66; // "transfer failed"
 constexpr int Programmiert = 266;
 constexpr int CodeGeaendert = 204;
 
