@@ -328,6 +328,10 @@ void Telegrammauswertung::kanalwechselEnde()
     }
     a.Kanalwechsel_Modus = 0;
     if (a.AufrufFenster == "F22") {
+        // The keypad is on the system channel now: its unit record says so from here on (the
+        // channel file's record belongs to the lock, not to the keypad).
+        if (m_t.codewechsel)
+            m_t.codewechsel->Einheit_Umgezogen(m_t.k.einstellungen.funkkanalZahl());
         gesendet(m_t.steuer.Frame_Ende_Senden());
         return;
     }
