@@ -26,7 +26,8 @@ class WarteBoxView;
 // is searched on channels 1 to 12 when its channel record asks for it (or for a keypad), the wait
 // box showing the channel; otherwise its channel record is marked and the next try searches.
 // The change holds the radio from the login to its end; a keypad's move to the system channel
-// after its change (40, 102, 41, 5) runs as a door job under the radio link's own end. Once the
+// after its change (40, 102, 41, 5) runs as a door job under the radio link's own end, with the
+// door job's time-out (Funkauftrag::Antwortfrist_Ms) on each of its waits. Once the
 // keypad confirms the move (41), its unit records get the system channel (einheitUmgezogen), so
 // that its next code change and its door's programming find it there.
 //

@@ -149,14 +149,17 @@ TEST(Einheitenlernen, ALockAndItsKeypadLearnedByRadioAndProgrammed)
 // change logs in on channel 1 at once. A keypad that does not answer its move keeps its channel
 // 3 in its record; the lock's channel record is not touched, and the operator is told that the
 // code is in but the move was not confirmed; one that confirms its move but not the end command
-// is on channel 1 as recorded. However the change ends (also refused), nothing of its job is
-// left behind.
+// is on channel 1 as recorded. A station that says nothing at all to the move or to the end
+// command ends the job the same way after its time-out, and gives the radio back. However the
+// change ends (also refused), nothing of its job is left behind.
 TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
 {
-    enum class Ende { Umgezogen, UmzugUnbeantwortet, EndeUnbeantwortet, Abgelehnt };
+    enum class Ende { Umgezogen, UmzugUnbeantwortet, UmzugStill, EndeUnbeantwortet, EndeStill, Abgelehnt };
     const std::pair<Ende, const char*> faelle[] = {{Ende::Umgezogen, "moved"},
                                                    {Ende::UmzugUnbeantwortet, "move unanswered"},
+                                                   {Ende::UmzugStill, "station silent on the move"},
                                                    {Ende::EndeUnbeantwortet, "end command unanswered"},
+                                                   {Ende::EndeStill, "station silent on the end command"},
                                                    {Ende::Abgelehnt, "change refused"}};
     for (const auto& [ende, name] : faelle) {
         SCOPED_TRACE(name);
@@ -200,20 +203,28 @@ TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
             QTest::keyClicks(&f17.codefeld(1), neu);
             QTest::keyClicks(&f17.codefeld(2), neu);
             QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
-            ASSERT_TRUE(p.abwarten());
+            ASSERT_TRUE(p.abwarten(20000));
         };
         if (ende == Ende::UmzugUnbeantwortet)
             p.sim.eingreifen({SimEingriff::Art::Status, 40, 100});
+        if (ende == Ende::UmzugStill)
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 40});
         if (ende == Ende::EndeUnbeantwortet)
             p.sim.eingreifen({SimEingriff::Art::Status, 5, 100});
+        if (ende == Ende::EndeStill)
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 5});
         if (ende == Ende::Abgelehnt)
             p.sim.eingreifen({SimEingriff::Art::Ergebnis, 18, 2});
         codeAendern("123456", "222222");
         EXPECT_EQ(p.a().AufrufFenster, "");
         EXPECT_TRUE(f20.isEnabled());
         EXPECT_EQ(p.u.lesen("DAT/RFCHANDIF12.RFX"), kanaldatei);
-        if (ende == Ende::UmzugUnbeantwortet || ende == Ende::Abgelehnt) {
+        if (ende == Ende::UmzugUnbeantwortet || ende == Ende::UmzugStill || ende == Ende::Abgelehnt) {
             const bool abgelehnt = ende == Ende::Abgelehnt;
+            if (ende == Ende::UmzugStill) {
+                p.sim.melden(tastatur, 41); // the keypad's confirmation after all: too late
+                warten([] { return false; }, 100);
+            }
             EXPECT_EQ(p.sim.befehle(), abgelehnt ? (QList<int>{4, 18}) : (QList<int>{4, 18, 40}));
             EXPECT_EQ(p.u.dialogs.texts(),
                       QStringList{abgelehnt ? QStringLiteral("T71  -  Codechange_Error_0x02") : QStringLiteral("T106")});

@@ -105,6 +105,7 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
     }
     const Rahmenergebnis r = m_t.steuer.Frame_Anmelden_Senden();
     gesendet(r);
+    fristErneuern();
     return r;
 }
 
@@ -126,6 +127,48 @@ bool Telegrammauswertung::tuerantwort(quint8 code) const
 }
 
 void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
+{
+    // The station has a word for the running door job: its time-out counts afresh from here, and
+    // again once the frame is handled (for the frame that went out on it, or for a job that
+    // starts with it: a keypad's move after answer 18).
+    fristErneuern();
+    auswerten(frame);
+    fristErneuern();
+}
+
+void Telegrammauswertung::fristErneuern()
+{
+    QTimer& frist = m_t.timers.Antwortfrist;
+    if (!m_t.a.Transfer_Laeuft) {
+        frist.stop();
+        return;
+    }
+    frist.setSingleShot(true);
+    frist.start(Wait::ms(Funkauftrag::Antwortfrist_Ms));
+}
+
+void Telegrammauswertung::Antwortfrist_Abgelaufen()
+{
+    Funkauftrag& a = m_t.a;
+    m_t.timers.Antwortfrist.stop();
+    if (!a.Transfer_Laeuft)
+        return;
+    if (a.AufrufFenster == "F22") {
+        m_status.Umzug_Unbeantwortet(); // as when the station reports that the keypad is silent
+        return;
+    }
+    // Neither the lock's answer nor the station's report came: the station has fallen silent.
+    // Nothing of the job goes on; a cancel asked for ends as cancelled, any other job failed, and
+    // the operator is told to look at the station. The lock's channel record stays as it is: the
+    // station's silence says nothing of the lock's channel.
+    const int grund = a.Abbruch_Anforderung ? Abgebrochen : a.Abbruch_Text ? int(a.Abbruch_Text) : Fehlgeschlagen;
+    a.Abbruch_Anforderung = 0;
+    a.Abbruch_Text = 0;
+    m_t.z.Kopf_Kennung = 17;
+    m_ende.Fehlschlag_Melden(grund, grund == Abgebrochen ? 0 : ZusatzTexte::StationSchweigt, true);
+}
+
+void Telegrammauswertung::auswerten(const Puffer& frame)
 {
     quint8 code = frame[2];
     if (!m_t.a.Transfer_Laeuft) {

@@ -56,6 +56,7 @@ void Transferende::Beendet()
     m_t.timers.Timer6.stop();
     m_t.timers.Timer9.stop();
     m_t.timers.Timer11.stop();
+    m_t.timers.Antwortfrist.stop();
     // A keypad's move after its code change is over with it, however it ended: a later job is
     // never taken for it (a lock's channel change would end with the keypad's message).
     if (m_t.a.AufrufFenster == "F22")
@@ -136,6 +137,26 @@ void Transferende::Fehlschlag(const QString& zeilentext, int anzeigeText)
         m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
     einheitenarbeitBeenden();
     Fertig_Anzeigen(anzeigeText);
+}
+
+void Transferende::Fehlschlag_Melden(int anzeigeText, int meldung, bool warnung, const QString& anhang)
+{
+    const auto melden = [&] {
+        if (!meldung)
+            return;
+        const QString t = text(meldung) + anhang;
+        if (warnung)
+            m_t.k.funkMeldungen.warning(Titel::Programm, t);
+        else
+            m_t.k.funkMeldungen.info(Titel::Programm, t);
+    };
+    // A batch takes the message into the row under way, before it moves on to the next one.
+    const bool stapel = stapelLaeuft();
+    if (stapel)
+        melden();
+    Fehlschlag(text(anzeigeText), anzeigeText);
+    if (!stapel)
+        melden();
 }
 
 void Transferende::einheitenarbeitBeenden()
