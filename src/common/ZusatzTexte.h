@@ -29,6 +29,7 @@ constexpr int SicherungBehalten = 299;     // the conversion kept the file it re
 // The admin-code change:
 constexpr int CodewechselUnbeantwortet = 203; // the lock did not answer the code change: its code may be the old one still
 constexpr int CodewechselWartet = 208;        // the change's window while it waits for the lock's answer
+constexpr int EinheitNichtUmgezogen = 106;    // a keypad took its new code but did not confirm its move to the system channel
 // A guest card is not written:
 constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
 constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QToolBar>
 
+#include <functional>
+
 using namespace TransferGitter;
 
 namespace {
@@ -293,6 +295,47 @@ TEST(Stapel, TheKeysHandTheMarkedLocksOver)
     EXPECT_EQ(p.marke(2), "#");
     EXPECT_TRUE(p.sim.finden(Tor)->benutzer.isEmpty());
     EXPECT_TRUE(QFile::exists(p.u.dir() + "/HIST/H_20260305_070809_Tor.HST"));
+}
+
+// The transfer window after the batch's last row tells how that row ended: a row that failed
+// (its lock refused the code, or answered on no channel) never ends with the finished text, and
+// its lock is not ticked; a good last row ends finished, after a failed row as well.
+TEST(Stapel, TheLastRowsEndShowsHowItEnded)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Funksimulator&)> schloesser; // Tor first, Hof last
+        QString marken;
+        QString label14;
+        bool haken;
+    };
+    const Fall faelle[] = {
+        {"the code refused", [](Funksimulator&) {}, ">> #", "T78", false},
+        {"no answer on any channel", [](Funksimulator& s) { s.finden(Hof)->antwortet = false; }, ">> #", "T66", false},
+        {"a good last row after a failed one",
+         [](Funksimulator& s) {
+             s.finden(Tor)->antwortet = false;
+             s.finden(Hof)->admincode = QStringLiteral("123456");
+         },
+         "# >>", "T110", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stapelplatz p;
+        f.schloesser(p.sim);
+        p.programmieren({1, 3});
+        ASSERT_TRUE(p.batchEnde(60000));
+        EXPECT_EQ(p.marke(1) + " " + p.marke(2), f.marken);
+        F9& f9 = p.f9();
+        EXPECT_TRUE(f9.isVisible());
+        EXPECT_EQ(p.label(f9, "Label14")->text(), f.label14);
+        EXPECT_TRUE(p.label(f9, "Label14")->isVisible());
+        EXPECT_TRUE(p.knopf(f9, "Command2")->isVisible());
+        EXPECT_FALSE(p.knopf(f9, "Command1")->isVisible());
+        EXPECT_EQ(f9.findChild<QCheckBox*>("Check1")->isChecked(), f.haken);
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+        EXPECT_TRUE(p.belegung().frei());
+    }
 }
 
 // "Prog." with the history first: each lock's history is read before it is programmed, the

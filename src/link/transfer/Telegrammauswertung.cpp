@@ -28,6 +28,7 @@ namespace {
 constexpr quint8 Ohne = Funkauftrag::Block_Fertig;
 constexpr int Fehlgeschlagen = 66;
 constexpr int Abgebrochen = 82;
+constexpr int Verweigert = 78; // the transfer window's text for a refused login
 constexpr int MaxAbfragen = 10;
 
 void nullen(Puffer& rx, int bis)
@@ -258,8 +259,9 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
             return;
         }
         if (m_ende.stapelLaeuft()) {
-            // A batch gives the row up and goes on with the next one.
-            m_ende.Fehlschlag(zeilentext);
+            // A batch gives the row up and goes on with the next one; its last row ends with the
+            // transfer window saying the login was refused.
+            m_ende.Fehlschlag(zeilentext, Verweigert);
             return;
         }
         m_t.k.funkMeldungen.info(Titel::Programm, text(Fehlgeschlagen));
@@ -282,7 +284,7 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
         return;
     }
     if (m_ende.stapelLaeuft()) {
-        m_ende.Fehlschlag(zeilentext);
+        m_ende.Fehlschlag(zeilentext, Verweigert);
         return;
     }
     m_ende.Beendet();
@@ -326,6 +328,10 @@ void Telegrammauswertung::kanalwechselEnde()
     }
     a.Kanalwechsel_Modus = 0;
     if (a.AufrufFenster == "F22") {
+        // The keypad is on the system channel now: its unit record says so from here on (the
+        // channel file's record belongs to the lock, not to the keypad).
+        if (m_t.codewechsel)
+            m_t.codewechsel->Einheit_Umgezogen(m_t.k.einstellungen.funkkanalZahl());
         gesendet(m_t.steuer.Frame_Ende_Senden());
         return;
     }

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int Fehlgeschlagen = 66; // "transfer failed"
 constexpr int Programmiert = 266;
 constexpr int CodeGeaendert = 204;
 
@@ -57,6 +56,10 @@ void Transferende::Beendet()
     m_t.timers.Timer6.stop();
     m_t.timers.Timer9.stop();
     m_t.timers.Timer11.stop();
+    // A keypad's move after its code change is over with it, however it ended: a later job is
+    // never taken for it (a lock's channel change would end with the keypad's message).
+    if (m_t.a.AufrufFenster == "F22")
+        m_t.a.AufrufFenster.clear();
     if (m_t.belegung)
         m_t.belegung->freigeben(Funkbelegung::Auftrag::Tuertransfer);
     // A batch row whose transfer ended without asking for the next step is taken up by the batch.

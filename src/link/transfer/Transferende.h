@@ -18,7 +18,8 @@ struct Transferkontext;
 // programmed lock.
 class Transferende {
 public:
-    static constexpr int Fertig = 110; // the finished display's text
+    static constexpr int Fertig = 110;         // the finished display's text
+    static constexpr int Fehlgeschlagen = 66;  // the failed display's text
 
     explicit Transferende(Transferkontext& t);
 
@@ -46,8 +47,9 @@ public:
     // (`nachEnde`: after answer 5), the row marked, the next row started 3 s later.
     void Naechste_Zeile(bool nachEnde);
     // The row is given up with `zeilentext`: marked failed ("#"), and the next row started 3 s
-    // later; at the last row (or outside a batch) the finished display with `anzeigeText`.
-    void Fehlschlag(const QString& zeilentext, int anzeigeText = Fertig);
+    // later; at the last row (or outside a batch) the end display with `anzeigeText`, which says
+    // the transfer failed: a failure never ends with the finished text.
+    void Fehlschlag(const QString& zeilentext, int anzeigeText = Fehlgeschlagen);
 
     // True when the frame went out. Otherwise the job stops here: the operator is told why (the
     // user's name with it for a user's unreadable key or template), a logged-in lock gets the end

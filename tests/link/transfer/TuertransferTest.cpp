@@ -621,8 +621,8 @@ TEST(Tuertransfer, AdapterUnpluggedMidJob)
     EXPECT_EQ(t.f91.angehalten, 1);
 }
 
-// Status 103 after the end command: the end command again, at most 39 times; then the
-// finished display (in a batch the row fails and the batch goes on).
+// Status 103 after the end command: the end command again, at most 39 times; then the transfer
+// ends failed, never with the finished text (in a batch the row fails and the batch goes on).
 TEST(Tuertransfer, Status103AfterTheEndCommand)
 {
     struct Fall {
@@ -633,7 +633,7 @@ TEST(Tuertransfer, Status103AfterTheEndCommand)
     };
     const Fall faelle[] = {
         {2, false, 3, "ende T110"},
-        {SimEingriff::Immer, false, 40, "ende T110"},
+        {SimEingriff::Immer, false, 40, "ende T66"},
         {SimEingriff::Immer, true, 40, "# T66"},
     };
     for (const Fall& f : faelle) {
