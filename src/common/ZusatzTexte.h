@@ -14,7 +14,7 @@ constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder 
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
 constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (its port failed) while a transfer or batch ran
 // The user window:
-constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path follow
+constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path (or paths, one per line) follow
 constexpr int TransponderZuLang = 292;     // the transponder just read has an identifier longer than the user file keeps: nothing is stored
 // A lock's data set cannot be assembled, so the lock is not programmed:
 constexpr int DatensatzDateiUnlesbar = 293; // a data file exists but cannot be read; CR LF and the path follow

@@ -228,8 +228,9 @@ TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
             EXPECT_EQ(p.sim.befehle(), abgelehnt ? (QList<int>{4, 18}) : (QList<int>{4, 18, 40}));
             EXPECT_EQ(p.u.dialogs.texts(),
                       QStringList{abgelehnt ? QStringLiteral("T71  -  Codechange_Error_0x02") : QStringLiteral("T106")});
-            if (!abgelehnt)
+            if (!abgelehnt) {
                 EXPECT_EQ(tastatur.admincode, "222222");
+            }
             EXPECT_EQ(tastatur.kanal, 3);
             EXPECT_EQ(raster.text(1, Zusatzeinheiten::Kanal), "3 ");
             EXPECT_EQ(kanalImSatz(), "3 ");
