@@ -139,6 +139,9 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_netzwerk->setNetzBatchView(&stapel);
     stapel.setNetzwerk(m_netzwerk.get());
     m_transfer->kontext().codewechsel = &m_programmierung->codewechsel();
+    // A keypad moved to the system channel after its code change: its unit records say so.
+    connect(&m_programmierung->codewechsel(), &Admincodewechsel::einheitUmgezogen, m_schloesser.get(),
+            &Schlossverwaltung::einheitUmgezogen);
     m_funk->sender().setTransferView(&f9);
     m_transfer->steuer().setTransferPhasenView(&f9);
     m_historienlesung.setBatterieView(&f9);

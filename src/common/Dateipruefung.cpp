@@ -1,6 +1,7 @@
 #include "common/Dateipruefung.h"
 
 #include "common/Dialogs.h"
+#include "common/FileStore.h"
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
 #include "common/ZusatzTexte.h"
@@ -8,6 +9,25 @@
 #include <QFileInfo>
 
 namespace Dateipruefung {
+
+namespace {
+
+// One message: the text, then each path on a line of its own.
+void zeigen(Kontext& k, int text, const QStringList& pfade)
+{
+    if (!pfade.isEmpty())
+        k.dialogs.warning(Titel::Programm, k.text(text) + QStringLiteral("\r\n") + pfade.join(QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+bool lesbar(const QString& pfad)
+{
+    // Whatever stands at the path (a folder too) is something a save must not replace.
+    if (!QFileInfo::exists(pfad))
+        return true;
+    return FileStore::readAll(pfad).has_value();
+}
 
 bool passt(const Format& f)
 {
@@ -21,14 +41,19 @@ bool passt(const Format& f)
 
 QStringList melden(Kontext& k, const QList<Format>& formate)
 {
+    QStringList unlesbar;
     QStringList falsch;
-    for (const Format& f : formate)
-        if (!passt(f) && !falsch.contains(f.pfad))
+    for (const Format& f : formate) {
+        if (unlesbar.contains(f.pfad) || falsch.contains(f.pfad))
+            continue;
+        if (!lesbar(f.pfad))
+            unlesbar << f.pfad;
+        else if (!passt(f))
             falsch << f.pfad;
-    if (!falsch.isEmpty())
-        k.dialogs.warning(Titel::Programm, k.text(ZusatzTexte::DateiLaengeFalsch) + QStringLiteral("\r\n") +
-                                               falsch.join(QStringLiteral("\r\n")));
-    return falsch;
+    }
+    zeigen(k, ZusatzTexte::DateiNichtGelesen, unlesbar);
+    zeigen(k, ZusatzTexte::DateiLaengeFalsch, falsch);
+    return unlesbar + falsch;
 }
 
 } // namespace Dateipruefung

@@ -6,11 +6,14 @@
 
 struct Kontext;
 
-// Whether a data file's length fits its format: a whole number of its records and, for a file
-// its program always writes whole, not fewer records than that. A file that does not fit is
-// still read as its loader reads it (a record past the end as an empty one); the operator is told
-// once, with the file's name, when a window loads it, and nothing is written back unless the
-// operator saves.
+// Whether a window's data files can be read and their lengths fit their formats, told to the
+// operator once, with the files' names, when the window loads them.
+//
+// A file that exists but cannot be read (no permission, a read error, a folder in its place) is
+// shown by its loader as missing, and no save overwrites it (Satzbereich, Benutzerdatei). A file
+// whose length does not fit - not a whole number of its records, or, for a file its program
+// always writes whole, fewer records than that - is still read as its loader reads it (a record
+// past the end as an empty one), and nothing is written back unless the operator saves.
 namespace Dateipruefung {
 
 struct Format {
@@ -19,11 +22,14 @@ struct Format {
     int saetze = 0; // the records its program always writes; 0: any number
 };
 
+// True when the file is missing, or can be read whole.
+bool lesbar(const QString& pfad);
 // True when the file is missing or empty, or its length fits the format.
 bool passt(const Format& f);
 
-// The files of `formate` that do not fit, told to the operator in one message (text 298 and the
-// paths, one per line). The paths told; empty when all fit (nothing is shown then).
+// The files of `formate` that exist but cannot be read, told in one message (text 291 and the
+// paths, one per line); then those of the others whose length does not fit, in one message (text
+// 79 and the paths). The paths told, in this order; empty when all are fine (nothing is shown).
 QStringList melden(Kontext& k, const QList<Format>& formate);
 
 } // namespace Dateipruefung

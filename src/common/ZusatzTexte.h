@@ -14,13 +14,14 @@ constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder 
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
 constexpr int AdapterGetrennt = 290;       // the radio adapter was unplugged (its port failed) while a transfer or batch ran
 // The user window:
-constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path follow
+constexpr int DateiNichtGelesen = 291;     // a file exists but cannot be read (its window shows it empty and will not overwrite it); CR LF and the path (or paths, one per line) follow
 constexpr int TransponderZuLang = 292;     // the transponder just read has an identifier longer than the user file keeps: nothing is stored
 // A lock's data set cannot be assembled, so the lock is not programmed:
 constexpr int DatensatzDateiUnlesbar = 293; // a data file exists but cannot be read; CR LF and the path follow
 constexpr int DatensatzWertUngueltig = 294; // a date or time of a data file cannot be converted; CR LF and the path follow
 // The jobs of a door's attached units, and the fingerprint templates:
 constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number cannot be read; " " and the unit's number 1..5 follow
+constexpr int EinheitAntwortetNicht = 117;   // an attached unit did not answer its address job (the door fails); " " and its number 1..5 follow
 constexpr int KryptoFehlt = 296;           // the job key or the encipherment of a unit's templates is not available
 constexpr int TemplateZuLang = 297;        // an enrolled fingerprint template is too long for the template file: nothing is stored
 constexpr int SchlossadresseUngueltig = 298; // the lock's address (four hexadecimal pairs) names no lock
@@ -29,10 +30,14 @@ constexpr int SicherungBehalten = 299;     // the conversion kept the file it re
 // The admin-code change:
 constexpr int CodewechselUnbeantwortet = 203; // the lock did not answer the code change: its code may be the old one still
 constexpr int CodewechselWartet = 208;        // the change's window while it waits for the lock's answer
+constexpr int EinheitNichtUmgezogen = 106;    // a keypad took its new code but did not confirm its move to the system channel
 // A guest card is not written:
 constexpr int KarteZuVoll = 244;           // more locks are marked than the card holds; the first lock left over follows
 constexpr int KarteOhneSeriennummer = 246; // a marked lock has no serial number; its row and name follow
 constexpr int KartenstationSchweigt = 247; // the card station did not answer a part of the card in time
+// A radio job ends because the station said nothing at all to its frame in time (neither the
+// unit's answer nor its own report); the line of KeineStation, whose wording fits both:
+constexpr int StationSchweigt = 74;
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 // The status of a batch row whose lock's data set cannot be assembled (short: a grid column):

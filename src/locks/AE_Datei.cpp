@@ -1,7 +1,9 @@
 #include "locks/AE_Datei.h"
 
 #include "common/AppPaths.h"
+#include "common/Grenzen.h"
 #include "common/Satzbereich.h"
+#include "locks/Seriennummer.h"
 
 namespace AE_Datei {
 
@@ -40,6 +42,37 @@ bool AE_Satz_loeschen(const AppPaths& paths, int von, int bis, QString* fehler)
     for (int k = von; k <= bis; ++k)
         saetze.append(AE_Einstellung::Ruecksetzsatz().satz());
     return Satzbereich::schreiben(pfad(paths), AE_Einstellung::Laenge, von, saetze, fehler);
+}
+
+bool Einheit_Kanal_Setzen(const AppPaths& paths, const std::array<uint8_t, 4>& adresse, int kanal, QString* fehler)
+{
+    const int anzahl = Grenzen::MaxSchlossAnz - 1;
+    auto saetze = lesen(paths, 1, anzahl);
+    if (!saetze) {
+        if (fehler)
+            *fehler = QStringLiteral("cannot be read");
+        return false;
+    }
+    int erster = 0;
+    int letzter = 0;
+    for (int k = 1; k <= anzahl; ++k) {
+        AE_Einstellung& satz = (*saetze)[k - 1];
+        for (int e = 0; e < AE_Einstellung::Einheiten; ++e) {
+            using A = AE_Einstellung;
+            const int sn = A::EinheitAnfang + e * A::EinheitLaenge + A::SN1.offset;
+            if (Seriennummer::adresse(Seriennummer::ausSatz(satz.satz(), sn)) != adresse)
+                continue;
+            satz.setEinheitWert(e, AE_Einstellung::Kanal, QByteArray::number(kanal));
+            erster = erster ? erster : k;
+            letzter = k;
+        }
+    }
+    if (!erster)
+        return true;
+    QList<QByteArray> geaendert;
+    for (int k = erster; k <= letzter; ++k)
+        geaendert.append((*saetze)[k - 1].satz());
+    return Satzbereich::schreiben(pfad(paths), AE_Einstellung::Laenge, erster, geaendert, fehler);
 }
 
 } // namespace AE_Datei

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 class AppPaths;
@@ -28,5 +30,12 @@ bool schreiben(const AppPaths& paths, int k, const AE_Einstellung& satz, QString
 
 // AE_Satz_loeschen: the reset record (AE_Einstellung::Ruecksetzsatz) into records von..bis.
 bool AE_Satz_loeschen(const AppPaths& paths, int von, int bis, QString* fehler = nullptr);
+
+// The attached unit at radio address `adresse` is on channel `kanal` now: every unit entry of
+// records 1 to 200 whose serial names that address gets `kanal` as its channel; nothing else of
+// the file changes, and nothing is written when no entry names it. False, with the reason in
+// *fehler, when the file cannot be read or written.
+bool Einheit_Kanal_Setzen(const AppPaths& paths, const std::array<uint8_t, 4>& adresse, int kanal,
+                          QString* fehler = nullptr);
 
 } // namespace AE_Datei

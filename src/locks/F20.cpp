@@ -371,6 +371,11 @@ void F20::scanFortschrittAus()
     m_prg->setValue(0);
 }
 
+void F20::einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal)
+{
+    m_einheiten.kanalSetzen(adresse, kanal);
+}
+
 void F20::einheitGefunden(int zeile, const QString& sn, quint32 wert, int kanal)
 {
     const QByteArray typ = m_einheiten.gefunden(zeile, sn, wert, kanal);

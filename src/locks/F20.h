@@ -51,6 +51,10 @@ public:
     // any other serial gives "Wrong Modul" and the type "0".
     void einheitGefunden(int zeile, const QString& sn, quint32 wert, int kanal);
 
+    // The unit at radio address `adresse` (a keypad after its code change) is on channel `kanal`
+    // now: its row says so, and the save keeps it.
+    void einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal);
+
     // --- controls
     void Combo1_Click(int index);
     void Check1_Click();

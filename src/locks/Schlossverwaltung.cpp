@@ -1,6 +1,9 @@
 #include "locks/Schlossverwaltung.h"
 
+#include "common/Kontext.h"
+#include "common/Speicherfehler.h"
 #include "link/frames/Funkauftrag.h"
+#include "locks/AE_Datei.h"
 #include "locks/F12.h"
 #include "locks/F19.h"
 #include "locks/F20.h"
@@ -49,6 +52,16 @@ void Schlossverwaltung::beschriften()
 }
 
 // --- attached units ---
+
+void Schlossverwaltung::einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal)
+{
+    Kontext& k = m_umgebung.k;
+    QString fehler;
+    if (!AE_Datei::Einheit_Kanal_Setzen(k.paths, adresse, kanal, &fehler))
+        Speicherfehler_Melden(k, AE_Datei::pfad(k.paths), fehler);
+    if (m_f20)
+        m_f20->einheitUmgezogen(adresse, kanal);
+}
 
 void Schlossverwaltung::f20Oeffnen()
 {

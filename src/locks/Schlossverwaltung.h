@@ -7,6 +7,8 @@
 
 #include <QObject>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 class F12;
@@ -41,6 +43,11 @@ public:
     F19* auswahl() const { return m_f19.get(); }
     F20* einheiten() const { return m_f20.get(); }
     Schlossumgebung& umgebung() { return m_umgebung; }
+
+    // The attached unit at radio address `adresse` (a keypad after its code change) is on
+    // channel `kanal` now: every unit record naming it says so (a record that cannot be written
+    // is reported), and so does its row in the attached-unit window when that is open.
+    void einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal);
 
     // --- SchlosstabelleView
     void verbergen() override;

@@ -53,6 +53,7 @@ void Zeitgruppenzuordnung::SbGruppen_laden()
 void Zeitgruppenzuordnung::SbZuordnung_laden()
 {
     const QString keine = QString::fromLatin1(SbZuordnung::Keine);
+    m_behalten = QList<QByteArray>(Schloesser + 1);
     const auto saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge);
     if (!saetze)
         return;
@@ -60,12 +61,15 @@ void Zeitgruppenzuordnung::SbZuordnung_laden()
         m_g.setText(k, Zeitgruppe, keine);
         if (saetze->isEmpty())
             continue;
-        const QString id = kennung((*saetze)[k - 1], SbZuordnung::ID);
+        const QByteArray& satz = (*saetze)[k - 1];
+        const QString id = kennung(satz, SbZuordnung::ID);
         if (id.isEmpty() || id == keine)
             continue;
+        m_behalten[k] = satz;
         for (const QByteArray& slot : m_gruppen.SbGruppen) {
             if (kennung(slot, SbGruppe::ID) == id) {
                 m_g.setText(k, Zeitgruppe, slotName(slot));
+                m_behalten[k].clear();
                 break;
             }
         }
@@ -77,6 +81,11 @@ void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
     QList<QByteArray> saetze;
     for (int k = 1; k <= Schloesser; ++k) {
         const QString zelle = m_g.text(k, Zeitgruppe);
+        const QByteArray behalten = m_behalten.value(k);
+        if (!behalten.isEmpty() && zelle == QLatin1String(SbZuordnung::Keine)) {
+            saetze.append(behalten); // the loader's "-" for a group it could not find: as stored
+            continue;
+        }
         QByteArray s(SbZuordnung::Laenge, ' ');
         Field::setText(s, SbZuordnung::Name, SbZuordnung::Name_Breite, zelle);
         QByteArray id = SbZuordnung::Keine;

@@ -151,6 +151,13 @@ QByteArray Zusatzeinheiten::gefunden(int zeile, const QString& sn, quint32 wert,
     return typ;
 }
 
+void Zusatzeinheiten::kanalSetzen(const std::array<uint8_t, 4>& adresse, int kanal)
+{
+    for (int r = 1; r < Zeilen; ++r)
+        if (Seriennummer::adresse(m_g.text(r, SerienNr)) == adresse)
+            m_g.setText(r, Kanal, QString::number(kanal));
+}
+
 bool Zusatzeinheiten::nameVergeben(const QString& name) const
 {
     for (int r = 1; r < Zeilen; ++r)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 
 class GridModel;
 struct Sprachtexte;
@@ -77,6 +78,10 @@ public:
     // for a keypad or a unit of the second range; for any other serial only the type "0".
     // Returns the type.
     QByteArray gefunden(int zeile, const QString& sn, quint32 wert, int kanal);
+
+    // The unit at radio address `adresse` was moved to channel `kanal`: every row whose serial
+    // names that address shows it as its channel (the save writes it).
+    void kanalSetzen(const std::array<uint8_t, 4>& adresse, int kanal);
 
     // A unit of rows 1 to 5 carries this name (exactly, as the cells hold it).
     bool nameVergeben(const QString& name) const;

@@ -83,6 +83,7 @@ Admincodewechsel::Folge Admincodewechsel::starten(const Codeeingabe& alt, const 
     a.Kanal_Index = 0;
     a.Abbruch_Anforderung = 0;
     a.CodeWechsel_Herkunft = vonEinheitenfenster(a) ? VonEinheitenfenster : VonListe;
+    m_umzug.reset();
     m_zustand = Zustand::Anmeldung;
     fristStarten();
     return anmelden() ? Folge::Wartet : Folge::Bleibt;
@@ -127,6 +128,8 @@ void Admincodewechsel::ende()
     m_zustand = Zustand::Ruht;
     a.CodeWechsel_Warten = 0;
     a.CodeWechsel_Herkunft = 0;
+    if (a.AufrufFenster == "F22")
+        a.AufrufFenster.clear(); // set again when the keypad's move follows
     if (m_f18)
         m_f18->verbergen();
     m_u.belegung.freigeben(Funkbelegung::Auftrag::Codewechsel);
@@ -169,16 +172,23 @@ void Admincodewechsel::Codewechselantwort(const Puffer& antwort)
         return;
     const bool geaendert = antwort[14] == Angenommen;
     Funkauftrag& a = m_u.auftrag;
+    const bool umziehen = geaendert && a.AufrufFenster == "F22";
     ende();
-    if (geaendert && a.AufrufFenster == "F22") {
+    if (umziehen) {
         // The keypad's move to the system channel follows (40, 102, 41, 5): the radio link runs it
-        // as a door job and ends it with the keypad's answer to the end command.
+        // as a door job and ends it with the keypad's answer to the end command. Nothing of an
+        // earlier job steers it: no unit job, no channel search with logins, no resends counted.
         m_u.belegung.belegen(Funkbelegung::Auftrag::Tuertransfer);
+        a.AufrufFenster = "F22";
         a.Abbruch_Anforderung = 0;
         a.Abbruch_Text = 0;
         a.Einheiten_Modus = 0;
+        a.Einheit_Prog_Kennung = 0;
+        a.Kanalwechsel_Modus = 0;
         a.Kanal_Index = 0;
+        a.Ende_Wiederholung = 0;
         a.Transfer_Laeuft = true;
+        m_umzug = m_u.rahmen.Zieladresse;
     }
     emit beendet(geaendert);
 }
@@ -204,6 +214,15 @@ void Admincodewechsel::Statusmeldung(const Puffer& meldung)
         m_u.transfer.kontext().kanaldatei->RFX_Markieren(a.Schloss_Nr);
     a.Kanalwechsel_Modus = 1;
     fehlschlag(AntwortetNicht);
+}
+
+void Admincodewechsel::Einheit_Umgezogen(int kanal)
+{
+    if (!m_umzug)
+        return;
+    const std::array<quint8, 4> adresse = *m_umzug;
+    m_umzug.reset();
+    emit einheitUmgezogen(adresse, kanal);
 }
 
 void Admincodewechsel::kanalSuchen()

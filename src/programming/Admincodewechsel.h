@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
+#include <optional>
+
 class Codeeingabe;
 class WarteBoxView;
 
@@ -23,7 +26,10 @@ class WarteBoxView;
 // is searched on channels 1 to 12 when its channel record asks for it (or for a keypad), the wait
 // box showing the channel; otherwise its channel record is marked and the next try searches.
 // The change holds the radio from the login to its end; a keypad's move to the system channel
-// after its change (40, 102, 41, 5) runs as a door job under the radio link's own end.
+// after its change (40, 102, 41, 5) runs as a door job under the radio link's own end, with the
+// door job's time-out (Funkauftrag::Antwortfrist_Ms) on each of its waits. Once the
+// keypad confirms the move (41), its unit records get the system channel (einheitUmgezogen), so
+// that its next code change and its door's programming find it there.
 //
 // What differs from the window's first form, so that nothing goes to a lock on wrong input and no
 // later job is taken for a code change:
@@ -31,7 +37,9 @@ class WarteBoxView;
 // - a refused login is said, and no code change follows it;
 // - every end clears the wait flag and where the change came from, so that the next job's login
 //   answer is its own and the transfer list sends its channel selection (107) again;
-// - a code change the lock does not answer is said (text 203); the wait box closes at every end.
+// - a code change the lock does not answer is said (text 203); the wait box closes at every end;
+// - a keypad's job "F22" ends with its change unless its move follows, and its move starts with
+//   no channel search of a lock left set, so that nothing of it is taken for a later job.
 class Admincodewechsel : public QObject, public Codewechselantworten {
     Q_OBJECT
 public:
@@ -62,6 +70,7 @@ public:
     void Anmeldeantwort(const Puffer& antwort) override;
     void Codewechselantwort(const Puffer& antwort) override;
     void Statusmeldung(const Puffer& meldung) override;
+    void Einheit_Umgezogen(int kanal) override;
 
 signals:
     // The login was accepted and the code change went out: the window closes, its opener is given
@@ -69,6 +78,9 @@ signals:
     void angemeldet();
     // The change is over (not after abbrechen()): true when the unit took the new code.
     void beendet(bool geaendert);
+    // The keypad whose code was changed has confirmed its move to the system channel `kanal`:
+    // its unit records are to say so.
+    void einheitUmgezogen(const std::array<quint8, 4>& adresse, int kanal);
 
 private:
     enum class Zustand { Ruht, Anmeldung, Aenderung };
@@ -88,4 +100,6 @@ private:
     WarteBoxView* m_f18 = nullptr;
     Zustand m_zustand = Zustand::Ruht;
     QTimer m_frist;
+    // The keypad on its way to the system channel after its change (set while its move runs).
+    std::optional<std::array<quint8, 4>> m_umzug;
 };

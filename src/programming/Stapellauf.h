@@ -27,7 +27,8 @@ class Netzwerktransfer;
 // starts the batch with the operator's data-start choice, at once or at a chosen time (the
 // countdown checks the data sets once, shows the time left every 5 s and starts in the chosen
 // minute). The first step checks every row's data set ("*" ready with text 259, "-" refused with
-// its reason). Then, row by row: the next ready row's data set is assembled again (a refused one
+// its reason, each followed by its assembly's messages in place of message boxes). Then, row by
+// row: the next ready row's data set is assembled again (a refused one
 // marks the row failed and the batch goes on; nothing of it is sent), the operator's data-start
 // choice applied to it, its station looked up by the row's station identity (none: "-" with text
 // 262), and the lock reached directly (the door transfer, shown in the transfer window) or through
@@ -144,6 +145,8 @@ private:
     void Timer3_Timer();
     void Datensaetze_Pruefen();
     Datensatz datensatz(const Stapelzeile& z) const;
+    // The assembly's messages into the row's status, after its text.
+    void meldungenBehalten(int zeile, const Datensatz& ds);
     // ProgZevUnits (historie false) and NetHistLesen (true) from row `ab` on.
     void zeileStarten(int ab, bool historie);
     int naechsteBereite(int ab, bool historie);

@@ -129,17 +129,27 @@ Datensatz Stapellauf::datensatz(const Stapelzeile& z) const
 
 void Stapellauf::Datensaetze_Pruefen()
 {
-    // Every row's data set once, without a message: the row tells why a lock is refused.
+    // Every row's data set once. No box may stop an unattended batch: the row's status tells why a
+    // lock is refused, followed by what the assembly had to say (the user whose fingerprint
+    // template is missing, the file that cannot be read, the notice of a lock that takes timers A
+    // and B only).
     phase(text(Pruefen), Phasenfarbe::Rot, true);
     for (int i = 1; i <= zeilen(); ++i) {
         const Datensatz ds = datensatz(m_zeilen[i - 1]);
         m_zeilen[i - 1].meldungen.clear();
+        meldungenBehalten(i, ds);
         if (ds.bereit())
             markieren(i, QStringLiteral("*"), text(Bereit));
         else
             markieren(i, QStringLiteral("-"), text(grundText(ds.Ergebnis)));
     }
     phase(QString(), Phasenfarbe::Blau, true);
+}
+
+void Stapellauf::meldungenBehalten(int zeile, const Datensatz& ds)
+{
+    for (const Meldung& m : ds.Meldungen)
+        m_zeilen[zeile - 1].melden(m.text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,8 +243,10 @@ QString Stapellauf::schlossLaden(int zeile, bool historie)
     Programmierdaten& d = m_u.daten;
     a.Schlossname = z.spalte[Name];
     const Datensatz ds = datensatz(z);
-    if (!ds.bereit())
+    if (!ds.bereit()) {
+        meldungenBehalten(zeile, ds);
         return text(grundText(ds.Ergebnis));
+    }
     // The operator's data-start choice for this lock; the take-over lowers it for a lock with
     // fingerprint users.
     d.Datenbeginn_Flag = m_datenNeu ? 0 : 1;

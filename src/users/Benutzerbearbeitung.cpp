@@ -1,6 +1,7 @@
 #include "users/Benutzerbearbeitung.h"
 
 #include "common/GridModel.h"
+#include "users/Behaltenes.h"
 #include "users/Benutzerspalten.h"
 #include "common/Leerzeichen.h"
 
@@ -66,6 +67,7 @@ bool benannteSchlossspalte(const GridModel& m, int spalte)
 
 void markeSetzen(GridModel& m, int zeile, int spalte, Marke marke)
 {
+    Behaltenes::Marke_Vergessen(m, zeile, spalte); // the operator's mark counts from now on
     switch (marke) {
     case Marke::Zutritt:
         m.setText(zeile, spalte, QStringLiteral("X"));
@@ -131,8 +133,10 @@ void Zellen_Leeren(GridModel& m)
     const GridModel::Span reihe = zeilen(m);
     const int c = m.currentCol();
     m.setRedraw(false);
-    for (int r = reihe.first; r <= reihe.last; ++r)
+    for (int r = reihe.first; r <= reihe.last; ++r) {
         m.setText(r, c, QString());
+        Behaltenes::Marke_Vergessen(m, r, c);
+    }
     m.setRedraw(true);
 }
 
@@ -141,7 +145,7 @@ void Zeilen_Loeschen(GridModel& m)
     const GridModel::Span reihe = zeilen(m);
     m.setRedraw(false);
     for (int r = reihe.first; r <= reihe.last; ++r) {
-        for (int c = Name; c <= FsId; ++c)
+        for (int c = Name; c < Spalten; ++c) // what the row keeps unseen too
             m.setText(r, c, QString());
         m.setCellPicture(r, Finger, BildLeer);
     }
@@ -177,7 +181,7 @@ void Neu(GridModel& m)
 {
     m.setRedraw(false);
     for (int r = ErsteZeile; r <= LetzteZeile; ++r) {
-        for (int c = Name; c <= FsId; ++c)
+        for (int c = Name; c < Spalten; ++c) // what the row keeps unseen too
             m.setText(r, c, QString());
         m.setCellPicture(r, Finger, BildLeer);
     }

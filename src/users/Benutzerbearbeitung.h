@@ -15,7 +15,8 @@ bool benannteZeile(const GridModel& m, int zeile);
 bool benannteSchlossspalte(const GridModel& m, int spalte);
 
 enum class Marke { Keine, Zutritt, Finger };
-// Text, colour and font size of the mark: "" white 8, "X" green 16, "F" grey 16.
+// Text, colour and font size of the mark: "" white 8, "X" green 16, "F" grey 16. A mark kept
+// unseen for the cell (Behaltenes) is dropped: the operator's mark counts.
 void markeSetzen(GridModel& m, int zeile, int spalte, Marke marke);
 
 // A click on a lock cell of a named row and a named lock: "X" in green becomes "F" when the user
@@ -26,16 +27,19 @@ void Marke_Weiterschalten(GridModel& m);
 // ("X" to "F" or no access, "F" to no access, anything else to "X"); the current cell then stands
 // in the last column handled, one row below the selection (the last user row stays).
 void Zutritt_Umschalten(GridModel& m);
-// Zellen_Leeren: the current column's text emptied in the selected user rows.
+// Zellen_Leeren: the current column's text emptied in the selected user rows (a lock's kept mark
+// too, Behaltenes).
 void Zellen_Leeren(GridModel& m);
-// Zeilen_Loeschen: the selected user rows emptied (name to FsId, the finger column shows "no
-// finger"), then the users sorted so the empty rows go behind the named ones.
+// Zeilen_Loeschen: the selected user rows emptied (name to FsId and what the row keeps unseen, the
+// finger column shows "no finger"), then the users sorted so the empty rows go behind the named
+// ones.
 void Zeilen_Loeschen(GridModel& m);
 // Benutzer_Sortieren: user rows by name without regard to case (umlauts with their base letter,
 // equal names in their order), every unnamed row behind the named ones; slot numbers 1 to 250
 // down column 0 again.
 void Benutzer_Sortieren(GridModel& m);
-// "Neu": every user row emptied, the finger column "no finger"; the current cell row 2, column 2.
+// "Neu": every user row emptied (what it keeps unseen too), the finger column "no finger"; the
+// current cell row 2, column 2.
 void Neu(GridModel& m);
 
 // --- the cell editors

@@ -7,6 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
 #include "common/Sprachtexte.h"
+#include "users/Behaltenes.h"
 #include "users/Benutzerraster.h"
 #include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
@@ -77,19 +78,25 @@ void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::T
     const QString name = feldText(satz, Benutzersatz::Name);
     m.setText(r, Name, name);
 
-    // The time group by its identifier; one that names no group leaves "-". An empty identifier
-    // names none (a group never named has none either).
+    // The time group by its identifier. An empty identifier names none (a group never named has
+    // none either). One that names no group loaded shows "-" and is kept as stored: the group file
+    // may be missing or unreadable, and the lock must not lose the user's time group by a save.
     QString gruppe = QStringLiteral("-");
-    const QByteArray id = kennung(Benutzersatz::lesen(satz, Benutzersatz::PbGruppeID));
+    const QByteArray idFeld = Benutzersatz::lesen(satz, Benutzersatz::PbGruppeID);
+    const QByteArray id = kennung(idFeld);
+    QByteArray behalten;
     if (id != "-" && !id.isEmpty()) {
+        behalten = idFeld;
         for (const QByteArray& eintrag : pb) {
             if (kennung(gruppenKennung(eintrag)) == id) {
                 gruppe = Benutzerraster::Gruppenname(eintrag);
+                behalten.clear();
                 break;
             }
         }
     }
     m.setText(r, Gruppe, gruppe);
+    Behaltenes::Gruppe_Setzen(m, r, behalten);
 
     m.setText(r, Status, feldText(satz, Benutzersatz::Status));
     m.setText(r, Code, feldText(satz, Benutzersatz::Code));
@@ -109,21 +116,24 @@ void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::T
         m.setCellPicture(r, Finger, bild);
     }
 
+    // The marks of locks without a name are not shown (their columns take none) but kept as
+    // stored, so a save without the lock list does not take the users off the locks.
     const QByteArray zutritt = Benutzersatz::lesen(satz, Benutzersatz::Zutritt);
+    QString behalteneMarken(Schlosse, QLatin1Char(' '));
     for (int k = 1; k <= Schlosse; ++k) {
         const int c = spalteVon(k);
         const char z = k <= zutritt.size() ? zutritt[k - 1] : ' ';
         const bool benannt = !m.text(Namenszeile, c).isEmpty();
-        if (z == 'X') {
-            if (benannt)
-                markeSetzen(m, r, c, QStringLiteral("X"), Gruen, 16);
-        } else if (z == 'F') {
-            if (benannt)
-                markeSetzen(m, r, c, QStringLiteral("F"), Grau, 16);
-        } else {
+        if ((z == 'X' || z == 'F') && !benannt)
+            behalteneMarken[k - 1] = QLatin1Char(z);
+        else if (z == 'X')
+            markeSetzen(m, r, c, QStringLiteral("X"), Gruen, 16);
+        else if (z == 'F')
+            markeSetzen(m, r, c, QStringLiteral("F"), Grau, 16);
+        else
             markeSetzen(m, r, c, QString(), Weiss, 8);
-        }
     }
+    Behaltenes::Marken_Setzen(m, r, behalteneMarken);
 }
 
 int Luecke_Suchen(const GridModel& m)
@@ -152,14 +162,20 @@ QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)
 
     // The time group by its name: the first of groups 1 to 7 that has an identifier and whose name
     // field, as a cell shows it (up to a NUL), is the cell's text (leading blanks of both not
-    // counted). A group without an identifier could not be found again by the next loading.
+    // counted). A group without an identifier could not be found again by the next loading. An
+    // identifier kept from the file goes back as stored while the cell shows the loader's "-".
     QByteArray id = "-";
     const QString gruppe = Leerzeichen::links(m.text(r, Gruppe));
-    for (int g = 0; g < PbGruppe::Gruppen; ++g) {
-        if (!kennung(gruppenKennung(pb[size_t(g)])).isEmpty() &&
-            Leerzeichen::links(Benutzerraster::Gruppenname(pb[size_t(g)])) == gruppe) {
-            id = gruppenKennung(pb[size_t(g)]);
-            break;
+    const QByteArray behalten = Behaltenes::Gruppe(m, r);
+    if (!behalten.isEmpty() && m.text(r, Gruppe) == QLatin1String("-")) {
+        id = behalten;
+    } else {
+        for (int g = 0; g < PbGruppe::Gruppen; ++g) {
+            if (!kennung(gruppenKennung(pb[size_t(g)])).isEmpty() &&
+                Leerzeichen::links(Benutzerraster::Gruppenname(pb[size_t(g)])) == gruppe) {
+                id = gruppenKennung(pb[size_t(g)]);
+                break;
+            }
         }
     }
     Benutzersatz::schreiben(s, Benutzersatz::PbGruppeID, id, Fuellung::Blank);
@@ -181,8 +197,9 @@ QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)
     QByteArray zutritt;
     for (int c = ErstesSchloss; c <= LetztesSchloss; ++c) {
         const QString t = Leerzeichen::beide(m.text(r, c));
+        const char behalten = Behaltenes::Marke(m, r, c);
         if (t.isEmpty())
-            zutritt += '-';
+            zutritt += behalten ? behalten : '-';
         else if (t == QLatin1String("F"))
             zutritt += m.cellForeColor(r, c) == Grau ? 'F' : '-';
         else

@@ -18,8 +18,9 @@ QString pfad(const AppPaths& paths);
 
 // Benutzer_Laden: when the file exists, records 1 to 250 into rows 2 to 251 (a record past the
 // end of the file as an empty slot). The lock names must stand in row 0 before: marks of a lock
-// without a name are not shown. Every text is shown as stored (the name filter is for typing).
-// False when the file exists but cannot be read (the grid is left as it was).
+// without a name are not shown but kept (Behaltenes), and so is a group identifier that names no
+// group of `pb`. Every text is shown as stored (the name filter is for typing). False when the
+// file exists but cannot be read (the grid is left as it was).
 bool Benutzer_Laden(const AppPaths& paths, GridModel& m, const Zeitgruppen::Tabelle& pb);
 // One record into row r.
 void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::Tabelle& pb);
@@ -30,7 +31,7 @@ int Luecke_Suchen(const GridModel& m);
 // The message that names that slot: text 163, LF CR, 141, LF CR, " [" 54 " - " 162 " " slot "]".
 QString Lueckentext(int slot, const Sprachtexte& texte);
 
-// Row r as its record.
+// Row r as its record; what the row keeps of its record (Behaltenes) goes back as stored.
 QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb);
 
 // Benutzer_Speichern's writing: records 1 to 250 from rows 2 to 251, the whole file replaced at

@@ -4,9 +4,9 @@
 
 #include <QColor>
 
-// The user grid FGK4 of the user window: 252 rows by 210 columns. Row 0 holds the lock names,
+// The user grid FGK4 of the user window: 252 rows by 212 columns. Row 0 holds the lock names,
 // row 1 the column headers, rows 2 to 251 the user slots 1 to 250 (slot = row - 1 = record of the
-// user file). Lock k (1 to 200) stands in column k + 7.
+// user file). Lock k (1 to 200) stands in column k + 7; columns 208 to 211 are hidden.
 namespace Benutzerspalten {
 
 constexpr int Slot = 0;        // slot number
@@ -21,7 +21,10 @@ constexpr int ErstesSchloss = 8;
 constexpr int LetztesSchloss = Grenzen::MaxSchlossAnz + 6; // 207: lock 200
 constexpr int Daten = Grenzen::MaxSchlossAnz + 7;          // 208, hidden: the key data
 constexpr int FsId = Grenzen::MaxSchlossAnz + 8;           // 209, hidden: the fingerprint identifier
-constexpr int Spalten = Grenzen::MaxSchlossAnz + 9;        // 210
+// Hidden: what the row keeps of its record without showing it (Behaltenes).
+constexpr int BehalteneMarken = Grenzen::MaxSchlossAnz + 9;  // 210: marks of locks without a name
+constexpr int BehalteneGruppe = Grenzen::MaxSchlossAnz + 10; // 211: a group identifier that names no group
+constexpr int Spalten = Grenzen::MaxSchlossAnz + 11;         // 212
 
 constexpr int Namenszeile = 0;
 constexpr int Kopfzeile = 1;

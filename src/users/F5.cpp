@@ -258,10 +258,13 @@ void F5::F5_FormLaden()
     Werkzeugleiste::beschriften(*m_toolbar, m_k);
     Beschriften();
 
-    Dateipruefung::melden(m_k, {{Benutzerdatei::pfad(m_k.paths), Benutzersatz::Laenge, Benutzersatz::Slots},
-                                {m_k.paths.datFile(QString::fromLatin1(Tuereinstellung::Dateiname)), Tuereinstellung::Laenge, Grenzen::MaxSchlossAnz - 1},
-                                {m_k.paths.datFile(QString::fromLatin1(PbGruppe::Dateiname)), PbGruppe::Laenge, Zeitgruppen::Eintraege},
-                                {KanalDiffDatei::pfad(m_k.paths), KanalDiffRec::Laenge}});
+    // A lock list or group file that cannot be read is told here too: the window then shows no
+    // lock names (no marks) or no groups, and keeps the users' stored marks and groups unseen.
+    const QStringList gemeldet = Dateipruefung::melden(
+        m_k, {{Benutzerdatei::pfad(m_k.paths), Benutzersatz::Laenge, Benutzersatz::Slots},
+              {m_k.paths.datFile(QString::fromLatin1(Tuereinstellung::Dateiname)), Tuereinstellung::Laenge, Grenzen::MaxSchlossAnz - 1},
+              {m_k.paths.datFile(QString::fromLatin1(PbGruppe::Dateiname)), PbGruppe::Laenge, Zeitgruppen::Eintraege},
+              {KanalDiffDatei::pfad(m_k.paths), KanalDiffRec::Laenge}});
 
     GridModel& m = raster();
     m.setRedraw(false);
@@ -273,7 +276,8 @@ void F5::F5_FormLaden()
     m_z.Mark_Name = 1;
     m_kreuz->start();
     Benutzerraster::PbGruppen_Laden(m_k.paths, m_gruppen.PbGruppen);
-    if (!Benutzerdatei::Benutzer_Laden(m_k.paths, m, m_gruppen.PbGruppen)) {
+    if (!Benutzerdatei::Benutzer_Laden(m_k.paths, m, m_gruppen.PbGruppen) &&
+        !gemeldet.contains(Benutzerdatei::pfad(m_k.paths))) {
         m.setRedraw(true);
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
                                                  Benutzerdatei::pfad(m_k.paths));

@@ -11,6 +11,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/stations/Stationszustand.h"
 #include "users/Anlernanzeige.h"
+#include "users/Behaltenes.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzersatz.h"
 #include "users/Benutzerspalten.h"
@@ -191,6 +192,7 @@ void Fingerabdruck::FS_loeschen()
     for (int c = ErstesSchloss; c <= LetztesSchloss; ++c)
         if (Leerzeichen::beide(m.text(r, c)) == QLatin1String("F"))
             m.setText(r, c, QStringLiteral(" "));
+    Behaltenes::Fingermarken_Vergessen(m, r); // no "F" of a lock without a name either
     m.setCurrent(r, Finger);
     m.setRedraw(true);
 }

@@ -294,6 +294,33 @@ TEST(Hauptfenster, ASettingsFileThatCannotBeReadIsNotOverwrittenUnlessChanged)
     }
 }
 
+// A data file that exists but cannot be read: the window that reads it says so when it opens
+// (text 291 and the path), and shows what it shows without the file.
+TEST(Hauptfenster, AWindowTellsOfADataFileItCannotReadWhenItOpens)
+{
+    const struct {
+        const char* schluessel;
+        const char* fenster;
+        const char* datei;
+    } faelle[] = {
+        {"lock4", "F12", "DAT/C64UX12H3D.EZG"},        {"lock4", "F12", "DAT/TIMGRP44T8_S.SBS"},
+        {"F2_Einzel", "F3", "DAT/KL10X49WTTI.CZG"},    {"F2_Perm", "F10", "DAT/KL10X49WTTI.CZG"},
+        {"F2_PersonB", "F4", "DAT/TIMGRP33T7.PBG"},    {"F2_SchlossB", "F41", "DAT/TX33Y98BSG9.TZG"},
+        {"x1504", "F5", "DAT/C64UX12H3D.EZG"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        Programm p;
+        p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        ASSERT_TRUE(p.u.unlesbar(f.datei));
+        p.starten();
+        EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+        p.aktion(QString::fromLatin1(f.schluessel))->trigger();
+        EXPECT_TRUE(p.fenster(f.fenster)) << f.fenster;
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D291\r\n" + p.u.dir() + "/" + f.datei});
+    }
+}
+
 // The temporary files of saves ended by force are removed at start-up; other files stay.
 TEST(Hauptfenster, StartRemovesWhatKilledSavesLeft)
 {

@@ -1,9 +1,10 @@
-// Whether a data file's length fits its format, and the one message that names the files that
-// do not.
+// Whether a data file can be read and its length fits its format, and the messages that name the
+// files that cannot be read and those that do not fit.
 #include "common/Dateipruefung.h"
 
 #include "support/Fakes.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -38,4 +39,26 @@ TEST(Dateipruefung, WholeRecordsAndTheRecordsAFileAlwaysHolds)
     EXPECT_EQ(Dateipruefung::melden(*u.k, {{pfad, 10, 4}, {y, 10}}), (QStringList{pfad, y}));
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + pfad + "\r\n" + y});
     EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+}
+
+TEST(Dateipruefung, FilesThatCannotBeReadAreToldBeforeTheLengths)
+{
+    // A file whose reading fails, a folder where a file should be, a file of a wrong length and a
+    // missing one: the first two in one message (text 291), the third in another (text 79).
+    TestUmgebung u;
+    u.k->texte.text[79] = QStringLiteral("T79");
+    u.k->texte.text[291] = QStringLiteral("T291");
+    const QString x = u.k->paths.datFile("X.DAT");
+    const QString ordner = u.k->paths.datFile("O.DAT");
+    const QString y = u.k->paths.datFile("Y.DAT");
+    const QString fehlt = u.k->paths.datFile("F.DAT");
+    ASSERT_TRUE(u.unlesbar("DAT/X.DAT"));
+    ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/O.DAT"));
+    u.schreiben("DAT/Y.DAT", QByteArray(15, 'r'));
+    EXPECT_FALSE(Dateipruefung::lesbar(x));
+    EXPECT_FALSE(Dateipruefung::lesbar(ordner));
+    EXPECT_TRUE(Dateipruefung::lesbar(y));
+    EXPECT_TRUE(Dateipruefung::lesbar(fehlt));
+    EXPECT_EQ(Dateipruefung::melden(*u.k, {{y, 10}, {x, 10}, {fehlt, 10}, {ordner, 10}, {x, 10}}), (QStringList{x, ordner, y}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T291\r\n" + x + "\r\n" + ordner, "T79\r\n" + y}));
 }

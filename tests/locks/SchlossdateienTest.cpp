@@ -263,6 +263,35 @@ TEST(Schlossdateien, LockTimeGroupsAreStoredByIdentifier)
     EXPECT_EQ(satzAus(d, 55, 5), felder({{"PB_200", 15}, {"  Sued", 40}}));
 }
 
+TEST(Schlossdateien, AnIdentifierOfNoKnownGroupIsKeptUntilTheCellIsChanged)
+{
+    // Locks 1 and 2 hold "PB_100", whose group the table does not know: the group file is
+    // missing, cannot be read, or no longer holds the group. Both show "-"; lock 1 is left alone
+    // and its record is saved as stored, lock 2 is given no group (" - ") and loses it.
+    enum class Datei { Fehlt, Unlesbar, OhneGruppe };
+    const QByteArray satz = felder({{"PB_100", 15}, {"Nord", 40}});
+    for (Datei datei : {Datei::Fehlt, Datei::Unlesbar, Datei::OhneGruppe}) {
+        SCOPED_TRACE(int(datei));
+        TestUmgebung u;
+        u.schreiben(Gruppen, satz.repeated(2));
+        if (datei == Datei::OhneGruppe)
+            u.schreiben(Gruppendatei, sbSlot("Sued", "PB_200"));
+        if (datei == Datei::Unlesbar) {
+            ASSERT_TRUE(u.unlesbar(Gruppendatei));
+        }
+        Tabelle w(u);
+        w.laden();
+        EXPECT_EQ(w.text(1, Zeitgruppe), "-");
+        EXPECT_EQ(w.text(2, Zeitgruppe), "-");
+        w.grid.setText(2, Zeitgruppe, " - ");
+        ASSERT_TRUE(w.t.speichern().leer());
+        const QByteArray d = u.lesen(Gruppen);
+        EXPECT_EQ(satzAus(d, 55, 1), satz);
+        EXPECT_EQ(satzAus(d, 55, 2), felder({{"-", 15}, {" - ", 40}}));
+        EXPECT_EQ(satzAus(d, 55, 3), felder({{"-", 15}, {"-", 40}}));
+    }
+}
+
 TEST(Schlossdateien, StationsAreOfferedFromTheListAndColouredByTheScan)
 {
     TestUmgebung u;

@@ -2,6 +2,7 @@
 // and how a typed or found serial number is classed.
 #include "common/CodePage.h"
 #include "common/GridModel.h"
+#include "locks/AE_Datei.h"
 #include "locks/Zusatzeinheiten.h"
 
 #include "Schlosstestdaten.h"
@@ -167,4 +168,37 @@ TEST(Zusatzeinheiten, TypedAndFoundSerialsAreClassedByTheirRange)
     for (int c = Z::Name; c <= Z::Kanal; ++c)
         EXPECT_EQ(g.text(4, c), "");
     EXPECT_EQ(g.text(4, Z::Nr), "4");
+}
+
+// A keypad moved to another channel: every unit entry naming its address takes the channel, in
+// the file (records 2 and 4; a serial written with or without its blanks, in either case) and in
+// the window's rows; every other byte of the file stays, and nothing is written when no entry
+// names it (a missing file stays missing).
+TEST(Zusatzeinheiten, AMovedUnitsChannelGoesWhereverItIsNamed)
+{
+    TestUmgebung u;
+    const std::array<uint8_t, 4> tastatur{0x01, 0x60, 0x00, 0x0A};
+    EXPECT_TRUE(AE_Datei::Einheit_Kanal_Setzen(u.k->paths, tastatur, 1));
+    EXPECT_TRUE(u.lesen("DAT/T6WRSSISN.TSD").isEmpty());
+
+    const QByteArray art2 = kopf("2", "0", "0", "0", "0", "0", "255");
+    const QByteArray andere = einheit("Hof", "01 60 00 0B ", "1", "3");
+    const QByteArray datei = satz(art2, {andere}).satz() +
+                             satz(art2, {andere, einheit("Tor", "01 60 00 0A ", "1", "3")}).satz() +
+                             satz(kopf("3", "0", "0", "5", "0", "0", "000"), {andere}).satz() +
+                             satz(art2, {QByteArray(), einheit("Tor", "1  60 0  a  ", "1", "12")}).satz();
+    u.schreiben("DAT/T6WRSSISN.TSD", datei);
+    EXPECT_TRUE(AE_Datei::Einheit_Kanal_Setzen(u.k->paths, tastatur, 1));
+    QByteArray erwartet = datei;
+    erwartet.replace(1 * A::Laenge + 16 + 45 + 43, 2, "1 ");
+    erwartet.replace(3 * A::Laenge + 16 + 45 + 43, 2, "1 ");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), erwartet);
+
+    GridModel g;
+    Z z(g);
+    z.einrichten(Sprachtexte{});
+    z.laden(A(satzAus(datei, A::Laenge, 2)));
+    z.kanalSetzen(tastatur, 1);
+    EXPECT_EQ(g.text(1, Z::Kanal), "3 ");
+    EXPECT_EQ(g.text(2, Z::Kanal), "1");
 }

@@ -15,6 +15,7 @@
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossverwaltung.h"
 #include "locks/Zusatzeinheiten.h"
+#include "programming/F17.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -140,4 +141,121 @@ TEST(Einheitenlernen, ALockAndItsKeypadLearnedByRadioAndProgrammed)
     EXPECT_TRUE(angemeldet);
     EXPECT_EQ(tastatur.schlossadresse, QByteArray("\x0C\x10\x00\x20", 4));
     EXPECT_EQ(p.sim.befehle().last(), 5);
+}
+
+// A keypad's admin code changed from the attached-unit window ("SN_Code"): the keypad, recorded
+// on channel 3 under lock 1, takes its new code and moves to the system channel 1. Once it has
+// confirmed the move, its unit record and its row say channel 1 (the save keeps it), so its next
+// change logs in on channel 1 at once. A keypad that does not answer its move keeps its channel
+// 3 in its record; the lock's channel record is not touched, and the operator is told that the
+// code is in but the move was not confirmed; one that confirms its move but not the end command
+// is on channel 1 as recorded. A station that says nothing at all to the move or to the end
+// command ends the job the same way after its time-out, and gives the radio back. However the
+// change ends (also refused), nothing of its job is left behind.
+TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
+{
+    enum class Ende { Umgezogen, UmzugUnbeantwortet, UmzugStill, EndeUnbeantwortet, EndeStill, Abgelehnt };
+    const std::pair<Ende, const char*> faelle[] = {{Ende::Umgezogen, "moved"},
+                                                   {Ende::UmzugUnbeantwortet, "move unanswered"},
+                                                   {Ende::UmzugStill, "station silent on the move"},
+                                                   {Ende::EndeUnbeantwortet, "end command unanswered"},
+                                                   {Ende::EndeStill, "station silent on the end command"},
+                                                   {Ende::Abgelehnt, "change refused"}};
+    for (const auto& [ende, name] : faelle) {
+        SCOPED_TRACE(name);
+        Programmierplatz p;
+        SimEinheit& tastatur = p.sim.tastatur(Tastatur, 3);
+        p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "0C.10.00.20"}, {200, "", ""}}));
+        AE_Einstellung satz;
+        satz.setWert(AE_Einstellung::Art, "2");
+        satz.setEinheitWert(0, AE_Einstellung::E_Name, "Eingang");
+        for (const auto& [feld, teil] : {std::pair{AE_Einstellung::SN1, "01"}, {AE_Einstellung::SN2, "60"},
+                                         {AE_Einstellung::SN3, "00"}, {AE_Einstellung::SN4, "05"}})
+            satz.setEinheitWert(0, feld, teil);
+        satz.setEinheitWert(0, AE_Einstellung::Typ, "1");
+        satz.setEinheitWert(0, AE_Einstellung::Kanal, "3");
+        p.u.schreiben("DAT/T6WRSSISN.TSD", satz.satz());
+        const QByteArray kanaldatei = kanalsatz("1", "1", "0");
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", kanaldatei);
+        p.starten();
+        p.a().Schloss_Nr = 1; // lock 1 was the last lock programmed
+        const auto kanalImSatz = [&] {
+            return AE_Einstellung(p.u.lesen("DAT/T6WRSSISN.TSD").left(AE_Einstellung::Laenge))
+                .einheitWert(0, AE_Einstellung::Kanal);
+        };
+
+        // The lock table, lock 1's attached units, the keypad's code change.
+        p.app->hauptfenster()->Toolbar1_ButtonClick(QStringLiteral("lock4"));
+        Schlossverwaltung& v = p.app->schloesser();
+        v.offen()->grid().gridModel().setCurrent(1, SchlossGitter::Name);
+        v.offen()->findChild<QAction*>("SNA_Function")->trigger();
+        F20& f20 = *v.einheiten();
+        GridModel& raster = f20.grid().gridModel();
+        ASSERT_EQ(raster.text(1, Zusatzeinheiten::Kanal), "3 ");
+        F17& f17 = p.app->programmierung().f17();
+        const auto codeAendern = [&](const QString& alt, const QString& neu) {
+            raster.setCurrent(1, Zusatzeinheiten::SerienNr);
+            mausAufZelle(f20.grid(), 1, Zusatzeinheiten::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+            f20.findChild<QMenu*>("FGK20PopUP")->close();
+            f20.findChild<QAction*>("SN_Codechange")->trigger();
+            ASSERT_TRUE(f17.isVisible());
+            QTest::keyClicks(&f17.codefeld(0), alt);
+            QTest::keyClicks(&f17.codefeld(1), neu);
+            QTest::keyClicks(&f17.codefeld(2), neu);
+            QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
+            ASSERT_TRUE(p.abwarten(20000));
+        };
+        if (ende == Ende::UmzugUnbeantwortet)
+            p.sim.eingreifen({SimEingriff::Art::Status, 40, 100});
+        if (ende == Ende::UmzugStill)
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 40});
+        if (ende == Ende::EndeUnbeantwortet)
+            p.sim.eingreifen({SimEingriff::Art::Status, 5, 100});
+        if (ende == Ende::EndeStill)
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 5});
+        if (ende == Ende::Abgelehnt)
+            p.sim.eingreifen({SimEingriff::Art::Ergebnis, 18, 2});
+        codeAendern("123456", "222222");
+        EXPECT_EQ(p.a().AufrufFenster, "");
+        EXPECT_TRUE(f20.isEnabled());
+        EXPECT_EQ(p.u.lesen("DAT/RFCHANDIF12.RFX"), kanaldatei);
+        if (ende == Ende::UmzugUnbeantwortet || ende == Ende::UmzugStill || ende == Ende::Abgelehnt) {
+            const bool abgelehnt = ende == Ende::Abgelehnt;
+            if (ende == Ende::UmzugStill) {
+                p.sim.melden(tastatur, 41); // the keypad's confirmation after all: too late
+                warten([] { return false; }, 100);
+            }
+            EXPECT_EQ(p.sim.befehle(), abgelehnt ? (QList<int>{4, 18}) : (QList<int>{4, 18, 40}));
+            EXPECT_EQ(p.u.dialogs.texts(),
+                      QStringList{abgelehnt ? QStringLiteral("T71  -  Codechange_Error_0x02") : QStringLiteral("T106")});
+            if (!abgelehnt) {
+                EXPECT_EQ(tastatur.admincode, "222222");
+            }
+            EXPECT_EQ(tastatur.kanal, 3);
+            EXPECT_EQ(raster.text(1, Zusatzeinheiten::Kanal), "3 ");
+            EXPECT_EQ(kanalImSatz(), "3 ");
+            continue;
+        }
+        EXPECT_EQ(tastatur.admincode, "222222");
+        EXPECT_EQ(p.sim.befehle(), (QList<int>{4, 18, 40, 102, 41, 5}));
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T204"});
+        EXPECT_EQ(tastatur.kanal, 1);
+        EXPECT_EQ(raster.text(1, Zusatzeinheiten::Kanal), "1");
+        EXPECT_EQ(kanalImSatz(), "1 ");
+        if (ende != Ende::Umgezogen)
+            continue;
+
+        // The next change finds the keypad on channel 1 at once.
+        p.sim.protokollLeeren();
+        p.u.dialogs.shown.clear();
+        codeAendern("222222", "333333");
+        EXPECT_EQ(p.sim.befehle(), (QList<int>{4, 18, 40, 102, 41, 5}));
+        EXPECT_EQ(p.sim.protokoll().first().kanal, 1);
+        EXPECT_EQ(tastatur.admincode, "333333");
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T204"});
+        // Saved, the record keeps the keypad on channel 1.
+        QTest::mouseClick(f20.findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        EXPECT_EQ(kanalImSatz(), "1 ");
+        EXPECT_EQ(p.u.lesen("DAT/RFCHANDIF12.RFX"), kanaldatei);
+    }
 }

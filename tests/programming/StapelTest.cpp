@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QToolBar>
 
+#include <functional>
+
 using namespace TransferGitter;
 
 namespace {
@@ -43,6 +45,19 @@ Anlage::Benutzer anna()
     b.name = "Anna";
     b.code = "120345";
     b.zutritt = {{1, 'X'}, {2, 'X'}, {3, 'X'}};
+    return b;
+}
+
+// The user Finger with access to lock 1 by the fingerprint in slot 1, its template stored or not.
+Anlage::Benutzer finger(bool mitVorlage)
+{
+    Anlage::Benutzer b;
+    b.name = "Finger";
+    b.zutritt = {{1, 'F'}};
+    b.fsSlot = 1;
+    b.fsId = "1234567";
+    b.vorlage = "4 : 0 : 7 : 9 : ";
+    b.vorlageSpeichern = mitVorlage;
     return b;
 }
 
@@ -285,6 +300,47 @@ TEST(Stapel, TheKeysHandTheMarkedLocksOver)
     EXPECT_TRUE(QFile::exists(p.u.dir() + "/HIST/H_20260305_070809_Tor.HST"));
 }
 
+// The transfer window after the batch's last row tells how that row ended: a row that failed
+// (its lock refused the code, or answered on no channel) never ends with the finished text, and
+// its lock is not ticked; a good last row ends finished, after a failed row as well.
+TEST(Stapel, TheLastRowsEndShowsHowItEnded)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Funksimulator&)> schloesser; // Tor first, Hof last
+        QString marken;
+        QString label14;
+        bool haken;
+    };
+    const Fall faelle[] = {
+        {"the code refused", [](Funksimulator&) {}, ">> #", "T78", false},
+        {"no answer on any channel", [](Funksimulator& s) { s.finden(Hof)->antwortet = false; }, ">> #", "T66", false},
+        {"a good last row after a failed one",
+         [](Funksimulator& s) {
+             s.finden(Tor)->antwortet = false;
+             s.finden(Hof)->admincode = QStringLiteral("123456");
+         },
+         "# >>", "T110", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Stapelplatz p;
+        f.schloesser(p.sim);
+        p.programmieren({1, 3});
+        ASSERT_TRUE(p.batchEnde(60000));
+        EXPECT_EQ(p.marke(1) + " " + p.marke(2), f.marken);
+        F9& f9 = p.f9();
+        EXPECT_TRUE(f9.isVisible());
+        EXPECT_EQ(p.label(f9, "Label14")->text(), f.label14);
+        EXPECT_TRUE(p.label(f9, "Label14")->isVisible());
+        EXPECT_TRUE(p.knopf(f9, "Command2")->isVisible());
+        EXPECT_FALSE(p.knopf(f9, "Command1")->isVisible());
+        EXPECT_EQ(f9.findChild<QCheckBox*>("Check1")->isChecked(), f.haken);
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+        EXPECT_TRUE(p.belegung().frei());
+    }
+}
+
 // "Prog." with the history first: each lock's history is read before it is programmed, the
 // direct lock's in the same transfer, the gateway's lock's through the gateway ("<<" until its
 // programming marks it done).
@@ -324,13 +380,7 @@ TEST(Stapel, EachLockTakesItsOwnDataSet)
 {
     Stapelplatz p(true);
     Anlage anlage(p.u);
-    Anlage::Benutzer finger;
-    finger.name = "Finger";
-    finger.zutritt = {{1, 'F'}};
-    finger.fsSlot = 1;
-    finger.fsId = "1234567";
-    finger.vorlage = "4 : 0 : 7 : 9 : ";
-    anlage.benutzer(2, finger);
+    anlage.benutzer(2, finger(true));
     anlage.benutzer(1, anna());
     anlage.benutzerSpeichern();
     QObject::connect(&p.stapel(), &Stapellauf::zeileGeaendert, &p.stapel(), [&](int zeile) {
@@ -355,14 +405,14 @@ TEST(Stapel, EachLockTakesItsOwnDataSet)
     EXPECT_EQ(p.marke(2), ">>");
     EXPECT_EQ(p.sim.finden(Lager)->zuletzt.value(39).left(1).toHex(), "01");
     EXPECT_EQ(p.marke(3), "#");
-    EXPECT_EQ(p.status(3), "T197");
+    EXPECT_EQ(p.status(3), "T197 - T293 " + p.u.k->paths.datFile("BX10X52WUJ9.UZG"));
     EXPECT_EQ(p.rahmenAn(Hof), 0);
     EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
 }
 
-// Rows that cannot run: every data set refused by the check (each row says why, nothing is sent,
-// the end message at once); a last row whose station is not in the station table ends the batch
-// with the same message.
+// Rows that cannot run: every data set refused by the check (each row says why and what the
+// assembly said, nothing is sent, the end message at once); a last row whose station is not in
+// the station table ends the batch with the same message.
 TEST(Stapel, RowsThatCannotRun)
 {
     {
@@ -372,7 +422,7 @@ TEST(Stapel, RowsThatCannotRun)
         ASSERT_TRUE(p.batchEnde());
         for (int z : {1, 2}) {
             EXPECT_EQ(p.marke(z), "-");
-            EXPECT_EQ(p.status(z), "T197");
+            EXPECT_EQ(p.status(z), "T197 - T293 " + p.u.k->paths.datFile("T6WRSSISN.TSD"));
         }
         EXPECT_TRUE(p.sim.protokoll().isEmpty());
         EXPECT_TRUE(p.netz.protokoll().isEmpty());
@@ -387,6 +437,35 @@ TEST(Stapel, RowsThatCannotRun)
     EXPECT_EQ(p.status(2), "T262");
     EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
     EXPECT_TRUE(p.belegung().frei());
+}
+
+// The check pass shows no message box (it runs unattended before a deferred start), so each row
+// keeps what the assembly had to say after its text: which user's fingerprint template is
+// missing, and the notice for a lock that takes timers A and B only.
+TEST(Stapel, TheCheckPassKeepsTheAssemblysMessagesInTheRows)
+{
+    Stapelplatz p;
+    Anlage anlage(p.u);
+    anlage.benutzer(1, anna());
+    anlage.benutzer(2, finger(false));
+    anlage.benutzerSpeichern();
+    anlage.zeitschalterSpeichern();
+    p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "01.50.0A.01"}, {2, "Lager", "01.50.0A.02"},
+                                                       {3, "Hof", "0B.4A.00.03", "X    "}}));
+    p.taste("Zurück"); // the list opened again: Hof's new address
+    p.liste();
+    ASSERT_EQ(p.g().text(3, Adresse).remove(' '), "0B.4A.00.03");
+    p.programmieren({1, 2, 3}, true);
+    QTest::mouseClick(p.knopf(p.f92(), "Command2"), Qt::LeftButton);
+    ASSERT_TRUE(warten([&] { return p.marke(3) == "*"; }));
+    EXPECT_EQ(p.marke(1), "-");
+    EXPECT_EQ(p.status(1), "T257 - Fehler bei der zuweisung der Fingerprint Daten. Finger_0001_FP");
+    EXPECT_EQ(p.marke(2), "*");
+    EXPECT_EQ(p.status(2), "T259");
+    EXPECT_EQ(p.status(3), "T259 - T180 T181");
+    EXPECT_EQ(p.f91().grid().gridModel().text(1, StapelGitter::Status), p.status(1));
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+    QTest::mouseClick(p.knopf(p.f91(), "Command2"), Qt::LeftButton); // stopped before its start
 }
 
 // With one port chosen by hand and no station scanned, each lock is reached on that port, as a

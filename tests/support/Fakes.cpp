@@ -64,6 +64,14 @@ void TestUmgebung::schreiben(const QString& relPath, const QByteArray& bytes) co
         f.write(bytes);
 }
 
+bool TestUmgebung::unlesbar(const QString& relPath) const
+{
+    const QString path = tmp.path() + QLatin1Char('/') + relPath;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    return QFile::link(QStringLiteral("/proc/self/mem"), path);
+}
+
 QByteArray TestUmgebung::lesen(const QString& relPath) const
 {
     QFile f(tmp.path() + QLatin1Char('/') + relPath);

@@ -70,6 +70,9 @@ struct TestUmgebung {
     // Writes a file below the program folder (relative path, e.g. "DAT/x"), folders included.
     void schreiben(const QString& relPath, const QByteArray& bytes) const;
     QByteArray lesen(const QString& relPath) const;
+    // Puts a file below the program folder that exists as a plain file to every test of existence
+    // (even for root) but whose reading fails; true when it stands there.
+    bool unlesbar(const QString& relPath) const;
 
     QTemporaryDir tmp;
     FakeDialogs dialogs;

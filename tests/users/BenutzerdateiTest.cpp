@@ -3,6 +3,7 @@
 #include "common/GridModel.h"
 #include "common/Zeitgruppen.h"
 #include "support/Fakes.h"
+#include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerraster.h"
 #include "users/Benutzersatz.h"
@@ -102,8 +103,8 @@ TEST(Benutzerdatei, ARecordByteForByteAndBackAgain)
     EXPECT_EQ(r.satz(2), erwartet);
     EXPECT_EQ(r.satz(1).left(16), feld("Bert", 16, '\0'));
 
-    // Read back into a fresh grid: the same cells; lock 4's mark is not shown (no name) and is
-    // saved as "-" from now on.
+    // Read back into a fresh grid: the same cells; lock 4's mark is not shown (no name) but kept,
+    // so the next save writes the same record.
     Raster neu(u);
     neu.schloesserLaden();
     Benutzerraster::PbGruppen_Laden(u.k->paths, neu.pb);
@@ -127,9 +128,87 @@ TEST(Benutzerdatei, ARecordByteForByteAndBackAgain)
     EXPECT_EQ(n.cellPicture(4, Finger), KeinBild); // an unnamed slot gets no picture
     QFile::remove(u.dir() + "/" + Datei);
     ASSERT_TRUE(neu.speichern());
-    QByteArray wieder = erwartet;
-    wieder[218 + 3] = '-';
-    EXPECT_EQ(neu.satz(2), wieder);
+    EXPECT_EQ(neu.satz(2), erwartet);
+}
+
+TEST(Benutzerdatei, WhatTheGridCannotShowIsWrittenBackAsStored)
+{
+    // Anna holds the group "Nacht" and marks for locks 1 to 5, of which only 1 to 3 have a name -
+    // or none has, the lock list being missing or unreadable; the group file holds "Nacht", or is
+    // missing or unreadable, or "Nacht" was deleted from it. What the grid cannot show (the marks
+    // of unnamed locks, a group it does not know) is kept: saved unchanged, her record stays the
+    // same byte for byte, and no lock loses her.
+    enum class Zustand { Da, Fehlt, Unlesbar, Geloescht };
+    const QByteArray satz = feld("Anna", 16, '\0') + feld("PB_812345678", 15) + feld("1", 4) +
+                            QByteArray(10 + 16 + 41 + 93, ' ') + "--" + QByteArray(21, ' ') + feld("XF-XF", 200, '-') + ' ';
+    const QByteArray fest = pbGruppe(1, "Timer-A", "PB_2008TimA") + pbGruppe(2, "Timer-B", "PB_2008TimB");
+    for (Zustand liste : {Zustand::Da, Zustand::Fehlt, Zustand::Unlesbar}) {
+        for (Zustand gruppen : {Zustand::Da, Zustand::Fehlt, Zustand::Unlesbar, Zustand::Geloescht}) {
+            SCOPED_TRACE(testing::Message() << "lock list " << int(liste) << ", group file " << int(gruppen));
+            TestUmgebung u;
+            u.schreiben(Datei, satz);
+            if (liste == Zustand::Da)
+                u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Lager"}, {3, "Hof"}}));
+            if (liste == Zustand::Unlesbar) {
+                ASSERT_TRUE(u.unlesbar("DAT/C64UX12H3D.EZG"));
+            }
+            if (gruppen == Zustand::Da)
+                u.schreiben("DAT/TIMGRP33T7.PBG", fest + pbGruppe(3, "Nacht", "PB_812345678"));
+            if (gruppen == Zustand::Geloescht)
+                u.schreiben("DAT/TIMGRP33T7.PBG", fest + pbGruppe(3, "", ""));
+            if (gruppen == Zustand::Unlesbar) {
+                ASSERT_TRUE(u.unlesbar("DAT/TIMGRP33T7.PBG"));
+            }
+            Raster r(u);
+            r.schloesserLaden();
+            Benutzerraster::PbGruppen_Laden(u.k->paths, r.pb);
+            ASSERT_TRUE(r.laden());
+
+            EXPECT_EQ(r.m.text(2, spalteVon(1)), liste == Zustand::Da ? "X" : "");
+            EXPECT_EQ(r.m.text(2, spalteVon(4)), "");
+            EXPECT_EQ(r.m.text(2, Gruppe).trimmed(), gruppen == Zustand::Da ? "Nacht" : "-");
+            ASSERT_TRUE(r.speichern());
+            EXPECT_EQ(r.satz(1), satz);
+        }
+    }
+}
+
+TEST(Benutzerdatei, TheOperatorsChangesReplaceWhatWasKept)
+{
+    // Locks 1 to 3 named, 4 and 5 not, no group file: every user keeps "X" for lock 4 and "F" for
+    // lock 5 unseen, and the group "PB_812345678". What the operator changes counts instead: a
+    // group chosen (" - " too), an Enter over a selection that reaches the unnamed columns, a
+    // cell emptied, a user deleted. What he leaves moves with its user when the rows are sorted.
+    TestUmgebung u;
+    u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor"}, {2, "Lager"}, {3, "Hof"}}));
+    auto satz = [](const QByteArray& name, const QByteArray& gruppe, const QByteArray& zutritt) {
+        return feld(name, 16, '\0') + feld(gruppe, 15) + feld("1", 4) + QByteArray(10 + 16 + 41 + 93, ' ') + "--" +
+               QByteArray(21, ' ') + feld(zutritt, 200, '-') + ' ';
+    };
+    const QByteArray kennung = "PB_812345678";
+    u.schreiben(Datei, satz("Carl", kennung, "XF-XF") + satz("Bert", kennung, "XF-XF") + satz("Anna", kennung, "XF-XF"));
+    Raster r(u);
+    r.schloesserLaden();
+    ASSERT_TRUE(r.laden());
+    GridModel& m = r.m;
+
+    m.setText(4, Gruppe, " - "); // Anna: no group, chosen
+    for (int i = 0; i < 2; ++i) { // Anna: Enter twice over locks 3 to 5: "X", then nothing
+        m.setCurrent(4, spalteVon(3));
+        m.setSelectionEnd(4, spalteVon(5));
+        Benutzerbearbeitung::Zutritt_Umschalten(m);
+    }
+    m.setCurrent(3, spalteVon(5)); // Bert: lock 5's cell emptied
+    Benutzerbearbeitung::Zellen_Leeren(m);
+    m.setCurrent(2, Name); // Carl deleted; the users sorted
+    Benutzerbearbeitung::Zeilen_Loeschen(m);
+    ASSERT_EQ(m.text(2, Name), "Anna");
+    ASSERT_EQ(m.text(3, Name), "Bert");
+
+    ASSERT_TRUE(r.speichern());
+    EXPECT_EQ(r.satz(1), satz("Anna", "-", "XF---"));
+    EXPECT_EQ(r.satz(2), satz("Bert", kennung, "XF-X-"));
+    EXPECT_EQ(r.satz(3), leererSatz());
 }
 
 TEST(Benutzerdatei, GroupsPicturesAndShortFiles)

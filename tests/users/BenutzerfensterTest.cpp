@@ -140,6 +140,34 @@ TEST(Benutzerfenster, AFileOfAWrongLengthIsReadAndToldOnceAndNotWrittenBack)
     EXPECT_EQ(b.u.dialogs.shown.size(), 1);
 }
 
+TEST(Benutzerfenster, ALockListOrGroupFileThatCannotBeReadIsToldAndTheStoredMarksStay)
+{
+    // Neither the lock list nor the group file can be read: the window says so when it opens,
+    // shows no lock names, marks or groups, and a save keeps what the users hold - except the "F"
+    // marks of a finger the operator deletes.
+    Benutzerumgebung b;
+    QByteArray anna = benutzer("Anna", "", "826000000", "XF");
+    anna.replace(16, 15, feld("PB_812345678", 15));
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(anna + benutzer("Bert", "", "", "-X")));
+    ASSERT_TRUE(b.u.unlesbar("DAT/C64UX12H3D.EZG"));
+    ASSERT_TRUE(b.u.unlesbar("DAT/TIMGRP33T7.PBG"));
+    ASSERT_TRUE(b.oeffnen());
+    ASSERT_EQ(b.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T291\r\n" + b.u.k->paths.datFile("C64UX12H3D.EZG") + "\r\n" +
+                                             b.u.k->paths.datFile("TIMGRP33T7.PBG"));
+    EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(b.m().text(Namenszeile, spalteVon(1)), "");
+    EXPECT_EQ(b.m().text(2, spalteVon(1)), "");
+    EXPECT_EQ(b.m().text(2, Gruppe), "-");
+
+    b.app->benutzerzustand().BenutzerZeile[1] = 2;
+    b.eintrag("FS_loeschen");
+    b.taste("Speichern");
+    QByteArray erwartet = benutzer("Anna", "", "", "X");
+    erwartet.replace(16, 15, feld("PB_812345678", 15));
+    EXPECT_EQ(b.benutzerdatei(), alleSlots(erwartet + benutzer("Bert", "", "", "-X")));
+}
+
 TEST(Benutzerfenster, ClicksAndEnterAdvanceTheAccessMarks)
 {
     Benutzerumgebung b;

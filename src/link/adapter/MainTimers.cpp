@@ -17,6 +17,8 @@ MainTimers::MainTimers(SerialLink& port, const Einstellungen& e, const AdapterLa
     Timer8.setObjectName(QStringLiteral("Timer8"));
     Timer9.setObjectName(QStringLiteral("Timer9"));
     Timer11.setObjectName(QStringLiteral("Timer11"));
+    Antwortfrist.setObjectName(QStringLiteral("Antwortfrist"));
+    Antwortfrist.setSingleShot(true);
     setPollIntervall(1000);
     Timer6.setInterval(Wait::ms(500));
     connect(&m_timer2, &QTimer::timeout, this, &MainTimers::Timer2_Timer);

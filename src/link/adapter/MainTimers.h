@@ -20,6 +20,8 @@ struct Einstellungen;
 // - Timer6, the activity animation of the transfer window (500 ms).
 // - Timer7 (poll retry), Timer8, Timer9 (unit step), Timer11 (unit channel search): given their
 //   intervals by the load step; the protocol parts connect and start them.
+// - Antwortfrist, the door job's time-out: started by the door transfer at its start and at
+//   every frame the station hands it, stopped when the job ends; the load step leaves it alone.
 // The protocol's waits on the time base are Wait::ticks (each wait counts its own ticks).
 class MainTimers : public QObject {
     Q_OBJECT
@@ -53,6 +55,7 @@ public:
     QTimer Timer8;
     QTimer Timer9;
     QTimer Timer11;
+    QTimer Antwortfrist;
 
 private:
     void setPollIntervall(int nominalMs);

@@ -130,6 +130,11 @@ struct Funkauftrag {
     bool Transfer_Laeuft = false;
     bool Stapel_Wartet = false;
     bool Port_Verloren = false;
+    // The longest a radio job waits for a word of the station on the frames it sent - the
+    // addressed unit's answer, or the station's report that it did not answer (105). A station
+    // that says nothing at all for so long has fallen silent: the job ends failed instead of
+    // holding the radio for ever.
+    static constexpr int Antwortfrist_Ms = 36000;
 
     // --- Fingerprint templates of the lock being programmed, one entry per fingerprint user in
     // the order sent; Template_Index entries are filled (the windows set 0 when a transfer starts).

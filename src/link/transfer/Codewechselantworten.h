@@ -3,8 +3,9 @@
 #include "link/frames/Rahmenzustand.h"
 
 // The admin-code change as the received-frame dispatcher hands it its answers: the unit's answer
-// to the change's login, its answer to the code change (18), and the station's status reports
-// while the change waits for the unit.
+// to the change's login, its answer to the code change (18), the station's status reports while
+// the change waits for the unit, and a keypad's confirmed move to the system channel after its
+// change.
 class Codewechselantworten {
 public:
     virtual ~Codewechselantworten() = default;
@@ -19,4 +20,7 @@ public:
     virtual void Codewechselantwort(const Puffer& antwort) = 0;
     // A status report (105) while the change waits.
     virtual void Statusmeldung(const Puffer& meldung) = 0;
+    // The keypad whose code was changed has answered the end of its move (41): it is on the
+    // system channel `kanal` from now on.
+    virtual void Einheit_Umgezogen(int kanal) = 0;
 };

@@ -26,6 +26,13 @@ constexpr int KeineStation = 195;
 Einheitensuche::Einheitensuche(Transferkontext& t, Rahmensender& sender, EinheitTabelle& tabelle, QObject* parent)
     : QObject(parent), m_t(t), m_sender(sender), m_tabelle(tabelle)
 {
+    m_frist.setSingleShot(true);
+    connect(&m_frist, &QTimer::timeout, this, [this] {
+        // Neither a keypad's answer nor the station's report on the broadcast: the station has
+        // fallen silent, and the search ends here.
+        if (m_t.a.Scan_Modus == Tastaturscan)
+            scanBeenden(ZusatzTexte::StationSchweigt);
+    });
 }
 
 void Einheitensuche::zeileFuellen(int k, const Puffer& antwort, quint8 typ, bool mitAdresse)
@@ -44,6 +51,7 @@ void Einheitensuche::zeileFuellen(int k, const Puffer& antwort, quint8 typ, bool
 
 void Einheitensuche::radioFrei()
 {
+    m_frist.stop();
     if (m_t.belegung)
         m_t.belegung->freigeben(Funkbelegung::Auftrag::Einheitensuche);
 }
@@ -196,8 +204,11 @@ void Einheitensuche::Kanal_Scannen(quint8 kanal)
     Wait::ticks(100, 11); // one tick: the station settles on the channel
     if (a.Scan_Modus != Tastaturscan)
         return; // the search ended meanwhile
-    if (Frame_Suche_Senden() != Rahmenergebnis::Gesendet)
+    if (Frame_Suche_Senden() != Rahmenergebnis::Gesendet) {
         nichtGesendet();
+        return;
+    }
+    m_frist.start(Wait::ms(Funkauftrag::Antwortfrist_Ms));
 }
 
 Rahmenergebnis Einheitensuche::Frame_Suche_Senden()
@@ -228,6 +239,7 @@ void Einheitensuche::Suchantwort(const Puffer& antwort)
     if (a.Scan_Modus != Tastaturscan || m_kanalBeantwortet)
         return;
     m_kanalBeantwortet = true;
+    m_frist.stop();
     const int k = a.Kanal_Index;
     if (k >= Kanaele) {
         tastaturEnde();
@@ -279,6 +291,7 @@ void Einheitensuche::Statusmeldung()
 {
     Funkauftrag& a = m_t.a;
     if (a.Scan_Modus == Tastaturscan) {
+        m_frist.stop();
         ++a.Kanal_Index;
         naechsterTastaturkanal();
         return;

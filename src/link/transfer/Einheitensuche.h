@@ -4,6 +4,7 @@
 #include "link/frames/Rahmenergebnis.h"
 
 #include <QObject>
+#include <QTimer>
 
 struct EinheitTabelle;
 struct Transferkontext;
@@ -28,6 +29,9 @@ class SchlosstabelleView;
 // Row i of the unit table is channel i + 1. After channel 12 the unit selection window is shown.
 // A frame that cannot go out, or the adapter unplugged, ends the scan with a message; the
 // selection window is not shown, and the window that started a serial-number read is given back.
+// So does a station that says nothing at all to a search broadcast - neither a keypad's answer
+// nor its report - for Funkauftrag::Antwortfrist_Ms (the keypad search has no cancel key; the
+// serial-number read has the wait box's).
 // A scan has the radio from its start to its end; it does not start while another job has it.
 class Einheitensuche : public QObject, public Funkscan {
     Q_OBJECT
@@ -96,4 +100,5 @@ private:
     Rahmensender& m_sender;
     EinheitTabelle& m_tabelle;
     bool m_kanalBeantwortet = false; // the keypad search took an answer since its last broadcast
+    QTimer m_frist;                  // the keypad search's time-out on a broadcast
 };

@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Wait.h"
+#include "common/ZusatzTexte.h"
 #include "link/transfer/Codewechselantworten.h"
 #include "link/transfer/Einheitenbefehle.h"
 #include "link/frames/Funkauftrag.h"
@@ -24,6 +25,8 @@ constexpr int MaxDatenbeginn = 20;  // resends of command 39 to a unit
 constexpr int MaxEnde = 40;         // end commands after status 103 (the first one and 39 resends)
 constexpr int LetzterKanal = 12;
 constexpr int MaxEinheitAnmeldungen = 3; // further logins of a unit's address job
+constexpr int CodeGeaendert = 204;        // a keypad's code changed (and the keypad moved)
+constexpr int Fehlgeschlagen = 66;
 
 } // namespace
 
@@ -139,8 +142,8 @@ void Statusmeldung::Meldung(const Puffer& frame)
         if (a.Ende_Wiederholung < MaxEnde) {
             m_ende.gesendet(m_t.steuer.Frame_Ende_Senden());
         } else {
-            // The lock never confirmed the end: outside a batch the finished display, in a batch
-            // the row is given up and the batch goes on.
+            // The lock never confirmed the end: the transfer ends failed (in a batch the row is
+            // given up and the batch goes on).
             m_ende.Fehlschlag(m_t.k.text(66));
         }
         break;
@@ -154,9 +157,27 @@ void Statusmeldung::Meldung(const Puffer& frame)
     hauptfensterFreigeben();
 }
 
+void Statusmeldung::Umzug_Unbeantwortet()
+{
+    // The channel file has no record of a keypad (a lock's record is not its own), so nothing is
+    // marked: the keypad keeps the channel its unit record names, and its next code change
+    // searches the channels for it. Its new code is in; the operator is told that it may not have
+    // moved. Only the end command (5) unanswered: the move was confirmed (41) and recorded, so
+    // the change ends as done.
+    const bool umgezogen = m_t.z.TxBuf[2] == 5;
+    m_ende.Beendet();
+    m_t.k.funkMeldungen.info(Titel::Programm,
+                             m_t.k.text(umgezogen ? CodeGeaendert : ZusatzTexte::EinheitNichtUmgezogen));
+    hauptfensterFreigeben();
+}
+
 void Statusmeldung::Keine_Antwort()
 {
     Funkauftrag& a = m_t.a;
+    if (a.AufrufFenster == "F22") {
+        Umzug_Unbeantwortet();
+        return;
+    }
     if (a.AufrufFenster == "F20")
         a.Kanalwechsel_Modus = 1;
 
@@ -186,9 +207,21 @@ void Statusmeldung::Keine_Antwort()
     }
 
     auto& folge = a.Einheiten_Folge;
-    if (a.AufrufFenster == "UNIT" && folge.Versuche < MaxEinheitAnmeldungen && m_t.einheiten) {
-        ++folge.Versuche;
-        m_ende.gesendet(m_t.einheiten->Einheit_Anmelden(folge.Nr));
+    if (a.AufrufFenster == "UNIT") {
+        if (folge.Versuche < MaxEinheitAnmeldungen && m_t.einheiten) {
+            ++folge.Versuche;
+            m_ende.gesendet(m_t.einheiten->Einheit_Anmelden(folge.Nr));
+            return;
+        }
+        // An attached unit silent in its address job, also after three more logins. The lock
+        // itself has answered, and its channel record is the lock's, not the unit's: nothing is
+        // marked. The door ends failed, the units after it undone, and the operator is told
+        // which unit does not answer.
+        if (m_ende.zeilenUebrig() && m_t.F9)
+            m_t.F9->haekchenLoeschen();
+        m_ende.Fehlschlag_Melden(Fehlgeschlagen, ZusatzTexte::EinheitAntwortetNicht, false,
+                                 QStringLiteral(" ") + QString::number(folge.Nr + 1));
+        hauptfensterFreigeben();
         return;
     }
     if (m_ende.stapelLaeuft()) {

@@ -8,9 +8,10 @@ class Transferende;
 // The station's status report (code 105, the status at position 3) in place of an answer: resends
 // of the data start to a unit, a unit job that failed or searches its channel, the scans, and in
 // a door transfer by the status: 100 the lock did not answer (channel search over channels 1 to
-// 12, login retries of a unit's address job, or the lock given up), 101 and 102 messages, 103
-// resends of the end command, 106 a card that was not recognised. While an admin-code change
-// waits for its unit, the report goes to the change.
+// 12, or the lock given up with its channel record marked; login retries of a unit's address
+// job, then the door given up with the unit named and the lock's record untouched), 101 and 102
+// messages, 103 resends of the end command, 106 a card that was not recognised. While an
+// admin-code change waits for its unit, the report goes to the change.
 class Statusmeldung {
 public:
     Statusmeldung(Transferkontext& t, Transferende& ende);
@@ -19,6 +20,9 @@ public:
 
     // The lock or unit did not answer (status 100 in a door transfer).
     void Keine_Antwort();
+    // The keypad moved to the system channel after its code change (the job "F22") did not answer
+    // its move: the job ends with text 106, or with 204 when only the end command was left.
+    void Umzug_Unbeantwortet();
 
     // The transfer window closed and the transfer list given back.
     void Fenster_Schliessen();

@@ -28,6 +28,7 @@ namespace {
 constexpr quint8 Ohne = Funkauftrag::Block_Fertig;
 constexpr int Fehlgeschlagen = 66;
 constexpr int Abgebrochen = 82;
+constexpr int Verweigert = 78; // the transfer window's text for a refused login
 constexpr int MaxAbfragen = 10;
 
 void nullen(Puffer& rx, int bis)
@@ -104,6 +105,7 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
     }
     const Rahmenergebnis r = m_t.steuer.Frame_Anmelden_Senden();
     gesendet(r);
+    fristErneuern();
     return r;
 }
 
@@ -125,6 +127,48 @@ bool Telegrammauswertung::tuerantwort(quint8 code) const
 }
 
 void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
+{
+    // The station has a word for the running door job: its time-out counts afresh from here, and
+    // again once the frame is handled (for the frame that went out on it, or for a job that
+    // starts with it: a keypad's move after answer 18).
+    fristErneuern();
+    auswerten(frame);
+    fristErneuern();
+}
+
+void Telegrammauswertung::fristErneuern()
+{
+    QTimer& frist = m_t.timers.Antwortfrist;
+    if (!m_t.a.Transfer_Laeuft) {
+        frist.stop();
+        return;
+    }
+    frist.setSingleShot(true);
+    frist.start(Wait::ms(Funkauftrag::Antwortfrist_Ms));
+}
+
+void Telegrammauswertung::Antwortfrist_Abgelaufen()
+{
+    Funkauftrag& a = m_t.a;
+    m_t.timers.Antwortfrist.stop();
+    if (!a.Transfer_Laeuft)
+        return;
+    if (a.AufrufFenster == "F22") {
+        m_status.Umzug_Unbeantwortet(); // as when the station reports that the keypad is silent
+        return;
+    }
+    // Neither the lock's answer nor the station's report came: the station has fallen silent.
+    // Nothing of the job goes on; a cancel asked for ends as cancelled, any other job failed, and
+    // the operator is told to look at the station. The lock's channel record stays as it is: the
+    // station's silence says nothing of the lock's channel.
+    const int grund = a.Abbruch_Anforderung ? Abgebrochen : a.Abbruch_Text ? int(a.Abbruch_Text) : Fehlgeschlagen;
+    a.Abbruch_Anforderung = 0;
+    a.Abbruch_Text = 0;
+    m_t.z.Kopf_Kennung = 17;
+    m_ende.Fehlschlag_Melden(grund, grund == Abgebrochen ? 0 : ZusatzTexte::StationSchweigt, true);
+}
+
+void Telegrammauswertung::auswerten(const Puffer& frame)
 {
     quint8 code = frame[2];
     if (!m_t.a.Transfer_Laeuft) {
@@ -258,8 +302,9 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
             return;
         }
         if (m_ende.stapelLaeuft()) {
-            // A batch gives the row up and goes on with the next one.
-            m_ende.Fehlschlag(zeilentext);
+            // A batch gives the row up and goes on with the next one; its last row ends with the
+            // transfer window saying the login was refused.
+            m_ende.Fehlschlag(zeilentext, Verweigert);
             return;
         }
         m_t.k.funkMeldungen.info(Titel::Programm, text(Fehlgeschlagen));
@@ -282,7 +327,7 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
         return;
     }
     if (m_ende.stapelLaeuft()) {
-        m_ende.Fehlschlag(zeilentext);
+        m_ende.Fehlschlag(zeilentext, Verweigert);
         return;
     }
     m_ende.Beendet();
@@ -326,6 +371,10 @@ void Telegrammauswertung::kanalwechselEnde()
     }
     a.Kanalwechsel_Modus = 0;
     if (a.AufrufFenster == "F22") {
+        // The keypad is on the system channel now: its unit record says so from here on (the
+        // channel file's record belongs to the lock, not to the keypad).
+        if (m_t.codewechsel)
+            m_t.codewechsel->Einheit_Umgezogen(m_t.k.einstellungen.funkkanalZahl());
         gesendet(m_t.steuer.Frame_Ende_Senden());
         return;
     }

@@ -30,6 +30,12 @@ struct Transferkontext;
 // a late answer - to a poll sent before, or a lock's answer after the station gave up on it -
 // sends nothing. The answers of the other jobs (serial read, keypad search, admin-code change,
 // the stations' own answers) are taken whatever runs.
+//
+// A door job (a transfer with its history reading and its attached units, a keypad's move after
+// its code change) that hears nothing at all from the station for Funkauftrag::Antwortfrist_Ms -
+// no answer, no status report, from its start or from the last frame the station handed it - ends
+// there (Antwortfrist_Abgelaufen): a silent station must not hold the radio for ever, nor a
+// batch that waits for its lock under way.
 class Telegrammauswertung {
 public:
     explicit Telegrammauswertung(Transferkontext& t);
@@ -44,6 +50,13 @@ public:
     // the operator is told, nothing of the job state changes and FunkBelegt is returned.
     Rahmenergebnis Transfer_Starten();
 
+    // The door job's time-out (MainTimers::Antwortfrist) ran out: the station has said nothing.
+    // A keypad's move ends as when its keypad is reported silent; any other job ends failed (as
+    // cancelled when a cancel waited for the lock's next frame) with its batch row given up, its
+    // timers stopped and the radio given back, and the operator is told that the station does
+    // not answer (text StationSchweigt; in a batch, in the row's status).
+    void Antwortfrist_Abgelaufen();
+
     // The poll step (Timer7) and the end of the channel change (Timer8).
     void Timer7_Timer();
     void Timer8_Timer();
@@ -57,6 +70,9 @@ private:
     // True when an answer with this code belongs to a door transfer (with the jobs of its units),
     // whose answers are taken only while it runs.
     bool tuerantwort(quint8 code) const;
+    void auswerten(const Puffer& frame);
+    // The time-out started afresh while a door job runs, stopped otherwise.
+    void fristErneuern();
     void codeNull(bool abgebrochen);
     void anmeldeantwort(const Puffer& frame);
     int anmeldungBewerten(const Puffer& frame);

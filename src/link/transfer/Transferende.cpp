@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int Fehlgeschlagen = 66; // "transfer failed"
 constexpr int Programmiert = 266;
 constexpr int CodeGeaendert = 204;
 
@@ -57,6 +56,11 @@ void Transferende::Beendet()
     m_t.timers.Timer6.stop();
     m_t.timers.Timer9.stop();
     m_t.timers.Timer11.stop();
+    m_t.timers.Antwortfrist.stop();
+    // A keypad's move after its code change is over with it, however it ended: a later job is
+    // never taken for it (a lock's channel change would end with the keypad's message).
+    if (m_t.a.AufrufFenster == "F22")
+        m_t.a.AufrufFenster.clear();
     if (m_t.belegung)
         m_t.belegung->freigeben(Funkbelegung::Auftrag::Tuertransfer);
     // A batch row whose transfer ended without asking for the next step is taken up by the batch.
@@ -133,6 +137,26 @@ void Transferende::Fehlschlag(const QString& zeilentext, int anzeigeText)
         m_t.F91->zeileMarkieren(m_t.a.Prg_Zeile, QStringLiteral("#"), zeilentext);
     einheitenarbeitBeenden();
     Fertig_Anzeigen(anzeigeText);
+}
+
+void Transferende::Fehlschlag_Melden(int anzeigeText, int meldung, bool warnung, const QString& anhang)
+{
+    const auto melden = [&] {
+        if (!meldung)
+            return;
+        const QString t = text(meldung) + anhang;
+        if (warnung)
+            m_t.k.funkMeldungen.warning(Titel::Programm, t);
+        else
+            m_t.k.funkMeldungen.info(Titel::Programm, t);
+    };
+    // A batch takes the message into the row under way, before it moves on to the next one.
+    const bool stapel = stapelLaeuft();
+    if (stapel)
+        melden();
+    Fehlschlag(text(anzeigeText), anzeigeText);
+    if (!stapel)
+        melden();
 }
 
 void Transferende::einheitenarbeitBeenden()

@@ -18,7 +18,8 @@ struct Transferkontext;
 // programmed lock.
 class Transferende {
 public:
-    static constexpr int Fertig = 110; // the finished display's text
+    static constexpr int Fertig = 110;         // the finished display's text
+    static constexpr int Fehlgeschlagen = 66;  // the failed display's text
 
     explicit Transferende(Transferkontext& t);
 
@@ -46,8 +47,14 @@ public:
     // (`nachEnde`: after answer 5), the row marked, the next row started 3 s later.
     void Naechste_Zeile(bool nachEnde);
     // The row is given up with `zeilentext`: marked failed ("#"), and the next row started 3 s
-    // later; at the last row (or outside a batch) the finished display with `anzeigeText`.
-    void Fehlschlag(const QString& zeilentext, int anzeigeText = Fertig);
+    // later; at the last row (or outside a batch) the end display with `anzeigeText`, which says
+    // the transfer failed: a failure never ends with the finished text.
+    void Fehlschlag(const QString& zeilentext, int anzeigeText = Fehlgeschlagen);
+    // Fehlschlag with text `anzeigeText` in the row and the transfer window, and the operator told
+    // why with text `meldung` followed by `anhang` (0: nothing; a warning or an information): in
+    // a batch the message goes into the status of the row given up, otherwise it is shown once
+    // the transfer window shows the end.
+    void Fehlschlag_Melden(int anzeigeText, int meldung, bool warnung, const QString& anhang = {});
 
     // True when the frame went out. Otherwise the job stops here: the operator is told why (the
     // user's name with it for a user's unreadable key or template), a logged-in lock gets the end
@@ -70,9 +77,9 @@ public:
     // The transfer's own timers stopped (poll retry, channel-change step).
     void Zeitgeber_Anhalten();
     // The transfer has ended (an end display, or it was given up): nothing of it runs any more.
-    // Its timers (poll retry, channel-change step, animation, unit step, unit channel search) are
-    // stopped, the dispatcher ignores its late answers, and it gives the radio back. A transfer of
-    // a batch row tells the batch (BatchView::schlossBeendet).
+    // Its timers (poll retry, channel-change step, animation, unit step, unit channel search,
+    // time-out) are stopped, the dispatcher ignores its late answers, and it gives the radio
+    // back. A transfer of a batch row tells the batch (BatchView::schlossBeendet).
     void Beendet();
 
 private:

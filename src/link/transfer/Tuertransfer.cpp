@@ -20,6 +20,7 @@ Tuertransfer::Tuertransfer(Kontext& k, Rahmenzustand& z, Programmierdaten& d, Fu
     });
     connect(&timers.Timer7, &QTimer::timeout, this, [this] { m_auswertung.Timer7_Timer(); });
     connect(&timers.Timer8, &QTimer::timeout, this, [this] { m_auswertung.Timer8_Timer(); });
+    connect(&timers.Antwortfrist, &QTimer::timeout, this, [this] { m_auswertung.Antwortfrist_Abgelaufen(); });
 }
 
 void Tuertransfer::verbinden(Adapteranschluss& funk)

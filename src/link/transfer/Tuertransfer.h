@@ -11,9 +11,9 @@ class Adapteranschluss;
 
 // The door transfer assembled: the command frames, the received-frame dispatcher with its status
 // reports and transfer end, and the timers it runs (the poll retry Timer7, the channel-change
-// step Timer8, the activity animation Timer6). The application builds one over its shared state
-// and the radio link; the windows and the other parts of the radio link are made known through
-// kontext().
+// step Timer8, the activity animation Timer6, the time-out Antwortfrist). The application builds
+// one over its shared state and the radio link; the windows and the other parts of the radio
+// link are made known through kontext().
 class Tuertransfer : public QObject {
     Q_OBJECT
 public:

@@ -278,16 +278,67 @@ TEST(Einheiten, UnitFoundOnNoChannel)
     }
 }
 
-// A unit of the address job that does not answer gets three more logins; then the transfer ends
-// as for a lock that does not answer.
+// A unit of the address job that does not answer gets three more logins; then the door ends
+// failed and the operator is told which unit does not answer - in a batch in the status of the
+// door's own row, before the batch goes on. The lock has answered: its channel record is not
+// marked, and the units after the silent one get nothing.
 TEST(Einheiten, AddressJobOfAUnitThatDoesNotAnswer)
 {
-    Tuer t;
-    einheitEintragen(t, 0, EinheitA, 1);
-    t.tuer();
-    EXPECT_EQ(rahmen(t.sim, 4, EinheitA).size(), 4);
-    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T67"});
-    EXPECT_EQ(t.kanaldatei.markiert, QList<quint16>{7});
+    for (const bool stapel : {false, true}) {
+        SCOPED_TRACE(stapel ? "batch" : "single transfer");
+        Tuer t;
+        t.sim.einheit(EinheitB, 1);
+        einheitEintragen(t, 1, EinheitA, 1);
+        einheitEintragen(t, 3, EinheitB, 1);
+        QStringList meldungen; // row under way, then the message
+        if (stapel) {
+            t.f91.offen = true;
+            t.a.Prg_Zeile = 1;
+            t.a.Prg_Zeilen = 2;
+            t.u.k->funkMeldungen.umleiten(
+                [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
+        }
+        t.tuer();
+        EXPECT_EQ(rahmen(t.sim, 4, EinheitA).size(), 4);
+        EXPECT_TRUE(rahmen(t.sim, 4, EinheitB).isEmpty());
+        EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
+        EXPECT_TRUE(t.funk.belegung().frei());
+        if (stapel) {
+            EXPECT_EQ(meldungen, QStringList{"1: T117 2"});
+            EXPECT_EQ(t.f91.marken.value(1), "# T66");
+            EXPECT_EQ(t.f91.schritte, 1);
+        } else {
+            EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T117 2"});
+            EXPECT_EQ(t.f9.log.last(), "ende T66");
+        }
+    }
+}
+
+// A station that falls silent after the lock's end, in a unit's address job or program job (no
+// answer, no report): the job's time-out ends the door failed with the station named. Nothing is
+// marked, no timer of the unit work runs on, the radio is free.
+TEST(Einheiten, SilentStationInAUnitsJob)
+{
+    for (const quint8 job : {quint8(1), quint8(2)}) {
+        SCOPED_TRACE(job == 1 ? "address job" : "program job");
+        Tuer t;
+        t.sim.einheit(EinheitB, 1);
+        einheitEintragen(t, 0, EinheitB, job);
+        QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+            if (r.code == 5)
+                t.sim.eingreifen({SimEingriff::Art::Schweigen, SimEingriff::JederBefehl, 0, SimEingriff::Immer});
+        });
+        t.tuer();
+        const QList<int> b = t.befehle();
+        EXPECT_EQ(b.mid(b.indexOf(5) + 1), job == 1 ? QList<int>{4} : (QList<int>{111, 40}));
+        EXPECT_EQ(t.f9.log.last(), "ende T66");
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{QStringLiteral("T%1").arg(ZusatzTexte::StationSchweigt)});
+        EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
+        EXPECT_TRUE(t.funk.belegung().frei());
+        EXPECT_EQ(t.a.Einheiten_Modus, 0);
+        for (const QTimer* timer : {&t.timers.Timer9, &t.timers.Timer11, &t.timers.Antwortfrist})
+            EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+    }
 }
 
 // A unit whose serial in the unit settings is no four hexadecimal bytes is not sent anything:

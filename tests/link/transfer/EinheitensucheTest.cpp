@@ -209,11 +209,12 @@ TEST(Einheitensuche, AScanWhoseFramesCannotGoOut)
 // A scan that ends early gives the radio back at once and shows no unit selection for a search
 // that was given up: the wait box's cancel ends a read now (also when the station has fallen
 // silent, so no answer would move it on) with the units heard so far; the attached-unit
-// window's closing ends its keypad search; a pulled-out adapter ends either with text 290 and
-// gives a read's window back.
+// window's closing ends its keypad search, and so does the station's silence after the search's
+// time-out (text StationSchweigt; a keypad's late answer then moves nothing on); a pulled-out
+// adapter ends either with text 290 and gives a read's window back.
 TEST(Einheitensuche, AScanThatEndsEarlyGivesTheRadioBack)
 {
-    enum class Wie { Abbruch, Fenster, Adapter };
+    enum class Wie { Abbruch, Fenster, Frist, Adapter };
     struct Fall {
         const char* name;
         bool tastatur;
@@ -226,6 +227,7 @@ TEST(Einheitensuche, AScanThatEndsEarlyGivesTheRadioBack)
         {"read cancelled", false, Wie::Abbruch, 1, {}, 0},
         {"read, adapter pulled out", false, Wie::Adapter, 0, {"T290"}, 1},
         {"search, window closed", true, Wie::Fenster, 0, {}, 0},
+        {"search, station silent", true, Wie::Frist, 0, {QStringLiteral("T%1").arg(ZusatzTexte::StationSchweigt)}, 0},
         {"search, adapter pulled out", true, Wie::Adapter, 0, {"T290"}, 0},
     };
     for (const Fall& f : faelle) {
@@ -250,9 +252,14 @@ TEST(Einheitensuche, AScanThatEndsEarlyGivesTheRadioBack)
         switch (f.wie) {
         case Wie::Abbruch: t.suche.Seriennummer_Abbrechen(); break;
         case Wie::Fenster: t.suche.Tastaturen_Beenden(); break;
+        case Wie::Frist: warten([&] { return t.funk.belegung().frei(); }, 20000); break;
         case Wie::Adapter: t.port.unplug(); break;
         }
         t.nachlauf();
+        const int gesendet = int(t.sim.befehle().size());
+        t.sim.melden(*t.sim.finden(Tastatur12), 75); // a keypad's answer after all
+        t.nachlauf();
+        EXPECT_EQ(t.sim.befehle().size(), gesendet);
         EXPECT_TRUE(t.funk.belegung().frei());
         EXPECT_EQ(t.a.SN_Lese_Modus, 0);
         EXPECT_EQ(t.a.Scan_Modus, 0);

@@ -258,6 +258,7 @@ TEST(Tuertransfer, CancelInTheUserLoop)
 
 // A cancel during the polls of an older lock: the poll timer is stopped with the end command, so
 // no poll and no summer-time command follow it, even while the lock's answer to it is still out.
+// The end command lost as well, the job's time-out ends it as cancelled.
 TEST(Tuertransfer, CancelDuringThePollsStopsThem)
 {
     Transferumgebung t;
@@ -269,9 +270,92 @@ TEST(Tuertransfer, CancelDuringThePollsStopsThem)
     });
     t.transfer.Transfer_Starten();
     warten([&] { return t.befehle().contains(5); });
+    t.abwarten(20000);
     t.nachlauf(3000);
     EXPECT_EQ(t.befehle(), (QList<int>{4, 39, 8, 8, 5}));
-    EXPECT_EQ(t.a.Abbruch_Text, 82); // shown when the lock answers the end command
+    EXPECT_EQ(t.f9.log, QStringList{"ende T82"});
+    EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
+}
+
+// A station that falls silent - neither the lock's answer nor its own report on a frame of a door
+// job - does not hold the radio for ever: the job's time-out ends it failed (as cancelled when a
+// cancel waited for the lock's next frame; a batch gives the row up and goes on), the operator is
+// told that the station does not answer (in a batch, in the row's status), the lock's channel
+// record stays as it is, no timer of the job runs on, the radio is free, and an answer that comes
+// late moves nothing on.
+TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
+{
+    struct Fall {
+        const char* name;
+        Testschloss schloss;
+        int stilleNach; // the station silent after so many frames
+        std::function<void(Transferumgebung&)> vorher;
+        QList<int> befehle;
+        QString ende;         // the transfer window's end display, or the batch row
+        QStringList meldungen; // (in a batch: the row under way, then the message)
+    };
+    const QString schweigt = QStringLiteral("T%1").arg(ZusatzTexte::StationSchweigt);
+    const Fall faelle[] = {
+        {"the login of the channel search", Direktschloss, 0,
+         [](Transferumgebung& t) { t.a.Kanalwechsel_Modus = 1; t.f18.anzeigen(true); }, {4}, "ende T66", {schweigt}},
+        {"the polls of an older lock", Abfrageschloss, 1, {}, folge({{4, 39}, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, {37}}),
+         "ende T66", {schweigt}},
+        {"the history reading", Direktschloss, 2,
+         [](Transferumgebung& t) {
+             t.sim.finden(Direktschloss.adresse)->historie.append(
+                 {QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
+             t.a.Upload_Modus = 1;
+         },
+         {4, 23, 23}, "ende T66", {schweigt}},
+        {"a cancel waiting for the lock", Direktschloss, 1,
+         [](Transferumgebung& t) {
+             QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&t](const SimRahmen& r) {
+                 if (r.code == 39)
+                     t.a.Abbruch_Anforderung = 1;
+             });
+         },
+         {4, 39}, "ende T82", {}},
+        {"a batch row", Direktschloss, 1,
+         [](Transferumgebung& t) {
+             t.f91.offen = true;
+             t.a.Prg_Zeile = 1;
+             t.a.Prg_Zeilen = 2;
+         },
+         {4, 39}, "# T66", {"1: " + schweigt}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Transferumgebung t;
+        Historienzustand hz;
+        Historienlesung historie(*t.u.k, t.a, hz);
+        t.transfer.kontext().historie = &historie;
+        SimEinheit& schloss = t.schloss(f.schloss);
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        QStringList meldungen;
+        if (f.vorher)
+            f.vorher(t);
+        if (t.f91.offen)
+            t.u.k->funkMeldungen.umleiten(
+                [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
+        t.sim.eingreifen({SimEingriff::Art::Schweigen, SimEingriff::JederBefehl, 0, SimEingriff::Immer, f.stilleNach});
+        t.laufen(20000);
+
+        EXPECT_EQ(t.befehle(), f.befehle);
+        EXPECT_EQ(t.f91.offen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
+        EXPECT_EQ(t.f91.offen ? meldungen : t.u.dialogs.texts(), f.meldungen);
+        EXPECT_EQ(t.f91.schritte, t.f91.offen ? 1 : 0);
+        EXPECT_FALSE(t.a.Transfer_Laeuft);
+        EXPECT_TRUE(t.funk.belegung().frei());
+        EXPECT_FALSE(t.f18.offen);
+        EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
+        for (const QTimer* timer : {&t.timers.Timer6, &t.timers.Timer7, &t.timers.Timer8, &t.timers.Timer9,
+                                    &t.timers.Timer11, &t.timers.Antwortfrist})
+            EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+
+        t.sim.melden(schloss, quint8(f.befehle.last())); // the lock's answer after all
+        t.nachlauf();
+        EXPECT_EQ(t.befehle(), f.befehle);
+    }
 }
 
 // An answer with command code 0 ends the transfer with the end command; it ends failed.
@@ -621,8 +705,8 @@ TEST(Tuertransfer, AdapterUnpluggedMidJob)
     EXPECT_EQ(t.f91.angehalten, 1);
 }
 
-// Status 103 after the end command: the end command again, at most 39 times; then the
-// finished display (in a batch the row fails and the batch goes on).
+// Status 103 after the end command: the end command again, at most 39 times; then the transfer
+// ends failed, never with the finished text (in a batch the row fails and the batch goes on).
 TEST(Tuertransfer, Status103AfterTheEndCommand)
 {
     struct Fall {
@@ -633,7 +717,7 @@ TEST(Tuertransfer, Status103AfterTheEndCommand)
     };
     const Fall faelle[] = {
         {2, false, 3, "ende T110"},
-        {SimEingriff::Immer, false, 40, "ende T110"},
+        {SimEingriff::Immer, false, 40, "ende T66"},
         {SimEingriff::Immer, true, 40, "# T66"},
     };
     for (const Fall& f : faelle) {
