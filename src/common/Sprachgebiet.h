@@ -7,3 +7,10 @@
 // other name is German, as the settings' default is): month and day names of the calendars
 // follow the texts of the windows around them.
 QLocale Sprachgebiet(const QByteArray& sprachname);
+
+class QCalendarWidget;
+
+// Sets a calendar of fixed width to the language's month and day names; when the widest short day
+// name does not fit its column ("sam." in French), the day-name row gets a smaller font, so no
+// name ends cut.
+void kalenderSprache(QCalendarWidget& kalender, const QByteArray& sprachname);

@@ -231,7 +231,7 @@ void F11::Command2_Click()
 void F11::Label4_Click()
 {
     const QDate heute = m_u.k.clock.today();
-    m_mv13->setLocale(Sprachgebiet(m_u.k.einstellungen.Sprachname));
+    kalenderSprache(*m_mv13, m_u.k.einstellungen.Sprachname);
     m_mv13->setMaximumDate(heute);
     m_mv13->setSelectedDate(heute);
     m_mv13->move(m_label4->mapToGlobal(QPoint(0, 0)));

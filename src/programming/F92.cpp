@@ -95,7 +95,7 @@ void F92::F92_FormLaden()
         move(m_k.fenster.punkt() + QPoint(Twips::toPx(2400), Twips::toPx(1800)));
     m_start.voreinstellen(m_k.clock.now());
     // Month and day names, and the caption over the hour and minute lists, in the screen language.
-    m_mv92->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
+    kalenderSprache(*m_mv92, m_k.einstellungen.Sprachname);
     m_label3->setText(m_k.text(56));
     m_mv92->setSelectedDate(m_start.Start_Datum);
     for (QListWidget* l : {m_list1, m_list2})
