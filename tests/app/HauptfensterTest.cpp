@@ -10,6 +10,7 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
+#include "support/Programmlauf.h"
 #include "support/Unlesbar.h"
 
 #include <QComboBox>
@@ -27,23 +28,8 @@ namespace {
 
 const QByteArray SettingsDeutsch = "Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n";
 
-// The program started in a test folder, with a log of the adapter poll's stops and starts.
-struct Programm {
-    Programm() { app = std::make_unique<Anwendung>(*u.k, port, portRegister); }
-    ~Programm()
-    {
-        app.reset();
-        Wait::resetAbort();
-    }
-
-    void starten()
-    {
-        ASSERT_EQ(app->Main(), -1);
-        QObject::connect(&f2(), &F2::pollAnhalten, [this] { poll << "stop"; });
-        QObject::connect(&f2(), &F2::pollFortsetzen, [this] { poll << "start"; });
-    }
-    F2& f2() { return *app->hauptfenster(); }
-    QAction* aktion(const QString& name) { return f2().findChild<QAction*>(name); }
+// The started program, with the main window's own windows at hand.
+struct Programm : Programmlauf {
     QWidget* fenster(const char* name) { return gezeigtesFenster(name); }
     void sprachwahl(const QString& name)
     {
@@ -53,12 +39,6 @@ struct Programm {
         f15->findChild<QComboBox*>("Combo1")->setEditText(name);
         QTest::mouseClick(f15->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     }
-
-    TestUmgebung u;
-    FakeSerialLink port;
-    FakePortRegister portRegister;
-    std::unique_ptr<Anwendung> app;
-    QStringList poll;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
+#include "support/Programmlauf.h"
 
 #include "Gasttestdaten.h"
 
@@ -22,30 +23,9 @@
 
 namespace {
 
-struct Programm {
-    Programm()
-    {
-        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
-        app = std::make_unique<Anwendung>(*u.k, port, portRegister);
-    }
-    ~Programm()
-    {
-        app.reset();
-        Wait::resetAbort();
-    }
-    void starten()
-    {
-        ASSERT_EQ(app->Main(), -1);
-        QObject::connect(app->hauptfenster(), &F2::pollAnhalten, [this] { poll << "stop"; });
-        QObject::connect(app->hauptfenster(), &F2::pollFortsetzen, [this] { poll << "start"; });
-    }
-    QAction* aktion(const char* name) { return app->hauptfenster()->findChild<QAction*>(name); }
-
-    TestUmgebung u;
-    FakeSerialLink port;
-    FakePortRegister portRegister;
-    std::unique_ptr<Anwendung> app;
-    QStringList poll;
+// The started program, with the test language file.
+struct Programm : Programmlauf {
+    Programm() { u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D")); }
 };
 
 } // namespace
