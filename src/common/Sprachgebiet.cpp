@@ -23,8 +23,10 @@ void kalenderSprache(QCalendarWidget& kalender, const QByteArray& sprachname)
     const QLocale gebiet = Sprachgebiet(sprachname);
     kalender.setLocale(gebiet);
     QFont schrift = kalender.font();
-    // A day column keeps a few pixels of the cell's margins and grid line on each side.
-    const int spalte = kalender.width() / 7 - 8;
+    // Seven day columns, and the week numbers' column when it is shown; a day column keeps a few
+    // pixels of the cell's margins and grid line on each side.
+    const int spalten = kalender.verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 7 : 8;
+    const int spalte = kalender.width() / spalten - 8;
     QTextCharFormat kopf;
     for (qreal punkte = schrift.pointSizeF(); punkte > 5.0; punkte -= 0.5) {
         schrift.setPointSizeF(punkte);

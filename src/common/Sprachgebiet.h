@@ -11,6 +11,6 @@ QLocale Sprachgebiet(const QByteArray& sprachname);
 class QCalendarWidget;
 
 // Sets a calendar of fixed width to the language's month and day names; when the widest short day
-// name does not fit its column ("sam." in French), the day-name row gets a smaller font, so no
-// name ends cut.
+// name does not fit its column ("sam." in French; the week numbers, when shown, take a column too),
+// the day-name row gets a smaller font, so no name ends cut.
 void kalenderSprache(QCalendarWidget& kalender, const QByteArray& sprachname);

@@ -110,6 +110,7 @@ F11::F11(Programmierumgebung& umgebung, Jobstart& start)
     m_mv13->setWindowFlags(Qt::Popup);
     m_mv13->setFixedSize(Twips::toPx(2490) + 60, Twips::toPx(2370));
     m_mv13->setGridVisible(true);
+    m_mv13->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader); // as the other calendars: days only
     m_mv13->hide();
     m_mv13->setEnabled(false);
     connect(m_mv13, &QCalendarWidget::activated, this, &F11::MV13_DateDblClick);
