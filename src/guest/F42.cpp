@@ -4,6 +4,7 @@
 #include "common/CellEditor.h"
 #include "common/Clock.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
@@ -161,7 +162,8 @@ void F42::editorenAnlegen()
     m_text4 = new QLineEdit(this);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setFont(schrift);
-    m_text4->setMaxLength(GastOffset::Name_Breite);
+    // An offset's name is single-byte text of at most 20 characters, whatever way it gets in.
+    Eingabefilter::einrichten(*m_text4, GastOffset::Name_Breite, Eingabefilter::cp1252Zeichen);
     m_namenEditor = new CellEditor(m_text4);
     m_namenEditor->setKeyHandler([this](int& code) { Text4_KeyPress(code); });
     connect(m_namenEditor, &CellEditor::doubleClicked, this, &F42::Text4_DblClick);

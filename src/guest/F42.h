@@ -22,11 +22,13 @@ class Zeitfeld;
 // (both without a function, shown disabled), "Speichern", "Zurück". No close box.
 //
 // Offset grid editors (each writes into the cell it was opened on):
-//   Text4   the name (column 1), at most the 20 characters the file keeps;
+//   Text4   the name (column 1), at most the 20 characters the file keeps, each one that
+//           Windows-1252 holds (typed, pasted or dropped);
 //   Text3   the time (column 2), typed over as the time boxes are (Zeitfeld); Esc cancels;
 //   List1   the reference (column 3): the start or the end time as the boxes show them.
 // A double-click or a key on the grid opens the editor of the current cell: in the name column
-// a character starts the name with it, Enter and the other control keys with the name as it is;
+// a character starts the name with it, Enter, the other control keys and a character the file
+// cannot hold with the name as it is;
 // in the other columns a digit starts the time with it ("5" gives "50:00", that is "23:00"),
 // Enter starts with the cell's time, any other key with "0". Esc closes a name editor and the
 // reference list without a change; so does opening another editor for the reference list.

@@ -12,6 +12,8 @@
 #include "Gasttestdaten.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -429,6 +431,21 @@ TEST(F42, KeysOnTheNameColumnAndTheDeletePopup)
     EXPECT_TRUE(w.f->geaendert());
     w.taste("Speichern");
     EXPECT_EQ(u.lesen(Offsets).left(38), gastOffset("", "00:00", "00:00", "OFST0x01"));
+
+    // A character Windows-1252 cannot hold does not start a name; pasted, such characters are
+    // refused and the name is cut to the file's 20 characters: the file stores what the screen shows.
+    w.offsets().setCurrent(2, Name);
+    w.f->FGK42_KeyPress(0x3A9); // Omega
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "OFF");
+    name->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Frühstück Ω \u2192 漢字 Büro Lager Ost"));
+    QTest::keySequence(name, QKeySequence::Paste);
+    const QString erwartet = QString::fromUtf8("Frühstück    Büro La");
+    EXPECT_EQ(name->text(), erwartet);
+    QTest::keyClick(name, Qt::Key_Return);
+    w.taste("Speichern");
+    EXPECT_EQ(u.lesen(Offsets).mid(38, 20), erwartet.toLatin1());
 }
 
 TEST(F42, FilesThatCannotBeReadOrWrittenAreReportedAndKeepTheChanges)
