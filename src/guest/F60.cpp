@@ -258,7 +258,7 @@ void F60::F60_FormLaden()
     // Offsetnamen_Laden and Gast_Offset_Laden: the four offsets, when the file is there.
     m_offsets = {};
     if (Hilfsroutinen::Datei_Existiert(Gastoffsetdatei::pfad(m_k.paths))) {
-        if (const auto o = Gastoffsetdatei::laden(m_k.paths))
+        if (const auto o = GastOffset::laden(m_k.paths))
             m_offsets = *o;
         else
             dateiUnlesbar(Gastoffsetdatei::pfad(m_k.paths));

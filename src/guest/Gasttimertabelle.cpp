@@ -58,7 +58,7 @@ void Gasttimertabelle::gridsEinrichten()
 bool Gasttimertabelle::Gast_Offset_Laden(const AppPaths& paths)
 {
     Gastoffsetdatei::anlegen(paths); // a failure shows at the save
-    const auto offsets = Gastoffsetdatei::laden(paths);
+    const auto offsets = GastOffset::laden(paths);
     m_offsetsGelesen = offsets.has_value();
     m_bezug.fill(Bezugsart::Unbekannt);
     if (!offsets)

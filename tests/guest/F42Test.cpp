@@ -4,7 +4,11 @@
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Zeitgruppen.h"
 #include "guest/F42.h"
+#include "link/port/PortZustand.h"
+#include "link/stations/Stationszustand.h"
+#include "locks/Schlosstabelle.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
@@ -120,6 +124,30 @@ TEST(F42, TheFirstOpeningInAnEmptyFolderWritesTheOffsetsAndShowsTheDefaults)
     // The keys show pictures and the language's tooltips, no German key names.
     for (const QString& taste : toolbarTasten(*w.f))
         EXPECT_TRUE(taste.contains(": picture, '',")) << taste.toStdString();
+}
+
+// A short offset file: the lock table offers the same four offsets the guest timer shows (and
+// the guest card reads), the ones past the file's end with their defaults.
+TEST(F42, TheLockTableOffersTheOffsetsTheGuestTimerShows)
+{
+    TestUmgebung u;
+    u.schreiben(Offsets, gastOffset("Abend", "02:00", "15:00", "OFST0x01"));
+    Fenster w(u);
+    Zeitgruppen gruppen;
+    Stationszustand stationen;
+    PortZustand ports;
+    GridModel schloesser;
+    Schlosstabelle tabelle(schloesser, u.k->paths, u.k->texte, gruppen, stationen, ports);
+    tabelle.einrichten();
+    tabelle.laden(2);
+    const QStringList liste = tabelle.List4_Eintraege();
+    ASSERT_EQ(liste.size(), 5);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(liste[r].trimmed(), w.offsets().text(r, Name).trimmed()) << r;
+        EXPECT_EQ(tabelle.offsets()[size_t(r - 1)].Id, w.offsets().text(r, Id)) << r;
+    }
+    EXPECT_EQ(liste[2], "OFF");
+    EXPECT_EQ(tabelle.offsets()[1].Id, "OFST0x02");
 }
 
 TEST(F42, TimeSlotsAndTheSelectionComeFromTheirFiles)
