@@ -3,6 +3,7 @@
 #include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/Clock.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/Eingabefilter.h"
 #include "common/GridModel.h"
@@ -15,6 +16,7 @@
 #include "common/ZusatzTexte.h"
 #include "guest/Gastoffsetdatei.h"
 #include "guest/Gastzeitdatei.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -198,6 +200,8 @@ void F42::F42_FormLaden()
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
                                                  Gastoffsetdatei::pfad(m_k.paths));
     OffsetSetup_Laden();
+    // The time-slot file as the time-switch windows check it.
+    Dateipruefung::melden(m_k, {{Zeitfenster::pfad(m_k.paths), Zeitfenster::Laenge, Zeitfenster::Anzahl}});
     m_tabelle.Zeitfenster_Laden(m_k.paths);
     if (const auto hotel = m_tabelle.Gasttimer_Auswahl_Laden(m_k.paths))
         m_combo1->setCurrentIndex(*hotel ? 0 : 1);

@@ -47,7 +47,8 @@ public:
     ~F42() override;
 
     // F42_FormLaden: position, then the offsets, the guest times, the time slots and the
-    // selection; the changed flag cleared. The caller shows the window.
+    // selection; the changed flag cleared. An offset or time-slot file that exists but cannot be
+    // read is named (text 291). The caller shows the window.
     void F42_FormLaden();
     // OffsetSetup_Laden: the guest times into the boxes; "09:30" and "15:00" without the file
     // (a line that holds no time "hh:mm" shows its default too). Nothing is written.

@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
+#include "support/Unlesbar.h"
 
 #include "Gasttestdaten.h"
 
@@ -491,6 +492,18 @@ TEST(F42, FilesThatCannotBeReadOrWrittenAreReportedAndKeepTheChanges)
         EXPECT_TRUE(u.dialogs.shown[1].text.startsWith("T283\r\n" + u.k->paths.datFile("T4OFFSETGST.FST")));
         EXPECT_TRUE(QFileInfo(u.dir() + "/" + Offsets).isDir());
         EXPECT_TRUE(QFile::exists(u.dir() + "/" + Zeiten)); // the other files are written
+    }
+
+    // A time-slot file that cannot be read is named as the time switches name it.
+    {
+        TestUmgebung u;
+        u.schreiben(Slots, QByteArray(1, char(8)) + "07:0016:30");
+        Unlesbar sperre(u.dir() + "/" + Slots, {u.dir(), u.dir() + "/DAT"});
+        ASSERT_TRUE(sperre.wirkt());
+        Fenster w(u);
+        ASSERT_EQ(u.dialogs.shown.size(), 1);
+        EXPECT_EQ(u.dialogs.shown[0].text, "T291\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG"));
+        EXPECT_EQ(w.zeilenB().text(1, 1), "");
     }
 
     // A time window that cannot be written: reported, the references stay with the times that
