@@ -67,8 +67,8 @@ QPushButton* bildTaste(QWidget* eltern, const QString& name, const QPixmap& bild
     return b;
 }
 
-// The size a month calendar needs in the language that needs the most, so that the window's
-// layout is the same in every language and no day or month name is cut.
+// The size a month calendar needs in the language that needs the most (its month bar, its rows,
+// its day names), so that the window's layout is the same in every language and no name is cut.
 QSize kalendergroesse()
 {
     static const QSize groesse = [] {
@@ -190,7 +190,6 @@ void F60::rahmen2Anlegen()
     m_mv2 = new QCalendarWidget(m_frame2);
     m_mv2->setObjectName(QStringLiteral("MV2"));
     for (QCalendarWidget* mv : {m_mv1, m_mv2}) {
-        mv->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
         mv->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         // The year goes into the card as year - 2000 in one byte.
         mv->setMaximumDate(QDate(2255, 12, 31));
@@ -228,6 +227,9 @@ void F60::rahmen2Anlegen()
     platzieren(m_label11, rechts + 1080, 360, breite - 1080, 255);
     platzieren(m_mv1, 120, 720, breite, hoehe);
     platzieren(m_mv2, rechts, 720, breite, hoehe);
+    // Month and day names in the screen language, every day name whole at this width.
+    for (QCalendarWidget* mv : {m_mv1, m_mv2})
+        kalenderSprache(*mv, m_k.einstellungen.Sprachname);
     platzieren(m_label12, 240, unten, breite - 120, 495);
     platzieren(m_command2, rechts, unten, breite, 495);
 }
