@@ -131,7 +131,7 @@ void F60::steuerelementeAnlegen()
     m_text3 = new QLineEdit(this);
     m_text3->setObjectName(QStringLiteral("Text3"));
     platzieren(m_text3, 4200, 720, 2295, 375);
-    m_command1 = bildTaste(this, QStringLiteral("Command1"), Gastkartenbilder::suchen());
+    m_command1 = bildTaste(this, QStringLiteral("Command1"), Werkzeugleiste::bild(QStringLiteral("Suchen")).pixmap(22, 22));
     platzieren(m_command1, 6600, 720, 615, 375);
     connect(m_command1, &QPushButton::clicked, this, &F60::Command1_Click);
     connect(m_text3, &QLineEdit::returnPressed, this, &F60::Command1_Click);
