@@ -405,8 +405,9 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
         EXPECT_FALSE(f.findChild<QLineEdit*>("Text3")->isVisible());
         EXPECT_EQ(g.text(1, Z::SerienNr), fall.zelle);
         EXPECT_EQ(g.text(1, Z::Typ), fall.typ);
-        if (fall.typ == "1")
+        if (fall.typ == "1") {
             EXPECT_TRUE(warten([&] { return t.f17 == 1; }));
+        }
         EXPECT_EQ(t.u.dialogs.texts(), fall.meldungen);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(t.u.lesen(Einheitendatei), vorher);
