@@ -139,6 +139,9 @@ private:
     // The language chooser's "OK": settings saved, texts reloaded, main window loaded again.
     void spracheGewechselt();
     bool einstellungenSpeichern(bool quiet);
+    // An editor window was left: the main window is shown again at the shared window position,
+    // and the adapter poll starts again.
+    void editorfensterVerlassen();
 
     Kontext& m_k;
     SerialLink& m_port;
