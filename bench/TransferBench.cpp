@@ -99,12 +99,13 @@ void BM_Programmierlauf_250_getaktet(benchmark::State& state)
         const double start = threadCpuSekunden();
         t.transfer.Transfer_Starten();
         warten([&] { return fertig(t); }, 600000);
-        const double cpu = threadCpuSekunden() - start - simulatorSekunden(t);
+        const double lauf = threadCpuSekunden() - start;
         const double wand = double(uhr.nsecsElapsed()) / 1e9;
         if (!fertig(t)) {
             state.SkipWithError("the run did not end as programmed");
             return;
         }
+        const double cpu = lauf - simulatorSekunden(t);
         // The lower bound: each answered frame's bytes, its answer's bytes and the turnaround.
         double untergrenze = 0;
         for (const SimRahmen& r : t.sim.protokoll())

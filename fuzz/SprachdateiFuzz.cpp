@@ -4,8 +4,9 @@
 //
 // Promised: a name that is not the file's (without regard to case) or could leave the program
 // folder reads nothing and keeps every text; a file that is read gives text n = line n for the
-// lines it has (up to 300) and keeps the texts past its end; the day and holiday-kind names are
-// taken from the texts.
+// lines it has (up to 300) and keeps the texts past its end; the day names are taken from the
+// texts, and so are the two holiday-kind names while texts 3 and 4 are set and differ (otherwise
+// the German names stand in, so that the calendars can still tell the two kinds apart).
 #include "Programmordner.h"
 
 #include "app/SprachDatei.h"
@@ -37,8 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pruefen(texte[n] == (ausDatei ? CodePage::fromCp1252(zeilen[n - 1]) : vorher[n]),
                 "text n is line n of the file, or stays");
     }
-    pruefen(texte.WochentagText[0] == texte[2] && texte.WochentagText[10] == texte[104] &&
-                texte.FeiertagTyp[0] == texte[3] && texte.FeiertagTyp[1] == texte[4],
-            "the day and holiday-kind names come from the texts");
+    pruefen(texte.WochentagText[0] == texte[2] && texte.WochentagText[10] == texte[104],
+            "the day names come from the texts");
+    const bool artenGesetzt = !texte[3].isEmpty() && !texte[4].isEmpty() && texte[3] != texte[4];
+    pruefen(artenGesetzt ? texte.FeiertagTyp[0] == texte[3] && texte.FeiertagTyp[1] == texte[4]
+                         : texte.FeiertagTyp[0] == QLatin1String("Einzelfeiertage") &&
+                               texte.FeiertagTyp[1] == QLatin1String("Perm. Feiertage"),
+            "the holiday-kind names come from texts 3 and 4, or are the German ones");
+    pruefen(texte.FeiertagTyp[0] != texte.FeiertagTyp[1], "the two holiday kinds have different names");
     return 0;
 }

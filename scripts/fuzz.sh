@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
+# Installs what is missing (apt-get, clang and its sanitizer and libFuzzer runtime among it),
+# then builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-fuzz/ (or $ZEV_FUZZ_DIR) and runs each named target (all when none is named) for the
 # given seconds, one after the other:
 #   ./scripts/fuzz.sh 120 [schlossdateien benutzerdatei ...]
@@ -11,6 +12,7 @@ build="${ZEV_FUZZ_DIR:-$here/build-fuzz}"
 seconds="${1:-60}"
 shift || true
 
+"$here/scripts/deps.sh" clang libclang-rt-14-dev
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZEV_BUILD_FUZZ=ON -DZEV_BUILD_TESTS=OFF -DZEV_BUILD_BENCH=OFF >/dev/null
 targets=("$@")

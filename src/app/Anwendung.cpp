@@ -56,15 +56,9 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_transfer->kontext().scan = m_einheitensuche.get();
     m_transfer->kontext().einheiten = m_einheiten.get();
     m_zeitprogramme = std::make_unique<Zeitprogramme>(m_k, m_zeitgruppen);
-    connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, [this] {
-        if (m_f2)
-            m_f2->Zurueck(true, true);
-    });
+    connect(m_zeitprogramme.get(), &Zeitprogramme::zurueck, this, &Anwendung::editorfensterVerlassen);
     m_gasttimer = std::make_unique<Gasttimer>(m_k);
-    connect(m_gasttimer.get(), &Gasttimer::zurueck, this, [this] {
-        if (m_f2)
-            m_f2->Zurueck(true, true);
-    });
+    connect(m_gasttimer.get(), &Gasttimer::zurueck, this, &Anwendung::editorfensterVerlassen);
     m_stationen = std::make_unique<Stationen>(m_stationsZustand, m_ports, m_k.einstellungen, m_rahmen, m_funk->sender(), port);
     m_stationen->setSanduhr([](bool an) {
         if (an)
@@ -84,10 +78,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_kartenschreiber->setBelegung(&m_funk->belegung());
     connect(m_funk.get(), &Adapteranschluss::portVerloren, m_kartenschreiber.get(), &Kartenschreiber::Adapter_Verloren);
     m_gastkarten = std::make_unique<Gastkarten>(m_k, *m_kartenschreiber);
-    connect(m_gastkarten.get(), &Gastkarten::zurueck, this, [this] {
-        if (m_f2)
-            m_f2->Zurueck(true, true);
-    });
+    connect(m_gastkarten.get(), &Gastkarten::zurueck, this, &Anwendung::editorfensterVerlassen);
     // The dispatcher hands the stations' own answers to the scan (query 108, rename 109), to the
     // user administration (keys, transponders, fingerprints) and to the guest cards (card
     // answers), and keeps the channel file up to date.
@@ -113,10 +104,7 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_einheitensuche->F19 = m_schloesser.get();
     m_einheitensuche->F20 = m_schloesser.get();
     connect(m_funk.get(), &Adapteranschluss::portVerloren, m_einheitensuche.get(), &Einheitensuche::Adapter_Verloren);
-    connect(m_schloesser.get(), &Schlossverwaltung::zurueck, this, [this] {
-        if (m_f2)
-            m_f2->Zurueck(true, true);
-    });
+    connect(m_schloesser.get(), &Schlossverwaltung::zurueck, this, &Anwendung::editorfensterVerlassen);
     m_schnittstelle = std::make_unique<Portwahl>(m_k.einstellungen, port, m_funk->erkennung(), m_lampe, m_funk->timers());
     // Gateway replies go to the network dispatcher, and a lost adapter ends its job; the frames are
     // enciphered with the key of the station that serves the lock.
@@ -145,13 +133,16 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_funk->sender().setTransferView(&f9);
     m_transfer->steuer().setTransferPhasenView(&f9);
     m_historienlesung.setBatterieView(&f9);
-    connect(m_programmierung.get(), &Programmierung::zurueck, this, [this] {
-        if (m_f2)
-            m_f2->Zurueck(true, true);
-    });
+    connect(m_programmierung.get(), &Programmierung::zurueck, this, &Anwendung::editorfensterVerlassen);
 }
 
 Anwendung::~Anwendung() = default;
+
+void Anwendung::editorfensterVerlassen()
+{
+    if (m_f2)
+        m_f2->Zurueck(true, true);
+}
 
 void Anwendung::Vorgaben_Setzen()
 {

@@ -69,7 +69,7 @@ public:
 
     // The language file into the text table, then the captions of the main window and of the
     // registered editor windows. At start-up (`beimStart`) a missing file falls back to the
-    // German one, which the settings then name, and the operator is told once (text 293); after
+    // German one, which the settings then name, and the operator is told once (text 64); after
     // a change of language to a missing file the texts stay as they were.
     void Sprache_Laden(bool beimStart = false);
 
@@ -139,6 +139,9 @@ private:
     // The language chooser's "OK": settings saved, texts reloaded, main window loaded again.
     void spracheGewechselt();
     bool einstellungenSpeichern(bool quiet);
+    // An editor window was left: the main window is shown again at the shared window position,
+    // and the adapter poll starts again.
+    void editorfensterVerlassen();
 
     Kontext& m_k;
     SerialLink& m_port;

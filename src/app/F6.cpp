@@ -245,32 +245,35 @@ void F6::Command1_Click(bool melden)
 {
     const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
     gridLeeren();
-    // Without an adapter nothing is asked (and the table keeps what an earlier scan found).
-    const bool gefragt = !m_check->isChecked() || m_ports.PortKandidaten_Anzahl > 0;
-    if (!m_stationen.Stationen_Suchen()) {
+    const Stationen::Suche suche = m_stationen.Stationen_Suchen();
+    if (suche == Stationen::Suche::Belegt) {
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
         return;
     }
 
-    GridModel& m = m_grid->gridModel();
-    m.setRedraw(false);
-    for (int r = 1; r <= GescannteZeilen; ++r) {
-        const StationRec& e = m_tabelle.StationTab[size_t(r - 1)];
-        m.setText(r, 1, text(e.Serial));
-        m.setText(r, 2, text(e.Name));
-        if (m.text(r, 1).trimmed().isEmpty())
-            continue;
-        m.setText(r, 0, QString::number(r));
-        m.setText(r, 3, text(e.Port));
-        m.setCellPicture(r, 4, BildDa);
-    }
-    m.setRedraw(true);
-
-    // A search the operator started that found no station says so.
+    // The rows show what the scan found; a scan that asked nothing (no adapter detected, the
+    // port not chosen by hand) shows none, not the rows an earlier scan left in the table.
     bool gefunden = false;
-    for (int r = 1; r <= GescannteZeilen && !gefunden; ++r)
-        gefunden = !m.text(r, 1).trimmed().isEmpty();
-    if (melden && (!gefragt || !gefunden))
+    if (suche != Stationen::Suche::NichtsGefragt) {
+        GridModel& m = m_grid->gridModel();
+        m.setRedraw(false);
+        for (int r = 1; r <= GescannteZeilen; ++r) {
+            const StationRec& e = m_tabelle.StationTab[size_t(r - 1)];
+            m.setText(r, 1, text(e.Serial));
+            m.setText(r, 2, text(e.Name));
+            if (m.text(r, 1).trimmed().isEmpty())
+                continue;
+            m.setText(r, 0, QString::number(r));
+            m.setText(r, 3, text(e.Port));
+            m.setCellPicture(r, 4, BildDa);
+            gefunden = true;
+        }
+        m.setRedraw(true);
+    }
+
+    // A search the operator started that found no station says so; one that came while another
+    // scan waits knows nothing of its outcome and stays quiet.
+    if (melden && suche != Stationen::Suche::Wartet && !gefunden)
         m_k.dialogs.info(Titel::Programm, m_k.text(ZusatzTexte::KeineStation));
 }
 

@@ -49,7 +49,7 @@ public:
     // The check box (`melden`: the operator ticked it, so a scan that finds nothing says so).
     void Check1_Click(bool melden = true);
     // The scan button: the stations asked afresh and listed (rows 1 to 17). With `melden`, no
-    // adapter to ask or no station answering is told (text 294).
+    // adapter to ask or no station answering is told (text 74).
     void Command1_Click(bool melden = true);
     // "Speichern" and "Zurück"; any other key does nothing.
     void Toolbar1_ButtonClick(const QString& schluessel);

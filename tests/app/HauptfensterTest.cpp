@@ -337,13 +337,8 @@ TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)
     };
     Programm p;
     p.starten();
-    // The history viewer, the holiday calendars, the time switches, the guest timer, the guest
-    // cards, the radio channel, the port windows, the user window, the lock table and the transfer
-    // list are part of the program; the other windows are not there yet.
-    const QStringList da{"EYE", "F2_Einzel", "F2_Perm", "F2_PersonB", "F2_SchlossB", "F2_Gasttimer", "GastCard",
-                         "Neu", "F2_Schnittstelle", "x1504", "lock4", "PROG"};
     for (const Fall& f : faelle)
-        EXPECT_EQ(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled(), da.contains(f.schluessel)) << f.schluessel;
+        EXPECT_TRUE(p.aktion(QString::fromUtf8(f.schluessel))->isEnabled()) << f.schluessel;
     EXPECT_TRUE(p.aktion("Schaltuhr")->isEnabled());
     EXPECT_TRUE(p.aktion("636I259")->isEnabled());
     EXPECT_TRUE(p.aktion("F2_Sprache")->isEnabled());

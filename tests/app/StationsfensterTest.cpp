@@ -62,13 +62,15 @@ struct Programm {
     }
     void starten() { ASSERT_EQ(app->Main(), -1); }
 
-    // A station on an adapter plugged in at COM `com`.
-    Funksimulator& station(int com, const QByteArray& name, std::array<quint8, 5> seriell)
+    // A station on an adapter plugged in at COM `com` (`erkannt` false: an adapter the detection
+    // does not find, as on a port chosen by hand).
+    Funksimulator& station(int com, const QByteArray& name, std::array<quint8, 5> seriell, bool erkannt = true)
     {
         Funksimulator& sim = sims.emplace_back();
         sim.station().name = name;
         sim.station().seriell = seriell;
-        reg.adapter(QStringLiteral("5&%1&0&1").arg(com), QStringLiteral("COM%1").arg(com));
+        if (erkannt)
+            reg.adapter(QStringLiteral("5&%1&0&1").arg(com), QStringLiteral("COM%1").arg(com));
         anschliessen(sim, port, com);
         return sim;
     }
@@ -200,7 +202,7 @@ TEST(Stationsfenster, TheListFileShowsWhichStationsArePresent)
 TEST(Stationsfenster, ASearchThatFindsNoStationSaysSo)
 {
     // No adapter plugged in: the opening's own scan says nothing, the scan button and the ticked
-    // box do (text 294); so does an adapter whose station does not answer.
+    // box do (text 74); so does an adapter whose station does not answer.
     {
         Programm p("RESET", 1);
         p.starten();
@@ -226,6 +228,35 @@ TEST(Stationsfenster, ASearchThatFindsNoStationSaysSo)
     QTest::mouseClick(q.f6->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     EXPECT_TRUE(q.u.dialogs.shown.isEmpty());
     EXPECT_EQ(q.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+}
+
+TEST(Stationsfenster, TheSearchTellsWhatTheScanAskedAndShowsOnlyWhatItFound)
+{
+    // The port saved as chosen by hand (COM 3), the box ticked in the window, no adapter
+    // detected: the scan asks the saved port, and the station there is listed without a "none
+    // found".
+    {
+        Programm p("RESET", 3);
+        p.station(3, "Halle Nord", {200, 201, 202, 203, 204}, false);
+        p.starten();
+        p.oeffnen();
+        p.check().click();
+        EXPECT_EQ(p.zeile(1), "1|200/201/202/203/|Halle Nord|3 |2");
+        EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+    }
+    // Automatic mode saved, the adapter pulled out: nothing is asked, so the station an earlier
+    // scan found is not shown as present.
+    Programm q("SET", 1);
+    q.station(3, "Halle Nord", {200, 201, 202, 203, 204});
+    q.starten();
+    q.oeffnen();
+    ASSERT_EQ(q.zeile(1), "1|200/201/202/203/|Halle Nord|3 |2");
+    q.check().click();
+    q.reg.unterschluessel.clear();
+    q.reg.werte.clear();
+    q.check().click();
+    EXPECT_EQ(q.u.dialogs.texts(), QStringList{"D74"});
+    EXPECT_EQ(q.zeile(1), "||||0");
 }
 
 TEST(Stationsfenster, AStationListOfAWrongLengthIsToldWhenTheWindowOpens)

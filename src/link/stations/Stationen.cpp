@@ -74,12 +74,12 @@ void Stationen::Stationsantwort(const Puffer& frame)
     }
 }
 
-bool Stationen::Stationen_Suchen()
+Stationen::Suche Stationen::Stationen_Suchen()
 {
     if (m_wartet)
-        return true; // its port, flags and rows must not change under the wait
+        return Suche::Wartet; // its port, flags and rows must not change under the wait
     if (m_belegung && !m_belegung->belegen(Funkbelegung::Auftrag::Stationssuche))
-        return false;
+        return Suche::Belegt;
     const Funkhalter halter(m_belegung, Funkbelegung::Auftrag::Stationssuche);
     const QScopedValueRollback<bool> wartend(m_wartet, true);
     const Sanduhr sanduhr(m_sanduhr);
@@ -91,7 +91,9 @@ bool Stationen::Stationen_Suchen()
         automatischSuchen();
     else if (m_e.AutoPortFlag.trimmed() == "RESET")
         vonHandSuchen();
-    return true;
+    else
+        return Suche::NichtsGefragt;
+    return Suche::Gefragt;
 }
 
 void Stationen::automatischSuchen()

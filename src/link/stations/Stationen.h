@@ -55,11 +55,17 @@ public:
     // One scan. With adapter candidates (PortKandidaten_Anzahl > 0) every candidate port is asked
     // (up to 4 tries of 1.4 s) and the table is rebuilt from row 0 in the order of the ports that
     // answered; without candidates and with the port chosen by hand only PortNr is asked once and
-    // row 0 written; otherwise nothing is asked. Sets Stationen_Anzahl, AktivPort and ProgPort by
-    // the names. The port stays open on the last port asked. A scan started while a scan or a
-    // rename waits (the adapter poll's tick comes during the wait) does nothing. False when
-    // another radio job has the radio (nothing was asked).
-    bool Stationen_Suchen();
+    // row 0 written; otherwise nothing is asked (and the table keeps its rows). Sets
+    // Stationen_Anzahl, AktivPort and ProgPort by the names. The port stays open on the last port
+    // asked. A scan started while a scan or a rename waits (the adapter poll's tick comes during
+    // the wait) does nothing. Tells what it did, so that a window need not guess it.
+    enum class Suche {
+        Gefragt,       // the ports were asked: the table holds what answered
+        NichtsGefragt, // no adapter candidate and the port not chosen by hand: nothing was asked
+        Wartet,        // a scan or a rename waits already: this one did nothing
+        Belegt,        // another radio job has the radio: nothing was asked
+    };
+    Suche Stationen_Suchen();
     // A scan or a rename waits for a station's answer.
     bool wartet() const { return m_wartet; }
 

@@ -51,7 +51,7 @@ TEST(Funkbelegung, ATransferHoldsTheRadioUntilItEndsHoweverItEnds)
         Stationszustand st;
         Stationen stationen(st, t.ports, t.u.k->einstellungen, t.z, t.sender, t.port);
         stationen.setBelegung(&b);
-        EXPECT_FALSE(stationen.Stationen_Suchen());
+        EXPECT_EQ(stationen.Stationen_Suchen(), Stationen::Suche::Belegt);
         t.u.dialogs.shown.clear();
         t.sim.protokollLeeren();
 
