@@ -85,7 +85,6 @@ Admincodewechsel::Folge Admincodewechsel::starten(const Codeeingabe& alt, const 
     a.CodeWechsel_Herkunft = vonEinheitenfenster(a) ? VonEinheitenfenster : VonListe;
     m_umzug.reset();
     m_zustand = Zustand::Anmeldung;
-    fristStarten();
     return anmelden() ? Folge::Wartet : Folge::Bleibt;
 }
 
@@ -98,6 +97,8 @@ void Admincodewechsel::fristStarten()
 
 bool Admincodewechsel::anmelden()
 {
+    // Every login, also each of a channel search, waits its own time for its answer.
+    fristStarten();
     m_u.auftrag.CodeWechsel_Warten = Warten;
     m_u.rahmen.Kopf_Kennung = 17;
     return gesendet(m_u.transfer.steuer().Frame_Anmelden_Senden());
