@@ -3,7 +3,9 @@
 #include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/Clock.h"
+#include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
@@ -14,6 +16,7 @@
 #include "common/ZusatzTexte.h"
 #include "guest/Gastoffsetdatei.h"
 #include "guest/Gastzeitdatei.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -161,7 +164,8 @@ void F42::editorenAnlegen()
     m_text4 = new QLineEdit(this);
     m_text4->setObjectName(QStringLiteral("Text4"));
     m_text4->setFont(schrift);
-    m_text4->setMaxLength(GastOffset::Name_Breite);
+    // An offset's name is single-byte text of at most 20 characters, whatever way it gets in.
+    Eingabefilter::einrichten(*m_text4, GastOffset::Name_Breite, Eingabefilter::cp1252Zeichen);
     m_namenEditor = new CellEditor(m_text4);
     m_namenEditor->setKeyHandler([this](int& code) { Text4_KeyPress(code); });
     connect(m_namenEditor, &CellEditor::doubleClicked, this, &F42::Text4_DblClick);
@@ -196,6 +200,8 @@ void F42::F42_FormLaden()
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
                                                  Gastoffsetdatei::pfad(m_k.paths));
     OffsetSetup_Laden();
+    // The time-slot file as the time-switch windows check it.
+    Dateipruefung::melden(m_k, {{Zeitfenster::pfad(m_k.paths), Zeitfenster::Laenge, Zeitfenster::Anzahl}});
     m_tabelle.Zeitfenster_Laden(m_k.paths);
     if (const auto hotel = m_tabelle.Gasttimer_Auswahl_Laden(m_k.paths))
         m_combo1->setCurrentIndex(*hotel ? 0 : 1);

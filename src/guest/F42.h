@@ -22,11 +22,13 @@ class Zeitfeld;
 // (both without a function, shown disabled), "Speichern", "Zurück". No close box.
 //
 // Offset grid editors (each writes into the cell it was opened on):
-//   Text4   the name (column 1), at most the 20 characters the file keeps;
+//   Text4   the name (column 1), at most the 20 characters the file keeps, each one that
+//           Windows-1252 holds (typed, pasted or dropped);
 //   Text3   the time (column 2), typed over as the time boxes are (Zeitfeld); Esc cancels;
 //   List1   the reference (column 3): the start or the end time as the boxes show them.
 // A double-click or a key on the grid opens the editor of the current cell: in the name column
-// a character starts the name with it, Enter and the other control keys with the name as it is;
+// a character starts the name with it, Enter, the other control keys and a character the file
+// cannot hold with the name as it is;
 // in the other columns a digit starts the time with it ("5" gives "50:00", that is "23:00"),
 // Enter starts with the cell's time, any other key with "0". Esc closes a name editor and the
 // reference list without a change; so does opening another editor for the reference list.
@@ -45,7 +47,8 @@ public:
     ~F42() override;
 
     // F42_FormLaden: position, then the offsets, the guest times, the time slots and the
-    // selection; the changed flag cleared. The caller shows the window.
+    // selection; the changed flag cleared. An offset or time-slot file that exists but cannot be
+    // read is named (text 291). The caller shows the window.
     void F42_FormLaden();
     // OffsetSetup_Laden: the guest times into the boxes; "09:30" and "15:00" without the file
     // (a line that holds no time "hh:mm" shows its default too). Nothing is written.

@@ -2,6 +2,7 @@
 #include "guest/F42.h"
 
 #include "common/CellEditor.h"
+#include "common/Eingabefilter.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Leerzeichen.h"
@@ -61,7 +62,9 @@ void F42::FGK42_DblClick()
 void F42::FGK42_KeyPress(int code)
 {
     if (m_fgk42->gridModel().currentCol() == Gasttimertabelle::Name)
-        m_taste = code >= 32 ? code : 0; // Enter and the other control keys: the name as it is
+        // A character the file can hold starts the name with it; Enter, the other control keys
+        // and any other character open the name as it is.
+        m_taste = code >= 32 && Eingabefilter::cp1252Zeichen(QChar(code)) ? code : 0;
     else if (code == 13)
         m_taste = 0;
     else if (code >= '0' && code <= '9')

@@ -67,8 +67,8 @@ QPushButton* bildTaste(QWidget* eltern, const QString& name, const QPixmap& bild
     return b;
 }
 
-// The size a month calendar needs in the language that needs the most, so that the window's
-// layout is the same in every language and no day or month name is cut.
+// The size a month calendar needs in the language that needs the most (its month bar, its rows,
+// its day names), so that the window's layout is the same in every language and no name is cut.
 QSize kalendergroesse()
 {
     static const QSize groesse = [] {
@@ -131,7 +131,7 @@ void F60::steuerelementeAnlegen()
     m_text3 = new QLineEdit(this);
     m_text3->setObjectName(QStringLiteral("Text3"));
     platzieren(m_text3, 4200, 720, 2295, 375);
-    m_command1 = bildTaste(this, QStringLiteral("Command1"), Gastkartenbilder::suchen());
+    m_command1 = bildTaste(this, QStringLiteral("Command1"), Werkzeugleiste::bild(QStringLiteral("Suchen")).pixmap(22, 22));
     platzieren(m_command1, 6600, 720, 615, 375);
     connect(m_command1, &QPushButton::clicked, this, &F60::Command1_Click);
     connect(m_text3, &QLineEdit::returnPressed, this, &F60::Command1_Click);
@@ -190,7 +190,6 @@ void F60::rahmen2Anlegen()
     m_mv2 = new QCalendarWidget(m_frame2);
     m_mv2->setObjectName(QStringLiteral("MV2"));
     for (QCalendarWidget* mv : {m_mv1, m_mv2}) {
-        mv->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
         mv->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         // The year goes into the card as year - 2000 in one byte.
         mv->setMaximumDate(QDate(2255, 12, 31));
@@ -228,6 +227,9 @@ void F60::rahmen2Anlegen()
     platzieren(m_label11, rechts + 1080, 360, breite - 1080, 255);
     platzieren(m_mv1, 120, 720, breite, hoehe);
     platzieren(m_mv2, rechts, 720, breite, hoehe);
+    // Month and day names in the screen language, every day name whole at this width.
+    for (QCalendarWidget* mv : {m_mv1, m_mv2})
+        kalenderSprache(*mv, m_k.einstellungen.Sprachname);
     platzieren(m_label12, 240, unten, breite - 120, 495);
     platzieren(m_command2, rechts, unten, breite, 495);
 }
@@ -258,7 +260,7 @@ void F60::F60_FormLaden()
     // Offsetnamen_Laden and Gast_Offset_Laden: the four offsets, when the file is there.
     m_offsets = {};
     if (Hilfsroutinen::Datei_Existiert(Gastoffsetdatei::pfad(m_k.paths))) {
-        if (const auto o = Gastoffsetdatei::laden(m_k.paths))
+        if (const auto o = GastOffset::laden(m_k.paths))
             m_offsets = *o;
         else
             dateiUnlesbar(Gastoffsetdatei::pfad(m_k.paths));

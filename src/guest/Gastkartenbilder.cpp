@@ -44,18 +44,6 @@ QPixmap markenkopf()
     return p;
 }
 
-QPixmap suchen()
-{
-    QPixmap p = leer(22, 22);
-    QPainter m(&p);
-    m.setRenderHint(QPainter::Antialiasing);
-    m.setPen(QPen(Tinte, 2.5, Qt::SolidLine, Qt::RoundCap));
-    m.setBrush(QColor(235, 245, 255));
-    m.drawEllipse(QRectF(3, 3, 11, 11));
-    m.drawLine(QPointF(13, 13), QPointF(19, 19));
-    return p;
-}
-
 QPixmap neueGruppe()
 {
     QPixmap p = leer(22, 22);

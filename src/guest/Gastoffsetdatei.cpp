@@ -31,20 +31,6 @@ bool anlegen(const AppPaths& paths, QString* fehler)
     return FileStore::saveAll(p, bytes, fehler);
 }
 
-std::optional<Offsets> laden(const AppPaths& paths)
-{
-    const auto saetze = Satzbereich::lesen(pfad(paths), GastOffset::Laenge, 1, GastOffset::Anzahl);
-    if (!saetze)
-        return std::nullopt;
-    Offsets o;
-    for (int k = 1; k <= GastOffset::Anzahl; ++k) {
-        const QByteArray& s = saetze->at(k - 1);
-        const bool leer = s.count('\0') == s.size();
-        o[size_t(k - 1)] = leer ? GastOffset::vorgabe(k) : GastOffset::satzLesen(s);
-    }
-    return o;
-}
-
 bool speichern(const AppPaths& paths, const Offsets& offsets, QString* fehler)
 {
     QList<QByteArray> saetze;

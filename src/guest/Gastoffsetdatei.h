@@ -4,16 +4,14 @@
 
 #include <QString>
 
-#include <array>
-#include <optional>
-
 class AppPaths;
 
 // The guest-offset file "T4OFFSETGST.FST" in DAT as the guest timer keeps it and the guest card
-// reads it: records 1 to 4 (GastOffset::Gast_Offset, 38 bytes) hold offsets 1 to 4.
+// reads it: records 1 to 4 (GastOffset::Gast_Offset, 38 bytes) hold offsets 1 to 4. They are
+// read by GastOffset::laden, the lock table's reader too.
 namespace Gastoffsetdatei {
 
-using Offsets = std::array<GastOffset::Gast_Offset, GastOffset::Anzahl>;
+using Offsets = GastOffset::Offsets;
 
 QString pfad(const AppPaths& paths);
 
@@ -23,11 +21,6 @@ Offsets vorgaben();
 // Writes the file with the four default records when it is missing, and only then. False when
 // it was missing and could not be written (the reason in *fehler).
 bool anlegen(const AppPaths& paths, QString* fehler = nullptr);
-
-// Records 1 to 4, each field as stored. A record the file does not hold (past its end, or never
-// written: all zero bytes) gives its default record, so an offset never loses its identifier;
-// a missing file gives the four defaults. Nothing when the file exists but cannot be read.
-std::optional<Offsets> laden(const AppPaths& paths);
 
 // Records 1 to 4 replaced, each field blank-padded or cut to its width; any further bytes of
 // the file stay as they are. A failure leaves the old file intact: false, the reason in *fehler.

@@ -4,8 +4,6 @@
 #include "common/GridModel.h"
 #include "common/Hilfsroutinen.h"
 #include "common/Leerzeichen.h"
-#include "common/RecordFile.h"
-#include "common/Satzbereich.h"
 #include "common/Sprachtexte.h"
 #include "timeprog/Zeitfenster.h"
 
@@ -58,7 +56,7 @@ void Gasttimertabelle::gridsEinrichten()
 bool Gasttimertabelle::Gast_Offset_Laden(const AppPaths& paths)
 {
     Gastoffsetdatei::anlegen(paths); // a failure shows at the save
-    const auto offsets = Gastoffsetdatei::laden(paths);
+    const auto offsets = GastOffset::laden(paths);
     m_offsetsGelesen = offsets.has_value();
     m_bezug.fill(Bezugsart::Unbekannt);
     if (!offsets)
@@ -138,23 +136,19 @@ void Gasttimertabelle::bezuegeNachfuehren(const QString& altStart, const QString
 
 void Gasttimertabelle::Zeitfenster_Laden(const AppPaths& paths)
 {
-    const QString p = paths.datFile(QString::fromLatin1(Zeitfenster::Dateiname));
     m_auswahl.setRedraw(false);
-    if (!Hilfsroutinen::Datei_Existiert(p)) {
+    if (!Hilfsroutinen::Datei_Existiert(Zeitfenster::pfad(paths))) {
         for (int r = 1; r <= Slots; ++r) {
             m_auswahl.setText(r, Tag, QStringLiteral("OFF"));
             m_auswahl.setText(r, Von, NullZeit);
             m_auswahl.setText(r, Bis, NullZeit);
         }
-    } else if (const auto saetze = Satzbereich::lesen(p, Zeitfenster::Laenge, 1, Slots)) {
-        for (int r = 1; r <= Slots; ++r) {
-            const QByteArray& s = saetze->at(r - 1);
-            const int code = static_cast<unsigned char>(s[Zeitfenster::Tag]);
-            if (code > Zeitfenster::TagLeer)
-                break;
-            m_auswahl.setText(r, Tag, code < Zeitfenster::TagCodes ? m_texte.WochentagText[size_t(code)] : QString());
-            m_auswahl.setText(r, Von, Field::text(s, Zeitfenster::Von, Zeitfenster::Zeit_Breite));
-            m_auswahl.setText(r, Bis, Field::text(s, Zeitfenster::Bis, Zeitfenster::Zeit_Breite));
+    } else if (const auto gelesen = Zeitfenster::lesen(paths, 1, Slots)) {
+        for (int r = 1; r <= gelesen->size(); ++r) {
+            const Zeitfenster::Slot& s = gelesen->at(r - 1);
+            m_auswahl.setText(r, Tag, s.tag < Zeitfenster::TagCodes ? m_texte.WochentagText[size_t(s.tag)] : QString());
+            m_auswahl.setText(r, Von, s.von);
+            m_auswahl.setText(r, Bis, s.bis);
         }
     }
     m_auswahl.setRedraw(true);

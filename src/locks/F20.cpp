@@ -279,7 +279,12 @@ void F20::Check2_Click()
 
 void F20::Command2_Click()
 {
-    if (m_geschlossen || !Editoren_schliessen())
+    if (m_geschlossen)
+        return;
+    // A serial still in its boxes is taken in first, and the operator sees what it is before
+    // the next click saves.
+    const bool serieOffen = m_boxen->getippt();
+    if (!Editoren_schliessen() || serieOffen)
         return;
     m_u.rahmen.Adressmodus = 0;
     if (Zusatzeinheiten::dauerFehlt(m_dialog)) {

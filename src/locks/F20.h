@@ -33,7 +33,8 @@ class Serienboxen;
 // window waits disabled), offered half a second after a keypad was entered and on "SN_Code";
 // without that window these are not offered.
 //
-// Save (Command2) writes the record and reports gespeichert() with its kind; Cancel (Command1, or
+// Save (Command2) writes the record (a serial still in its boxes is taken in first, and only the
+// next Save writes) and reports gespeichert() with its kind; Cancel (Command1, or
 // the desktop's close) drops every change. Both end a keypad search that still runs and report
 // geschlossen(). A record that cannot be written is reported and the window stays open. While a
 // serial read it started runs, the window is disabled.
@@ -68,7 +69,8 @@ public:
     void SN_uebernehmen();
     void SN_abbrechen();
     // Writes an open name editor into its cell (false: the name is another unit's, text 62) and
-    // cancels open serial boxes (their cell kept its text).
+    // commits open serial boxes as Enter does (boxes left empty are cancelled: their cell keeps its
+    // text).
     bool Editoren_schliessen();
     // Popup items.
     void SN_Msave_Click();      // "SN_Manuell"

@@ -136,7 +136,12 @@ bool F20::Editoren_schliessen()
         m_fgk20->gridModel().setText(m_namen->zeile(), Z::Name, name);
         m_namen->schliessen();
     }
-    SN_abbrechen();
+    // A serial typed into the boxes goes in as Enter puts it in (its type, "Wrong Modul", the
+    // keypad's offer); boxes left empty keep the cell's serial.
+    if (m_boxen->getippt())
+        SN_uebernehmen();
+    else
+        SN_abbrechen();
     return true;
 }
 

@@ -35,18 +35,28 @@ Gast_Offset vorgabe(int k)
     return {QStringLiteral("OFF"), QStringLiteral("00:00"), QStringLiteral("00:00"), QStringLiteral("OFST0x0%1").arg(k)};
 }
 
+std::optional<Offsets> laden(const AppPaths& paths)
+{
+    const auto saetze = Satzbereich::lesen(paths.datFile(QString::fromLatin1(Dateiname)), Laenge, 1, Anzahl);
+    if (!saetze)
+        return std::nullopt;
+    Offsets o;
+    for (int k = 1; k <= Anzahl; ++k) {
+        const QByteArray& s = saetze->at(k - 1);
+        const bool leer = s.count('\0') == s.size();
+        o[size_t(k - 1)] = leer ? vorgabe(k) : satzLesen(s);
+    }
+    return o;
+}
+
 void Offsets_laden(const AppPaths& paths, Tabelle& tab)
 {
-    const QString pfad = paths.datFile(QString::fromLatin1(Dateiname));
-    if (!Hilfsroutinen::Datei_Existiert(pfad))
-        return;
-    const auto saetze = Satzbereich::lesen(pfad, Laenge, 1, Anzahl);
-    if (!saetze)
+    const auto offsets = laden(paths);
+    if (!offsets)
         return;
     for (int i = 0; i < Anzahl; ++i) {
-        const Gast_Offset o = satzLesen((*saetze)[i]);
-        tab[size_t(i)].Name = o.Name;
-        tab[size_t(i)].Id = o.Id;
+        tab[size_t(i)].Name = (*offsets)[size_t(i)].Name;
+        tab[size_t(i)].Id = (*offsets)[size_t(i)].Id;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class AppPaths;
 
@@ -33,6 +34,14 @@ QByteArray satzBilden(const Gast_Offset& offset);
 // Record k (1 to 4) as a new offset file has it: "OFF", "00:00", "00:00", "OFST0x0" and k.
 Gast_Offset vorgabe(int k);
 
+using Offsets = std::array<Gast_Offset, Anzahl>;
+
+// Records 1 to 4, each field as stored: the one reader of the file, for the lock table, the
+// guest timer and the guest card alike. A record the file does not hold (past its end, or never
+// written: all zero bytes) gives its default record, so an offset never loses its identifier;
+// a missing file gives the four defaults. Nothing when the file exists but cannot be read.
+std::optional<Offsets> laden(const AppPaths& paths);
+
 // An offset as the lock table holds it: both fields at full width as stored.
 struct Eintrag {
     QString Name;
@@ -41,8 +50,8 @@ struct Eintrag {
 // OffsetTab: entry i - 1 holds record i.
 using Tabelle = std::array<Eintrag, Anzahl>;
 
-// Offsets_laden: records 1 to 4 into `tab`. Without the file (or when it cannot be read) `tab`
-// keeps what it holds.
+// Offsets_laden: Name and Id of records 1 to 4 (as `laden` gives them) into `tab`. When the file
+// exists but cannot be read `tab` keeps what it holds.
 void Offsets_laden(const AppPaths& paths, Tabelle& tab);
 
 } // namespace GastOffset

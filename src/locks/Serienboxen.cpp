@@ -59,6 +59,11 @@ bool Serienboxen::offen() const
     return m_editor[0]->isOpen();
 }
 
+bool Serienboxen::getippt() const
+{
+    return offen() && !texte().join(QString()).isEmpty();
+}
+
 QStringList Serienboxen::texte() const
 {
     QStringList texte;

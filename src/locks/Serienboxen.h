@@ -28,6 +28,8 @@ public:
     void schliessen();
     bool offen() const;
     QStringList texte() const;
+    // Open with at least one digit typed.
+    bool getippt() const;
     QLineEdit* box(int i) const { return m_box[size_t(i)]; }
 
     // The key rule of box `i` (0 to 3) for key `code`, which it may change or clear.

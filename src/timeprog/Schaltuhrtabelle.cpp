@@ -57,7 +57,7 @@ Schaltuhrtabelle::Schaltuhrtabelle(const Schaltuhrart& art, GridModel& fgk1, Gri
 
 QString Schaltuhrtabelle::slotPfad(const AppPaths& paths) const
 {
-    return paths.datFile(QString::fromLatin1(Zeitfenster::Dateiname));
+    return Zeitfenster::pfad(paths);
 }
 
 QString Schaltuhrtabelle::gruppenPfad(const AppPaths& paths) const
@@ -147,19 +147,16 @@ void Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
         FileStore::saveAll(p, aus.repeated(Zeitfenster::Anzahl)); // a failure shows at the save
         return;
     }
-    const auto saetze = Satzbereich::lesen(p, Zeitfenster::Laenge, m_art.ersterSlotSatz, m_art.slotZahl);
-    if (!saetze)
+    const auto gelesen = Zeitfenster::lesen(paths, m_art.ersterSlotSatz, m_art.slotZahl);
+    if (!gelesen)
         return;
     m_slots.setRedraw(false);
-    for (int r = 1; r <= m_art.slotZahl; ++r) {
-        const QByteArray& s = saetze->at(r - 1);
-        const int code = static_cast<unsigned char>(s[Zeitfenster::Tag]);
-        if (code > Zeitfenster::TagLeer)
-            break;
-        m_tag[r] = code;
-        m_slots.setText(r, Tag, tagText(code));
-        m_slots.setText(r, Von, feldText(s, Zeitfenster::Von, Zeitfenster::Zeit_Breite));
-        m_slots.setText(r, Bis, feldText(s, Zeitfenster::Bis, Zeitfenster::Zeit_Breite));
+    for (int r = 1; r <= gelesen->size(); ++r) {
+        const Zeitfenster::Slot& s = gelesen->at(r - 1);
+        m_tag[r] = s.tag;
+        m_slots.setText(r, Tag, tagText(s.tag));
+        m_slots.setText(r, Von, s.von);
+        m_slots.setText(r, Bis, s.bis);
     }
     m_slots.setRedraw(true);
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class AppPaths;
+
 // The time-slot file "TX33Y98BSG9.TZG" in DAT: records of 11 bytes, no header.
 //   records 1-5    person slots 1-5 (timer A)
 //   records 6-10   person slots 6-10 (timer B)
@@ -16,5 +23,20 @@ constexpr int Von = 1, Bis = 6, Zeit_Breite = 5;
 constexpr int Anzahl = 15;    // records a new file gets
 constexpr int TagCodes = 11;  // day codes 0..10 have a text
 constexpr int TagLeer = 11;   // shows an empty day text; above it a record cannot be read
+
+// A slot as read: its day code and both times as stored (cut at a NUL, without trailing blanks).
+struct Slot {
+    int tag = 0;
+    QString von;
+    QString bis;
+};
+
+QString pfad(const AppPaths& paths);
+
+// Records erster .. erster + anzahl - 1 in order, up to the first whose day code is above
+// TagLeer: the reading ends there, so the list may be shorter. Records past the end of the file
+// (and all of them when it is missing) read as off slots with empty times. Nothing when the file
+// exists but cannot be read.
+std::optional<QList<Slot>> lesen(const AppPaths& paths, int erster, int anzahl);
 
 } // namespace Zeitfenster

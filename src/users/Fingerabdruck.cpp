@@ -4,8 +4,7 @@
 #include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
-#include "common/Hilfsroutinen.h"
-#include "common/RecordFile.h"
+#include "common/Satzbereich.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/ZusatzTexte.h"
@@ -28,11 +27,14 @@ namespace {
 
 const QString SlotText = QStringLiteral("Slot_Nr:");
 
-// The number at the start of a text, as the slot text holds it ("007" is 7).
-int zahl(const QString& text)
+// The template slot a description names ("Slot_Nr: 007" is 7); 0 when it names none.
+int slotNummer(const QString& bezeichnung)
 {
+    const QString t = Leerzeichen::beide(bezeichnung);
+    if (!t.startsWith(SlotText))
+        return 0;
     int n = 0;
-    for (const QChar c : Leerzeichen::links(text)) {
+    for (const QChar c : Leerzeichen::links(t.mid(9, 3))) {
         if (!c.isDigit())
             break;
         n = n * 10 + c.digitValue();
@@ -143,24 +145,17 @@ int Fingerabdruck::FsSlot_Suchen()
     std::array<bool, 1000> belegt{};
     // The saved user file first: a finger deleted in the table, or a table emptied by "Neu",
     // keeps its template until the table is saved, and the locks may still be given it.
-    const QString datei = Benutzerdatei::pfad(m_k.paths);
-    if (Hilfsroutinen::Datei_Existiert(datei)) {
-        RecordFile gespeichert(Benutzersatz::Laenge);
-        if (!gespeichert.load(datei))
-            return 0; // which slots are taken cannot be known: none is given
-        for (int k = 1; k <= Benutzersatz::Slots; ++k) {
-            const QString t = CodePage::fromCp1252(Benutzersatz::lesen(gespeichert.record(k), Benutzersatz::Bezeichnung));
-            const int n = Leerzeichen::beide(t).startsWith(SlotText) ? zahl(Leerzeichen::beide(t).mid(9, 3)) : 0;
-            if (n > 0 && n < 1000)
-                belegt[size_t(n)] = true;
-        }
+    const auto gespeichert = Satzbereich::lesen(Benutzerdatei::pfad(m_k.paths), Benutzersatz::Laenge, 1, Benutzersatz::Slots);
+    if (!gespeichert)
+        return 0; // which slots are taken cannot be known: none is given
+    for (const QByteArray& satz : *gespeichert) {
+        const int n = slotNummer(CodePage::fromCp1252(Benutzersatz::lesen(satz, Benutzersatz::Bezeichnung)));
+        if (n > 0 && n < 1000)
+            belegt[size_t(n)] = true;
     }
     std::array<bool, 1000> imRaster{};
     for (int r = ErsteZeile; r <= LetzteZeile; ++r) {
-        const QString t = Leerzeichen::beide(m_raster->text(r, Bezeichnung));
-        if (!t.startsWith(SlotText))
-            continue;
-        const int n = zahl(t.mid(9, 3));
+        const int n = slotNummer(m_raster->text(r, Bezeichnung));
         if (n <= 0 || n >= 1000)
             continue;
         if (imRaster[size_t(n)])

@@ -4,14 +4,21 @@
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Zeitgruppen.h"
 #include "guest/F42.h"
+#include "link/port/PortZustand.h"
+#include "link/stations/Stationszustand.h"
+#include "locks/Schlosstabelle.h"
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
+#include "support/Unlesbar.h"
 
 #include "Gasttestdaten.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -118,6 +125,30 @@ TEST(F42, TheFirstOpeningInAnEmptyFolderWritesTheOffsetsAndShowsTheDefaults)
     // The keys show pictures and the language's tooltips, no German key names.
     for (const QString& taste : toolbarTasten(*w.f))
         EXPECT_TRUE(taste.contains(": picture, '',")) << taste.toStdString();
+}
+
+// A short offset file: the lock table offers the same four offsets the guest timer shows (and
+// the guest card reads), the ones past the file's end with their defaults.
+TEST(F42, TheLockTableOffersTheOffsetsTheGuestTimerShows)
+{
+    TestUmgebung u;
+    u.schreiben(Offsets, gastOffset("Abend", "02:00", "15:00", "OFST0x01"));
+    Fenster w(u);
+    Zeitgruppen gruppen;
+    Stationszustand stationen;
+    PortZustand ports;
+    GridModel schloesser;
+    Schlosstabelle tabelle(schloesser, u.k->paths, u.k->texte, gruppen, stationen, ports);
+    tabelle.einrichten();
+    tabelle.laden(2);
+    const QStringList liste = tabelle.List4_Eintraege();
+    ASSERT_EQ(liste.size(), 5);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(liste[r].trimmed(), w.offsets().text(r, Name).trimmed()) << r;
+        EXPECT_EQ(tabelle.offsets()[size_t(r - 1)].Id, w.offsets().text(r, Id)) << r;
+    }
+    EXPECT_EQ(liste[2], "OFF");
+    EXPECT_EQ(tabelle.offsets()[1].Id, "OFST0x02");
 }
 
 TEST(F42, TimeSlotsAndTheSelectionComeFromTheirFiles)
@@ -429,6 +460,21 @@ TEST(F42, KeysOnTheNameColumnAndTheDeletePopup)
     EXPECT_TRUE(w.f->geaendert());
     w.taste("Speichern");
     EXPECT_EQ(u.lesen(Offsets).left(38), gastOffset("", "00:00", "00:00", "OFST0x01"));
+
+    // A character Windows-1252 cannot hold does not start a name; pasted, such characters are
+    // refused and the name is cut to the file's 20 characters: the file stores what the screen shows.
+    w.offsets().setCurrent(2, Name);
+    w.f->FGK42_KeyPress(0x3A9); // Omega
+    ASSERT_TRUE(name->isVisible());
+    EXPECT_EQ(name->text(), "OFF");
+    name->selectAll();
+    QApplication::clipboard()->setText(QString::fromUtf8("Frühstück Ω \u2192 漢字 Büro Lager Ost"));
+    QTest::keySequence(name, QKeySequence::Paste);
+    const QString erwartet = QString::fromUtf8("Frühstück    Büro La");
+    EXPECT_EQ(name->text(), erwartet);
+    QTest::keyClick(name, Qt::Key_Return);
+    w.taste("Speichern");
+    EXPECT_EQ(u.lesen(Offsets).mid(38, 20), erwartet.toLatin1());
 }
 
 TEST(F42, FilesThatCannotBeReadOrWrittenAreReportedAndKeepTheChanges)
@@ -446,6 +492,18 @@ TEST(F42, FilesThatCannotBeReadOrWrittenAreReportedAndKeepTheChanges)
         EXPECT_TRUE(u.dialogs.shown[1].text.startsWith("T283\r\n" + u.k->paths.datFile("T4OFFSETGST.FST")));
         EXPECT_TRUE(QFileInfo(u.dir() + "/" + Offsets).isDir());
         EXPECT_TRUE(QFile::exists(u.dir() + "/" + Zeiten)); // the other files are written
+    }
+
+    // A time-slot file that cannot be read is named as the time switches name it.
+    {
+        TestUmgebung u;
+        u.schreiben(Slots, QByteArray(1, char(8)) + "07:0016:30");
+        Unlesbar sperre(u.dir() + "/" + Slots, {u.dir(), u.dir() + "/DAT"});
+        ASSERT_TRUE(sperre.wirkt());
+        Fenster w(u);
+        ASSERT_EQ(u.dialogs.shown.size(), 1);
+        EXPECT_EQ(u.dialogs.shown[0].text, "T291\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG"));
+        EXPECT_EQ(w.zeilenB().text(1, 1), "");
     }
 
     // A time window that cannot be written: reported, the references stay with the times that

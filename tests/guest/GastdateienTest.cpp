@@ -48,7 +48,7 @@ TEST(Gastdateien, OffsetsAreReadAsStoredAndARecordTheFileDoesNotHoldIsItsDefault
     TestUmgebung u;
     // Record 2 never written (zero bytes), records 3 and 4 past the end of the file.
     u.schreiben(Offsets, gastOffset("Fr\xFChst\xFC" "ck", "02:00", "09:30", "OFST0x01") + QByteArray(38, '\0'));
-    const auto o = Gastoffsetdatei::laden(u.k->paths);
+    const auto o = GastOffset::laden(u.k->paths);
     ASSERT_TRUE(o);
     EXPECT_EQ((*o)[0].Name, QString::fromUtf8("Frühstück").leftJustified(20));
     EXPECT_EQ((*o)[0].Zeit, "02:00");
@@ -63,7 +63,7 @@ TEST(Gastdateien, OffsetsAreReadAsStoredAndARecordTheFileDoesNotHoldIsItsDefault
     // A file that exists but cannot be read gives nothing, and is not written over.
     TestUmgebung v;
     ASSERT_TRUE(QDir(v.dir()).mkpath(Offsets));
-    EXPECT_FALSE(Gastoffsetdatei::laden(v.k->paths));
+    EXPECT_FALSE(GastOffset::laden(v.k->paths));
     QString fehler;
     EXPECT_FALSE(Gastoffsetdatei::speichern(v.k->paths, Gastoffsetdatei::vorgaben(), &fehler));
     EXPECT_FALSE(fehler.isEmpty());

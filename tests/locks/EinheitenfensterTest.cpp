@@ -363,6 +363,63 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     EXPECT_EQ(einheit(4), "Tor|            | |  ");
 }
 
+// Serial boxes left with a serial typed, by a click elsewhere in the grid or by Save, take it in
+// as Enter does: the operator sees its type, "Wrong Modul" or the keypad's offer; that Save does
+// not write yet, the next one does. Boxes left empty keep the cell's serial.
+TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
+{
+    struct Fall {
+        const char* weg;
+        const char* teile[4];
+        QString zelle;
+        QString typ;
+        QStringList meldungen;
+    };
+    const Fall faelle[] = {
+        {"Klick", {"01", "60", "00", "05"}, "01.60.00.05", "1", {"T202"}},
+        {"Command2", {"01", "60", "00", "05"}, "01.60.00.05", "1", {"T202"}},
+        {"Klick", {"0C", "00", "00", "09"}, "", "0", {"Wrong Modul\r\nT147"}},
+        {"Command2", {"0C", "00", "00", "09"}, "", "0", {"Wrong Modul\r\nT147"}},
+        {"Klick", {"", "", "", ""}, "00 .2C .12 .34 ", "2", {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(fall.weg, fall.zelle).toStdString());
+        Einheitenfenster t(true);
+        QByteArray satz = QByteArray("3090005 1 2 1130");
+        satz += QByteArray("Leser").leftJustified(30, ' ') + "00 2C 12 34 2" + "4 ";
+        t.u.schreiben(Einheitendatei, satz.leftJustified(A::Laenge, '\0'));
+        t.oeffnen();
+        t.g12().setText(1, SchlossGitter::SerienNr, "0C.10.00.20");
+        F20& f = t.einheiten(1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        GridModel& g = f.grid().gridModel();
+        g.setCurrent(1, Z::SerienNr);
+        f.FGK20_DblClick();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), fall.teile[i]);
+        const QByteArray vorher = t.u.lesen(Einheitendatei);
+        if (QByteArray(fall.weg) == "Klick")
+            zelleKlicken(f.grid(), 2, Z::Name);
+        else
+            QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+        EXPECT_FALSE(f.findChild<QLineEdit*>("Text3")->isVisible());
+        EXPECT_EQ(g.text(1, Z::SerienNr), fall.zelle);
+        EXPECT_EQ(g.text(1, Z::Typ), fall.typ);
+        if (fall.typ == "1")
+            EXPECT_TRUE(warten([&] { return t.f17 == 1; }));
+        EXPECT_EQ(t.u.dialogs.texts(), fall.meldungen);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(t.u.lesen(Einheitendatei), vorher);
+        if (t.codeZurueck)
+            t.codeZurueck();
+        QTest::mouseClick(Einheitenfenster::knopf(f, "Command2"), Qt::LeftButton);
+        Einheitenfenster::ende();
+        EXPECT_EQ(t.v->einheiten(), nullptr);
+        const A s(satzAus(t.u.lesen(Einheitendatei), A::Laenge, 1));
+        EXPECT_EQ(s.einheitWert(0, A::Typ), fall.typ.toLatin1());
+    }
+}
+
 // Cancel drops every change; a save that cannot write the record is reported and the window
 // stays with its changes; the serial read from the window disables it until it comes back.
 TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)

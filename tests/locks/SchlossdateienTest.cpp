@@ -198,7 +198,9 @@ TEST(Schlossdateien, GuestOffsetsAndUnitKinds)
     u.schreiben(Einheiten, aeSatz("3") + aeSatz("1") + aeSatz("2") + aeSatz("1") + aeSatz("7"));
     Tabelle w(u);
     w.laden();
-    EXPECT_EQ(w.t.List4_Eintraege(), (QStringList{"-", "Fruehstueck         ", "Abend               ", "", ""}));
+    // Offsets 3 and 4 are past the file's end: their defaults, as the guest timer shows them.
+    EXPECT_EQ(w.t.List4_Eintraege(), (QStringList{"-", "Fruehstueck         ", "Abend               ", "OFF", "OFF"}));
+    EXPECT_EQ(w.t.offsets()[3].Id, "OFST0x04");
     EXPECT_EQ(w.text(1, OffsetName), "Abend               ");
     EXPECT_EQ(w.text(1, OffsetId), "OFST0x02");
     EXPECT_EQ(w.text(2, OffsetName), ""); // an offset that is not there
