@@ -7,7 +7,8 @@ class CellEditor;
 class QLineEdit;
 
 // A time-of-day box "hh:mm", typed over (the guest timer's start and end boxes and its floating
-// time editor, the guest card's validity times). The box keeps five characters:
+// time editor, the guest card's validity times, the time switches' slot times). The box keeps
+// five characters:
 //   - while the caret stands just before the colon (position 2) every key is dropped;
 //   - a digit replaces the character at the caret; at position 0 a digit above 2 is 2, at
 //     position 3 a digit above 5 is 5;

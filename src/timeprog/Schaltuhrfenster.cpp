@@ -14,11 +14,11 @@
 #include "common/RecordFile.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
+#include "common/Zeitfeld.h"
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Zeitfenster.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,19 +102,15 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
     });
     connect(m_tagEditor, &CellEditor::doubleClicked, this, &Schaltuhrfenster::List1_DblClick);
 
-    // The time editor: five characters typed over, no paste, no Delete.
+    // The time editor: "hh:mm" typed over, in the grid's font.
     m_text1 = new QLineEdit(this);
     m_text1->setObjectName(QStringLiteral("Text1"));
+    m_zeit = new Zeitfeld(m_text1);
     m_text1->setFont(m_fgk1->font());
-    m_text1->setAlignment(Qt::AlignCenter);
-    m_text1->setMaxLength(5);
-    m_text1->setContextMenuPolicy(Qt::NoContextMenu);
-    m_text1->setAcceptDrops(false);
-    m_zeitEditor = new CellEditor(m_text1);
-    m_text1->installEventFilter(this); // after the cell editor's filter, so it sees the keys first
-    m_zeitEditor->setKeyHandler([this](int& code) { Text1_KeyPress(code); });
-    connect(m_zeitEditor, &CellEditor::doubleClicked, this, &Schaltuhrfenster::Text1_DblClick);
-    connect(m_text1, &QLineEdit::textChanged, this, [this] { Text1_Change(); });
+    m_zeitEditor = &m_zeit->editor();
+    connect(m_zeit, &Zeitfeld::weiter, this, &Schaltuhrfenster::Text1_DblClick);
+    connect(m_zeit, &Zeitfeld::doppelklick, this, &Schaltuhrfenster::Text1_DblClick);
+    connect(m_zeit, &Zeitfeld::abbrechen, this, &Schaltuhrfenster::Text1_Abbrechen);
 
     // The name editor: at most the 40 characters a group name keeps.
     m_text2 = new QLineEdit(this);
@@ -182,18 +178,12 @@ void Schaltuhrfenster::FGK1_DblClick()
         m_fgk1->setEnabled(false);
         m_alterZellText = g.text(m_slotZeile, m_slotSpalte);
         m_zeitEditor->placeOverCell(*m_fgk1, m_slotZeile, m_slotSpalte);
-        {
-            const QSignalBlocker still(m_text1);
-            if (m_ersteTaste) {
-                m_text1->setText(QChar(m_ersteTaste) + QStringLiteral("0:00"));
-                m_text1->setCursorPosition(1);
-                m_ersteTaste = 0;
-            } else {
-                m_text1->setText(m_alterZellText);
-                m_text1->setCursorPosition(0);
-            }
+        if (m_ersteTaste) {
+            m_zeit->setzen(QChar(m_ersteTaste) + QStringLiteral("0:00"), 1);
+            m_ersteTaste = 0;
+        } else {
+            m_zeit->setzen(m_alterZellText);
         }
-        Text1_Change();
         m_zeitEditor->open();
     }
 }
@@ -222,44 +212,13 @@ void Schaltuhrfenster::List1_DblClick()
     m_fgk1->setFocus();
 }
 
-void Schaltuhrfenster::Text1_KeyPress(int& code)
+void Schaltuhrfenster::Text1_Abbrechen()
 {
-    const int pos = m_text1->cursorPosition();
-    if (pos == 2) {
-        code = 0;
-    } else if (code == 27) {
-        code = 0;
-        m_fgk1->gridModel().setText(m_slotZeile, m_slotSpalte, m_alterZellText);
-        m_zeitEditor->close();
-        m_text1->clear();
-        m_fgk1->setEnabled(true);
-        m_fgk1->setFocus();
-    } else if (code >= '0' && code <= '9') {
-        if (pos == 0 && code > '2')
-            code = '2';
-        else if (pos == 3 && code > '5')
-            code = '5';
-        m_text1->setSelection(pos, 1); // typed over
-    } else if (code == 9 || code == 13) {
-        code = 0;
-        Text1_DblClick();
-    } else {
-        code = 0;
-    }
-}
-
-void Schaltuhrfenster::Text1_Change()
-{
-    const QString text = m_text1->text();
-    bool ok = false;
-    const int stunden = text.left(2).toInt(&ok);
-    if (ok && stunden > 23) {
-        const QSignalBlocker still(m_text1);
-        m_text1->setText(QStringLiteral("23:") + text.right(2));
-        m_text1->setCursorPosition(3);
-    } else if (m_text1->cursorPosition() == 2) {
-        m_text1->setCursorPosition(3);
-    }
+    m_fgk1->gridModel().setText(m_slotZeile, m_slotSpalte, m_alterZellText);
+    m_zeitEditor->close();
+    m_text1->clear();
+    m_fgk1->setEnabled(true);
+    m_fgk1->setFocus();
 }
 
 void Schaltuhrfenster::Text1_DblClick()
@@ -290,18 +249,6 @@ void Schaltuhrfenster::Text1_DblClick()
     m_geaendert = true;
     m_fgk1->setEnabled(true);
     m_fgk1->setFocus();
-}
-
-bool Schaltuhrfenster::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_text1 && event->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        // The time box holds "hh:mm": nothing is deleted, pasted or cut into it.
-        if (k->key() == Qt::Key_Delete || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
-            k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo))
-            return true;
-    }
-    return Zeitprogrammfenster::eventFilter(watched, event);
 }
 
 // --- group grid ---

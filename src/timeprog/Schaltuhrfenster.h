@@ -14,6 +14,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 struct Schaltuhrart;
+class Zeitfeld;
 
 // The time switches: F4, the person time switch (slots 1-10, the fixed groups Timer-A and
 // Timer-B and five named person groups), and F41, the lock time switch (slots 1-5, five lock
@@ -47,8 +48,7 @@ public:
     void FGK1_DblClick();
     void FGK1_KeyPress(int code);
     void List1_DblClick();
-    void Text1_KeyPress(int& code);
-    void Text1_Change();
+    void Text1_Abbrechen(); // Esc: the cell keeps what it held
     void Text1_DblClick();
     void FGK3_Click();
     void FGK3_DblClick();
@@ -74,7 +74,6 @@ protected:
     QString frageTitel() const override;
     bool positionAbgeben() const override;
     void anhalten() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Zeitfensterliste_Fuellen();
@@ -93,7 +92,8 @@ private:
     QLineEdit* m_text2 = nullptr;
     QListWidget* m_list2 = nullptr;
     CellEditor* m_tagEditor = nullptr;
-    CellEditor* m_zeitEditor = nullptr;
+    Zeitfeld* m_zeit = nullptr;
+    CellEditor* m_zeitEditor = nullptr; // m_zeit's
     CellEditor* m_namenEditor = nullptr;
     CellEditor* m_slotEditor = nullptr;
     QMenu* m_popup = nullptr;

@@ -3,7 +3,6 @@
 
 #include "support/Fakes.h"
 #include "support/FakeSerialLink.h"
-#include "support/Unlesbar.h"
 
 #include <QDir>
 
@@ -143,19 +142,17 @@ TEST(Einstellungen, AFileThatCannotBeReadIsNamed)
     for (const QString& welche : {I1, I2}) {
         SCOPED_TRACE(welche.toStdString());
         TestUmgebung u;
-        u.schreiben(I1, "English\r\n1\r\nUSB-Port2\r\n3\r\n");
-        u.schreiben(I2, "SET\r\n");
+        const QByteArray i1 = "English\r\n1\r\nUSB-Port2\r\n3\r\n", i2 = "SET\r\n";
+        u.schreiben(I1, i1);
+        u.schreiben(I2, i2);
+        ASSERT_TRUE(u.unlesbar(welche));
         Einstellungen e;
-        QStringList unlesbar;
-        {
-            Unlesbar sperre(u.dir() + "/" + welche, {u.dir(), u.dir() + "/DAT"});
-            ASSERT_TRUE(sperre.wirkt());
-            unlesbar = Einstellungen_Laden(u.k->paths, e);
-        }
+        const QStringList unlesbar = Einstellungen_Laden(u.k->paths, e);
         EXPECT_EQ(unlesbar, QStringList{u.dir() + "/" + welche});
         EXPECT_EQ(e.Sprachname, welche == I1 ? "Deutsch" : "English");
         EXPECT_EQ(e.PortNr, welche == I1 ? 1 : 2);
         EXPECT_FALSE(e.automatischerPort());
+        u.schreiben(welche, welche == I1 ? i1 : i2); // readable again
         EXPECT_TRUE(Einstellungen_Laden(u.k->paths, e).isEmpty());
     }
 }

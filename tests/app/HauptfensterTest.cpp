@@ -11,7 +11,6 @@
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Programmlauf.h"
-#include "support/Unlesbar.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -257,18 +256,15 @@ TEST(Hauptfenster, ASettingsFileThatCannotBeReadIsNotOverwrittenUnlessChanged)
         SCOPED_TRACE(aendern);
         Programm p;
         p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
-        p.u.schreiben("DAT/EST7CSB29A.I_1", alt);
         const QString pfad = p.u.dir() + "/DAT/EST7CSB29A.I_1";
-        {
-            Unlesbar sperre(pfad, {p.u.dir(), p.u.dir() + "/DAT", p.u.dir() + "/HIST"});
-            ASSERT_TRUE(sperre.wirkt());
-            p.starten();
-            EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D291\r\n" + pfad});
-            EXPECT_EQ(p.u.k->einstellungen.Sprachname, "Deutsch");
-            if (aendern)
-                p.sprachwahl("Nederlands");
-            p.aktion("F2_Ende")->trigger();
-        }
+        ASSERT_TRUE(p.u.unlesbar("DAT/EST7CSB29A.I_1"));
+        p.starten();
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D291\r\n" + pfad});
+        EXPECT_EQ(p.u.k->einstellungen.Sprachname, "Deutsch");
+        p.u.schreiben("DAT/EST7CSB29A.I_1", alt); // readable again: only a save changes it now
+        if (aendern)
+            p.sprachwahl("Nederlands");
+        p.aktion("F2_Ende")->trigger();
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), aendern ? "Nederlands\r\n 1 \r\nUSB-PORT\r\n\r\n" : alt);
         EXPECT_EQ(p.u.dialogs.shown.size(), 1);
     }

@@ -12,7 +12,6 @@
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
-#include "support/Unlesbar.h"
 
 #include "Gasttestdaten.h"
 
@@ -497,9 +496,7 @@ TEST(F42, FilesThatCannotBeReadOrWrittenAreReportedAndKeepTheChanges)
     // A time-slot file that cannot be read is named as the time switches name it.
     {
         TestUmgebung u;
-        u.schreiben(Slots, QByteArray(1, char(8)) + "07:0016:30");
-        Unlesbar sperre(u.dir() + "/" + Slots, {u.dir(), u.dir() + "/DAT"});
-        ASSERT_TRUE(sperre.wirkt());
+        ASSERT_TRUE(u.unlesbar(Slots));
         Fenster w(u);
         ASSERT_EQ(u.dialogs.shown.size(), 1);
         EXPECT_EQ(u.dialogs.shown[0].text, "T291\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG"));

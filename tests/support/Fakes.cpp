@@ -59,6 +59,7 @@ void TestUmgebung::schreiben(const QString& relPath, const QByteArray& bytes) co
 {
     const QString path = tmp.path() + QLatin1Char('/') + relPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path); // a file made unreadable is replaced, not written through
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);

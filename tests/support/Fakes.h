@@ -67,11 +67,13 @@ QByteArray testSprachdatei(int n, const QByteArray& prefix);
 struct TestUmgebung {
     TestUmgebung();
     QString dir() const { return tmp.path(); }
-    // Writes a file below the program folder (relative path, e.g. "DAT/x"), folders included.
+    // Writes a file below the program folder (relative path, e.g. "DAT/x"), folders included; a
+    // file that stood there, an unreadable one too, is replaced.
     void schreiben(const QString& relPath, const QByteArray& bytes) const;
     QByteArray lesen(const QString& relPath) const;
     // Puts a file below the program folder that exists as a plain file to every test of existence
-    // (even for root) but whose reading fails; true when it stands there.
+    // (even for root) but whose reading fails; true when it stands there. schreiben() makes it
+    // readable again.
     bool unlesbar(const QString& relPath) const;
 
     QTemporaryDir tmp;

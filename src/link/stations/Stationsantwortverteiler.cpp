@@ -1,19 +1,15 @@
 #include "link/stations/Stationsantwortverteiler.h"
 
+#include "link/stations/Stationsantwortziel.h"
+
 void Stationsantwortverteiler::Stationsantwort(const Puffer& antwort)
 {
     Stationsantworten* ziel = nullptr;
-    switch (antwort[2]) {
-    case 108:
-    case 109: ziel = stationen; break;
-    case 129:
-    case 161:
-    case 162:
-    case 163: ziel = ausweise; break;
-    case 111: ziel = antwort[3] == 220 ? ausweise : karten; break;
-    case 114:
-    case 115: ziel = karten; break;
-    default: break;
+    switch (stationsantwortziel(antwort[2], antwort[3])) {
+    case Stationsantwortziel::Stationen: ziel = stationen; break;
+    case Stationsantwortziel::Ausweise: ziel = ausweise; break;
+    case Stationsantwortziel::Karten: ziel = karten; break;
+    case Stationsantwortziel::Keines: break;
     }
     if (ziel)
         ziel->Stationsantwort(antwort);

@@ -17,6 +17,7 @@
 #include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationsantworten.h"
+#include "link/stations/Stationsantwortziel.h"
 #include "link/frames/Steuerbefehle.h"
 #include "link/views/TransferFensterView.h"
 #include "link/views/TransferListeView.h"
@@ -34,23 +35,6 @@ constexpr int MaxAbfragen = 10;
 void nullen(Puffer& rx, int bis)
 {
     std::fill(rx.begin(), rx.begin() + bis + 1, 0);
-}
-
-// The stations' own answers: the station query and rename, keys, cards, fingerprints.
-bool stationsantwort(quint8 code)
-{
-    switch (code) {
-    case 108:
-    case 109:
-    case 111:
-    case 114:
-    case 115:
-    case 129:
-    case 161:
-    case 162:
-    case 163: return true;
-    default: return false;
-    }
 }
 
 void einmalStarten(QTimer& t, int ms)
@@ -127,7 +111,7 @@ bool Telegrammauswertung::tuerantwort(quint8 code) const
     case 75:  // keypad search
     case 105: // status reports: sorted out by their handler
         return false;
-    default: return !stationsantwort(code);
+    default: return !istStationsantwort(code);
     }
 }
 
@@ -208,7 +192,7 @@ void Telegrammauswertung::auswerten(const Puffer& frame)
         return;
     case 105: m_status.Meldung(frame); return;
     default:
-        if (!stationsantwort(code))
+        if (!istStationsantwort(code))
             uebergang(code, frame);
         else if (m_t.stationen)
             m_t.stationen->Stationsantwort(frame);

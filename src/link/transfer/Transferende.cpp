@@ -204,9 +204,8 @@ void Transferende::Antwort_5()
     if (abgebrochenBeenden())
         return;
     if (a.AufrufFenster == "F22") {
-        Beendet();
+        Beendet(); // clears the keypad's job
         m_t.k.dialogs.info(Titel::Programm, text(CodeGeaendert));
-        a.AufrufFenster.clear();
         return;
     }
     if (a.AufrufFenster == "UNIT") {
@@ -329,15 +328,10 @@ void Transferende::Abbrechen(int t)
 void Transferende::Adapter_Verloren()
 {
     Funkauftrag& a = m_t.a;
-    MainTimers& timer = m_t.timers;
     const bool lief = a.Transfer_Laeuft;
     const bool wartet = a.Stapel_Wartet && stapelLaeuft();
 
-    Zeitgeber_Anhalten();
-    timer.Timer6.stop();
-    timer.Timer9.stop();
-    timer.Timer11.stop();
-    Beendet();
+    Beendet(); // stops every timer of the job
     a.Stapel_Wartet = false;
     a.Port_Verloren = true;
     a.Abbruch_Anforderung = 0;

@@ -43,7 +43,7 @@ struct Strecke {
         });
     }
 
-    // The login as the Parts lay it out: admin code "120345" packed (0 as 0xA), 0xEE, the
+    // The login as a lock takes it: admin code "120345" packed (0 as 0xA), 0xEE, the
     // channel, 0xAA, 0x55.
     void anmelden(const SimAdresse& ziel, int kanal, quint8 codeMitte = 0xA3)
     {
@@ -190,8 +190,9 @@ TEST(Funksimulator, TheCardStationTakesACardOnlyAsItsLayoutHoldsTogether)
 }
 
 // Strict as a real lock: a session opened only by an accepted login and closed by the end
-// command; the header mark 195 only in part 2 of the key command; channel bytes that fit the
-// channel; the date and time of the test's clock. A frame the lock does not take is logged with
+// command (a unit's program job needs none for its channel and key commands); the header mark
+// 195 in part 2 of the key command and nowhere else; channel bytes that fit the channel; the
+// date and time of the test's clock. A frame the lock does not take is logged with
 // the reason, and the station reports that nobody answered.
 TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
 {
@@ -205,6 +206,7 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
         quint8 kennung;
         QString fehler;     // a fault of the frame (no answer)
         QString abgewiesen; // refused by the lock (status 100)
+        bool einheit = false; // to an attached unit, not a lock
     };
     const auto angemeldet = [](Strecke& s) { s.anmelden(Tuer, 1); };
     const auto beendet = [](Strecke& s) {
@@ -224,10 +226,22 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
         {"header mark 195 on the priority", angemeldet, 47, bytes({2}), 195,
          QStringLiteral("header mark 195 outside part 2 of command 67"), {}},
         {"header mark 195 on part 2 of the key", angemeldet, 67, bytes({1, 2}) + QByteArray(14, '\1'), 195, {}, {}},
+        {"part 2 of the key with header mark 17", angemeldet, 67, bytes({1, 2}) + QByteArray(14, '\1'), 17,
+         QStringLiteral("part 2 of command 67 without header mark 195"), {}},
         {"end of a channel change to its channel", angemeldet, 41, bytes({0}), 17, {}, {}},
         {"end of a channel change to another one", angemeldet, 41, bytes({4}), 17, {},
          QStringLiteral("end of a channel change to 5 while on channel 1")},
         {"channel change to 13", angemeldet, 40, bytes({12}), 17, {}, QStringLiteral("channel change to 13")},
+        {"a unit's channel change before its login", nullptr, 40, bytes({1}), 17, {}, {}, true},
+        {"a unit's channel change to 13 before its login", nullptr, 40, bytes({12}), 17, {},
+         QStringLiteral("channel change to 13"), true},
+        {"a unit's end of a channel change to another one before its login", nullptr, 41, bytes({4}), 17, {},
+         QStringLiteral("end of a channel change to 5 while on channel 1"), true},
+        {"a unit's priority before its login", nullptr, 47, bytes({2}), 17, {}, nicht, true},
+        {"a login on channel 0", nullptr, 4, bytes({0x12, 0xA3, 0x45, 0xEE, 0, 0xAA, 0x55}), 17,
+         QStringLiteral("login channel 0"), {}},
+        {"a login on channel 13", nullptr, 4, bytes({0x12, 0xA3, 0x45, 0xEE, 13, 0xAA, 0x55}), 17,
+         QStringLiteral("login channel 13"), {}},
         {"the station to channel 13", angemeldet, 102, bytes({12}), 17, QStringLiteral("station channel 13"), {}},
         {"a code change", angemeldet, 18, codeAenderung(0x33, 0xEE), 17, {}, {}},
         {"a code change before a login", nullptr, 18, codeAenderung(0x33, 0xEE), 17, {}, nicht},
@@ -244,7 +258,10 @@ TEST(Funksimulator, TakesOnlyWhatARealLockTakes)
         SCOPED_TRACE(f.name);
         ImProzess p;
         p.sim.setUhr(&uhr);
-        p.sim.schloss(Tuer, 1, QStringLiteral("120345"));
+        if (f.einheit)
+            p.sim.einheit(Tuer, 1, QStringLiteral("120345"));
+        else
+            p.sim.schloss(Tuer, 1, QStringLiteral("120345"));
         if (f.vorher)
             f.vorher(p.strecke);
         const int vorher = int(p.sim.protokoll().size());
@@ -317,10 +334,10 @@ TEST(Funksimulator, CorruptedAnswerDropped)
     }
 }
 
-// A scripted world answers where the Parts read: a lock off the system channel found, moved by
+// A scripted world answers where the program reads: a lock off the system channel found, moved by
 // 40, 102 and 41, read (history with the battery level), given slots, its admin code changed; a
 // keypad found by the search; the station's identity; a radio key held to the station.
-TEST(Funksimulator, AnswersWhereThePartsRead)
+TEST(Funksimulator, AnswersWhereTheProgramReads)
 {
     ImProzess p;
     SimEinheit& s = p.sim.schloss(Tuer, 7, QStringLiteral("120345"));

@@ -39,8 +39,8 @@ class Clock;
 //   sim.station().transponder = ...; sim.station().finger = ...   (163, 161)
 //
 // How it answers (a frame with a fault in it - checksum, stuffing, LEN, header bytes, the header
-// mark 195 anywhere but in part 2 of command 67, unknown code, a station channel outside 1..12,
-// see SimRahmen::fehler - is logged and gets no answer)
+// mark 195 anywhere but in part 2 of command 67 or that part without it, unknown code, a station
+// or login channel outside 1..12, see SimRahmen::fehler - is logged and gets no answer)
 //   Short station frames: 107 and 111 set the station's channel to position 3 and get no answer;
 //   108 is answered with the station's serial (3..7), name (8..27) and scrambled key (30..45,
 //   LEN 46); 109 renames the station to positions 3..22 (unless it is not `umbenennbar`) and
@@ -54,7 +54,8 @@ class Clock;
 //   for the c slots of part 2 or 3, 17 = n only with time slots at 18, 19 = 1, the card mode
 //   128 or 129 after the slots of part 1, the byte after the slots of part 2 and 3 the first
 //   byte of the next slot or 0) and when the station did not ask for it.
-//   Lock commands: the login 4 first moves the station to the channel at position 18. A frame
+//   Lock commands: the login 4 first moves the station to the channel at position 18 (a channel
+//   outside 1..12 makes the login faulty). A frame
 //   reaches the unit whose address is the target and that listens on the station's channel;
 //   the login 4 sent to 0.0.0.0 reaches the first unit on the channel, the search 75 every keypad
 //   on it. When none is reached the station answers status report 105 with status 100.
@@ -80,7 +81,7 @@ class Clock;
 //   or the end command (5 for a lock; an attached unit takes its end command 3 after 5), it
 //   takes nothing but a login (4, or the key confirmation 254). Exempt are the search broadcast
 //   75, and the commands an attached unit's program job sends before its key confirmation (40,
-//   41, 72, 73). It takes no command 41 whose channel (14 + 1) is not the one it is on, no code
+//   41, 72, 73), which still get the checks below. It takes no command 41 whose channel (14 + 1) is not the one it is on, no code
 //   change 18 without its fixed bytes, no command 40 to a channel outside 1..12, and no date (7)
 //   or time (9) that is not the clock's (setUhr). A frame it does not take gets no answer from it: the station reports 105 with 100,
 //   and the frame is logged with the reason (SimRahmen::abgewiesen, also in fehlerhafte()).

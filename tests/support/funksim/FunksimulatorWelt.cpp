@@ -48,8 +48,13 @@ QList<Funksimulator::Antwort> Funksimulator::beantworten(SimRahmen& r)
     QList<Antwort> antworten = stationsBefehl(r, erledigt);
     if (erledigt)
         return antworten;
-    if (r.code == 4) // the login carries the channel the station talks to the unit on
+    if (r.code == 4) { // the login carries the channel the station talks to the unit on
+        if (!kanalGueltig(r.at(18))) {
+            r.fehler = QStringLiteral("login channel %1").arg(r.at(18));
+            return {};
+        }
         m_station.kanal = r.at(18);
+    }
     SimEinheit* e = erreicht(r);
     if (!e)
         return {{status(100)}};
@@ -71,25 +76,15 @@ QList<Funksimulator::Antwort> Funksimulator::beantworten(SimRahmen& r)
 
 QString Funksimulator::abweisung(const SimEinheit& e, const SimRahmen& r) const
 {
-    const bool einheit = e.art != SimEinheit::Art::Schloss;
-    switch (r.code) {
-    case 4:
-    case 254:
-    case 75:
+    if (r.code == 4 || r.code == 254 || r.code == 75)
         return {};
-    case 40:
-    case 41:
-    case 72:
-    case 73:
-        if (einheit && e.sitzung != SimEinheit::Sitzung::Offen)
-            return {}; // a unit's program job before its key confirmation
-        break;
-    default:
-        break;
-    }
-    if (e.sitzung == SimEinheit::Sitzung::Abgemeldet)
+    // A unit's program job sends these before its key confirmation: they need no session, but
+    // their channel bytes are checked all the same.
+    const bool ohneSitzung = e.art != SimEinheit::Art::Schloss &&
+                             (r.code == 40 || r.code == 41 || r.code == 72 || r.code == 73);
+    if (!ohneSitzung && e.sitzung == SimEinheit::Sitzung::Abgemeldet)
         return QStringLiteral("not logged in");
-    if (e.sitzung == SimEinheit::Sitzung::Endet && r.code != 3)
+    if (!ohneSitzung && e.sitzung == SimEinheit::Sitzung::Endet && r.code != 3)
         return QStringLiteral("ended: takes only its end command 3 or a login");
     switch (r.code) {
     case 18:

@@ -83,14 +83,17 @@ SimRahmen SimRahmen::ausRoh(const QByteArray& roh)
         r.kennung = r.at(7);
         r.adressmodus = r.at(8);
         r.nutzdaten = roh.mid(14, len - 13);
+        const bool schluesselTeil2 = r.code == 67 && len >= 15 && r.at(15) == 2;
         if (r.at(9) != 0x33 || r.at(10) != 0x88 || r.at(11) != 1 || r.at(12) != 0 || r.at(13) != 0)
             r.fehler = QStringLiteral("header bytes 9..13 are not 33 88 01 00 00");
         else if (r.adressmodus > 2)
             r.fehler = QStringLiteral("address mode %1").arg(r.adressmodus);
         else if (r.kennung != 17 && r.kennung != 195)
             r.fehler = QStringLiteral("header mark %1").arg(r.kennung);
-        else if (r.kennung == 195 && !(r.code == 67 && len >= 15 && r.at(15) == 2))
+        else if (r.kennung == 195 && !schluesselTeil2)
             r.fehler = QStringLiteral("header mark 195 outside part 2 of command 67");
+        else if (schluesselTeil2 && r.kennung != 195)
+            r.fehler = QStringLiteral("part 2 of command 67 without header mark 195");
     }
     if (!r.fehler.isEmpty())
         return r;
