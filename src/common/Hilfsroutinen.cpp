@@ -1,6 +1,7 @@
 #include "common/Hilfsroutinen.h"
 
 #include "common/Dialogs.h"
+#include "common/Seriennummerbereiche.h"
 #include "common/Sprachtexte.h"
 
 #include <QDate>
@@ -132,16 +133,10 @@ QString DatumZeit_Text(const QString& day, const QString& month, const QString& 
 
 uint8_t SN_Bereich_Pruefen(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, int kind)
 {
-    const QString hex = QStringLiteral("%1%2%3%4")
-                            .arg(b1, 2, 16, QLatin1Char('0'))
-                            .arg(b2, 2, 16, QLatin1Char('0'))
-                            .arg(b3, 2, 16, QLatin1Char('0'))
-                            .arg(b4, 2, 16, QLatin1Char('0'))
-                            .toUpper();
-    const double v = Basis_Umrechnen(hex, 16, 10).toDouble();
+    const uint32_t sn = uint32_t(b1) << 24 | uint32_t(b2) << 16 | uint32_t(b3) << 8 | b4;
     switch (kind) {
-    case 0: return v >= 0x01D00001 && v <= 0x02000000 ? 1 : 0;
-    case 1: return v >= 0x03E00001 && v <= 0x03F00000 ? 1 : 0;
+    case 0: return Seriennummerbereiche::Sechsstellig(sn) ? 1 : 0;
+    case 1: return Seriennummerbereiche::Gateway(sn) ? 1 : 0;
     default: return 0;
     }
 }

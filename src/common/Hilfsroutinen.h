@@ -40,7 +40,8 @@ QString DatumZeit_Text(const QString& day, const QString& month, const QString& 
 std::optional<QDate> datumBilden(const QString& day, const QString& month, const QString& year);
 
 // 1 when the serial value b1 b2 b3 b4 (b1 most significant) lies in the range of kind:
-// 0 = 0x01D00001..0x02000000, 1 = 0x03E00001..0x03F00000 (gateways); any other kind gives 0.
+// 0 = Seriennummerbereiche::Sechsstellig, 1 = Seriennummerbereiche::Gateway; any other kind
+// gives 0.
 uint8_t SN_Bereich_Pruefen(uint8_t b1, uint8_t b2, uint8_t b3, uint8_t b4, int kind);
 
 // The number that `digits` gives in base `from`, written in base `to` (upper-case digits, no

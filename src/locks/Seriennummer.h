@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Seriennummerbereiche.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -54,7 +56,7 @@ uint32_t verbunden(const QStringList& boxen);
 std::optional<std::array<uint8_t, 4>> adresse(const QString& text);
 
 // The EMI option is not available for locks of 0x0B4A0000..0x0DFFB9EE.
-inline bool emiNichtVerfuegbar(uint32_t sn) { return sn >= 0x0B4A0000u && sn <= 0x0DFFB9EEu; }
+inline bool emiNichtVerfuegbar(uint32_t sn) { return Seriennummerbereiche::OhneEmi(sn); }
 
 // The key filter of the serial editors (SN_ASCII_FILTER, ASCII_FILTER_F12): hexadecimal digits
 // pass, "a" to "f" become upper-case, Backspace 8, Esc 27 and Del 127 pass, any other code

@@ -85,7 +85,6 @@ Admincodewechsel::Folge Admincodewechsel::starten(const Codeeingabe& alt, const 
     a.CodeWechsel_Herkunft = vonEinheitenfenster(a) ? VonEinheitenfenster : VonListe;
     m_umzug.reset();
     m_zustand = Zustand::Anmeldung;
-    fristStarten();
     return anmelden() ? Folge::Wartet : Folge::Bleibt;
 }
 
@@ -98,6 +97,8 @@ void Admincodewechsel::fristStarten()
 
 bool Admincodewechsel::anmelden()
 {
+    // Every login, also each of a channel search, waits its own time for its answer.
+    fristStarten();
     m_u.auftrag.CodeWechsel_Warten = Warten;
     m_u.rahmen.Kopf_Kennung = 17;
     return gesendet(m_u.transfer.steuer().Frame_Anmelden_Senden());
@@ -179,15 +180,9 @@ void Admincodewechsel::Codewechselantwort(const Puffer& antwort)
         // as a door job and ends it with the keypad's answer to the end command. Nothing of an
         // earlier job steers it: no unit job, no channel search with logins, no resends counted.
         m_u.belegung.belegen(Funkbelegung::Auftrag::Tuertransfer);
+        m_u.transfer.Tuerauftrag_Beginnen();
         a.AufrufFenster = "F22";
-        a.Abbruch_Anforderung = 0;
-        a.Abbruch_Text = 0;
-        a.Einheiten_Modus = 0;
-        a.Einheit_Prog_Kennung = 0;
         a.Kanalwechsel_Modus = 0;
-        a.Kanal_Index = 0;
-        a.Ende_Wiederholung = 0;
-        a.Transfer_Laeuft = true;
         m_umzug = m_u.rahmen.Zieladresse;
     }
     emit beendet(geaendert);

@@ -22,7 +22,7 @@ class WarteBoxView;
 //   login accepted: the code change (18) with the old and new code  -> waits for answer 18
 //   answer 18: the dispatcher tells the operator the result; the change is over
 //
-// Each wait ends after Wartezeit at the latest. A unit that the station cannot reach (status 100)
+// Each wait (for every login of a channel search its own) ends after Wartezeit at the latest. A unit that the station cannot reach (status 100)
 // is searched on channels 1 to 12 when its channel record asks for it (or for a keypad), the wait
 // box showing the channel; otherwise its channel record is marked and the next try searches.
 // The change holds the radio from the login to its end; a keypad's move to the system channel

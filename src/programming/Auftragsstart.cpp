@@ -12,7 +12,6 @@
 #include "link/frames/Verweigerung.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
-#include "link/stations/KanalDiffDatei.h"
 #include "link/transfer/Historienzustand.h"
 #include "link/transfer/Tuertransfer.h"
 #include "link/views/BatterieView.h"
@@ -115,16 +114,13 @@ int Auftragsstart::Schloss_Port_Suchen(const QString& name, const QString& seria
     return Stationswahl::portVonStation(serial, m_u.stationen, m_u.ports);
 }
 
-bool Auftragsstart::kanaldatenLaden(int zeile)
+Kanaldaten::Wahl Auftragsstart::kanaldatenLaden(int zeile)
 {
-    auto info = Kanaldaten::laden(m_u.k.paths, zeile, m_u.k.einstellungen.funkkanalZahl());
-    if (!info) {
-        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
-                                                   KanalDiffDatei::pfad(m_u.k.paths));
-        info = std::array<quint8, 3>{}; // the job starts as for a lock on the standard channel
-    }
-    m_u.auftrag.Kanal_Info = *info;
-    return Kanaldaten::wechselNoetig(*info);
+    const Kanaldaten::Wahl w = Kanaldaten::waehlen(m_u.k, zeile);
+    if (!w.Warnung.isEmpty())
+        m_u.k.dialogs.warning(Titel::Programm, w.Warnung);
+    m_u.auftrag.Kanal_Info = w.Info;
+    return w;
 }
 
 QString Auftragsstart::Einstellung_AEsn(const QString& adresse)
@@ -209,13 +205,13 @@ Auftragsstart::Folge Auftragsstart::programmieren(Transferliste& liste, int zeil
     Funkauftrag& a = m_u.auftrag;
     m_u.historie.Batterie_Gezeigt = 0;
     a.Template_Index = 0;
-    const int funkkanal = m_u.k.einstellungen.funkkanalZahl();
+    const Kanaldaten::Wahl kanal = kanaldatenLaden(zeile);
 
-    if (!kanaldatenLaden(zeile)) {
+    if (!kanal.Wechsel) {
         // On the standard channel: the question first, then the data set.
         if (!historieFragen())
             return Folge::Nichts;
-        a.Sende_Kanal = quint8(funkkanal);
+        a.Sende_Kanal = kanal.Sende_Kanal;
         a.Kanalwechsel_Modus = 0;
         return schlossUndDatensatz(liste, zeile) ? admincode() : Folge::Nichts;
     }
@@ -224,9 +220,7 @@ Auftragsstart::Folge Auftragsstart::programmieren(Transferliste& liste, int zeil
     // lock's recorded channel with the channel change.
     if (!schlossUndDatensatz(liste, zeile) || !historieFragen())
         return Folge::Nichts;
-    // A recorded channel outside 1 to 12 cannot be sent: the search over the channels finds the lock.
-    const quint8 kanal = a.Kanal_Info[0];
-    a.Sende_Kanal = kanal >= 1 && kanal <= 12 ? kanal : quint8(funkkanal);
+    a.Sende_Kanal = kanal.Sende_Kanal;
     a.Kanalwechsel_Modus = 1;
     a.Kanal_Index = 0;
     return admincode();
@@ -247,7 +241,7 @@ Auftragsstart::Folge Auftragsstart::lesen(Transferliste& liste, int zeile)
                            Dialogs::Answer::Ok) != Dialogs::Answer::Ok)
         return Folge::Nichts;
     p.Akt_Zeile = quint16(zeile);
-    a.Kanalwechsel_Modus = kanaldatenLaden(zeile) ? 1 : 0;
+    a.Kanalwechsel_Modus = kanaldatenLaden(zeile).Wechsel ? 1 : 0;
     a.Schlossname = g.text(zeile, Name);
     Datum_Uhrzeit_akt(liste);
     a.Sende_Kanal = quint8(m_u.k.einstellungen.funkkanalZahl());
@@ -265,7 +259,7 @@ Auftragsstart::Folge Auftragsstart::codeAendern(Transferliste& liste, int zeile)
     if (Einstellung_AEsn(liste.grid().text(zeile, Adresse)) == Fehler)
         return Folge::Nichts;
     // A lock off the standard channel is searched on the channels when it does not answer there.
-    a.Kanalwechsel_Modus = kanaldatenLaden(zeile) ? 1 : 0;
+    a.Kanalwechsel_Modus = kanaldatenLaden(zeile).Wechsel ? 1 : 0;
     a.Sende_Kanal = quint8(m_u.k.einstellungen.funkkanalZahl());
     a.Upload_Modus = 0;
     m_u.zustand.Fortschritt_Max = 400;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programming/Kanaldaten.h"
 #include "programming/Programmierumgebung.h"
 
 #include <QString>
@@ -47,7 +48,8 @@ public:
 private:
     bool vorspann(Transferliste& liste, int zeile);
     int Schloss_Port_Suchen(const QString& name, const QString& serial);
-    bool kanaldatenLaden(int zeile);
+    // The lock's channel record into Kanal_Info; a file that cannot be read is shown.
+    Kanaldaten::Wahl kanaldatenLaden(int zeile);
     Folge programmieren(Transferliste& liste, int zeile);
     Folge lesen(Transferliste& liste, int zeile);
     // The station is told the lock's address and channel (107) before the window opens.

@@ -8,6 +8,7 @@
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
 #include "common/SbGruppe.h"
+#include "common/Seriennummerbereiche.h"
 #include "common/Sprachtexte.h"
 #include "common/ZusatzTexte.h"
 #include "locks/AE_Datei.h"
@@ -155,7 +156,7 @@ bool Datensatzaufbau::zeittabellen(Lauf& l) const
         && !lesen(l, Zeitfenster::Dateiname, Zeitfenster::Laenge, 1, Zeitfenster::Anzahl, zeitfenster))
         return false;
     if (!zeitfenster) {
-        if (sn >= 0x0B49FFFFu)
+        if (Schlossgenerationen::Timer_A_B(sn))
             d.Daten.Timer_Modus = TimerModus::Timer_A_B;
         return true;
     }
@@ -201,7 +202,7 @@ bool Datensatzaufbau::benutzer(Lauf& l) const
     const QString vorlagenPfad = FsTemplatedatei::pfad(m_paths);
     Vorlagensuche vorlagen(vorlagenPfad);
     const Benutzerdurchlauf::Schloss schloss{l.zeile.Nr, l.zeile.Name, d.Max_Benutzer,
-                                             Schlossgenerationen::SechsstelligeGrenze(d.Daten.Einheit_SN)};
+                                             Seriennummerbereiche::Sechsstellig(d.Daten.Einheit_SN)};
     Benutzerdurchlauf(schloss, l.form, vorlagen, m_texte).laufen(saetze, d);
     if (d.Abbruch == Grund::DateiUnlesbar) {
         scheitern(l, Grund::DateiUnlesbar, m_texte[ZusatzTexte::DatensatzDateiUnlesbar] + Umbruch + vorlagenPfad);
@@ -224,7 +225,7 @@ bool Datensatzaufbau::prioritaetUndEmi(Lauf& l) const
     }
 
     d.Daten.EMI_Wert = 255;
-    if (Schlossgenerationen::OhneEmi(d.Daten.Einheit_SN))
+    if (Seriennummerbereiche::OhneEmi(d.Daten.Einheit_SN))
         return true;
     std::optional<QList<QByteArray>> emi;
     if (!lesen(l, EmiFlag::Dateiname, EmiFlag::Laenge, l.zeile.Nr, 1, emi))

@@ -26,16 +26,15 @@ namespace {
 
 const QColor Grau(0x7F, 0x7F, 0x7F);
 
-// The toolbar: the key's name, the text it shows and its tooltip, and whether it works yet.
+// The toolbar: the key's name, and the text it shows and its tooltip.
 struct Taste {
     const char* name;
     int text;
-    bool frei;
 };
 const Taste Tasten[] = {
-    {"Prog.", 11, true},       // the marked locks programmed in a batch
-    {"SaveHistory", 12, true}, // the history of the marked locks read in a batch
-    {"Zurück", 119, true},
+    {"Prog.", 11},       // the marked locks programmed in a batch
+    {"SaveHistory", 12}, // the history of the marked locks read in a batch
+    {"Zurück", 119},
 };
 
 } // namespace
@@ -59,7 +58,6 @@ F13::F13(Programmierumgebung& umgebung, BatterieView* batterie)
         const QString name = QString::fromUtf8(t.name);
         QAction* a = m_toolbar->addAction(QString());
         a->setObjectName(name);
-        a->setEnabled(t.frei);
         connect(a, &QAction::triggered, this, [this, name] { Toolbar1_ButtonClick(name); });
     }
 

@@ -291,7 +291,7 @@ void F9::haekchenLoeschen()
     zeigerAuf(0);
 }
 
-void F9::endeAnzeigen(const QString& text)
+void F9::endeAnzeigen(const QString& text, bool fertig)
 {
     m_label14->setText(text);
     m_label14->setEnabled(true);
@@ -303,7 +303,7 @@ void F9::endeAnzeigen(const QString& text)
     m_label13->hide();
     m_label4->hide();
     setEnabled(true);
-    emit ergebnis(m_check[0]->isChecked() && text == m_k.text(110));
+    emit ergebnis(m_check[0]->isChecked() && fertig);
 }
 
 void F9::abgelehntAnzeigen()

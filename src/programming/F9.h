@@ -58,7 +58,7 @@ public:
     void zeigerAuf(int box) override;
     void zeigen() override;
     void haekchenLoeschen() override;
-    void endeAnzeigen(const QString& text) override;
+    void endeAnzeigen(const QString& text, bool fertig) override;
     void abgelehntAnzeigen() override;
     void vorgangBeendetAnzeigen() override;
     void leerenUndVerbergen(bool nachEnde) override;

@@ -21,15 +21,14 @@
 Programmierung::Programmierung(const Programmierumgebung& umgebung, QObject* parent)
     : QObject(parent), m_u(umgebung), m_f9(std::make_unique<F9>(m_u.k, m_u.auftrag))
 {
-    m_jobstart = std::make_unique<Jobstart>(m_u, [this] { f9Vorbereiten(); });
+    m_jobstart =
+        std::make_unique<Jobstart>(m_u, [this] { f9Vorbereiten(m_u.auftrag.Schlossname, m_u.zustand.Fenster); });
     m_stapel = std::make_unique<Stapellauf>(m_u);
     m_uebergabe = std::make_unique<Stapeluebergabe>(m_u, *m_stapel);
     m_jobstart->setStapelStart([this](bool datenNeu, const QString& gateway) { return stapelStarten(datenNeu, gateway); });
     // A direct row's lock shows in the transfer window before its login goes out.
     m_stapel->setF9([this](const QString& schlossname, const Datensatz::Anzeige& anzeige) {
-        m_f9->schlossSetzen(schlossname, anzeige);
-        m_f9->Form_Load();
-        m_f9->zeigerAuf(0);
+        f9Vorbereiten(schlossname, anzeige);
         m_f9->zeigen();
     });
     m_codewechsel = std::make_unique<Admincodewechsel>(m_u);
@@ -162,9 +161,9 @@ void Programmierung::codewechselZurueck()
         freigebenUndZeigen();
 }
 
-void Programmierung::f9Vorbereiten()
+void Programmierung::f9Vorbereiten(const QString& schlossname, const Datensatz::Anzeige& anzeige)
 {
-    m_f9->schlossSetzen(m_u.auftrag.Schlossname, m_u.zustand.Fenster);
+    m_f9->schlossSetzen(schlossname, anzeige);
     m_f9->Form_Load();
     m_f9->zeigerAuf(0);
 }

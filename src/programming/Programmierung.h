@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/views/TransferListeView.h"
+#include "programming/Datensatz.h"
 #include "programming/Jobstart.h"
 #include "programming/Programmierumgebung.h"
 
@@ -83,7 +84,8 @@ private:
     void f17Zeigen();
     void codewechselZurueck();
     void gestartet(Jobstart::Folge folge);
-    void f9Vorbereiten();
+    // The transfer window made ready for the lock `schlossname` with its lines, not shown yet.
+    void f9Vorbereiten(const QString& schlossname, const Datensatz::Anzeige& anzeige);
     void f9Geschlossen();
     void auftragBeendet();
     // "Prog." or "SaveHistory" in F13.

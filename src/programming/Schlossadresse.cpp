@@ -1,28 +1,18 @@
 #include "programming/Schlossadresse.h"
 
-#include "common/Leerzeichen.h"
 #include "locks/Seriennummer.h"
 
 namespace Schlossadresse {
 
 std::optional<Bytes> lesen(const QString& text)
 {
-    const std::array<QString, 4> teile = Seriennummer::teile(text);
-    Bytes b{};
-    for (size_t i = 0; i < teile.size(); ++i) {
-        const QString t = Leerzeichen::beide(teile[i]);
-        if (t.isEmpty() || t.size() > 2)
-            return std::nullopt;
-        uint v = 0;
-        for (QChar c : t) {
-            const int ziffer = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
-            if (ziffer < 0)
+    // Blanks around a part and hexadecimal digits in it, nothing else: a tab or a sign names no
+    // lock.
+    for (const QString& teil : Seriennummer::teile(text))
+        for (const QChar c : teil)
+            if (c != QLatin1Char(' ') && !QStringLiteral("0123456789ABCDEFabcdef").contains(c))
                 return std::nullopt;
-            v = v * 16 + uint(ziffer);
-        }
-        b[i] = quint8(v);
-    }
-    return b;
+    return Seriennummer::adresse(text);
 }
 
 QString Hex_SN(const Bytes& b)

@@ -14,8 +14,9 @@ using Bytes = std::array<quint8, 4>;
 
 // Einstellung_AEsn's split: the parts before the first ".", between the first and the second,
 // between the second and the third, and after the third up to a further "." or the end; each,
-// without the blanks around it, read as a hexadecimal number. Nothing when a part is empty or is
-// no hexadecimal number of 0 to 255: such an address reaches no lock.
+// without the blanks around it, read as a hexadecimal number (a unit's address, Seriennummer).
+// Nothing when a part is empty, holds anything but blanks and hexadecimal digits, or is no number
+// of 0 to 255: such an address reaches no lock.
 std::optional<Bytes> lesen(const QString& text);
 
 // The serial number of the address, first byte most significant (a.b.c.d = 0xaabbccdd).

@@ -3,8 +3,9 @@
 #include <QtGlobal>
 
 // What a lock's serial number tells about the lock generation, as far as its data set depends on
-// it: how many users it takes, how it takes its time tables and holidays, whether it takes the
-// EMI option. All bounds are inclusive unless the name says otherwise.
+// it: how many users it takes, how it takes its time tables and holidays (the six-character codes
+// and the EMI option: Seriennummerbereiche). All bounds are inclusive unless the name says
+// otherwise.
 namespace Schlossgenerationen {
 
 // The most user entries the lock takes (MaxUserAnz); the first range that holds the serial wins.
@@ -31,23 +32,11 @@ inline bool Timer_A_B(quint32 sn)
     return !TimerPB_UT(sn) && sn >= 0x0B49FFFFu;
 }
 
-// Takes at most nine user codes of exactly six characters.
-inline bool SechsstelligeGrenze(quint32 sn)
-{
-    return sn >= 0x01D00001u && sn <= 0x02000000u;
-}
-
 // Has no permanent-holiday table: the permanent holidays go into the single table with the
 // current year (bounds exclusive).
 inline bool OhnePermTabelle(quint32 sn)
 {
     return sn > 0x0A000000u && sn < 0x0D912D64u;
-}
-
-// Takes no EMI option: the data set says "not sent" (bounds exclusive).
-inline bool OhneEmi(quint32 sn)
-{
-    return sn > 0x0B49FFFFu && sn < 0x0DFFB9EFu;
 }
 
 } // namespace Schlossgenerationen

@@ -3,9 +3,8 @@
 #include "common/CodePage.h"
 #include "common/Leerzeichen.h"
 #include "common/RecordFile.h"
+#include "locks/Seriennummer.h"
 #include "locks/Tuereinstellung.h"
-
-#include <QStringList>
 
 bool Schlosszeile::gesetzt(Option o) const
 {
@@ -18,15 +17,11 @@ Schlosszeile Schlosszeile::ausSatz(quint16 nr, const QByteArray& satz)
     Schlosszeile z;
     z.Nr = nr;
     z.Name = Field::text(satz, T::Name, T::Name_Breite);
-    QStringList teile;
     bool vollstaendig = true;
-    for (int n = 1; n <= 4; ++n) {
-        const QByteArray feld = Field::raw(satz, T::SN(n), T::SN_Breite);
-        vollstaendig = vollstaendig && !Field::trimField(feld).isEmpty();
-        teile.append(CodePage::fromCp1252(feld));
-    }
+    for (int n = 1; n <= 4; ++n)
+        vollstaendig = vollstaendig && !Seriennummer::gruppeLeer(satz, T::SN1, n);
     if (vollstaendig)
-        z.Adresse = teile.join(QLatin1Char('.'));
+        z.Adresse = Seriennummer::ausSatz(satz, T::SN1);
     for (int i = 0; i < Optionen; ++i)
         z.Option_Text[size_t(i)] = CodePage::fromCp1252(Field::raw(satz, T::Opt1 + i, 1));
     return z;

@@ -28,7 +28,8 @@ struct Schlosszeile {
     bool gesetzt(Option o) const;
 
     // TuerInfo_laden's row of lock `nr` from its lock-list record: the name without trailing
-    // blanks; the address from the four serial fields as stored, only when none of them is blank
-    // (three blanks, or never written); else empty; the five options.
+    // blanks; the address from the four serial fields as stored, each up to a NUL or a "." of its
+    // own (the serial text the lock table shows), only when none of them is blank (three blanks,
+    // or never written); else empty; the five options.
     static Schlosszeile ausSatz(quint16 nr, const QByteArray& satz);
 };

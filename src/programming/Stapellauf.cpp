@@ -50,32 +50,30 @@ QString Stapellauf::text(int n) const
 
 int Stapellauf::uebernehmen(const GridModel& liste)
 {
-    if (laeuft())
-        return 0;
-    m_zeilen.clear();
-    for (int k = 1; k < TransferGitter::Zeilen; ++k) {
-        if (liste.text(k, TransferGitter::Marke).trimmed() != QStringLiteral("X"))
-            continue;
-        Stapelzeile z;
-        for (int c : Kopiert)
-            z.spalte[size_t(c)] = liste.text(k, c);
-        m_zeilen.append(z);
-    }
-    m_zustand = Zustand::Leer;
-    emit zeilenGeaendert();
-    return zeilen();
+    QList<int> markiert;
+    for (int k = 1; k < TransferGitter::Zeilen; ++k)
+        if (liste.text(k, TransferGitter::Marke).trimmed() == QStringLiteral("X"))
+            markiert.append(k);
+    return zeilenUebernehmen(liste, markiert);
 }
 
 int Stapellauf::uebernehmen(const GridModel& liste, int zeile, const QString& stationSerial)
 {
+    const bool gueltig = zeile >= 1 && zeile < TransferGitter::Zeilen;
+    return zeilenUebernehmen(liste, gueltig ? QList<int>{zeile} : QList<int>{}, &stationSerial);
+}
+
+int Stapellauf::zeilenUebernehmen(const GridModel& liste, const QList<int>& nummern, const QString* stationSerial)
+{
     if (laeuft())
         return 0;
     m_zeilen.clear();
-    if (zeile >= 1 && zeile < TransferGitter::Zeilen) {
+    for (int k : nummern) {
         Stapelzeile z;
         for (int c : Kopiert)
-            z.spalte[size_t(c)] = liste.text(zeile, c);
-        z.spalte[StationSerial] = stationSerial;
+            z.spalte[size_t(c)] = liste.text(k, c);
+        if (stationSerial)
+            z.spalte[StationSerial] = *stationSerial;
         m_zeilen.append(z);
     }
     m_zustand = Zustand::Leer;

@@ -130,6 +130,9 @@ private:
     enum class Ende { Fertig, Angehalten };
 
     // Stapellauf.cpp: rows, start, end, the radio link's views.
+    // Rows `nummern` of the transfer list in that order, each with `stationSerial` as its station
+    // when one is given; the number of rows (nothing while the batch runs).
+    int zeilenUebernehmen(const GridModel& liste, const QList<int>& nummern, const QString* stationSerial = nullptr);
     void markieren(int zeile, const QString& marke, const QString& text);
     void meldungSammeln(const QString& text);
     void phase(const QString& text, Phasenfarbe farbe, bool sichtbar);

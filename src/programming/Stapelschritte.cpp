@@ -15,7 +15,6 @@
 #include "link/network/Netzwerktransfer.h"
 #include "link/network/Netzwerkzustand.h"
 #include "link/port/SerialLink.h"
-#include "link/stations/KanalDiffDatei.h"
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/EinheitTabelle.h"
 #include "link/transfer/Historienzustand.h"
@@ -273,18 +272,12 @@ void Stapellauf::kanalWaehlen(bool historie)
     // The lock's channel record as a single lock's job reads it. A program-only row starts with
     // the channel change, so that a lock off its channel is searched on every channel.
     Funkauftrag& a = m_u.auftrag;
-    const int funkkanal = m_u.k.einstellungen.funkkanalZahl();
-    auto info = Kanaldaten::laden(m_u.k.paths, a.Schloss_Nr, funkkanal);
-    if (!info) {
-        m_u.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
-                                                         KanalDiffDatei::pfad(m_u.k.paths));
-        info = std::array<quint8, 3>{};
-    }
-    a.Kanal_Info = *info;
-    const bool wechsel = Kanaldaten::wechselNoetig(*info);
-    const quint8 kanal = (*info)[0];
-    a.Sende_Kanal = wechsel && kanal >= 1 && kanal <= 12 ? kanal : quint8(funkkanal);
-    a.Kanalwechsel_Modus = wechsel || !historie ? 1 : 0;
+    const Kanaldaten::Wahl kanal = Kanaldaten::waehlen(m_u.k, a.Schloss_Nr);
+    if (!kanal.Warnung.isEmpty())
+        m_u.k.funkMeldungen.warning(Titel::Programm, kanal.Warnung);
+    a.Kanal_Info = kanal.Info;
+    a.Sende_Kanal = kanal.Sende_Kanal;
+    a.Kanalwechsel_Modus = kanal.Wechsel || !historie ? 1 : 0;
     a.Kanal_Index = 0;
 }
 

@@ -301,6 +301,38 @@ TEST(Admincodewechsel, ALockOffTheStandardChannelIsSearched)
     EXPECT_TRUE(p.bereit());
 }
 
+// A slow station: each login of the channel search has its own wait for the answer, so the search
+// over all twelve channels, longer than one wait, finds the lock on the last channel or ends with
+// text 82, never with the login's time-out (text 70).
+TEST(Admincodewechsel, EachLoginOfTheSearchWaitsAfresh)
+{
+    struct Fall {
+        const char* name;
+        bool antwortet;
+        QStringList texte;
+        QString code;
+    };
+    const Fall faelle[] = {
+        {"found on channel 12", true, {"T139"}, "654321"},
+        {"found nowhere", false, {"T82"}, "123456"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Wechsel p(12);
+        p.u.schreiben(Kanaldatei, kanalsatz("1", "1", "1"));
+        p.schloss.antwortet = f.antwortet;
+        // 13 logins of 3 s each: longer than one wait of the change.
+        p.sim.setZeitmodell({true, 520, 3000});
+        static_assert(13 * 3000 > Admincodewechsel::Wartezeit && 3000 < Admincodewechsel::Wartezeit);
+        p.oeffnen();
+        p.eingeben("123456", "654321", "654321");
+        ASSERT_TRUE(p.fertig());
+        EXPECT_EQ(p.sim.befehle().count(4), 13);
+        EXPECT_EQ(p.u.dialogs.texts(), f.texte);
+        EXPECT_EQ(p.schloss.admincode, f.code);
+    }
+}
+
 // Opened for a keypad of the attached-unit window: the keypad's login accepted, the window gives
 // its opener back with the job "F22"; after the change the keypad moves to the system channel and
 // the job ends. Cancel gives the opener back with the job emptied.

@@ -39,6 +39,7 @@ struct Liste : Programmierplatz {
 
 // A channel field counts when it reads "0" or a number other than 0; otherwise its default: lock
 // channel 1, standard channel the system channel, differs 1. Without the file, no channel change.
+// A job with the channel change starts on the lock's channel when it is one of 1 to 12.
 TEST(Auftragsstart, TheChannelRecord)
 {
     using Info = std::array<quint8, 3>;
@@ -47,26 +48,45 @@ TEST(Auftragsstart, TheChannelRecord)
         QByteArray satz; // record 1; empty: no file
         Info info;
         bool wechsel;
+        quint8 sendeKanal;
     };
     const Fall faelle[] = {
-        {"no file", {}, {0, 0, 0}, false},
-        {"on the standard channel", kanalsatz("5", "5", "0"), {5, 5, 0}, false},
-        {"off it", kanalsatz("3", "5", "0"), {3, 5, 0}, true},
-        {"marked as differing", kanalsatz("5", "5", "1"), {5, 5, 1}, true},
-        {"blank fields", kanalsatz("", "", ""), {1, 7, 1}, true},
-        {"zero bytes", QByteArray(15, '\0'), {1, 7, 1}, true},
-        {"0 counts, 00 does not", kanalsatz("0", "00", "0"), {0, 7, 0}, true},
+        {"no file", {}, {0, 0, 0}, false, 7},
+        {"on the standard channel", kanalsatz("5", "5", "0"), {5, 5, 0}, false, 7},
+        {"off it", kanalsatz("3", "5", "0"), {3, 5, 0}, true, 3},
+        {"marked as differing", kanalsatz("5", "5", "1"), {5, 5, 1}, true, 5},
+        {"blank fields", kanalsatz("", "", ""), {1, 7, 1}, true, 1},
+        {"zero bytes", QByteArray(15, '\0'), {1, 7, 1}, true, 1},
+        {"0 counts, 00 does not", kanalsatz("0", "00", "0"), {0, 7, 0}, true, 7},
+        {"a channel above 12", kanalsatz("13", "7", "1"), {13, 7, 1}, true, 7},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         TestUmgebung u;
+        u.k->einstellungen.setFunkkanalZahl(7);
         if (!f.satz.isEmpty())
             u.schreiben(Kanaldatei, f.satz);
         const auto info = Kanaldaten::laden(u.k->paths, 1, 7);
         ASSERT_TRUE(info);
         EXPECT_EQ(*info, f.info);
         EXPECT_EQ(Kanaldaten::wechselNoetig(*info), f.wechsel);
+        const Kanaldaten::Wahl w = Kanaldaten::waehlen(*u.k, 1);
+        EXPECT_EQ(w.Info, f.info);
+        EXPECT_EQ(w.Wechsel, f.wechsel);
+        EXPECT_EQ(w.Sende_Kanal, f.sendeKanal);
+        EXPECT_TRUE(w.Warnung.isEmpty());
     }
+    // A file that cannot be read is said; the job starts as for a lock on the standard channel.
+    TestUmgebung u;
+    u.k->einstellungen.setFunkkanalZahl(7);
+    u.k->texte.text[ZusatzTexte::DateiNichtGelesen] = QStringLiteral("T%1").arg(ZusatzTexte::DateiNichtGelesen);
+    const QString datei = u.k->paths.datFile(QStringLiteral("RFCHANDIF12.RFX"));
+    ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datei).constData()), 0);
+    const Kanaldaten::Wahl w = Kanaldaten::waehlen(*u.k, 1);
+    EXPECT_EQ(w.Warnung, QStringLiteral("T%1\r\n%2").arg(ZusatzTexte::DateiNichtGelesen).arg(datei));
+    EXPECT_EQ(w.Info, (Info{0, 0, 0}));
+    EXPECT_FALSE(w.Wechsel);
+    EXPECT_EQ(w.Sende_Kanal, 7);
 }
 
 // With several stations each lock is served by its own: the first station row with the lock's

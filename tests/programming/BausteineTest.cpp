@@ -176,4 +176,20 @@ TEST(Bausteine, RowFromTheLockList)
     Field::setBytes(s, T::SN(3), T::SN_Breite, "   ");
     EXPECT_TRUE(Schlosszeile::ausSatz(5, s).Adresse.isEmpty());
     EXPECT_TRUE(Schlosszeile::ausSatz(5, QByteArray(T::Laenge, '\0')).Adresse.isEmpty());
+
+    // A damaged serial field ends at its own dot or NUL, as the lock table shows it: it neither
+    // shifts the other parts into another lock's address nor swallows them.
+    const std::pair<QByteArray, QString> beschaedigt[] = {
+        {"1.2", "1.50 .0C .06 "},
+        {QByteArray("1\0" "2", 3), "1.50 .0C .06 "},
+        {".12", ""},
+        {QByteArray("\0" "12", 3), ""},
+    };
+    for (const auto& [feld, adresse] : beschaedigt) {
+        QByteArray d = s;
+        for (int n = 1; n <= 4; ++n)
+            Field::setBytes(d, T::SN(n), T::SN_Breite, sn[n - 1]);
+        Field::setBytes(d, T::SN(1), T::SN_Breite, feld);
+        EXPECT_EQ(Schlosszeile::ausSatz(5, d).Adresse, adresse) << feld.toHex(' ').toStdString();
+    }
 }

@@ -63,6 +63,20 @@ TEST(F9, CancelEndsTheJobAtTheLocksNextFrame)
     EXPECT_TRUE(p.u.dialogs.texts().isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
 }
 
+// A job that ends failed after its lock's part was ticked (its units under way) marks its row
+// failed, also in a language whose cancel text reads as the finished text 110.
+TEST(F9, AFailureIsNoSuccessWhateverItsText)
+{
+    Haengend p;
+    p.u.k->texte.text[82] = p.u.k->text(110);
+    p.f9().haken(0);
+    QTest::mouseClick(p.knopf(p.f9(), "Command1"), Qt::LeftButton);
+    p.sim.melden(p.schloss, 6);
+    ASSERT_TRUE(p.abwarten());
+    EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T110");
+    EXPECT_EQ(p.g().text(1, Programmieren), "#");
+}
+
 // Closed after the cancel with no frame come: the job ends there, failed, and gives the radio back;
 // a late frame of the lock moves nothing.
 TEST(F9, ClosedAfterTheCancelWithoutAnswer)
@@ -158,7 +172,7 @@ TEST(F9, ClosingLayouts)
     const Fall faelle[] = {
         {"last data step", [](F9& f) { f.abschlussZeigen(); }, {"Label14"},
          {"Command1", "Command2", "ProgressBar1", "ProgressBar2", "Label4", "Label6", "Label13"}, "T115"},
-        {"finished", [](F9& f) { f.endeAnzeigen("T110"); }, {"Label14", "Command2"},
+        {"finished", [](F9& f) { f.endeAnzeigen("T110", true); }, {"Label14", "Command2"},
          {"Command1", "ProgressBar1", "ProgressBar2", "Label13"}, "T110"},
         {"units follow", [](F9& f) { f.einheitenBeginnen(); }, {"Command1", "ProgressBar2"}, {"Label14"}, ""},
         {"login refused", [](F9& f) { f.abgelehntAnzeigen(); }, {"Label14", "Command2"},

@@ -105,6 +105,7 @@ TEST(Uebertragung, AssembledDataSetSentToTheSimulatedLock)
     EXPECT_TRUE(t.sim.fehlerhafte().isEmpty());
     EXPECT_TRUE(t.u.dialogs.shown.isEmpty()) << t.u.dialogs.texts().join(" | ").toStdString();
     EXPECT_TRUE(t.f9.log.contains("ende T110")) << t.f9.log.join(" | ").toStdString();
+    EXPECT_EQ(t.f9.fertig, true);
 
     // Time tables: person slots 1 to 10 in table A; in table B the lock slots of the lock's group
     // "Tore" (slots 1 and 3), the others empty. Blocks fill the rest with zeros.

@@ -61,6 +61,21 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
 {
     if (m_t.belegung && !m_t.belegung->belegenOderMelden(Funkbelegung::Auftrag::Tuertransfer, m_t.k))
         return Rahmenergebnis::FunkBelegt;
+    Tuerauftrag_Beginnen();
+
+    if (m_t.a.Sende_Kanal < 1 || m_t.a.Sende_Kanal > 12) {
+        m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::FunkkanalUngueltig));
+        m_ende.Abbrechen(Fehlgeschlagen);
+        return Rahmenergebnis::KanalUngueltig;
+    }
+    const Rahmenergebnis r = m_t.steuer.Frame_Anmelden_Senden();
+    gesendet(r);
+    fristErneuern();
+    return r;
+}
+
+void Telegrammauswertung::Tuerauftrag_Beginnen()
+{
     Funkauftrag& a = m_t.a;
     a.Transfer_Laeuft = true;
     a.Stapel_Wartet = false;
@@ -81,16 +96,6 @@ Rahmenergebnis Telegrammauswertung::Transfer_Starten()
     m_ende.Zeitgeber_Anhalten();
     if (m_t.historie)
         m_t.historie->neueDatei();
-
-    if (a.Sende_Kanal < 1 || a.Sende_Kanal > 12) {
-        m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::FunkkanalUngueltig));
-        m_ende.Abbrechen(Fehlgeschlagen);
-        return Rahmenergebnis::KanalUngueltig;
-    }
-    const Rahmenergebnis r = m_t.steuer.Frame_Anmelden_Senden();
-    gesendet(r);
-    fristErneuern();
-    return r;
 }
 
 bool Telegrammauswertung::tuerantwort(quint8 code) const

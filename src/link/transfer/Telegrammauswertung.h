@@ -43,12 +43,20 @@ public:
     void Telegramm_Auswerten(const Puffer& frame);
 
     // Starts a door transfer that the starter has set up (selectors, data set, Sende_Kanal,
-    // Zieladresse, Schloss_Nr, Kanal_Info): the job's counters are reset, the lock's address is
-    // kept in Schlossadresse_Kopie and the login goes out on Sende_Kanal.
+    // Zieladresse, Schloss_Nr, Kanal_Info): the door job begins (Tuerauftrag_Beginnen) and the
+    // login goes out on Sende_Kanal.
     // A channel outside 1..12 or a port that cannot be opened ends the job with a message. The
     // transfer takes the radio (under a batch that has it, too); while another radio job has it
     // the operator is told, nothing of the job state changes and FunkBelegt is returned.
     Rahmenergebnis Transfer_Starten();
+    // A door job begins (the transfer's start, and a keypad's move after its code change): it
+    // runs (Transfer_Laeuft), no batch waits, the port counts as there, and nothing of an earlier
+    // job goes on: no channel search or channel change recorded, no cancel, no end resent, no unit
+    // job or key exchange, no template position, no frame count, no poll or channel-change timer,
+    // a history reading starts a new file; the target is kept in Schlossadresse_Kopie and the
+    // frames go out without a key header. The radio, the selectors and the channel are the
+    // starter's.
+    void Tuerauftrag_Beginnen();
 
     // The door job's time-out (MainTimers::Antwortfrist) ran out: the station has said nothing.
     // A keypad's move ends as when its keypad is reported silent; any other job ends failed (as

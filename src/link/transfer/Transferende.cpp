@@ -72,7 +72,7 @@ void Transferende::Fertig_Anzeigen(int t)
 {
     Beendet();
     if (m_t.F9)
-        m_t.F9->endeAnzeigen(text(t));
+        m_t.F9->endeAnzeigen(text(t), t == Fertig);
 }
 
 void Transferende::Abgelehnt_Anzeigen()

@@ -33,6 +33,7 @@ public:
     // See Telegrammauswertung.
     void Telegramm_Auswerten(const Puffer& frame) { m_auswertung.Telegramm_Auswerten(frame); }
     Rahmenergebnis Transfer_Starten() { return m_auswertung.Transfer_Starten(); }
+    void Tuerauftrag_Beginnen() { m_auswertung.Tuerauftrag_Beginnen(); }
 
 private:
     Steuerbefehle m_steuer;

@@ -25,8 +25,9 @@ public:
 
     // The end display: Label14 hidden and disabled, given `text` (text 110 when the transfer
     // ended normally), enabled and shown; Command1 (cancel) hidden, Command2 (close) shown; both
-    // progress bars hidden; the window enabled.
-    virtual void endeAnzeigen(const QString& text) = 0;
+    // progress bars hidden; the window enabled. `fertig`: the transfer ended normally (whatever
+    // the text reads in the screen language).
+    virtual void endeAnzeigen(const QString& text, bool fertig) = 0;
     // The login was refused: both progress bars and the info lines Label1 to Label8 and Label10
     // to Label13 hidden; Label14 shows text 78 (hidden, disabled, captioned, enabled, shown);
     // Command2 shown, Command1 hidden.

@@ -61,6 +61,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
              EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 5}));
              EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T72"});
              EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
+             EXPECT_EQ(t.f9.fertig, false);
          }},
         {"history record: none, nothing written", 23, 20, 0x11,
          [](Transferumgebung& t) {

@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 // The transfer window: what it was told, in order.
 struct F9Aufzeichnung : TransferFensterView {
     bool sichtbar() const override { return offen; }
@@ -50,7 +52,11 @@ struct F9Aufzeichnung : TransferFensterView {
         offen = true;
     }
     void haekchenLoeschen() override { log << QStringLiteral("haekchen aus"); }
-    void endeAnzeigen(const QString& text) override { log << QStringLiteral("ende ") + text; }
+    void endeAnzeigen(const QString& text, bool f) override
+    {
+        log << QStringLiteral("ende ") + text;
+        fertig = f;
+    }
     void abgelehntAnzeigen() override { log << QStringLiteral("abgelehnt"); }
     void vorgangBeendetAnzeigen() override { log << QStringLiteral("beendet"); }
     void leerenUndVerbergen(bool nachEnde) override
@@ -72,6 +78,7 @@ struct F9Aufzeichnung : TransferFensterView {
     }
     bool offen = true;
     QStringList log;
+    std::optional<bool> fertig; // how the last end display said the transfer ended
 };
 
 // The batch: the row marks, each batch step runs `naechste` (outside the event that ended the row,
