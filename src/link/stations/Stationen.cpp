@@ -3,6 +3,7 @@
 #include "common/CodePage.h"
 #include "common/Einstellungen.h"
 #include "common/Wait.h"
+#include "link/frames/Portwechsel.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
 #include "link/frames/Rahmensender.h"
@@ -114,7 +115,7 @@ void Stationen::automatischSuchen()
     int h = 0;
     for (int k = 0; k < n && !Wait::aborted(); ++k) {
         const quint8 port = kandidaten[size_t(k)];
-        if (!portWaehlen(port))
+        if (!Portwechsel::wechseln(m_port, m_r, port))
             continue; // a port that cannot be selected or opened gives no row
         for (int versuch = 0; versuch < AbfrageVersuche; ++versuch) {
             flagsLoeschen();
@@ -130,7 +131,7 @@ void Stationen::automatischSuchen()
 void Stationen::vonHandSuchen()
 {
     m_s.AktivPort = Stationszustand::KeinePortGefunden;
-    if (!portWaehlen(m_e.PortNr))
+    if (!Portwechsel::wechseln(m_port, m_r, m_e.PortNr))
         return;
     m_port.setLineSettings(Einstellung);
     flagsLoeschen();
@@ -140,17 +141,6 @@ void Stationen::vonHandSuchen()
     aufAntwortWarten(AbfrageWartezeitMs);
     if (m_s.AntwortFlag == 1 && m_s.InfoAntwortFlag == 1)
         aufnehmen(0, quint8(m_e.PortNr), false);
-}
-
-// Closes the port, selects `portNr` and opens it; the receiver starts afresh for the new port.
-// A number the port refuses leaves it closed: the port it was set to before is not asked.
-bool Stationen::portWaehlen(int portNr)
-{
-    if (m_port.isOpen())
-        m_port.close();
-    m_r.Empfang_Status = 0;
-    m_r.Empfang_Zaehler = 0;
-    return m_port.setPortNumber(portNr) && m_port.open();
 }
 
 // The query: STX, LEN 14, 108, 0xAA 0xBB 0xCC 0xDD 0xEE, positions 8..14 zero; the sender adds
@@ -267,7 +257,7 @@ Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, c
         return Umbenennung::Belegt;
     const Funkhalter halter(m_belegung, Funkbelegung::Auftrag::Stationssuche);
     const QScopedValueRollback<bool> wartend(m_wartet, true);
-    if (!portWaehlen(portNr))
+    if (!Portwechsel::wechseln(m_port, m_r, portNr))
         return Umbenennung::KeinPort;
 
     const QByteArray n = name.left(StationRec::NameBreite);
