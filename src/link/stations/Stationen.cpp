@@ -21,6 +21,7 @@ constexpr quint8 Befehl_Station_Info = 108;
 constexpr quint8 Befehl_Station_Name_Code = 109;
 constexpr int VolleAntwort = 46; // LEN of an answer 108 that carries the radio key
 constexpr int NameEnde = 27;     // last position of the station name in an answer 108
+constexpr int FindenBis = 19;    // the adapter's lookup looks at rows 0 to 19, never at row 20
 
 // Cut or filled with blanks to the field's width.
 QByteArray feld(const QByteArray& wert, int breite)
@@ -238,14 +239,12 @@ QString Stationen::Station_Finden(const QString& adapterName)
     const QByteArray gesucht = Feldtext(CodePage::toCp1252(adapterName));
     if (gesucht.isEmpty())
         return {};
-    for (int i = 0; i <= 19; ++i) {
-        const StationRec& r = m_s.StationTab[size_t(i)];
-        if (Feldtext(r.Serial) != gesucht)
-            continue;
-        std::copy_n(r.Key.begin(), m_s.AktivKey.size(), m_s.AktivKey.begin());
-        return CodePage::fromCp1252(Feldtext(r.Port));
-    }
-    return {};
+    const int i = m_s.zeileMitSerial(gesucht, FindenBis);
+    if (i < 0)
+        return {};
+    const StationRec& r = m_s.StationTab[size_t(i)];
+    std::copy_n(r.Key.begin(), m_s.AktivKey.size(), m_s.AktivKey.begin());
+    return CodePage::fromCp1252(Feldtext(r.Port));
 }
 
 Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, const QByteArray& name)
@@ -285,13 +284,11 @@ Stationen::Anwesenheit Stationen::Anwesenheit_Pruefen(const QByteArray& serial, 
 {
     Anwesenheit a;
     const QByteArray s = Feldtext(serial);
-    const int bis = qMin<int>(m_ports.PortKandidaten_Anzahl, int(m_s.StationTab.size()) - 1);
-    for (int e = 0; e <= bis; ++e) {
-        const StationRec& r = m_s.StationTab[size_t(e)];
-        if (Feldtext(r.Serial) != s)
-            continue;
+    const int bis = Stationszustand::letzteKandidatenzeile(m_ports);
+    // Every row with that serial: a name differs when it differs in any of them.
+    for (int e = m_s.zeileMitSerial(s, bis); e >= 0; e = m_s.zeileMitSerial(s, bis, e + 1)) {
         a.anwesend = true;
-        if (Feldtext(name) != Feldtext(r.Name))
+        if (Feldtext(name) != Feldtext(m_s.StationTab[size_t(e)].Name))
             a.nameAnders = true;
     }
     return a;
