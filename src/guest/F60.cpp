@@ -54,7 +54,7 @@ QSize kalendergroesse()
 {
     static const QSize groesse = [] {
         QSize g;
-        for (const char* sprache : {"Deutsch", "English", "Francais", "Nederlands"}) {
+        for (const char* sprache : Sprachen) {
             QCalendarWidget k;
             k.setLocale(Sprachgebiet(sprache));
             k.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
