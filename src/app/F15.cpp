@@ -1,9 +1,9 @@
 #include "app/F15.h"
 
-#include "app/SprachDatei.h"
 #include "common/Dialogs.h"
 #include "common/Fensterlage.h"
 #include "common/Kontext.h"
+#include "common/Sprachgebiet.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -38,7 +38,7 @@ void F15::Form_Load()
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
     m_combo->clear();
-    for (const char* name : SprachDatei::Sprachen)
+    for (const char* name : Sprachen)
         m_combo->addItem(QString::fromLatin1(name));
     m_combo->setEditText(m_k.einstellungen.sprache());
     adjustSize();

@@ -11,9 +11,7 @@ namespace SprachDatei {
 
 // The language of a first start, and the one shown when the named file is missing.
 inline constexpr char Standard[] = "Deutsch";
-// The four languages the chooser offers; texts 121 to 124 name them alike in every file, so the
-// chooser lists them even when the texts are missing.
-inline constexpr const char* Sprachen[] = {"Deutsch", "English", "Francais", "Nederlands"};
+// The languages the chooser offers are Sprachen (common/Sprachgebiet.h).
 
 // A language name names a file beside the program only: no folder separators, no "..",
 // no control characters.

@@ -5,17 +5,31 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The locales of Sprachen, in its order.
+struct Gebiet {
+    QLocale::Language sprache;
+    QLocale::Territory land;
+};
+constexpr Gebiet Gebiete[] = {{QLocale::German, QLocale::Germany},
+                              {QLocale::English, QLocale::UnitedKingdom},
+                              {QLocale::French, QLocale::France},
+                              {QLocale::Dutch, QLocale::Netherlands}};
+static_assert(std::size(Gebiete) == std::size(Sprachen));
+
+} // namespace
 
 QLocale Sprachgebiet(const QByteArray& sprachname)
 {
     const QByteArray name = sprachname.trimmed();
-    if (name == "English")
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    if (name == "Francais")
-        return QLocale(QLocale::French, QLocale::France);
-    if (name == "Nederlands")
-        return QLocale(QLocale::Dutch, QLocale::Netherlands);
-    return QLocale(QLocale::German, QLocale::Germany);
+    std::size_t i = 0;
+    while (i < std::size(Sprachen) && name != Sprachen[i])
+        ++i;
+    const Gebiet& g = Gebiete[i < std::size(Gebiete) ? i : 0];
+    return QLocale(g.sprache, g.land);
 }
 
 void kalenderSprache(QCalendarWidget& kalender, const QByteArray& sprachname)

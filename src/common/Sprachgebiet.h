@@ -3,9 +3,14 @@
 #include <QByteArray>
 #include <QLocale>
 
-// The locale of the program's language ("Deutsch", "English", "Francais", "Nederlands"; any
-// other name is German, as the settings' default is): month and day names of the calendars
-// follow the texts of the windows around them.
+// The program's four languages, in the order the language chooser lists them; texts 121 to 124
+// name them alike in every language file, so the chooser lists them even when the texts are
+// missing.
+inline constexpr const char* Sprachen[] = {"Deutsch", "English", "Francais", "Nederlands"};
+
+// The locale of the program's language (one of Sprachen; any other name is German, as the
+// settings' default is): month and day names of the calendars follow the texts of the windows
+// around them.
 QLocale Sprachgebiet(const QByteArray& sprachname);
 
 class QCalendarWidget;

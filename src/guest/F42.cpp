@@ -1,6 +1,5 @@
 #include "guest/F42.h"
 
-#include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/Clock.h"
 #include "common/Dateipruefung.h"
@@ -18,85 +17,40 @@
 #include "guest/Gastzeitdatei.h"
 #include "timeprog/Zeitfenster.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QToolBar>
 
 #include <optional>
 
 namespace {
 
-const QColor Grau(0x7F, 0x7F, 0x7F);
 const QString StartVorgabe = QStringLiteral("09:30");
 const QString EndeVorgabe = QStringLiteral("15:00");
-
-void weissAufGrau(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Grau);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-}
-
-QGroupBox* rahmen(QWidget* eltern, const QString& name, int left, int top, int width, int height)
-{
-    auto* g = new QGroupBox(eltern);
-    g->setObjectName(name);
-    g->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(width), Twips::toPx(height));
-    weissAufGrau(g);
-    return g;
-}
 
 } // namespace
 
 F42::F42(Kontext& kontext)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_k(kontext),
-      m_fgk42(new GridView(this)), m_fgk42b(new GridView(this)),
+    : Gastfenster(kontext, QStringLiteral("F42")), m_fgk42(new GridView(this)), m_fgk42b(new GridView(this)),
       m_tabelle(m_fgk42->gridModel(), m_fgk42b->gridModel(), kontext.texte)
 {
-    setObjectName(QStringLiteral("F42"));
-    setWindowTitle(Titel::Programm);
-    setFixedSize(Twips::toPx(15360), Twips::toPx(11520));
-    setAutoFillBackground(true);
-    weissAufGrau(this);
-
-    // The keys as pictures with the language's tooltips (their names are no screen texts).
-    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
-                                        {QStringLiteral("Neu"), QString::fromUtf8("Öffnen"), QStringLiteral("Speichern"),
-                                         QStringLiteral("Zurück")},
-                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
-    Werkzeugleiste::beschriften(*m_toolbar, m_k);
-    // Keys without a function in this window.
-    m_toolbar->findChild<QAction*>(QStringLiteral("Neu"))->setEnabled(false);
-    m_toolbar->findChild<QAction*>(QString::fromUtf8("Öffnen"))->setEnabled(false);
-
+    werkzeugleisteAnlegen();
     rahmenAnlegen();
     editorenAnlegen();
 }
 
 F42::~F42() = default;
 
-QLabel* F42::label(QWidget* eltern, const QString& name, const QString& text, int left, int top, int width, int height)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    l->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(width), Twips::toPx(height));
-    weissAufGrau(l);
-    return l;
-}
-
 void F42::rahmenAnlegen()
 {
     const QString doppelpunkt = QStringLiteral(" :");
 
     // The guest time window.
-    QGroupBox* frame1 = rahmen(this, QStringLiteral("Frame1"), 360, 840, 4815, 1545);
-    frame1->setTitle(m_k.text(210));
+    QGroupBox* frame1 = rahmen(this, QStringLiteral("Frame1"), m_k.text(210));
+    frame1->setGeometry(Twips::rect(360, 840, 4815, 1545));
     label(frame1, QStringLiteral("Label2"), m_k.text(206) + doppelpunkt, 120, 450, 2400, 300);
     label(frame1, QStringLiteral("Label3"), m_k.text(207) + doppelpunkt, 120, 990, 2400, 300);
     m_text1 = new QLineEdit(frame1);
@@ -118,8 +72,8 @@ void F42::rahmenAnlegen()
         connect(z, &Zeitfeld::geaendert, this, [this] { m_geaendert = true; });
 
     // The guest mode.
-    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), 5520, 840, 4815, 1545);
-    frame2->setTitle(m_k.text(223));
+    QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), m_k.text(223));
+    frame2->setGeometry(Twips::rect(5520, 840, 4815, 1545));
     label(frame2, QStringLiteral("Label6"), m_k.text(224) + doppelpunkt, 120, 450, 1800, 300);
     m_combo1 = new QComboBox(frame2);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
@@ -240,16 +194,7 @@ bool F42::OffsetSetup_Speichern(QString* fehler)
     return Gastzeitdatei::speichern(m_k.paths, start(), ende(), m_k.clock.today(), fehler);
 }
 
-// --- toolbar, saving, leaving ---
-
-void F42::Toolbar1_ButtonClick(const QString& schluessel)
-{
-    if (schluessel == QLatin1String("Speichern"))
-        speichern();
-    else if (schluessel == QStringLiteral("Zurück"))
-        zurueck();
-    // "Neu", "Öffnen" and any other key do nothing.
-}
+// --- saving ---
 
 bool F42::speichern()
 {
@@ -281,23 +226,4 @@ bool F42::speichern()
     }
     m_geaendert = false;
     return true;
-}
-
-void F42::zurueck()
-{
-    if (m_geschlossen)
-        return;
-    editorenSchliessen();
-    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(39), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays with its changes
-    m_geschlossen = true;
-    hide();
-    emit geschlossen();
-}
-
-void F42::closeEvent(QCloseEvent* event)
-{
-    // No close box; the desktop's close leaves as "Zurück" does.
-    event->ignore();
-    zurueck();
 }

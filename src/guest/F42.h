@@ -1,25 +1,23 @@
 #pragma once
 
+#include "guest/Gastfenster.h"
 #include "guest/Gasttimertabelle.h"
 
 #include <QPoint>
-#include <QWidget>
 
 struct Kontext;
 class CellEditor;
 class GridView;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QToolBar;
 class Zeitfeld;
 
 // The guest timer window: the guest time window (start box Text1, end box Text2), the guest
 // mode list Combo1 (hotel, object), the offset grid FGK42 with its editors and the popup M_FGK42
-// ("Löschen"), the selection grid FGK42B of time slots 1 to 8, and the toolbar "Neu", "Öffnen"
-// (both without a function, shown disabled), "Speichern", "Zurück". No close box.
+// ("Löschen"), the selection grid FGK42B of time slots 1 to 8, and the guest windows' frame and
+// toolbar (Gastfenster).
 //
 // Offset grid editors (each writes into the cell it was opened on):
 //   Text4   the name (column 1), at most the 20 characters the file keeps, each one that
@@ -39,7 +37,7 @@ class Zeitfeld;
 // window, the offsets and the selection, each also when an earlier one failed. Once the new
 // guest times are written, the offsets' references follow them (Gasttimertabelle). A save that
 // fails is reported and keeps the changed flag; "Zurück" then stays in the window.
-class F42 : public QWidget {
+class F42 : public Gastfenster {
     Q_OBJECT
 public:
     // Form.Load: controls, grids and texts; no file is read.
@@ -55,9 +53,6 @@ public:
     void OffsetSetup_Laden();
     // OffsetSetup_Speichern: the time window file from the two boxes.
     bool OffsetSetup_Speichern(QString* fehler = nullptr);
-
-    bool geaendert() const { return m_geaendert; }
-    void Toolbar1_ButtonClick(const QString& schluessel);
 
     // Handlers.
     void FGK42_DblClick();
@@ -76,30 +71,19 @@ public:
     GridView& auswahlGrid() const { return *m_fgk42b; }
     Gasttimertabelle& tabelle() { return m_tabelle; }
 
-signals:
-    // The window was left: its owner shows the main window and restarts the adapter poll.
-    void geschlossen();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void rahmenAnlegen();
     void editorenAnlegen();
-    QLabel* label(QWidget* eltern, const QString& name, const QString& text, int left, int top, int width, int height);
     QString start() const;
     QString ende() const;
     // An open name or time editor written into its cell, as its Enter does; an open reference
     // list closed without a choice.
-    void editorenSchliessen();
-    bool speichern();
-    void zurueck();
+    void editorenSchliessen() override;
+    bool speichern() override;
 
-    Kontext& m_k;
     GridView* m_fgk42;
     GridView* m_fgk42b;
     Gasttimertabelle m_tabelle;
-    QToolBar* m_toolbar = nullptr;
     QLineEdit* m_text1 = nullptr;
     QLineEdit* m_text2 = nullptr;
     Zeitfeld* m_start = nullptr;
@@ -113,9 +97,7 @@ private:
     CellEditor* m_bezugEditor = nullptr;
     QMenu* m_popup = nullptr;
 
-    bool m_geaendert = false;
     bool m_laedt = false;
-    bool m_geschlossen = false;
     int m_zeile = 0;       // the remembered cell of the offset grid
     int m_spalte = 0;
     QString m_alterText;   // and its text before editing

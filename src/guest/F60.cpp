@@ -23,39 +23,20 @@
 #include "locks/Tuereinstellung.h"
 
 #include <QCalendarWidget>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolBar>
 
 namespace {
 
-const QColor Grau(0x7F, 0x7F, 0x7F);
 const QString NullZeit = QStringLiteral("00:00");
 constexpr int Kopfbild = 1;
 
-void weissAufGrau(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, Grau);
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-}
-
 void platzieren(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(Twips::toPx(left), Twips::toPx(top), Twips::toPx(width), Twips::toPx(height));
-}
-
-QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel)
-{
-    auto* g = new QGroupBox(titel, eltern);
-    g->setObjectName(name);
-    weissAufGrau(g);
-    return g;
+    w->setGeometry(Twips::rect(left, top, width, height));
 }
 
 QPushButton* bildTaste(QWidget* eltern, const QString& name, const QPixmap& bild)
@@ -73,7 +54,7 @@ QSize kalendergroesse()
 {
     static const QSize groesse = [] {
         QSize g;
-        for (const char* sprache : {"Deutsch", "English", "Francais", "Nederlands"}) {
+        for (const char* sprache : Sprachen) {
             QCalendarWidget k;
             k.setLocale(Sprachgebiet(sprache));
             k.setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -87,14 +68,9 @@ QSize kalendergroesse()
 } // namespace
 
 F60::F60(Kontext& kontext, Kartenschreiber& schreiber)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_k(kontext),
-      m_schreiber(schreiber), m_fgk60(new GridView(this)), m_tabelle(m_fgk60->gridModel(), kontext.texte)
+    : Gastfenster(kontext, QStringLiteral("F60")), m_schreiber(schreiber), m_fgk60(new GridView(this)),
+      m_tabelle(m_fgk60->gridModel(), kontext.texte)
 {
-    setObjectName(QStringLiteral("F60"));
-    setWindowTitle(Titel::Programm);
-    setFixedSize(Twips::toPx(15360), Twips::toPx(11520));
-    setAutoFillBackground(true);
-    weissAufGrau(this);
     steuerelementeAnlegen();
     rahmen1Anlegen();
     rahmen2Anlegen();
@@ -102,26 +78,9 @@ F60::F60(Kontext& kontext, Kartenschreiber& schreiber)
 
 F60::~F60() = default;
 
-QLabel* F60::label(QWidget* eltern, const QString& name, const QString& text, int left, int top, int width, int height)
-{
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(name);
-    platzieren(l, left, top, width, height);
-    weissAufGrau(l);
-    return l;
-}
-
 void F60::steuerelementeAnlegen()
 {
-    // The keys as pictures with the language's tooltips (their names are no screen texts).
-    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
-                                        {QStringLiteral("Neu"), QString::fromUtf8("Öffnen"), QStringLiteral("Speichern"),
-                                         QStringLiteral("Zurück")},
-                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
-    Werkzeugleiste::beschriften(*m_toolbar, m_k);
-    // Keys without a function in this window.
-    m_toolbar->findChild<QAction*>(QStringLiteral("Neu"))->setEnabled(false);
-    m_toolbar->findChild<QAction*>(QString::fromUtf8("Öffnen"))->setEnabled(false);
+    werkzeugleisteAnlegen();
 
     QLabel* titel = label(this, QStringLiteral("Label1"), m_k.text(213), 240, 720, 3495, 255);
     QFont fett = titel->font();
@@ -345,16 +304,7 @@ bool F60::PermSelect_Speichern()
     return false;
 }
 
-// --- toolbar, saving, leaving ---
-
-void F60::Toolbar1_ButtonClick(const QString& schluessel)
-{
-    if (schluessel == QLatin1String("Speichern"))
-        speichern();
-    else if (schluessel == QStringLiteral("Zurück"))
-        zurueck();
-    // "Neu", "Öffnen" and any other key do nothing.
-}
+// --- saving ---
 
 bool F60::speichern()
 {
@@ -362,22 +312,4 @@ bool F60::speichern()
         return false;
     m_geaendert = false;
     return true;
-}
-
-void F60::zurueck()
-{
-    if (m_geschlossen)
-        return;
-    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(39), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays with its changes
-    m_geschlossen = true;
-    hide();
-    emit geschlossen();
-}
-
-void F60::closeEvent(QCloseEvent* event)
-{
-    // No close box; the desktop's close leaves as "Zurück" does.
-    event->ignore();
-    zurueck();
 }

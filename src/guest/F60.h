@@ -1,11 +1,11 @@
 #pragma once
 
+#include "guest/Gastfenster.h"
 #include "guest/Gastkartentabelle.h"
 #include "guest/Gastoffsetdatei.h"
 #include "guest/Kartenansicht.h"
 
 #include <QDate>
-#include <QWidget>
 
 struct Kontext;
 class GridView;
@@ -16,14 +16,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolBar;
 class Zeitfeld;
 
 // The guest card window: the lock grid FGK60 with the marks ("X" on this card, "P" on every
 // card), the search box Text3 with its key Command1, the validity (start and end time Text1,
 // Text2 in Frame1; the days in the calendars MV1, MV2 of Frame2), on an object card the group
 // (List1, new group Command3), the write key Command2 with the writing indicator Label12, and the
-// toolbar "Neu", "Öffnen" (both without a function, shown disabled), "Speichern", "Zurück".
+// guest windows' frame and toolbar (Gastfenster).
 //
 // A click on a lock's mark steps it empty, "X", "P", empty; setting or taking off a "P" sets the
 // changed flag. "Speichern" (and "Zurück" on Yes to text 60, titled text 39) writes the "P" marks
@@ -34,7 +33,7 @@ class Zeitfeld;
 // The write key builds the card (Kartenaufbau) and hands it to the card writing
 // (Kartenschreiber), which shows its progress here (Kartenansicht). Leaving the window gives up a
 // card being written.
-class F60 : public QWidget, public Kartenansicht {
+class F60 : public Gastfenster, public Kartenansicht {
     Q_OBJECT
 public:
     // Form.Load: controls, the grid's set-up; no file is read.
@@ -49,14 +48,12 @@ public:
     bool GruppenNr_Speichern();
     bool PermSelect_Speichern();
 
-    bool geaendert() const { return m_geaendert; }
     bool hotel() const { return m_hotel; }
     int gruppenzaehler() const { return m_gruppenzaehler; }
     GridView& grid() const { return *m_fgk60; }
     Gastkartentabelle& tabelle() { return m_tabelle; }
 
     // Handlers.
-    void Toolbar1_ButtonClick(const QString& schluessel);
     void FGK60_Click();
     void Command1_Click();
     void Command3_Click();
@@ -70,28 +67,17 @@ public:
     void xMarkenLeeren() override;
     void zeigen() override;
 
-signals:
-    // The window was left: its owner shows the main window and restarts the adapter poll.
-    void geschlossen();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void steuerelementeAnlegen();
     void rahmen1Anlegen();
     void rahmen2Anlegen();
-    QLabel* label(QWidget* eltern, const QString& name, const QString& text, int left, int top, int width, int height);
     void dateiUnlesbar(const QString& pfad);
     void modusZeigen();
-    bool speichern();
-    void zurueck();
+    bool speichern() override;
 
-    Kontext& m_k;
     Kartenschreiber& m_schreiber;
     GridView* m_fgk60;
     Gastkartentabelle m_tabelle;
-    QToolBar* m_toolbar = nullptr;
     QLineEdit* m_text3 = nullptr;
     QPushButton* m_command1 = nullptr;
     QGroupBox* m_frame1 = nullptr;
@@ -116,11 +102,9 @@ private:
     QDate m_startdatum;
     QDate m_enddatum;
     int m_gruppenzaehler = 0;
-    bool m_geaendert = false;
     bool m_hotel = true;
     quint8 m_timermaske = 0;
     Gastoffsetdatei::Offsets m_offsets{};
     // The file that keeps "Speichern" from writing the permanent selection (empty: none).
     QString m_permGesperrt;
-    bool m_geschlossen = false;
 };

@@ -97,7 +97,7 @@ F12::~F12() = default;
 void F12::editorenAnlegen()
 {
     const QFont schrift = m_fgk12->font();
-    m_namen = new Namensfeld(this, 19);
+    m_namen = new Namensfeld(this, 19, m_k, [this](const QString& name) { return m_tabelle.nameVergeben(name); });
     m_text1 = m_namen->feld();
     m_text1->setFont(schrift);
     m_namen->setTastenfilter([](int& code) { Hilfsroutinen::Namen_Filter(code); });

@@ -230,17 +230,9 @@ void F12::namenfeldOeffnen(int zeile)
 
 void F12::Text1_DblClick()
 {
-    if (!m_namen->offen())
-        return;
-    const QString name = m_namen->text();
-    if (!name.isEmpty() && m_tabelle.nameVergeben(name)) {
-        m_k.dialogs.info(Titel::Info, m_k.text(62));
-        return; // the box stays open with the name
-    }
-    m_namen->schliessen();
-    GridModel& g = m_fgk12->gridModel();
-    g.setText(m_namen->zeile(), Name, name);
-    g.setCurrent(m_namen->zeile(), SerienNr);
+    if (!m_namen->offen() || !m_namen->eintragen())
+        return; // a name another lock holds: the box stays open with it
+    m_fgk12->gridModel().setCurrent(m_namen->zeile(), SerienNr);
     gitterZurueck();
 }
 
@@ -287,16 +279,10 @@ void F12::SN_abbrechen()
 
 bool F12::Editoren_schliessen()
 {
-    if (m_namen->offen()) {
-        // A name held by another lock is refused here too, so that no two locks share a name.
-        const QString name = m_namen->text();
-        if (!name.isEmpty() && m_tabelle.nameVergeben(name)) {
-            m_k.dialogs.info(Titel::Info, m_k.text(62));
-            m_text1->setFocus();
-            return false;
-        }
-        m_fgk12->gridModel().setText(m_namen->zeile(), Name, name);
-        m_namen->schliessen();
+    // A name held by another lock is refused here too, so that no two locks share a name.
+    if (m_namen->offen() && !m_namen->eintragen()) {
+        m_text1->setFocus();
+        return false;
     }
     if (m_boxen->offen()) {
         m_tabelle.seriennummerEintragen(m_editZeile, m_boxen->texte(), false);

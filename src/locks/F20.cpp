@@ -164,7 +164,8 @@ void F20::steuerelementeAnlegen()
     m_command1->setGeometry(twips(6825, 6000, 1815, 450));
     connect(m_command1, &QPushButton::clicked, this, &F20::Command1_Click);
 
-    m_namen = new Namensfeld(this, Zusatzeinheiten::NameLaenge);
+    m_namen = new Namensfeld(this, Zusatzeinheiten::NameLaenge, k,
+                             [this](const QString& name) { return m_einheiten.nameVergeben(name); });
     connect(m_namen, &Namensfeld::uebernehmen, this, &F20::Text1_DblClick);
     // A unit's name is single-byte text of at most 30 characters, whatever way it gets in.
     Eingabefilter::einrichten(*m_namen->feld(), Zusatzeinheiten::NameLaenge, Eingabefilter::cp1252Zeichen);

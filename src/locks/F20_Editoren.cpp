@@ -68,17 +68,9 @@ void F20::namenfeldOeffnen(int zeile)
 
 void F20::Text1_DblClick()
 {
-    if (!m_namen->offen())
-        return;
-    const QString name = m_namen->text();
-    if (!name.isEmpty() && m_einheiten.nameVergeben(name)) {
-        m_k.dialogs.info(Titel::Info, m_k.text(62));
-        return; // the editor stays open with the name
-    }
-    m_namen->schliessen();
-    GridModel& g = m_fgk20->gridModel();
-    g.setText(m_namen->zeile(), Z::Name, name);
-    g.setCurrent(m_namen->zeile(), Z::SerienNr);
+    if (!m_namen->offen() || !m_namen->eintragen())
+        return; // a name another unit holds: the editor stays open with it
+    m_fgk20->gridModel().setCurrent(m_namen->zeile(), Z::SerienNr);
     m_fgk20->setFocus();
 }
 
@@ -126,15 +118,9 @@ void F20::SN_abbrechen()
 
 bool F20::Editoren_schliessen()
 {
-    if (m_namen->offen()) {
-        const QString name = m_namen->text();
-        if (!name.isEmpty() && m_einheiten.nameVergeben(name)) {
-            m_k.dialogs.info(Titel::Info, m_k.text(62));
-            m_namen->feld()->setFocus();
-            return false;
-        }
-        m_fgk20->gridModel().setText(m_namen->zeile(), Z::Name, name);
-        m_namen->schliessen();
+    if (m_namen->offen() && !m_namen->eintragen()) {
+        m_namen->feld()->setFocus();
+        return false;
     }
     // A serial typed into the boxes goes in as Enter puts it in (its type, "Wrong Modul", the
     // keypad's offer); boxes left empty keep the cell's serial.

@@ -1,12 +1,16 @@
 #include "locks/Namensfeld.h"
 
 #include "common/CellEditor.h"
+#include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Kontext.h"
 
 #include <QLineEdit>
 
-Namensfeld::Namensfeld(QWidget* fenster, int maxLaenge) : QObject(fenster), m_feld(new QLineEdit(fenster))
+Namensfeld::Namensfeld(QWidget* fenster, int maxLaenge, const Kontext& kontext,
+                       std::function<bool(const QString&)> vergeben)
+    : QObject(fenster), m_k(kontext), m_vergeben(std::move(vergeben)), m_feld(new QLineEdit(fenster))
 {
     m_feld->setObjectName(QStringLiteral("Text1"));
     m_feld->setMaxLength(maxLaenge);
@@ -18,6 +22,7 @@ Namensfeld::Namensfeld(QWidget* fenster, int maxLaenge) : QObject(fenster), m_fe
 void Namensfeld::oeffnen(GridView& grid, int zeile, int spalte, int startTaste)
 {
     GridModel& g = grid.gridModel();
+    m_grid = &g;
     m_zeile = zeile;
     m_spalte = spalte;
     m_editor->placeOverCell(grid, zeile, spalte);
@@ -48,6 +53,18 @@ bool Namensfeld::offen() const
 QString Namensfeld::text() const
 {
     return m_feld->text();
+}
+
+bool Namensfeld::eintragen()
+{
+    const QString name = text();
+    if (!name.isEmpty() && m_vergeben(name)) {
+        m_k.dialogs.info(Titel::Info, m_k.text(62));
+        return false;
+    }
+    m_grid->setText(m_zeile, m_spalte, name);
+    schliessen();
+    return true;
 }
 
 void Namensfeld::taste(int& code)

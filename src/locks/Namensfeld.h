@@ -5,7 +5,9 @@
 
 #include <functional>
 
+struct Kontext;
 class CellEditor;
+class GridModel;
 class GridView;
 class QLineEdit;
 class QWidget;
@@ -14,11 +16,13 @@ class QWidget;
 // alone, the caret behind it; otherwise the cell's text, all of it selected. The cell is emptied
 // while the editor is open (so that a test for names held by other rows never meets its own), and
 // its text is kept as the old text. Enter, Tab and a double-click commit; Esc puts the old text
-// back into the editor and commits. The window decides what the commit does.
+// back into the editor and commits. The window decides what the commit does; eintragen() is the
+// name's part of it.
 class Namensfeld : public QObject {
     Q_OBJECT
 public:
-    Namensfeld(QWidget* fenster, int maxLaenge);
+    // `vergeben` tells whether another row holds a name.
+    Namensfeld(QWidget* fenster, int maxLaenge, const Kontext& kontext, std::function<bool(const QString&)> vergeben);
 
     QLineEdit* feld() const { return m_feld; }
     // Every other typed key goes through `filter` (0 drops it).
@@ -34,6 +38,10 @@ public:
     int zeile() const { return m_zeile; }
     int spalte() const { return m_spalte; }
 
+    // The name into the cell the editor was opened on, the editor closed. A name another row holds
+    // is refused (text 62): the editor stays open with it and false comes back.
+    bool eintragen();
+
     // The key rule for key `code`, which it may change or clear.
     void taste(int& code);
 
@@ -41,9 +49,12 @@ signals:
     void uebernehmen();
 
 private:
+    const Kontext& m_k;
+    std::function<bool(const QString&)> m_vergeben;
     QLineEdit* m_feld;
     CellEditor* m_editor;
     std::function<void(int&)> m_filter;
+    GridModel* m_grid = nullptr;
     QString m_alterText;
     int m_zeile = 0;
     int m_spalte = 0;
