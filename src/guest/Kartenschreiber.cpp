@@ -6,6 +6,7 @@
 #include "common/ZusatzTexte.h"
 #include "guest/Kartenansicht.h"
 #include "guest/Kartenrahmen.h"
+#include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmensender.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/SerialLink.h"
@@ -70,7 +71,7 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
         warnen(ZusatzTexte::FunkBelegt);
         return false;
     }
-    if (!portWaehlen(m_s.AktivPort)) {
+    if (!Portwechsel::wechseln(m_port, m_r, m_s.AktivPort)) {
         beenden();
         warnen(ZusatzTexte::PortNichtOffen);
         return false;
@@ -78,15 +79,6 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
     m_karte = karte;
     m_schritt = Schritt::Gesendet;
     return teilSenden(1);
-}
-
-bool Kartenschreiber::portWaehlen(quint8 port)
-{
-    if (m_port.isOpen())
-        m_port.close();
-    m_r.Empfang_Status = 0; // a frame begun on the other port is not continued on this one
-    m_r.Empfang_Zaehler = 0;
-    return m_port.setPortNumber(port) && m_port.open();
 }
 
 bool Kartenschreiber::teilSenden(int teil)

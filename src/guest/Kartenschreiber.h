@@ -71,7 +71,6 @@ public:
 private:
     enum class Schritt { Frei, Suche, Gesendet };
 
-    bool portWaehlen(quint8 port);
     // Gastkarte_Folgeblock: part 2 or 3 sent, the wait for its answer started again.
     bool teilSenden(int teil);
     void endstatus(quint8 status);

@@ -77,7 +77,7 @@ void Stationszuordnung::StationZuordnung_laden()
     const auto saetze = Schlossdatei::lesen(m_paths, S::Dateiname, S::Laenge);
     if (!saetze)
         return;
-    const int letzter = qMin<int>(m_ports.PortKandidaten_Anzahl, int(m_stationen.StationTab.size()) - 1);
+    const int letzter = Stationszustand::letzteKandidatenzeile(m_ports);
     for (int k = 1; k <= Schloesser; ++k) {
         if (m_g.text(k, SerienNr).trimmed().isEmpty()) {
             m_g.setText(k, StationName, QString());
@@ -91,15 +91,12 @@ void Stationszuordnung::StationZuordnung_laden()
         m_g.setText(k, StationSerial, CodePage::fromCp1252(serial));
         m_g.setCellForeColor(k, StationName, Dunkelrot);
         m_g.setCellBackColor(k, StationName, Weiss);
-        const QByteArray gesucht = Stationen::Feldtext(serial);
-        for (int j = 0; j <= letzter; ++j) {
+        const int j = m_stationen.zeileMitSerial(Stationen::Feldtext(serial), letzter);
+        if (j >= 0) {
             const StationRec& st = m_stationen.StationTab[size_t(j)];
-            if (Hilfsroutinen::Bis_Null_Kopieren(st.Serial, 17).trimmed() != gesucht)
-                continue;
             const QByteArray gefunden = ohneEndLeerzeichen(Hilfsroutinen::Bis_Null_Kopieren(st.Name, 19));
             m_g.setCellForeColor(k, StationName, Navy);
             m_g.setCellBackColor(k, StationName, gefunden == Stationen::Feldtext(name) ? Weiss : Hellgelb);
-            break;
         }
     }
 }

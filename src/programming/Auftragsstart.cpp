@@ -6,6 +6,7 @@
 #include "common/Programmierdaten.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmenzustand.h"
 #include "link/frames/Schlossbereiche.h"
 #include "link/frames/Steuerbefehle.h"
@@ -87,12 +88,7 @@ bool Auftragsstart::vorspann(Transferliste& liste, int zeile)
         info(m_u.k.text(194));
         return false;
     }
-    SerialLink& s = m_u.port;
-    if (s.isOpen())
-        s.close();
-    m_u.rahmen.Empfang_Status = 0; // a frame begun on the other port is not continued on this one
-    m_u.rahmen.Empfang_Zaehler = 0;
-    if (!s.setPortNumber(port) || !s.open()) {
+    if (!Portwechsel::wechseln(m_u.port, m_u.rahmen, port)) {
         m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::PortNichtOffen));
         return false;
     }

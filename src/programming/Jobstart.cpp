@@ -5,6 +5,7 @@
 #include "common/Programmierdaten.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmenzustand.h"
 #include "link/network/Netzwerkadapter.h"
 #include "link/network/Netzwerkzustand.h"
@@ -23,12 +24,11 @@ Jobstart::Jobstart(Programmierumgebung& u, std::function<void()> f9Vorbereiten)
 {
 }
 
-bool Jobstart::stationWaehlen(const QString& eintrag)
+bool Jobstart::stationWaehlen(const QString& eintrag, std::optional<int>& port)
 {
     const QString serial = Stationswahl::serialAusEintrag(eintrag);
     if (const auto st = Stationswahl::stationAusEintrag(eintrag, m_u.stationen)) {
-        if (st->port)
-            m_u.port.setPortNumber(*st->port);
+        port = st->port;
         std::copy(st->schluessel.begin(), st->schluessel.end(), m_u.stationen.AktivKey.begin());
     }
     quint8 art = 0;
@@ -74,12 +74,9 @@ Jobstart::Folge Jobstart::starten(Codeeingabe& code, const Eingabe& e)
     m_u.daten.Datenbeginn_Flag = e.datenNeu || p.Fingerabdruck ? 0 : 1;
 
     // The port of the lock's station: chosen in the list when several stations serve the locks.
-    if (m_u.port.isOpen())
-        m_u.port.close();
-    m_u.rahmen.Empfang_Status = 0;
-    m_u.rahmen.Empfang_Zaehler = 0;
-    const bool gateway = k.einstellungen.automatischerPort() && stationWaehlen(e.station);
-    m_u.port.open(); // a port that stays closed is reported by the login's sending
+    std::optional<int> stationsPort;
+    const bool gateway = k.einstellungen.automatischerPort() && stationWaehlen(e.station, stationsPort);
+    Portwechsel::wechseln(m_u.port, m_u.rahmen, stationsPort); // a port that stays closed is reported by the login's sending
     const bool seriennummer = p.Weg == Programmierzustand::Startweg::Seriennummer;
     if (gateway && (seriennummer || !m_stapelStart)) {
         k.dialogs.info(Titel::Programm, k.text(192) + QStringLiteral("\n\r") + k.text(193));

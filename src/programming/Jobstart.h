@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Codeeingabe;
 
@@ -51,8 +52,9 @@ public:
     void setStapelStart(StapelStart start) { m_stapelStart = std::move(start); }
 
 private:
-    // The chosen station's port and radio key (several stations); true when it is a gateway.
-    bool stationWaehlen(const QString& eintrag);
+    // The chosen station's port (into `port`, untouched when the station names none) and radio
+    // key (several stations); true when it is a gateway.
+    bool stationWaehlen(const QString& eintrag, std::optional<int>& port);
     // The admin code packed into AdmCode_Bytes and the entry cleared; false (text 61) without
     // six digits.
     bool codeNehmen(Codeeingabe& code);

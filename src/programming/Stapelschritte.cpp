@@ -9,6 +9,7 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmenzustand.h"
 #include "link/frames/Schlossbereiche.h"
 #include "link/network/Netzwerkadapter.h"
@@ -202,27 +203,24 @@ void Stapellauf::zeileStarten(int ab, bool historie)
     // The lock's station, by the row's station identity: its port and radio key, and whether it
     // is a network gateway. An identity that names no gateway counts as a direct station.
     const QString serial = m_zeilen[zeile - 1].spalte[StationSerial].trimmed();
-    SerialLink& port = m_u.port;
-    if (port.isOpen())
-        port.close();
-    m_u.rahmen.Empfang_Status = 0; // a frame begun on the other port is not continued on this one
-    m_u.rahmen.Empfang_Zaehler = 0;
     quint8 art = 0;
     m_u.netz.Adapterart = NetzwAdapter_Pruefen(serial, art) ? art : Netzwerkzustand::Direktadapter;
-    if (serial.isEmpty() && !m_u.k.einstellungen.automatischerPort() && Stationswahl::portGueltig(port.portNumber())) {
-        // One port chosen by hand, and no station scanned for the lock: that port, as a single
-        // lock's job takes it.
-        port.open();
-    } else {
+    // One port chosen by hand, and no station scanned for the lock: that port, as a single lock's
+    // job takes it.
+    const bool vonHand = serial.isEmpty() && !m_u.k.einstellungen.automatischerPort() &&
+                         Stationswahl::portGueltig(m_u.port.portNumber());
+    std::optional<int> stationsPort;
+    if (!vonHand) {
         const auto station = Stationswahl::stationMitSerial(serial, m_u.stationen);
         if (!station || !station->port) {
+            Portwechsel::verlassen(m_u.port, m_u.rahmen);
             zeileAufgeben(zeile, QStringLiteral("-"), text(KeineStation));
             return;
         }
-        port.setPortNumber(*station->port);
-        port.open(); // a port that stays closed is reported by the first frame
+        stationsPort = station->port;
         std::copy(station->schluessel.begin(), station->schluessel.end(), m_u.stationen.AktivKey.begin());
     }
+    Portwechsel::wechseln(m_u.port, m_u.rahmen, stationsPort); // a port that stays closed is reported by the first frame
 
     if (m_u.netz.Adapterart == Netzwerkzustand::Gateway) {
         if (historie) {

@@ -28,11 +28,10 @@ int portZahl(const QByteArray& port)
 int portVonStation(const QString& serial, const Stationszustand& s, const PortZustand& p)
 {
     const QString gesucht = serial.trimmed();
-    const int letzte = std::min<int>(p.PortKandidaten_Anzahl, int(s.StationTab.size()) - 1);
-    for (int i = 0; i <= letzte && !gesucht.isEmpty(); ++i)
-        if (serialText(s.StationTab[size_t(i)]) == gesucht)
-            return portZahl(s.StationTab[size_t(i)].Port);
-    return KeinPort;
+    if (gesucht.isEmpty())
+        return KeinPort;
+    const int i = s.zeileMitSerial(CodePage::toCp1252(gesucht), Stationszustand::letzteKandidatenzeile(p));
+    return i < 0 ? KeinPort : portZahl(s.StationTab[size_t(i)].Port);
 }
 
 Liste Stationsliste_Laden(bool fuerSchloesser, const QString& stationSN, const Stationszustand& s, const PortZustand& p)
@@ -82,18 +81,17 @@ std::optional<Station> stationMitSerial(const QString& gesucht, const Stationszu
     const QString serial = gesucht.trimmed();
     if (serial.isEmpty())
         return std::nullopt;
-    for (const StationRec& r : s.StationTab) {
-        if (serialText(r) != serial)
-            continue;
-        Station st;
-        st.serial = serial;
-        const int port = portZahl(r.Port);
-        if (portGueltig(port))
-            st.port = port;
-        std::copy_n(r.Key.begin(), st.schluessel.size(), st.schluessel.begin());
-        return st;
-    }
-    return std::nullopt;
+    const int i = s.zeileMitSerial(CodePage::toCp1252(serial), Stationszustand::LetzteZeile);
+    if (i < 0)
+        return std::nullopt;
+    const StationRec& r = s.StationTab[size_t(i)];
+    Station st;
+    st.serial = serial;
+    const int port = portZahl(r.Port);
+    if (portGueltig(port))
+        st.port = port;
+    std::copy_n(r.Key.begin(), st.schluessel.size(), st.schluessel.begin());
+    return st;
 }
 
 } // namespace Stationswahl

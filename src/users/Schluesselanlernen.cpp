@@ -7,6 +7,7 @@
 #include "common/Speicherfehler.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Portwechsel.h"
 #include "link/port/Funkbelegung.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/port/SerialLink.h"
@@ -121,11 +122,7 @@ bool Schluesselanlernen::stationWaehlen(quint8 port)
         m_k.dialogs.warning(Titel::Programm, m_k.text(195));
         return false;
     }
-    if (m_port.isOpen())
-        m_port.close();
-    m_r.Empfang_Status = 0; // a frame begun on the other port is not continued on this one
-    m_r.Empfang_Zaehler = 0;
-    if (m_port.setPortNumber(port) && m_port.open())
+    if (Portwechsel::wechseln(m_port, m_r, port))
         return true;
     m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::PortNichtOffen));
     return false;

@@ -131,8 +131,7 @@ TEST(F60, APermanentSelectionThatCannotBeShownIsNotOverwritten)
         Gastkartenumgebung w;
         const QByteArray vorher = w.u.lesen(Perm);
         // A file that is there and fails at the first read.
-        QFile::remove(w.u.dir() + '/' + datei);
-        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), w.u.dir() + '/' + datei));
+        ASSERT_TRUE(w.u.unlesbar(QString::fromLatin1(datei)));
         w.oeffnen();
         ASSERT_EQ(w.u.dialogs.shown.size(), 1);
         EXPECT_TRUE(w.u.dialogs.shown[0].text.startsWith(QStringLiteral("T%1\r\n").arg(ZusatzTexte::DateiNichtGelesen)));

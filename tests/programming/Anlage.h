@@ -36,8 +36,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 struct Anlage {
     explicit Anlage(TestUmgebung& umgebung) : u(umgebung)
     {
@@ -197,13 +195,7 @@ struct Anlage {
     {
         ASSERT_TRUE(Satzbereich::schreiben(paths().datFile(QString::fromLatin1(datei)), laenge, erster, saetze));
     }
-    void unlesbar(const QString& datei)
-    {
-        const QString p = paths().datFile(datei);
-        QFile::remove(p);
-        // A plain file to every test of existence, whose reading fails.
-        ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(p).constData()), 0);
-    }
+    void unlesbar(const QString& datei) { ASSERT_TRUE(u.unlesbar(QStringLiteral("DAT/") + datei)); }
 
     Datensatz laden(int nr, Datensatz::Form form = Datensatz::Form::Einzeln) const
     {

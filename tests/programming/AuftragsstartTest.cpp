@@ -11,8 +11,6 @@
 #include "programming/Kanaldaten.h"
 #include "programming/Programmierzustand.h"
 
-#include <unistd.h>
-
 using namespace TransferGitter;
 
 namespace {
@@ -81,7 +79,7 @@ TEST(Auftragsstart, TheChannelRecord)
     u.k->einstellungen.setFunkkanalZahl(7);
     u.k->texte.text[ZusatzTexte::DateiNichtGelesen] = QStringLiteral("T%1").arg(ZusatzTexte::DateiNichtGelesen);
     const QString datei = u.k->paths.datFile(QStringLiteral("RFCHANDIF12.RFX"));
-    ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datei).constData()), 0);
+    ASSERT_TRUE(u.unlesbar(QStringLiteral("DAT/RFCHANDIF12.RFX")));
     const Kanaldaten::Wahl w = Kanaldaten::waehlen(*u.k, 1);
     EXPECT_EQ(w.Warnung, QStringLiteral("T%1\r\n%2").arg(ZusatzTexte::DateiNichtGelesen).arg(datei));
     EXPECT_EQ(w.Info, (Info{0, 0, 0}));
@@ -214,7 +212,7 @@ TEST(Auftragsstart, TheProgramColumn)
         if (!aufKanal)
             p.u.schreiben(Kanaldatei, kanalsatz("4", "1", "1"));
         const QString datei = p.u.k->paths.datFile(QStringLiteral("CPRT88X3FDA.PRT"));
-        ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datei).constData()), 0);
+        ASSERT_TRUE(p.u.unlesbar(QStringLiteral("DAT/CPRT88X3FDA.PRT")));
         p.starten();
         p.liste();
         p.klicken(1, Programmieren);

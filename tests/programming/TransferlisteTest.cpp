@@ -10,8 +10,6 @@
 #include <QAction>
 #include <QToolBar>
 
-#include <unistd.h>
-
 using namespace TransferGitter;
 
 namespace {
@@ -98,7 +96,7 @@ TEST(Transferliste, AnUnreadableLockListIsSaid)
 {
     Programmierplatz p;
     const QString datei = p.u.k->paths.datFile(QStringLiteral("C64UX12H3D.EZG"));
-    ASSERT_EQ(::symlink("/proc/self/mem", QFile::encodeName(datei).constData()), 0);
+    ASSERT_TRUE(p.u.unlesbar(QStringLiteral("DAT/C64UX12H3D.EZG")));
     p.starten();
     p.liste();
     EXPECT_EQ(p.u.dialogs.texts(), QStringList{QStringLiteral("T%1\r\n%2").arg(ZusatzTexte::DateiNichtGelesen).arg(datei)});

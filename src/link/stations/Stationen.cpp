@@ -3,6 +3,7 @@
 #include "common/CodePage.h"
 #include "common/Einstellungen.h"
 #include "common/Wait.h"
+#include "link/frames/Portwechsel.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
 #include "link/frames/Rahmensender.h"
@@ -20,6 +21,7 @@ constexpr quint8 Befehl_Station_Info = 108;
 constexpr quint8 Befehl_Station_Name_Code = 109;
 constexpr int VolleAntwort = 46; // LEN of an answer 108 that carries the radio key
 constexpr int NameEnde = 27;     // last position of the station name in an answer 108
+constexpr int FindenBis = 19;    // the adapter's lookup looks at rows 0 to 19, never at row 20
 
 // Cut or filled with blanks to the field's width.
 QByteArray feld(const QByteArray& wert, int breite)
@@ -114,7 +116,7 @@ void Stationen::automatischSuchen()
     int h = 0;
     for (int k = 0; k < n && !Wait::aborted(); ++k) {
         const quint8 port = kandidaten[size_t(k)];
-        if (!portWaehlen(port))
+        if (!Portwechsel::wechseln(m_port, m_r, port))
             continue; // a port that cannot be selected or opened gives no row
         for (int versuch = 0; versuch < AbfrageVersuche; ++versuch) {
             flagsLoeschen();
@@ -130,7 +132,7 @@ void Stationen::automatischSuchen()
 void Stationen::vonHandSuchen()
 {
     m_s.AktivPort = Stationszustand::KeinePortGefunden;
-    if (!portWaehlen(m_e.PortNr))
+    if (!Portwechsel::wechseln(m_port, m_r, m_e.PortNr))
         return;
     m_port.setLineSettings(Einstellung);
     flagsLoeschen();
@@ -140,17 +142,6 @@ void Stationen::vonHandSuchen()
     aufAntwortWarten(AbfrageWartezeitMs);
     if (m_s.AntwortFlag == 1 && m_s.InfoAntwortFlag == 1)
         aufnehmen(0, quint8(m_e.PortNr), false);
-}
-
-// Closes the port, selects `portNr` and opens it; the receiver starts afresh for the new port.
-// A number the port refuses leaves it closed: the port it was set to before is not asked.
-bool Stationen::portWaehlen(int portNr)
-{
-    if (m_port.isOpen())
-        m_port.close();
-    m_r.Empfang_Status = 0;
-    m_r.Empfang_Zaehler = 0;
-    return m_port.setPortNumber(portNr) && m_port.open();
 }
 
 // The query: STX, LEN 14, 108, 0xAA 0xBB 0xCC 0xDD 0xEE, positions 8..14 zero; the sender adds
@@ -248,14 +239,12 @@ QString Stationen::Station_Finden(const QString& adapterName)
     const QByteArray gesucht = Feldtext(CodePage::toCp1252(adapterName));
     if (gesucht.isEmpty())
         return {};
-    for (int i = 0; i <= 19; ++i) {
-        const StationRec& r = m_s.StationTab[size_t(i)];
-        if (Feldtext(r.Serial) != gesucht)
-            continue;
-        std::copy_n(r.Key.begin(), m_s.AktivKey.size(), m_s.AktivKey.begin());
-        return CodePage::fromCp1252(Feldtext(r.Port));
-    }
-    return {};
+    const int i = m_s.zeileMitSerial(gesucht, FindenBis);
+    if (i < 0)
+        return {};
+    const StationRec& r = m_s.StationTab[size_t(i)];
+    std::copy_n(r.Key.begin(), m_s.AktivKey.size(), m_s.AktivKey.begin());
+    return CodePage::fromCp1252(Feldtext(r.Port));
 }
 
 Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, const QByteArray& name)
@@ -267,7 +256,7 @@ Stationen::Umbenennung Stationen::Befehl_Station_Name(const QString& portText, c
         return Umbenennung::Belegt;
     const Funkhalter halter(m_belegung, Funkbelegung::Auftrag::Stationssuche);
     const QScopedValueRollback<bool> wartend(m_wartet, true);
-    if (!portWaehlen(portNr))
+    if (!Portwechsel::wechseln(m_port, m_r, portNr))
         return Umbenennung::KeinPort;
 
     const QByteArray n = name.left(StationRec::NameBreite);
@@ -295,13 +284,11 @@ Stationen::Anwesenheit Stationen::Anwesenheit_Pruefen(const QByteArray& serial, 
 {
     Anwesenheit a;
     const QByteArray s = Feldtext(serial);
-    const int bis = qMin<int>(m_ports.PortKandidaten_Anzahl, int(m_s.StationTab.size()) - 1);
-    for (int e = 0; e <= bis; ++e) {
-        const StationRec& r = m_s.StationTab[size_t(e)];
-        if (Feldtext(r.Serial) != s)
-            continue;
+    const int bis = Stationszustand::letzteKandidatenzeile(m_ports);
+    // Every row with that serial: a name differs when it differs in any of them.
+    for (int e = m_s.zeileMitSerial(s, bis); e >= 0; e = m_s.zeileMitSerial(s, bis, e + 1)) {
         a.anwesend = true;
-        if (Feldtext(name) != Feldtext(r.Name))
+        if (Feldtext(name) != Feldtext(m_s.StationTab[size_t(e)].Name))
             a.nameAnders = true;
     }
     return a;

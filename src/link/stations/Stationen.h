@@ -101,7 +101,6 @@ public:
 private:
     void automatischSuchen();
     void vonHandSuchen();
-    bool portWaehlen(int portNr);
     void abfrageSchreiben();
     void flagsLoeschen();
     bool aufAntwortWarten(int nominalMs);

@@ -4,7 +4,11 @@
 #include "link/frames/Rahmenzustand.h"
 #include "link/stations/StationRec.h"
 
+#include <QByteArray>
+
 #include <array>
+
+struct PortZustand;
 
 // What the station scan found and what the rest of the program reads of it: the station table,
 // the number of programming stations, the ports of the desk and the programming station, the
@@ -18,6 +22,15 @@ struct Stationszustand {
     static bool istPort(quint8 port) { return port != KeinPort && port != KeinePortGefunden; }
 
     std::array<StationRec, Grenzen::Stationen_Max> StationTab{};
+    static constexpr int LetzteZeile = Grenzen::Stationen_Max - 1;
+
+    // The first row from `ab` to `letzte` (cut to LetzteZeile) whose Serial, cut at its first zero
+    // byte and without the blanks around it (Stationen::Feldtext), is `serial`; -1 when none.
+    // `serial` is compared as given: an empty one matches the rows never written or blanked.
+    int zeileMitSerial(const QByteArray& serial, int letzte, int ab = 0) const;
+    // The last row a station behind an adapter candidate can stand in: row PortKandidaten_Anzahl,
+    // at most LetzteZeile.
+    static int letzteKandidatenzeile(const PortZustand& p);
     // Programming stations found by the last scan (desk stations and dropped repeats not counted).
     qint16 Stationen_Anzahl = 0;
     // The desk station "REVEZIRIVO1", else the first programming station "VODAREVOVIV".
