@@ -1,32 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "common/Editorfenster.h"
 
-struct Kontext;
-class QCloseEvent;
 class QGroupBox;
 class QLabel;
-class QToolBar;
 
-// What the guest timer and the guest card window share: the window frame (1024 x 768 pixels,
-// grey with white captions, titled "ZEV 8173 SOFTWARE SYSTEM", no close box), the toolbar
-// Toolbar1 with "Neu" and "Öffnen" (both without a function, shown disabled), "Speichern" and
-// "Zurück", the changed flag, and leaving.
-//
-// "Zurück", and the desktop's close: open editors go into their cells first; when something was
-// changed, text 60 (titled text 39) asks whether to save, and Yes saves. A save that fails is
-// reported by the window, which then stays with its changes. Otherwise it hides and reports
-// geschlossen().
-class Gastfenster : public QWidget {
+// What the guest timer and the guest card window share on top of the editor window's frame:
+// white captions on the grey, no close box, the toolbar Toolbar1 with "Neu" and "Öffnen" (both
+// without a function, shown disabled), "Speichern" and "Zurück", and the question on leaving
+// titled text 39. The window hands no position on.
+class Gastfenster : public Editorfenster {
     Q_OBJECT
-public:
-    bool geaendert() const { return m_geaendert; }
-    void Toolbar1_ButtonClick(const QString& schluessel);
-
-signals:
-    // The window was left: its owner shows the main window and restarts the adapter poll.
-    void geschlossen();
-
 protected:
     Gastfenster(Kontext& kontext, const QString& name);
 
@@ -38,17 +22,5 @@ protected:
                          int height);
     static QGroupBox* rahmen(QWidget* eltern, const QString& name, const QString& titel);
 
-    // Writes the window's files; a failure is reported and gives false.
-    virtual bool speichern() = 0;
-    // Open cell editors written into their cells.
-    virtual void editorenSchliessen() {}
-    void zurueck();
-    void closeEvent(QCloseEvent* event) override;
-
-    Kontext& m_k;
-    QToolBar* m_toolbar = nullptr;
-    bool m_geaendert = false;
-
-private:
-    bool m_geschlossen = false;
+    QString frageTitel() const override;
 };

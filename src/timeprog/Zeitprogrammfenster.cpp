@@ -4,36 +4,16 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
-#include "common/Werkzeugleiste.h"
 
-#include <QCloseEvent>
 #include <QLabel>
-#include <QToolBar>
 
 Zeitprogrammfenster::Zeitprogrammfenster(Kontext& kontext, const QString& name, bool schliessfeld)
-    : QWidget(nullptr, Qt::Window), m_k(kontext)
+    : Editorfenster(kontext, name, schliessfeld)
 {
-    setObjectName(name);
-    if (!schliessfeld)
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0x7F, 0x7F, 0x7F));
-    setPalette(p);
-    setWindowTitle(Titel::Programm);
-    const QSize groesse(Twips::toPx(15360), Twips::toPx(11520));
-    if (schliessfeld)
-        resize(groesse);
-    else
-        setFixedSize(groesse);
-
-    m_toolbar = Werkzeugleiste::anlegen(*this, width(),
-                                        {QStringLiteral("Neu"), QStringLiteral("CSV-Print"), QStringLiteral("Speichern"),
-                                         QStringLiteral("Zurück")},
-                                        [this](const QString& taste) { Toolbar1_ButtonClick(taste); }, true);
-    Werkzeugleiste::beschriften(*m_toolbar, m_k);
-    // "Neu" does nothing in these windows: shown, but visibly not usable.
-    m_toolbar->findChild<QAction*>(QStringLiteral("Neu"))->setEnabled(false);
+    // "Neu" does nothing in these windows.
+    werkzeugleisteAnlegen({QStringLiteral("Neu"), QStringLiteral("CSV-Print"), QStringLiteral("Speichern"),
+                           QStringLiteral("Zurück")},
+                          {QStringLiteral("Neu")});
 }
 
 void Zeitprogrammfenster::rahmenSetzen()
@@ -59,13 +39,9 @@ QLabel* Zeitprogrammfenster::titelLabel(const QString& name, int left, int top, 
     return l;
 }
 
-void Zeitprogrammfenster::Toolbar1_ButtonClick(const QString& schluessel)
+void Zeitprogrammfenster::weitereTaste(const QString& schluessel)
 {
-    if (schluessel == QStringLiteral("Zurück"))
-        zurueck();
-    else if (schluessel == QLatin1String("Speichern"))
-        speichern();
-    else if (schluessel == QLatin1String("CSV-Print"))
+    if (schluessel == QLatin1String("CSV-Print"))
         csvDrucken();
     // "Neu" does nothing.
 }
@@ -80,24 +56,4 @@ bool Zeitprogrammfenster::speichern()
     }
     m_geaendert = false;
     return true;
-}
-
-void Zeitprogrammfenster::zurueck()
-{
-    if (m_geschlossen)
-        return;
-    if (m_geaendert && m_k.dialogs.askYesNo(frageTitel(), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays with its changes
-    m_geschlossen = true;
-    anhalten();
-    if (positionAbgeben())
-        m_k.fenster.setzen(pos());
-    hide();
-    emit geschlossen();
-}
-
-void Zeitprogrammfenster::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    zurueck();
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+struct Kontext;
+class QCloseEvent;
+class QToolBar;
+
+// What the editor windows share: the window frame (1024 x 768 pixels, grey, titled "ZEV 8173
+// SOFTWARE SYSTEM", without a close box unless the window asks for one), the toolbar Toolbar1,
+// the changed flag, and leaving.
+//
+// "Zurück", and the close box or the desktop's close: open editors go into their cells first;
+// when something was changed, text 60 asks whether to save (titled as the window says), and Yes
+// saves. A save that fails is reported by the window, which then stays with its changes.
+// Otherwise its timers stop, it hands its position on (when it does), hides and reports
+// geschlossen(). Leaving happens once: a second "Zurück" does nothing.
+class Editorfenster : public QWidget {
+    Q_OBJECT
+public:
+    bool geaendert() const { return m_geaendert; }
+
+    // Toolbar1.ButtonClick, by the key's name: "Speichern" saves, "Zurück" leaves, any other key
+    // goes to the window (weitereTaste).
+    void Toolbar1_ButtonClick(const QString& schluessel);
+
+signals:
+    // The window was left: its owner shows the main window and restarts the adapter poll.
+    void geschlossen();
+
+protected:
+    // With `schliessfeld` the window has a close box and may be resized; else its size is fixed.
+    Editorfenster(Kontext& kontext, const QString& name, bool schliessfeld);
+
+    // The toolbar along the window's top with the pictures of `tasten` and the language's
+    // tooltips; the keys in `ohneFunktion` are shown, but visibly not usable.
+    void werkzeugleisteAnlegen(const QStringList& tasten, const QStringList& ohneFunktion);
+
+    // Writes the window's files; a failure is reported and gives false (the changed flag kept).
+    virtual bool speichern() = 0;
+    // The title of the question on leaving.
+    virtual QString frageTitel() const = 0;
+    // A key of the toolbar other than "Speichern" and "Zurück".
+    virtual void weitereTaste(const QString& schluessel) { Q_UNUSED(schluessel); }
+    // Open cell editors written into their cells, before the question.
+    virtual void editorenSchliessen() {}
+    // Timers and editors stopped once the window goes.
+    virtual void anhalten() {}
+    // Whether the window hands its position to FensterLinks, FensterOben as it goes.
+    virtual bool positionAbgeben() const { return false; }
+
+    void zurueck();
+    void closeEvent(QCloseEvent* event) override;
+
+    Kontext& m_k;
+    QToolBar* m_toolbar = nullptr;
+    bool m_geaendert = false;
+
+private:
+    bool m_geschlossen = false;
+};
