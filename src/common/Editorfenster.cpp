@@ -47,9 +47,10 @@ void Editorfenster::werkzeugleisteAnlegen(const QStringList& tasten, const QStri
 
 void Editorfenster::Toolbar1_ButtonClick(const QString& schluessel)
 {
-    if (schluessel == QLatin1String("Speichern"))
-        speichern();
-    else if (schluessel == QStringLiteral("Zurück"))
+    if (schluessel == QLatin1String("Speichern")) {
+        if (editorenSchliessen())
+            speichern();
+    } else if (schluessel == QStringLiteral("Zurück"))
         zurueck();
     else
         weitereTaste(schluessel);
@@ -59,7 +60,8 @@ void Editorfenster::zurueck()
 {
     if (m_geschlossen)
         return;
-    editorenSchliessen();
+    if (!editorenSchliessen())
+        return; // an editor refused what it holds: the window stays with it open
     if (m_geaendert && m_k.dialogs.askYesNo(frageTitel(), m_k.text(60)) && !speichern())
         return; // not saved: the window stays with its changes
     m_geschlossen = true;

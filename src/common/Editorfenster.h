@@ -11,18 +11,20 @@ class QToolBar;
 // SOFTWARE SYSTEM", without a close box unless the window asks for one), the toolbar Toolbar1,
 // the changed flag, and leaving.
 //
-// "Zurück", and the close box or the desktop's close: open editors go into their cells first;
-// when something was changed, text 60 asks whether to save (titled as the window says), and Yes
-// saves. A save that fails is reported by the window, which then stays with its changes.
-// Otherwise its timers stop, it hands its position on (when it does), hides and reports
-// geschlossen(). Leaving happens once: a second "Zurück" does nothing.
+// "Speichern", "Zurück", and the close box or the desktop's close: open editors go into their
+// cells first, as their own confirm puts them there; an editor that refuses what it holds (it
+// stays open) stops the saving or leaving. When leaving and something was changed, text 60 asks
+// whether to save (titled as the window says), and Yes saves. A save that fails is reported by
+// the window, which then stays with its changes. Otherwise its timers stop, it hands its position
+// on (when it does), hides and reports geschlossen(). Leaving happens once: a second "Zurück"
+// does nothing.
 class Editorfenster : public QWidget {
     Q_OBJECT
 public:
     bool geaendert() const { return m_geaendert; }
 
-    // Toolbar1.ButtonClick, by the key's name: "Speichern" saves, "Zurück" leaves, any other key
-    // goes to the window (weitereTaste).
+    // Toolbar1.ButtonClick, by the key's name: "Speichern" saves (open editors first), "Zurück"
+    // leaves, any other key goes to the window (weitereTaste).
     void Toolbar1_ButtonClick(const QString& schluessel);
 
 signals:
@@ -43,8 +45,9 @@ protected:
     virtual QString frageTitel() const = 0;
     // A key of the toolbar other than "Speichern" and "Zurück".
     virtual void weitereTaste(const QString& schluessel) { Q_UNUSED(schluessel); }
-    // Open cell editors written into their cells, before the question.
-    virtual void editorenSchliessen() {}
+    // Open cell editors written into their cells as their own confirm does, before a save or the
+    // question; false when one refuses what it holds and stays open: nothing is saved or left.
+    virtual bool editorenSchliessen() { return true; }
     // Timers and editors stopped once the window goes.
     virtual void anhalten() {}
     // Whether the window hands its position to FensterLinks, FensterOben as it goes.

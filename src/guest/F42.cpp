@@ -198,7 +198,7 @@ bool F42::OffsetSetup_Speichern(QString* fehler)
 
 bool F42::speichern()
 {
-    editorenSchliessen();
+    // Open editors went into their cells before (Editorfenster).
     struct Fehler {
         QString pfad;
         QString grund;

@@ -78,7 +78,7 @@ private:
     QString ende() const;
     // An open name or time editor written into its cell, as its Enter does; an open reference
     // list closed without a choice.
-    void editorenSchliessen() override;
+    bool editorenSchliessen() override;
     bool speichern() override;
 
     GridView* m_fgk42;

@@ -160,7 +160,7 @@ void F42::List1_DblClick()
     m_fgk42->setFocus();
 }
 
-void F42::editorenSchliessen()
+bool F42::editorenSchliessen()
 {
     if (m_namenEditor->isOpen())
         Text4_DblClick();
@@ -168,6 +168,7 @@ void F42::editorenSchliessen()
         Text3_DblClick();
     if (m_bezugEditor->isOpen())
         m_bezugEditor->close(); // nothing chosen yet
+    return true; // neither editor refuses what it holds
 }
 
 // --- selection grid ---

@@ -43,6 +43,8 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
     m_kalender->resize(m_kalender->sizeHint());
     m_kalenderEditor = new CellEditor(m_kalender);
     connect(m_kalender, &QCalendarWidget::activated, this, &Kalenderfenster::MV_DateDblClick);
+    connect(m_kalender, &QCalendarWidget::selectionChanged, this, [this] { m_datumGewaehlt = true; });
+    connect(m_kalender, &QCalendarWidget::clicked, this, [this] { m_datumGewaehlt = true; });
 
     if (einzel) {
         m_typListe = new QListWidget(this);
@@ -60,6 +62,8 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
             }
         });
         connect(m_typEditor, &CellEditor::doubleClicked, this, &Kalenderfenster::List1_DblClick);
+        connect(m_typListe, &QListWidget::currentRowChanged, this, [this] { m_typGewaehlt = true; });
+        connect(m_typListe, &QListWidget::itemPressed, this, [this] { m_typGewaehlt = true; });
     }
 
     m_popup = new QMenu(this);
@@ -101,6 +105,7 @@ void Kalenderfenster::FGK_DblClick()
         m_datumZeile = row;
         m_datumSpalte = col;
         m_kalenderEditor->placeTwips(*m_grid, links, oben, breite, hoehe);
+        m_datumGewaehlt = false;
         m_kalenderEditor->open();
     } else if (col == Kalendertabelle::Typ && m_art == Art::Einzel) {
         if (!g.text(row, col).isEmpty()) {
@@ -110,6 +115,7 @@ void Kalenderfenster::FGK_DblClick()
             m_typZeile = row;
             m_typEditor->placeTwips(*m_grid, z.x(), z.y(), 3000, 2 * z.height());
             m_typListe->setCurrentRow(0);
+            m_typGewaehlt = false;
             m_typEditor->open();
         }
     }
@@ -172,4 +178,24 @@ void Kalenderfenster::csvDrucken()
 QString Kalenderfenster::frageTitel() const
 {
     return m_k.text(m_art == Art::Einzel ? 3 : 4);
+}
+
+bool Kalenderfenster::editorenSchliessen()
+{
+    if (m_kalenderEditor->isOpen()) {
+        if (!m_datumGewaehlt) {
+            m_kalenderEditor->close();
+        } else {
+            MV_DateDblClick(m_kalender->selectedDate());
+            if (m_kalenderEditor->isOpen())
+                return false; // refused (text 141): the calendar stays open
+        }
+    }
+    if (m_typEditor && m_typEditor->isOpen()) {
+        if (m_typGewaehlt)
+            List1_DblClick();
+        else
+            m_typEditor->close();
+    }
+    return true;
 }

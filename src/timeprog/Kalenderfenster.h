@@ -19,6 +19,10 @@ class QMenu;
 // An end date before the start date of its row, or a start after the row's end, is refused with
 // text 141 and the calendar stays open. A date or type always goes into the cell whose editing
 // opened the calendar or the list.
+//
+// "Speichern", "Zurück" and the desktop's close first commit an open calendar or type list as
+// its double-click does, once the operator chose in it (a refused date keeps the calendar open
+// and stops there); one merely opened closes without a change, as it opens on a preset.
 class Kalenderfenster : public Zeitprogrammfenster {
     Q_OBJECT
 public:
@@ -45,6 +49,7 @@ protected:
     bool dateienSchreiben(QString* pfad, QString* fehler) override;
     void csvDrucken() override;
     QString frageTitel() const override;
+    bool editorenSchliessen() override;
 
 private:
     Art m_art;
@@ -58,4 +63,6 @@ private:
     int m_datumZeile = 0; // the cell the calendar fills
     int m_datumSpalte = 0;
     int m_typZeile = 0;   // the row whose type the list sets
+    bool m_datumGewaehlt = false; // the operator picked in the open calendar
+    bool m_typGewaehlt = false;   // ... in the open type list
 };

@@ -101,6 +101,8 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
         }
     });
     connect(m_tagEditor, &CellEditor::doubleClicked, this, &Schaltuhrfenster::List1_DblClick);
+    connect(m_list1, &QListWidget::currentRowChanged, this, [this] { m_tagGewaehlt = true; });
+    connect(m_list1, &QListWidget::itemPressed, this, [this] { m_tagGewaehlt = true; });
 
     // The time editor: "hh:mm" typed over, in the grid's font.
     m_text1 = new QLineEdit(this);
@@ -173,6 +175,7 @@ void Schaltuhrfenster::FGK1_DblClick()
         m_tagEditor->placeTwips(*m_fgk1, z.x(), oben, z.width() - 8, 11 * z.height());
         m_list1->setCurrentRow(0);
         Listengroesse::anpassen(*m_list1);
+        m_tagGewaehlt = false;
         m_tagEditor->open();
     } else if (m_slotSpalte == Schaltuhrtabelle::Von || m_slotSpalte == Schaltuhrtabelle::Bis) {
         m_fgk1->setEnabled(false);
@@ -486,4 +489,28 @@ bool Schaltuhrfenster::positionAbgeben() const
 void Schaltuhrfenster::anhalten()
 {
     m_timer2.stop();
+}
+
+bool Schaltuhrfenster::editorenSchliessen()
+{
+    if (m_namenEditor->isOpen()) {
+        Text2_DblClick();
+        if (m_namenEditor->isOpen()) {
+            m_text2->setFocus(); // refused (text 75): the operator mends the name first
+            return false;
+        }
+    }
+    if (m_zeitEditor->isOpen())
+        Text1_DblClick();
+    if (m_slotEditor->isOpen())
+        List2_DblClick();
+    if (m_tagEditor->isOpen()) {
+        if (m_tagGewaehlt) {
+            List1_DblClick();
+        } else {
+            m_tagEditor->close();
+            m_fgk1->setEnabled(true);
+        }
+    }
+    return true;
 }

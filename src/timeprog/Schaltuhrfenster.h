@@ -31,6 +31,11 @@ class Zeitfeld;
 //
 // Every edit sets the changed flag, the delete of a group included; a click on the group grid
 // commits an open name editor as Enter does.
+//
+// "Speichern", "Zurück" and the desktop's close first commit the open editors as their Enter
+// does: the name (a refused duplicate keeps the editor open and stops there), the time, the slot
+// check list, and the day list once the operator chose in it (opened at "OFF", untouched it
+// closes without a change).
 class Schaltuhrfenster : public Zeitprogrammfenster {
     Q_OBJECT
 public:
@@ -74,6 +79,7 @@ protected:
     QString frageTitel() const override;
     bool positionAbgeben() const override;
     void anhalten() override;
+    bool editorenSchliessen() override;
 
 private:
     void Zeitfensterliste_Fuellen();
@@ -105,6 +111,7 @@ private:
     int m_slotSpalte = 0;
     int m_gruppenZeile = 0;
     int m_gruppenSpalte = 0;
+    bool m_tagGewaehlt = false; // the operator moved or clicked in the open day list
     int m_ersteTaste = 0;  // ErsteTaste
     int m_namensTaste = 0; // NamensTaste
     QString m_alterZellText;

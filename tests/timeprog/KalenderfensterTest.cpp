@@ -14,11 +14,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -285,6 +287,95 @@ TEST(Kalenderfenster, LeavingAsksAfterAChangeAndStaysWhenTheSaveFails)
     w.taste("Zurück"); // Yes again, now it can be written
     EXPECT_EQ(zu3.count(), 1);
     EXPECT_EQ(u.lesen(Datei), feiertag("01.04.2026", "02.04.2026", "0") + QByteArray(21, ' ').repeated(19));
+}
+
+// A kind the program does not know leaves the type cell empty; its row is stored once it has one.
+const QByteArray OhneTyp = feiertag("24.12.2026", "26.12.2026", "x");
+const QByteArray Juli = feiertag("01.07.2026", "02.07.2026", "1");
+
+// One day on in the open calendar, by the keyboard (it opens on today, 05.03.2026).
+void tagWeiter(QCalendarWidget* kalender)
+{
+    QTest::keyClick(kalender->findChild<QTableView*>(), Qt::Key_Right);
+}
+
+TEST(Kalenderfenster, WhatAnOpenListOrCalendarHoldsIsSavedWhicheverWayTheWindowIsLeft)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Fenster&)> waehlen; // left open, not confirmed
+        QByteArray erwartet;
+    };
+    const Fall faelle[] = {
+        {"type chosen",
+         [](Fenster& w) {
+             w.grid().setCurrent(1, 3);
+             w.f->FGK_DblClick();
+             QTest::keyClick(w.f->findChild<QListWidget*>("List1"), Qt::Key_Down);
+         },
+         feiertag("24.12.2026", "26.12.2026", "0")},
+        {"date picked",
+         [](Fenster& w) {
+             zelleDoppelklicken(w.f->grid(), 1, 1);
+             tagWeiter(w.kalender());
+         },
+         feiertag("06.03.2026", "26.12.2026", "0")},
+    };
+    for (const QString& weg : Speicherwege)
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE((weg + " / " + fall.was).toStdString());
+            TestUmgebung u;
+            u.schreiben(Datei, OhneTyp + Juli);
+            Fenster w(u, Art::Einzel);
+            fall.waehlen(w);
+            QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+            speichernUeber(*w.f, weg);
+            EXPECT_TRUE(u.lesen(Datei).contains(fall.erwartet));
+            EXPECT_TRUE(u.lesen(Datei).contains(Juli));
+            EXPECT_FALSE(w.f->geaendert());
+            // Leaving with nothing but the open choice asks before it saves.
+            EXPECT_EQ(u.dialogs.texts(), weg == "Speichern" ? QStringList{} : QStringList{"T60"});
+            EXPECT_EQ(zu.count(), weg == "Speichern" ? 0 : 1);
+        }
+}
+
+TEST(Kalenderfenster, AnOpenCalendarOrTypeListTakesOnlyWhatTheOperatorChose)
+{
+    TestUmgebung u;
+    u.schreiben(Datei, OhneTyp + Juli);
+    Fenster w(u, Art::Einzel);
+    QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+
+    // An end date picked before the row's start: text 141, the calendar stays, nothing is
+    // saved and the window is not left.
+    zelleDoppelklicken(w.f->grid(), 2, 2);
+    tagWeiter(w.kalender());
+    for (const QString& weg : Speicherwege) {
+        SCOPED_TRACE(weg.toStdString());
+        u.dialogs.shown.clear();
+        speichernUeber(*w.f, weg);
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T141"});
+        EXPECT_TRUE(w.kalender()->isVisible());
+        EXPECT_TRUE(w.f->isVisible());
+        EXPECT_EQ(zu.count(), 0);
+        EXPECT_EQ(u.lesen(Datei).left(2 * 21), OhneTyp + Juli);
+    }
+
+    // Merely opened, the type list and the calendar write nothing: they open on a preset (the
+    // first kind; today, which would pass as the July start).
+    w.oeffnen(Art::Einzel);
+    u.dialogs.shown.clear();
+    const QByteArray ohneDezember = Juli + QByteArray(21, ' ').repeated(19);
+    w.grid().setCurrent(1, 3);
+    w.f->FGK_DblClick();
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->findChild<QListWidget*>("List1")->isVisible());
+    EXPECT_EQ(u.lesen(Datei), ohneDezember);
+    zelleDoppelklicken(w.f->grid(), 1, 1); // July's row, sorted first
+    w.taste("Speichern");
+    EXPECT_FALSE(w.kalender()->isVisible());
+    EXPECT_EQ(u.lesen(Datei), ohneDezember);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
 }
 
 TEST(Kalenderfenster, CsvPrintExportsTheGridAsShown)

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -477,6 +478,85 @@ TEST(Schaltuhrfenster, TheLockSwitchsCloseBoxLeavesAsTheBackKeyDoes)
     w.f->close(); // Yes
     EXPECT_EQ(zu2.count(), 1);
     EXPECT_EQ(u.lesen(Slotdatei), QByteArray(1, '\0').append("00:0000:00").repeated(14) + QByteArray(1, char(9)) + "00:0000:00");
+}
+
+TEST(Schaltuhrfenster, WhatAnOpenEditorHoldsIsSavedWhicheverWayTheWindowIsLeft)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Fenster&)> tippen; // left open, not confirmed
+        int satz;                             // record offset in `datei`
+        QString datei;
+        QByteArray erwartet;
+    };
+    const Fall faelle[] = {
+        {"group name", [](Fenster& w) { zelleDoppelklicken(w.fgk3(), 3, 1); w.tippen(w.text2(), "Nord"); },
+         2 * 71 + 3, Personen, QByteArray("Nord").leftJustified(40, ' ')},
+        {"start time", [](Fenster& w) { zelleDoppelklicken(w.fgk1(), 2, 2); w.tippen(w.text1(), "0730"); },
+         11 + 1, Slotdatei, "07:30"},
+        {"slot checked",
+         [](Fenster& w) {
+             w.f->tabelle().tagWaehlen(2, 7);
+             zelleDoppelklicken(w.fgk3(), 3, 2);
+             w.list2()->item(1)->setCheckState(Qt::Checked);
+         },
+         2 * 71 + 43, Personen, "-X--------"},
+        {"day chosen", [](Fenster& w) { zelleDoppelklicken(w.fgk1(), 2, 1); QTest::keyClick(w.list1(), Qt::Key_Down); },
+         11, Slotdatei, QByteArray(1, char(1))},
+    };
+    for (const QString& weg : Speicherwege)
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE((weg + " / " + fall.was).toStdString());
+            TestUmgebung u;
+            Fenster w(u);
+            fall.tippen(w);
+            QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+            speichernUeber(*w.f, weg);
+            EXPECT_EQ(u.lesen(fall.datei).mid(fall.satz, fall.erwartet.size()), fall.erwartet);
+            EXPECT_FALSE(w.f->geaendert());
+            // Leaving with nothing but the open edit asks before it saves.
+            EXPECT_EQ(u.dialogs.texts(), weg == "Speichern" ? QStringList{} : QStringList{"T60"});
+            EXPECT_EQ(zu.count(), weg == "Speichern" ? 0 : 1);
+        }
+}
+
+TEST(Schaltuhrfenster, ADuplicateNameInTheOpenEditorStopsSavingAndLeaving)
+{
+    TestUmgebung u;
+    Fenster w(u);
+    zelleDoppelklicken(w.fgk3(), 3, 1);
+    w.tippen(w.text2(), "Nord");
+    QTest::keyClick(w.text2(), Qt::Key_Return);
+    w.taste("Speichern");
+    const QByteArray gespeichert = u.lesen(Personen);
+    QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+
+    zelleDoppelklicken(w.fgk3(), 4, 1);
+    w.tippen(w.text2(), "Nord");
+    for (const QString& weg : Speicherwege) {
+        SCOPED_TRACE(weg.toStdString());
+        u.dialogs.shown.clear();
+        speichernUeber(*w.f, weg);
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T75"});
+        EXPECT_TRUE(w.text2()->isVisible());
+        EXPECT_TRUE(w.f->isVisible());
+        EXPECT_EQ(zu.count(), 0);
+        EXPECT_EQ(u.lesen(Personen), gespeichert);
+    }
+}
+
+TEST(Schaltuhrfenster, ADayListMerelyOpenedClosesWithoutAChangeOnSaving)
+{
+    // It opens at "OFF", not at the slot's day: saving must not turn the slot off.
+    TestUmgebung u;
+    Fenster w(u);
+    w.f->tabelle().tagWaehlen(2, 7);
+    zelleDoppelklicken(w.fgk1(), 2, 1);
+    ASSERT_TRUE(w.list1()->isVisible());
+    w.taste("Speichern");
+    EXPECT_FALSE(w.list1()->isVisible());
+    EXPECT_TRUE(w.fgk1().isEnabled());
+    EXPECT_EQ(u.lesen(Slotdatei).mid(11, 1), QByteArray(1, char(7)));
 }
 
 TEST(Schaltuhrfenster, CsvPrintAppendsTheSwitch)

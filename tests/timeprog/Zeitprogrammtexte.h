@@ -1,11 +1,28 @@
 #pragma once
 
 // What the time-program tests share: screen texts as a German installation has them where the
-// windows compare texts (day codes, holiday kinds), "T<n>" everywhere else, and record bytes.
+// windows compare texts (day codes, holiday kinds), "T<n>" everywhere else, record bytes, and
+// the ways a window's edits are saved.
 
 #include "common/Kontext.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QStringList>
+#include <QToolBar>
+#include <QWidget>
+
+// The ways out that store the edits: the save key, and "Zurück" and the desktop's close, each
+// answered Yes to the save question.
+inline const QStringList Speicherwege = {QStringLiteral("Speichern"), QStringLiteral("Zurück"), QStringLiteral("close")};
+
+inline void speichernUeber(QWidget& fenster, const QString& weg)
+{
+    if (weg == QLatin1String("close"))
+        fenster.close();
+    else
+        fenster.findChild<QToolBar*>(QStringLiteral("Toolbar1"))->findChild<QAction*>(weg)->trigger();
+}
 
 inline void zeitprogrammTexte(Kontext& k)
 {
