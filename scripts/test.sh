@@ -5,4 +5,4 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
 "$here/scripts/build.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${ZEV_BUILD_DIR:-$here/build}" --output-on-failure --parallel "$(nproc)" "$@"
+ctest --test-dir "${ZEV_BUILD_DIR:-$here/build}" --output-on-failure --parallel "${ZEV_JOBS:-$(nproc)}" "$@"

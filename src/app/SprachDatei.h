@@ -17,7 +17,7 @@ inline constexpr char Standard[] = "Deutsch";
 // no control characters.
 bool gueltigerName(const QByteArray& sprachname);
 
-// Reads the file of the language into the table: lines 1 to 300 become texts 1 to 300; a line
+// Reads the file of the language into the table: lines 1 to 400 become texts 1 to 400; a line
 // past the end of a shorter file leaves its text as it was. Then the day-code and holiday-kind
 // names are taken from the texts. A missing file (or an unusable name) keeps every text.
 // Returns true when the file was read.

@@ -1,8 +1,8 @@
 #pragma once
 
-// Lines of the language file that the program uses for messages of its own: first the lines
-// after the original numbering (283 to 300); when those are taken, the lines of the original
-// numbering that no window uses (listed at the end of lang/README.md).
+// Lines of the language file that the program uses for messages of its own: the lines after the
+// original numbering (283 to 300, then 301 to 400), and lines of the original numbering that no
+// window used (listed at the end of lang/README.md).
 namespace ZusatzTexte {
 constexpr int DateiNichtGespeichert = 283; // a file could not be written; followed by CR LF and the path
 constexpr int HilfeNichtGeoeffnet = 284;   // the help file is missing or cannot be shown; followed by CR LF and the path

@@ -19,7 +19,7 @@
 namespace {
 
 const QStringList kSprachen = {"Deutsch", "English", "Francais", "Nederlands"};
-constexpr int kZeilen = 300;
+constexpr int kZeilen = 400;
 
 QByteArray lesen(const QString& path)
 {
@@ -73,7 +73,7 @@ QSet<int> zusatzNummern()
 
 } // namespace
 
-TEST(LanguageFiles, BytesAreWindows1252LinesEndInCrLfAndEveryFileHas300Lines)
+TEST(LanguageFiles, BytesAreWindows1252LinesEndInCrLfAndEveryFileHas400Lines)
 {
     const QByteArray undefiniert("\x81\x8D\x8F\x90\x9D");
     for (const QString& s : kSprachen) {
