@@ -37,7 +37,7 @@ bool Gastzuordnung::offsetWaehlen(int zeile, int item, const GastOffset::Tabelle
         return true;
     }
     int belegt = 0;
-    for (int k = 1; k <= Schloesser; ++k)
+    for (int k = 1; k <= schloesser(m_g); ++k)
         belegt += !Leerzeichen::beide(m_g.text(k, OffsetName)).isEmpty();
     if (belegt >= GastOffset::Anzahl)
         return false;
@@ -54,7 +54,7 @@ void Gastzuordnung::modusWaehlen(int zeile, int item, const QDate& heute) const
 
 void Gastzuordnung::Initial(const QDate& heute) const
 {
-    for (int k = 1; k <= Schloesser; ++k)
+    for (int k = 1; k <= schloesser(m_g); ++k)
         if (!Leerzeichen::beide(m_g.text(k, Tuermodus)).isEmpty())
             m_g.setText(k, Tuerstempel, Tagesstempel(heute));
 }
@@ -62,10 +62,10 @@ void Gastzuordnung::Initial(const QDate& heute) const
 void Gastzuordnung::Tuermodus_laden() const
 {
     namespace T = TuerModusRec;
-    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge, schloesser(m_g));
     if (!saetze || saetze->isEmpty())
         return;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         const QByteArray& s = (*saetze)[k - 1];
         const QByteArray modus = Field::raw(s, T::Mode, T::Mode_Breite);
         m_g.setText(k, Tuermodus, modus == T::ModusA ? m_texte[ModusA] : modus == T::ModusB ? m_texte[ModusB] : QString());
@@ -77,7 +77,7 @@ void Gastzuordnung::Tuermodus_speichern(Schreibfehler& fehler) const
 {
     namespace T = TuerModusRec;
     QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         QByteArray s(T::Laenge, ' ');
         const QString modus = Leerzeichen::beide(m_g.text(k, Tuermodus));
         if (!modus.isEmpty())

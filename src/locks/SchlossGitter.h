@@ -12,6 +12,14 @@ namespace SchlossGitter {
 constexpr int Zeilen = 201; // MaxSchlossAnz
 constexpr int Schloesser = Zeilen - 1;
 
+// The locks a grid holds: its rows after the header, at most 200. The table's loading and saving
+// go over these: the window's grid holds all 200 locks; a grid of the first n locks reads and
+// writes records 1 to n of each file alone, and every other record stays as stored.
+inline int schloesser(const GridModel& g)
+{
+    return g.rows() < 1 ? 0 : g.rows() - 1 < Schloesser ? g.rows() - 1 : Schloesser;
+}
+
 // Columns.
 constexpr int Nummer = 0;        // " 1" to " 200"
 constexpr int Name = 1;

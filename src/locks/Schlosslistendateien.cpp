@@ -22,10 +22,10 @@ Schlosslistendateien::Schlosslistendateien(GridModel& grid, const AppPaths& path
 
 void Schlosslistendateien::Prioritaet_laden()
 {
-    const auto saetze = Schlossdatei::lesen(m_paths, PrioRec::Dateiname, PrioRec::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, PrioRec::Dateiname, PrioRec::Laenge, schloesser(m_g));
     if (!saetze)
         return;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         m_g.setText(k, Prioritaet, saetze->isEmpty() ? QString::fromLatin1(PrioRec::Vorgabe)
                                                      : Field::text((*saetze)[k - 1], PrioRec::Prio, PrioRec::Prio_Breite).trimmed());
         prioritaetFormat(m_g, k);
@@ -34,10 +34,10 @@ void Schlosslistendateien::Prioritaet_laden()
 
 void Schlosslistendateien::EmiFlags_laden()
 {
-    const auto saetze = Schlossdatei::lesen(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, schloesser(m_g));
     if (!saetze)
         return;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         const char c = saetze->value(k - 1, QByteArray(1, EmiFlag::NichtVerfuegbar)).at(0);
         m_g.setCellPicture(k, Emi, c == EmiFlag::Ein ? Image9 : c == EmiFlag::Aus ? Image10 : Image11);
     }
@@ -46,11 +46,11 @@ void Schlosslistendateien::EmiFlags_laden()
 void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offsets)
 {
     namespace T = Tuereinstellung;
-    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge, schloesser(m_g));
     if (!saetze)
         return;
     if (saetze->isEmpty()) {
-        for (int k = 1; k <= Schloesser; ++k) {
+        for (int k = 1; k <= schloesser(m_g); ++k) {
             for (int c = Opt1; c <= Opt5; ++c)
                 m_g.setCellPicture(k, c, Image9);
             m_g.setText(k, Prioritaet, QString::fromLatin1(PrioRec::Vorgabe));
@@ -59,7 +59,7 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
         }
         return;
     }
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         const QByteArray& s = (*saetze)[k - 1];
         const QString name = Field::text(s, T::Name, T::Name_Breite);
         m_g.setText(k, Name, name);
@@ -96,8 +96,8 @@ void Schlosslistendateien::Tuereinstellung_laden(const GastOffset::Tabelle& offs
 
 void Schlosslistendateien::AE_Typ_laden()
 {
-    const auto saetze = AE_Datei::lesen(m_paths, 1, Schloesser);
-    for (int k = 1; k <= Schloesser; ++k) {
+    const auto saetze = AE_Datei::lesen(m_paths, 1, schloesser(m_g));
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         QString art = QStringLiteral(" - ");
         if (saetze && !m_g.text(k, SerienNr).trimmed().isEmpty())
             art = Einheitart::kurz(m_texte, (*saetze)[k - 1].wert(AE_Einstellung::Art));
@@ -113,7 +113,7 @@ void Schlosslistendateien::Tuereinstellung_speichern(Schreibfehler& fehler) cons
 {
     namespace T = Tuereinstellung;
     QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         QByteArray s(T::Laenge, ' ');
         const QString name = Leerzeichen::rechts(m_g.text(k, Name));
         if (!name.isEmpty())
@@ -130,7 +130,7 @@ void Schlosslistendateien::Tuereinstellung_speichern(Schreibfehler& fehler) cons
 void Schlosslistendateien::Prioritaet_speichern(Schreibfehler& fehler) const
 {
     QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         QString prio = m_g.text(k, Prioritaet);
         if (prio.isEmpty())
             prio = QString::fromLatin1(PrioRec::Vorgabe);
@@ -146,7 +146,7 @@ void Schlosslistendateien::Prioritaet_speichern(Schreibfehler& fehler) const
 void Schlosslistendateien::EmiFlags_speichern(Schreibfehler& fehler) const
 {
     QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         const int bild = m_g.cellPicture(k, Emi);
         saetze.append(QByteArray(1, bild == Image9    ? EmiFlag::Ein
                                     : bild == Image10 ? EmiFlag::Aus

@@ -9,8 +9,9 @@ struct Sprachtexte;
 
 // The lock table's lock list C64UX12H3D.EZG (columns 1, 2, 4 to 8, 15, 16), priorities
 // CPRT88X3FDA.PRT (column 9) and EMI flags LSOEMIPART.LMT (column 10), and the unit kinds it shows
-// from T6WRSSISN.TSD (column 11): the loaders fill rows 1 to 200 of the grid, the writers store
-// them as records 1 to 200 (records beyond 200 stay as they are).
+// from T6WRSSISN.TSD (column 11): the loaders fill the grid's lock rows, the writers store them
+// as records 1 to n, n the locks the grid holds (SchlossGitter::schloesser; 200 in the window);
+// records beyond n stay as they are.
 //
 // A loader leaves its columns at their defaults when its file is missing, and as they are when
 // the file exists but cannot be read. A writer that cannot write its file leaves the old file

@@ -21,7 +21,8 @@ struct Zeitgruppen;
 
 // The lock table without widgets: the grid FGK12 (rows 1 to 200 = locks 1 to 200, the columns of
 // SchlossGitter) and its per-lock files, loaded into the grid when the window opens and written
-// from it on "Speichern". While the window is open the grid is the working copy; only the row
+// from it on "Speichern". Loading and saving go over the locks the grid holds: all 200 once
+// einrichten has sized it; a grid cut to the first n locks reads and writes their records alone. While the window is open the grid is the working copy; only the row
 // resets write at once (the EMI and unit-settings records of the reset locks).
 class Schlosstabelle {
 public:

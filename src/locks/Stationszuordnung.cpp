@@ -74,11 +74,11 @@ std::optional<Stationszuordnung::Station> Stationszuordnung::Station_lesen(const
 void Stationszuordnung::StationZuordnung_laden()
 {
     namespace S = StationZuordnung;
-    const auto saetze = Schlossdatei::lesen(m_paths, S::Dateiname, S::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, S::Dateiname, S::Laenge, schloesser(m_g));
     if (!saetze)
         return;
     const int letzter = Stationszustand::letzteKandidatenzeile(m_ports);
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         if (m_g.text(k, SerienNr).trimmed().isEmpty()) {
             m_g.setText(k, StationName, QString());
             m_g.setText(k, StationSerial, QString());
@@ -105,7 +105,7 @@ void Stationszuordnung::StationZuordnung_speichern(Schreibfehler& fehler) const
 {
     namespace S = StationZuordnung;
     QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         QByteArray s(S::Laenge, ' ');
         const QString serial = m_g.text(k, SerienNr);
         if (!serial.trimmed().isEmpty()) {

@@ -54,10 +54,10 @@ void Zeitgruppenzuordnung::SbZuordnung_laden()
 {
     const QString keine = QString::fromLatin1(SbZuordnung::Keine);
     m_behalten = QList<QByteArray>(Schloesser + 1);
-    const auto saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, schloesser(m_g));
     if (!saetze)
         return;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         m_g.setText(k, Zeitgruppe, keine);
         if (saetze->isEmpty())
             continue;
@@ -79,7 +79,7 @@ void Zeitgruppenzuordnung::SbZuordnung_laden()
 void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
 {
     QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         const QString zelle = m_g.text(k, Zeitgruppe);
         const QByteArray behalten = m_behalten.value(k);
         if (!behalten.isEmpty() && zelle == QLatin1String(SbZuordnung::Keine)) {
