@@ -1,8 +1,8 @@
 // The replies of a network gateway as the reply dispatcher evaluates them during a lock's history
 // reading: each reply as the long-frame receiver leaves it in RxBuf (the input's bytes, zero bytes
-// after them), one after the other. Input: the replies, separated by #ZEV#. The port cannot be
-// opened and every wait ends at once, so the frames the dispatcher sends next are given up at
-// once and the next reply is evaluated.
+// after them), one after the other, after the reading's first request. Input: the replies,
+// separated by #ZEV#. The port cannot be opened and every wait ends at once, so the frames the
+// dispatcher sends next are given up at once and the next reply is evaluated.
 //
 // Promised: the history file holds the head line once and then whole event lines (four
 // TAB-separated fields) and extra lines, every line ended by CR LF, no more events than the
@@ -77,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Netzwerktransfer t(p.k(), z, n, d, a, h, historie, port, cipher, key);
     a.Schlossname = QStringLiteral("Tuer 1");
     a.Einheit_SNA = QStringLiteral("03.E0.00.01");
+    h.Hist_ErsterBlock = 1;
+    h.Hist_BlockNr = 1;
+    t.NetzwHistorie_Anfordern(Netzwerkrahmen::NetzwTyp_HistStart); // the reading's request, as the batch starts it
     h.Hist_ErsterBlock = 1;
     h.Hist_BlockNr = 1;
 

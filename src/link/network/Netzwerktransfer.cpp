@@ -215,6 +215,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
                                                                      int wiederholungen)
 {
     auto& tx = m_z.TxBuf;
+    m_gesendeterTyp = tx[27];
     // Enciphered once: a retry sends the same bytes again.
     if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
         return Sendeergebnis::NichtVerschluesselt;
@@ -309,8 +310,20 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         uebergangen();
         return;
     }
+    // A history status answers a history request, a programming status a frame of the lock's
+    // data set: either one after the other kind of frame is a reply to another frame.
+    const quint8 status = antwort[27];
+    const bool historie = m_gesendeterTyp == Netzwerkrahmen::NetzwTyp_HistStart ||
+                          m_gesendeterTyp == Netzwerkrahmen::NetzwTyp_HistWeiter;
+    const bool historienStatus = status == NetzwStatus_Warten || status == NetzwStatus_HistBlock ||
+                                 status == NetzwStatus_HistEnde;
+    const bool programmierStatus = status >= NetzwStatus_RahmenOk && status <= NetzwStatus_Uhrzeit;
+    if ((historienStatus && !historie) || (programmierStatus && historie)) {
+        uebergangen();
+        return;
+    }
 
-    switch (antwort[27]) {
+    switch (status) {
     case NetzwStatus_Warten:
         m_z.EmpfangsModus = Langframe_Erwartet;
         m_z.NetzAntwortFlag = 0;

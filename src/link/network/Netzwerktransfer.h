@@ -37,6 +37,10 @@ struct Programmierdaten;
 //                one asked for; 13 the last block: stored, the row marked "<<", then the same
 //                lock programmed (Hist_Modus 255) or the next row read.
 //
+// A reply the dispatcher cannot take is passed over: another command, another frame (a history
+// status after a frame of the data set, a programming status after a history request), an
+// unknown status. The reply to the frame is then still waited for.
+//
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
 // be opened (text 286), when the gateway leaves a frame unanswered through all its attempts,
@@ -143,6 +147,7 @@ private:
     NetzBatchView* m_F91netz = nullptr;
     bool m_imAuswerten = false;
     int m_antwortZeitMs = MindestZeitMs; // the time-out of the last frame sent
+    quint8 m_gesendeterTyp = 0;          // the type of the last frame sent (TxBuf(27))
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
 };

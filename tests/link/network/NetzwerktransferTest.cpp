@@ -426,13 +426,15 @@ struct RahmenZwei : Netztransfer {
 
 TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
 {
-    // The same reply again, a reply for another frame, another command byte and an unknown status
-    // send nothing. The reply to the frame is waited for as long as the frame's own reply; when
-    // none comes, the row is given up and the batch goes on (here it ends: the row was its last).
+    // The same reply again, a reply for another frame, another command byte, an unknown status
+    // and the history statuses (a reply to a history request) send nothing and mark nothing. The
+    // reply to the frame is waited for as long as the frame's own reply; when none comes, the row
+    // is given up and the batch goes on (here it ends: the row was its last).
     struct Fall {
         quint8 befehl, nummer, status;
     };
-    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99}}) {
+    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99},
+                          Fall{0x90, 2, 11}, Fall{0x90, 2, 12}, Fall{0x90, 2, 13}}) {
         SCOPED_TRACE(int(f.status));
         RahmenZwei e;
         e.antwort(f.befehl, f.nummer, f.status);
@@ -455,6 +457,38 @@ TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
     warten([&] { return e.f91.beendet > 0; });
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+TEST(Netzwerktransfer, AProgrammingReplyToAHistoryRequestIsPassedOver)
+{
+    // Row 1 of two has its history read. The gateway takes the history start ("reading the
+    // lock", no block ever follows), and a programming status ("all users taken", "send the
+    // clock") comes as the reply: no frame of the data set goes out; the history is waited for,
+    // and when none comes the row is given up and the batch goes on with row 2.
+    for (quint8 status : {quint8(21), quint8(23)}) {
+        SCOPED_TRACE(int(status));
+        Netztransfer e;
+        e.netz.gateway().liestErst = true;
+        e.netz.gateway().lesenMs = -1;
+        e.a.Prg_Zeile = 1;
+        e.a.Prg_Zeilen = 2;
+        e.a.Hist_Modus = 128;
+        e.datensatz(1);
+        e.f91.schritt = [] {};
+        e.h.Hist_ErsterBlock = 1;
+        e.h.Hist_BlockNr = 1;
+        e.NetzwHistorieStarten(); // back once the gateway's first reply is taken
+        e.t.Timer3.stop();
+        e.z.RxBuf.fill(0);
+        e.z.RxBuf[1] = 1;
+        e.z.RxBuf[2] = 0x90;
+        e.z.RxBuf[27] = status;
+        e.t.NetzwAntwort_Auswerten();
+        warten([] { return false; }, 50);
+        EXPECT_EQ(e.netz.typen(), (QList<int>{10}));
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+        EXPECT_EQ(e.a.Prg_Zeile, 2);
+    }
 }
 
 TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)
