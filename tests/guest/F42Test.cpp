@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
+#include "support/VolleDisk.h"
 
 #include "Gasttestdaten.h"
 
@@ -31,11 +32,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <memory>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -548,39 +546,29 @@ TEST(F42, FilesThatCannotBeReadAreNamedTogetherAndKeptUntilTheirContentChanges)
     EXPECT_EQ(u.lesen(Offsets), kurz);
 }
 
-namespace {
-
-// A file size limit for the process: a save past it fails as on a full disk.
-struct Dateigrenze {
-    explicit Dateigrenze(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &alt);
-        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit eng = alt;
-        eng.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &eng) == 0;
-    }
-    ~Dateigrenze()
-    {
-        setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, altesSignal);
-    }
-    struct rlimit alt {};
-    void (*altesSignal)(int) = nullptr;
-    bool ok = false;
-};
-
-} // namespace
-
 // The three files are one save: when a file fails, every file not saved is named with its reason,
 // then those saved, and no offset on disk refers to a guest time the time window file does not
-// hold. (Here a file size limit of 40 bytes: the offsets, 152 bytes, and the selection, 49, fail;
+// hold. (Here 40 bytes of room for a file: the offsets, 152 bytes, and the selection, 49, fail;
 // the guest times, 34, fit.)
 TEST(F42, ASaveThatFailsPartWayLeavesNoOffsetReferringToAGuestTimeNotStored)
 {
     const QByteArray zeiten = zeilen({"01.03.2026", "09:30", "15:00", "00", "01"});
     const QByteArray offsets = gastOffset("Start", "01:00", "09:30", "OFST0x01") + vorgabeOffsets().mid(38);
     auto pfad = [](TestUmgebung& u, const QString& datei) { return u.k->paths.datFile(datei.mid(4)); };
+    // A message's lines as expected; "*" stands for a reason the system gives.
+    auto zeilenWie = [](const QString& text, const QStringList& erwartet) {
+        const QStringList z = text.split("\r\n");
+        bool gleich = z.size() == erwartet.size();
+        for (qsizetype i = 0; gleich && i < z.size(); ++i)
+            gleich = erwartet[i] == "*" ? !z[i].isEmpty() : z[i] == erwartet[i];
+        return gleich;
+    };
+    // "Speichern" with 40 bytes of room for a file.
+    auto knappSpeichern = [](Fenster& w) {
+        VolleDisk disk(40);
+        ASSERT_TRUE(disk.ok);
+        w.taste("Speichern");
+    };
 
     // New guest times wait for the offsets that follow them.
     {
@@ -590,23 +578,15 @@ TEST(F42, ASaveThatFailsPartWayLeavesNoOffsetReferringToAGuestTimeNotStored)
         Fenster w(u);
         w.zeitTippen(1, "1000");
         zelleKlicken(w.fgk42b(), 2, Sel);
-        {
-            Dateigrenze grenze(40);
-            ASSERT_TRUE(grenze.ok);
-            w.taste("Speichern");
-        }
+        knappSpeichern(w);
         // The offsets still refer to 09:30, which the guest time file still holds.
         EXPECT_EQ(u.lesen(Zeiten), zeiten);
         EXPECT_EQ(u.lesen(Offsets), offsets);
         EXPECT_FALSE(QFile::exists(u.dir() + "/" + Auswahl));
         ASSERT_EQ(u.dialogs.shown.size(), 1);
-        const QStringList z = u.dialogs.shown[0].text.split("\r\n");
-        ASSERT_EQ(z.size(), 7) << u.dialogs.shown[0].text.toStdString();
-        EXPECT_EQ(z[0], "T283");
-        EXPECT_EQ(z[1], pfad(u, Offsets));
-        EXPECT_EQ(z[3], pfad(u, Zeiten));
-        EXPECT_EQ(z[4], "T325");
-        EXPECT_EQ(z[5], pfad(u, Auswahl));
+        EXPECT_TRUE(zeilenWie(u.dialogs.shown[0].text,
+                              {"T283", pfad(u, Offsets), "*", pfad(u, Zeiten), "T325", pfad(u, Auswahl), "*"}))
+            << u.dialogs.shown[0].text.toStdString();
         EXPECT_EQ(w.offsets().text(1, Bezug), "09:30");
         EXPECT_TRUE(w.f->geaendert());
         // Saved again with room: all of it, the reference with the new start.
@@ -626,22 +606,11 @@ TEST(F42, ASaveThatFailsPartWayLeavesNoOffsetReferringToAGuestTimeNotStored)
         w.tasteAufZelle(2, Name, 'N');
         QTest::keyClick(w.text(4), Qt::Key_Return);
         zelleKlicken(w.fgk42b(), 2, Sel);
-        {
-            Dateigrenze grenze(40);
-            ASSERT_TRUE(grenze.ok);
-            w.taste("Speichern");
-        }
+        knappSpeichern(w);
         ASSERT_EQ(u.dialogs.shown.size(), 1);
-        const QStringList z = u.dialogs.shown[0].text.split("\r\n");
-        ASSERT_EQ(z.size(), 8) << u.dialogs.shown[0].text.toStdString();
-        EXPECT_EQ(z[0], "T283");
-        EXPECT_EQ(z[1], pfad(u, Offsets));
-        EXPECT_FALSE(z[2].isEmpty());
-        EXPECT_EQ(z[3], pfad(u, Auswahl));
-        EXPECT_FALSE(z[4].isEmpty());
-        EXPECT_EQ(z[5], "");
-        EXPECT_EQ(z[6], "T326");
-        EXPECT_EQ(z[7], pfad(u, Zeiten));
+        EXPECT_TRUE(zeilenWie(u.dialogs.shown[0].text,
+                              {"T283", pfad(u, Offsets), "*", pfad(u, Auswahl), "*", "", "T326", pfad(u, Zeiten)}))
+            << u.dialogs.shown[0].text.toStdString();
         EXPECT_EQ(u.lesen(Offsets), offsets);
         EXPECT_EQ(u.lesen(Zeiten), zeilen({"05.03.2026", "09:30", "15:00", "00", "01"}));
         EXPECT_TRUE(w.f->geaendert());
@@ -656,14 +625,9 @@ TEST(F42, ASaveThatFailsPartWayLeavesNoOffsetReferringToAGuestTimeNotStored)
     w.zeitTippen(1, "1");
     w.taste("Speichern");
     ASSERT_EQ(u.dialogs.shown.size(), 2);
-    const QStringList z = u.dialogs.shown[1].text.split("\r\n");
-    ASSERT_EQ(z.size(), 8) << u.dialogs.shown[1].text.toStdString();
-    EXPECT_EQ(z[0], "T283");
-    EXPECT_EQ(z[1], pfad(u, Zeiten));
-    EXPECT_EQ(z[3], pfad(u, Offsets));
-    EXPECT_EQ(z[4], "T325");
-    EXPECT_EQ(z[6], "T326");
-    EXPECT_EQ(z[7], pfad(u, Auswahl));
+    EXPECT_TRUE(zeilenWie(u.dialogs.shown[1].text,
+                          {"T283", pfad(u, Zeiten), "*", pfad(u, Offsets), "T325", "", "T326", pfad(u, Auswahl)}))
+        << u.dialogs.shown[1].text.toStdString();
     EXPECT_EQ(u.dialogs.shown[1].icon, Dialogs::Icon::Warning);
     EXPECT_EQ(u.lesen(Offsets), offsets);
     EXPECT_EQ(w.offsets().text(1, Bezug), "09:30");

@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/ZusatzTexte.h"
 #include "support/Fenster.h"
+#include "support/VolleDisk.h"
 #include "support/Warten.h"
 
 #include "Gastkartenumgebung.h"
@@ -16,10 +17,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 namespace {
 
@@ -226,17 +223,10 @@ TEST(F60, ANewGroupThatCannotBeSavedIsNotMade)
     emit list1->activated(2);
     const QByteArray vorher = w.u.lesen(Gruppe);
     {
-        // A file size limit the group number file does not fit in.
-        struct rlimit alt {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &alt), 0);
-        const auto altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit eng = alt;
-        eng.rlim_cur = 10;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &eng), 0);
+        VolleDisk disk(10); // less room than the group number file needs
+        ASSERT_TRUE(disk.ok);
         w.u.dialogs.answerNext(Dialogs::Answer::Yes);
         QTest::mouseClick(w.kind<QPushButton>("Command3"), Qt::LeftButton);
-        setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, altesSignal);
     }
     EXPECT_EQ(w.f60().gruppenzaehler(), 3);
     EXPECT_EQ(list1->currentIndex(), 2);
