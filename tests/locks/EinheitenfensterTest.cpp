@@ -87,6 +87,12 @@ struct Einheitenfenster {
         emit c->activated(eintrag);
     }
     static void ende() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The four serial parts typed into the boxes Text3 to Text6.
+    static void serieTippen(QWidget& f, const char* const (&teile)[4])
+    {
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), teile[i]);
+    }
 
     TestUmgebung u;
     Schlossfenster w{u};
@@ -277,9 +283,7 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     // A keypad's serial typed into its boxes: type "1", and the code change offered.
     t.u.dialogs.shown.clear();
     QTest::keyClick(&f.grid(), '0');
-    const char* teile[] = {"1", "60", "00", "05"};
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), teile[i]);
+    Einheitenfenster::serieTippen(f, {"1", "60", "00", "05"});
     QTest::keyClick(f.findChild<QLineEdit*>("Text6"), Qt::Key_Return);
     EXPECT_EQ(g.text(2, Z::SerienNr), "01.60.00.05");
     EXPECT_EQ(g.text(2, Z::Typ), "1");
@@ -410,9 +414,7 @@ TEST(Einheitenfenster, ThePopupsActOnTheUnitClicked)
     mausAufZelle(f.grid(), 1, Z::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
     popup->close();
     f.findChild<QAction*>("SN_Msave")->trigger();
-    const char* teile[] = {"00", "2C", "12", "34"};
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), teile[i]);
+    Einheitenfenster::serieTippen(f, {"00", "2C", "12", "34"});
     QTest::keyClick(f.findChild<QLineEdit*>("Text6"), Qt::Key_Return);
     EXPECT_EQ(g.text(1, Z::SerienNr), "00.2C.12.34");
     EXPECT_EQ(g.text(3, Z::SerienNr), "01 .60 .00 .0D ");
@@ -457,8 +459,7 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
         GridModel& g = f.grid().gridModel();
         g.setCurrent(1, Z::SerienNr);
         f.FGK20_DblClick();
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), fall.teile[i]);
+        Einheitenfenster::serieTippen(f, fall.teile);
         const QByteArray vorher = t.u.lesen(Einheitendatei);
         if (QByteArray(fall.weg) == "Klick")
             zelleKlicken(f.grid(), 2, Z::Name);
