@@ -92,8 +92,9 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     const auto seriennummerLesen = [this](std::function<void()> zurueck) {
         m_programmierung->seriennummerLesen(std::move(zurueck));
     };
-    const auto codewechsel = [this](std::function<void()> zurueck) {
-        m_programmierung->codewechselEinheit(std::move(zurueck));
+    const auto codewechsel = [this](const QString& art, const QString& name, const QString& adresse,
+                                    std::function<void()> zurueck) {
+        m_programmierung->codewechselEinheit(art, name, adresse, std::move(zurueck));
     };
     const Schlossumgebung schlossumgebung{m_k,       m_zeitgruppen, m_stationsZustand, m_ports,
                                           m_rfxDatei, m_auftrag,     m_rahmen,          m_schlosszustand,
