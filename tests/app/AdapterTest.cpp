@@ -32,6 +32,13 @@ QByteArray portDatei(const QByteArray& flag)
     return flag.leftJustified(10, ' ') + "\r\n" + QByteArray("     \r\n").repeated(5);
 }
 
+// The settings of COM 1 chosen by hand.
+void port1VonHand(const TestUmgebung& u)
+{
+    u.schreiben("DAT/EST7CSB29A.I_1", EinstellungenPort1);
+    u.schreiben("DAT/CHEUSB25C.I_2", portDatei("RESET"));
+}
+
 // Whether the process has the device open.
 bool hatOffen(qint64 pid, const QString& geraet)
 {
@@ -49,8 +56,7 @@ TEST(Adapter, PortChosenByHandOpensAtStartAndTheLampTurnsRedWhenItGoes)
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     TestUmgebung u;
-    u.schreiben("DAT/EST7CSB29A.I_1", EinstellungenPort1);
-    u.schreiben("DAT/CHEUSB25C.I_2", portDatei("RESET"));
+    port1VonHand(u);
     QtSerialLink port;
     FakePortRegister reg;
     {
@@ -80,8 +86,7 @@ TEST(Adapter, APortHeldByAnotherProgramIsSaidSo)
     ASSERT_TRUE(andere.open());
     TestUmgebung u;
     u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
-    u.schreiben("DAT/EST7CSB29A.I_1", EinstellungenPort1);
-    u.schreiben("DAT/CHEUSB25C.I_2", portDatei("RESET"));
+    port1VonHand(u);
     QtSerialLink port;
     FakePortRegister reg;
     {

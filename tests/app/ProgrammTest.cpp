@@ -80,28 +80,21 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
     ASSERT_TRUE(warten([&] { return QDir(tmp.filePath("DAT")).exists() && QDir(tmp.filePath("HIST")).exists(); }, 10000));
     warten([] { return false; }, 500); // let it settle into its event loop
 
-    // A second start in the same folder ends at once with status 0 and touches no file.
-    const QStringList before = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QProcess second;
-    second.setProcessEnvironment(umgebung(tmp.path()));
-    second.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-
-    // So does a start on the same folder reached through a link.
+    // A second start in the same folder ends at once with status 0 and touches no file; so does
+    // one on the same folder reached through a link.
     const QString link = links.filePath("programm");
     ASSERT_TRUE(QFile::link(tmp.path(), link));
-    QProcess third;
-    third.setProcessEnvironment(umgebung(link));
-    third.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(third.waitForFinished(10000));
-    EXPECT_EQ(third.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(third.exitCode(), 0);
-    EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    const QStringList before = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& ordner : {tmp.path(), link}) {
+        QProcess second;
+        second.setProcessEnvironment(umgebung(ordner));
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForFinished(10000)) << ordner.toStdString();
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
     // The first start made only the empty holiday file and the guest offsets' defaults.
     EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList(QDir::Files), (QStringList{"KL10X49WTTI.CZG", "T4OFFSETGST.FST"}));
     EXPECT_EQ(lesen(tmp.filePath("DAT/KL10X49WTTI.CZG")), QByteArray());
