@@ -9,6 +9,7 @@ constexpr int HilfeNichtGeoeffnet = 284;   // the help file is missing or cannot
 // A radio job stops because a frame cannot go out:
 constexpr int FunkkanalUngueltig = 285;    // the radio channel of the job is not 1..12
 constexpr int PortNichtOffen = 286;        // the radio adapter's port cannot be opened or written
+constexpr int PortBelegt = 311;            // after 286 or "Comport nicht vorhanden" (CR LF before it): another program holds the port
 constexpr int DauerUngueltig = 287;        // the lock's opening duration is no time of at most 18:12:15
 constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder cannot be read; CR LF and the user's name follow
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
