@@ -58,7 +58,11 @@ struct F9Aufzeichnung : TransferFensterView {
         fertig = f;
     }
     void abgelehntAnzeigen() override { log << QStringLiteral("abgelehnt"); }
-    void vorgangBeendetAnzeigen() override { log << QStringLiteral("beendet"); }
+    void vorgangBeendetAnzeigen(const QString& datei) override
+    {
+        log << QStringLiteral("beendet");
+        historiendatei = datei;
+    }
     void leerenUndVerbergen(bool nachEnde) override
     {
         log << (nachEnde ? QStringLiteral("leeren nach ende") : QStringLiteral("leeren"));
@@ -79,6 +83,7 @@ struct F9Aufzeichnung : TransferFensterView {
     bool offen = true;
     QStringList log;
     std::optional<bool> fertig; // how the last end display said the transfer ended
+    QString historiendatei;     // the file the last reading end named
 };
 
 // The batch: the row marks, each batch step runs `naechste` (outside the event that ended the row,
