@@ -2,6 +2,7 @@
 // the battery display.
 #include "Programmierplatz.h"
 
+#include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 
 #include <QCheckBox>
@@ -122,6 +123,7 @@ TEST(F9, ReadLayoutBatteryAndUnload)
         EXPECT_FALSE(p.label(f, QStringLiteral("Image%1").arg(i).toLatin1())->isVisible());
     f.haken(0);
     f.zeigerAuf(2);
+    p.u.k->texte.text[ZusatzTexte::Historiendatei] = QStringLiteral("T301"); // the test's file ends at line 300
     f.vorgangBeendetAnzeigen("H_20260305_070809_Tuer 1.HST");
     EXPECT_TRUE(p.label(f, "Label6")->isVisible());
     EXPECT_EQ(p.label(f, "Label16")->text(), "T301 : H_20260305_070809_Tuer 1.HST");
