@@ -105,7 +105,8 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
              t.a.Einheiten_Modus = 0xFD;
              ASSERT_TRUE(Template_Einlesen(vorlage(), 1, 0, t.a.Template_Tabelle[0]));
              t.a.Template_Index = 1;
-             t.sim.melden(unit, 39);
+             // The data start to the unit, whose answer starts the template transfer.
+             ASSERT_EQ(t.transfer.steuer().Frame_Datenbeginn_Null_Senden(), Rahmenergebnis::Gesendet);
          },
          [](Transferumgebung& t) {
              EXPECT_EQ(t.befehle().count(74), 4);
