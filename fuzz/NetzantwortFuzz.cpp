@@ -21,7 +21,6 @@
 #include "link/network/Netzwerktransfer.h"
 #include "link/network/Netzwerkzustand.h"
 #include "link/frames/Rahmenzustand.h"
-#include "link/port/SerialLink.h"
 
 #include <QDir>
 
@@ -30,24 +29,6 @@
 using namespace Fuzz;
 
 namespace {
-
-// The adapter's port: it takes every frame, and nothing answers.
-class StillerPort : public SerialLink {
-public:
-    bool setPortNumber(int) override { return true; }
-    int portNumber() const override { return 1; }
-    bool setLineSettings(const QString&) override { return true; }
-    bool setInputLength(int) override { return true; }
-    bool setReceiveBufferSize(int) override { return true; }
-    bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return m_offen = true; }
-    void close() override { m_offen = false; }
-    bool isOpen() const override { return m_offen; }
-    bool write(const QByteArray&) override { return m_offen; }
-
-private:
-    bool m_offen = false;
-};
 
 // The record bytes a history reply carries: from 32 up to its length field (at most to 1400),
 // without the checksum byte after every 128 of them.
@@ -74,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Funkauftrag a;
     Historienzustand h;
     Historienlesung historie(p.k(), a, h);
-    StillerPort port;
+    AufnahmePort port;
     AesBlockCipher cipher;
     const BlockCipher::Key key{};
     Netzwerktransfer t(p.k(), z, n, d, a, h, historie, port, cipher, key);

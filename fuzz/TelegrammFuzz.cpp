@@ -23,7 +23,6 @@
 #include "link/network/Netzwerkzustand.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
-#include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/EinheitTabelle.h"
 #include "link/transfer/Einheitenprogrammierung.h"
@@ -45,32 +44,6 @@
 using namespace Fuzz;
 
 namespace {
-
-// The adapter's port: it takes every frame and keeps it, one write per frame.
-class AufnahmePort : public SerialLink {
-public:
-    bool setPortNumber(int) override { return true; }
-    int portNumber() const override { return 1; }
-    bool setLineSettings(const QString&) override { return true; }
-    bool setInputLength(int) override { return true; }
-    bool setReceiveBufferSize(int) override { return true; }
-    bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return m_offen = true; }
-    void close() override { m_offen = false; }
-    bool isOpen() const override { return m_offen; }
-    bool write(const QByteArray& bytes) override
-    {
-        // The job key (72) and the template blocks enciphered with it (74) are drawn afresh for
-        // every run: of those frames only the header counts.
-        const quint8 code = bytes.size() > 2 ? quint8(bytes[2]) : 0;
-        rahmen.append(code == 72 || code == 74 ? bytes.left(14) : bytes);
-        return m_offen;
-    }
-    QList<QByteArray> rahmen;
-
-private:
-    bool m_offen = true;
-};
 
 class Meldungen : public Dialogs {
 public:
@@ -227,7 +200,12 @@ Lauf laufen(const uint8_t* data, size_t size, bool fuellen)
     }
 
     Lauf l;
-    l.rahmen = port.rahmen;
+    for (const QByteArray& rahmen : port.geschrieben) {
+        // The job key (72) and the template blocks enciphered with it (74) are drawn afresh for
+        // every run: of those frames only the header counts.
+        const quint8 befehl = rahmen.size() > 2 ? quint8(rahmen[2]) : 0;
+        l.rahmen.append(befehl == 72 || befehl == 74 ? rahmen.left(14) : rahmen);
+    }
     l.meldungen = meldungen.texte;
     for (const QString& name : QDir(p.paths().histDir()).entryList(QDir::Files))
         l.dateien.append({name, p.lesen(QStringLiteral("HIST/") + name).value_or(QByteArray())});

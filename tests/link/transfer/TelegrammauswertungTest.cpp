@@ -39,6 +39,22 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
         std::function<void(Transferumgebung&)> starten;
         std::function<void(Transferumgebung&)> pruefen;
     };
+    // A user's answer 10 whose slot lacks its low byte: refused, the transfer ends failed.
+    const auto slotFall = [](const char* name, Art art) {
+        return Fall{name, 10, 13, 1,
+                    [art](Transferumgebung& t) {
+                        t.schloss(Direktschloss);
+                        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+                        t.d.PrgEintraege[0] = benutzer(0, art);
+                        t.transfer.Transfer_Starten();
+                    },
+                    [](Transferumgebung& t) {
+                        EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 5}));
+                        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T72"});
+                        EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
+                        EXPECT_EQ(t.f9.fertig, false);
+                    }};
+    };
     const Fall faelle[] = {
         {"login of a transfer: no rating, refused", 4, 3, 4,
          [](Transferumgebung& t) {
@@ -50,31 +66,8 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
              EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T66"});
              EXPECT_EQ(t.f9.log, QStringList{"abgelehnt"});
          }},
-        {"user slot: its low byte missing, refused", 10, 13, 1,
-         [](Transferumgebung& t) {
-             t.schloss(Direktschloss);
-             t.d.Timer_Modus = TimerModus::Timer_ERROR;
-             t.d.PrgEintraege[0] = benutzer(0, Art::Pin);
-             t.transfer.Transfer_Starten();
-         },
-         [](Transferumgebung& t) {
-             EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 5}));
-             EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T72"});
-             EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
-             EXPECT_EQ(t.f9.fertig, false);
-         }},
-        {"user slot of a fingerprint user: its low byte missing, refused", 10, 13, 1,
-         [](Transferumgebung& t) {
-             t.schloss(Direktschloss);
-             t.d.Timer_Modus = TimerModus::Timer_ERROR;
-             t.d.PrgEintraege[0] = benutzer(0, Art::Finger);
-             t.transfer.Transfer_Starten();
-         },
-         [](Transferumgebung& t) {
-             EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 5}));
-             EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T72"});
-             EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
-         }},
+        slotFall("user slot: its low byte missing, refused", Art::Pin),
+        slotFall("user slot of a fingerprint user: its low byte missing, refused", Art::Finger),
         {"history record: none, nothing written", 23, 20, 0x11,
          [](Transferumgebung& t) {
              t.schloss(Direktschloss).historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
@@ -134,10 +127,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Transferumgebung t;
-        Historienzustand hz;
-        Historienlesung historie(*t.u.k, t.a, hz);
-        t.transfer.kontext().historie = &historie;
+        Historienumgebung t;
         t.d.AdmCode_Bytes = *AdmCode_Packen("123456");
         t.sim.eingreifen({SimEingriff::Art::Gekuerzt, f.code, f.len});
         bool gegeben = false;
@@ -318,10 +308,7 @@ TEST(Telegrammauswertung, AnswersTheJobDidNotAskForChangeNothing)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const auto lauf = [&f](bool untergeschobene) {
-            Transferumgebung t;
-            Historienzustand hz;
-            Historienlesung historie(*t.u.k, t.a, hz);
-            t.transfer.kontext().historie = &historie;
+            Historienumgebung t;
             if (f.eingriff)
                 t.sim.eingreifen(*f.eingriff);
             int gesehen = 0;
@@ -365,10 +352,7 @@ TEST(Telegrammauswertung, AReadingJobNamesItsFileOrEndsFailedWhenItCannotWriteIt
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Transferumgebung t;
-        Historienzustand hz;
-        Historienlesung historie(*t.u.k, t.a, hz);
-        t.transfer.kontext().historie = &historie;
+        Historienumgebung t;
         SimEinheit& s = t.schloss(Direktschloss);
         s.historie.append({QDateTime(t.u.clock.now().date(), QTime(10, 0)), "MEIER", 3});
         s.historie.append({QDateTime(t.u.clock.now().date(), QTime(9, 0)), "MEIER", 3});

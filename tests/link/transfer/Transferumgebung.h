@@ -15,6 +15,8 @@
 #include "link/views/EinheitenfensterView.h"
 #include "link/transfer/Einheitenprogrammierung.h"
 #include "link/transfer/Einheitensuche.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/adapter/Adapteranschluss.h"
 #include "link/views/HauptfensterView.h"
@@ -276,6 +278,13 @@ struct Transferumgebung {
     F12Aufzeichnung f12;
     F19Aufzeichnung f19;
     F20Aufzeichnung f20;
+};
+
+// The same with the history reading behind the dispatcher.
+struct Historienumgebung : Transferumgebung {
+    Historienumgebung() { transfer.kontext().historie = &historie; }
+    Historienzustand hz;
+    Historienlesung historie{*u.k, a, hz};
 };
 
 // Codes as a list, for readable comparisons.
