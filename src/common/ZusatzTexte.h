@@ -41,6 +41,8 @@ constexpr int KartenstationSchweigt = 247; // the card station did not answer a 
 constexpr int StationSchweigt = 74;
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
+// The end of a reading job in the transfer window:
+constexpr int Historiendatei = 301;        // followed by " : " and the name of the history file written in HIST
 // The status of a batch row whose lock's data set cannot be assembled (short: a grid column):
 constexpr int StapelDateiUnlesbar = 197;   // a data file exists but cannot be read
 constexpr int StapelWertUngueltig = 258;   // a date or time of a data file cannot be converted

@@ -6,6 +6,7 @@
 #include "common/ZusatzTexte.h"
 #include "guest/Kartenansicht.h"
 #include "guest/Kartenrahmen.h"
+#include "link/frames/Funklog.h"
 #include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmensender.h"
 #include "link/port/Funkbelegung.h"
@@ -102,17 +103,25 @@ bool Kartenschreiber::teilSenden(int teil)
 
 void Kartenschreiber::Stationsantwort(const Puffer& rx)
 {
+    // An answer too short to hold its status (and a card status its four bytes) says nothing.
     if (rx[2] == Befehl_Karte_Status) {
-        std::copy(rx.begin() + 4, rx.begin() + 8, m_kartenstatus.begin());
+        if (Antwort_Reicht_Bis(rx, 7))
+            std::copy(rx.begin() + 4, rx.begin() + 8, m_kartenstatus.begin());
         return;
     }
-    if (rx[2] != Kartenrahmen::Befehl_Gastkarte || rx[3] == Status_Benutzerfenster || m_schritt != Schritt::Gesendet)
+    if (rx[2] != Kartenrahmen::Befehl_Gastkarte || !Antwort_Reicht_Bis(rx, 3) || rx[3] == Status_Benutzerfenster
+        || m_schritt != Schritt::Gesendet)
         return;
     const quint8 status = rx[3];
-    if (status == Status_Weiter_Teil2 && m_karte.teile() >= 2)
-        teilSenden(2);
-    else if (status == Status_Weiter_Teil3 && m_karte.teile() == 3 && m_teil >= 2)
-        teilSenden(3);
+    // Status 1 and 2 ask for the part after part 1 and part 2: only the answer to that part asks
+    // for it; another one (a second copy, an answer to a part already answered) is none.
+    const int verlangt = status == Status_Weiter_Teil2 ? 2 : status == Status_Weiter_Teil3 ? 3 : 0;
+    if (verlangt != 0 && verlangt <= m_karte.teile() && verlangt != m_teil + 1) {
+        qCInfo(zevFunk, "card station answer %d not taken after part %d", int(status), m_teil);
+        return;
+    }
+    if (verlangt != 0 && verlangt <= m_karte.teile())
+        teilSenden(verlangt);
     else
         endstatus(status);
 }

@@ -295,3 +295,24 @@ TEST(GastkarteSchreiben, TheCardStationsOtherAnswersReachTheGuestCards)
     EXPECT_TRUE(k.schreibt());
     EXPECT_TRUE(k.meldungen().isEmpty());
 }
+
+// A part goes out once, on the answer to the part before it: a second answer asking for part 2
+// that arrives after part 2 went out (a copy, or a stray one) sends nothing, and the card ends
+// with the answer to part 2.
+TEST(GastkarteSchreiben, AnAnswerToAPartAlreadyAnsweredSendsNothing)
+{
+    Karte k;
+    int teile = 0;
+    QObject::connect(&k.sim, &Funksimulator::empfangen, &k.sim, [&](const SimRahmen& r) {
+        if (r.code == 111 && ++teile == 2)
+            k.sim.senden(Draht::bytes({111, 1, 0, 0})); // before the station's answer to part 2
+    });
+    k.marke(11);
+    k.marke(12);
+    k.schreiben();
+    ASSERT_TRUE(k.fertig(2));
+    QTest::qWait(50);
+    EXPECT_EQ(k.kartenteile().size(), 2);
+    EXPECT_EQ(k.meldungen(), QStringList{"T220"});
+    EXPECT_TRUE(k.sim.fehlerhafte().isEmpty());
+}

@@ -7,6 +7,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/views/BatchView.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Funklog.h"
 #include "link/adapter/Adapteranschluss.h"
 #include "link/transfer/Historienlesung.h"
 #include "link/transfer/Historienzustand.h"
@@ -215,6 +216,10 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
                                                                      int wiederholungen)
 {
     auto& tx = m_z.TxBuf;
+    // What the reply must answer: a history request or a frame of the lock's data set. The
+    // station's short answers wait for none of the frames sent before.
+    m_gesendetTyp = tx[27];
+    m_z.Antwort_Erwartet = Keine_Antwort;
     // Enciphered once: a retry sends the same bytes again.
     if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
         return Sendeergebnis::NichtVerschluesselt;
@@ -309,6 +314,14 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         uebergangen();
         return;
     }
+    if (!passt(antwort[27])) {
+        // Not an answer to the frame sent: a history reply to a frame of the data set, or the
+        // other way round. It neither stores nor sends anything.
+        qCInfo(zevFunk, "gateway reply %d not taken: it does not answer a frame of type %d", int(antwort[27]),
+               int(m_gesendetTyp));
+        uebergangen();
+        return;
+    }
 
     switch (antwort[27]) {
     case NetzwStatus_Warten:
@@ -328,11 +341,13 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
             ++m_h.Hist_ErsterBlock;
         NetzwHistorie_Anfordern(Netzwerkrahmen::NetzwTyp_HistWeiter);
         return;
-    case NetzwStatus_HistEnde:
+    case NetzwStatus_HistEnde: {
         phase(text(BitteWarten), false);
-        historieSpeichern(antwort);
+        // A reading whose file could not be written has kept nothing whole: its row says so.
+        const bool gespeichert = historieSpeichern(antwort);
         if (m_F91 && m_a.Prg_Zeile != 0)
-            m_F91->zeileMarkieren(m_a.Prg_Zeile, QStringLiteral("<<"), text(HistorieGelesen));
+            m_F91->zeileMarkieren(m_a.Prg_Zeile, gespeichert ? QStringLiteral("<<") : QStringLiteral("#"),
+                                  text(gespeichert ? HistorieGelesen : Fehlgeschlagen));
         m_historie.restVerwerfen();
         if (m_a.Hist_Modus == 255) {
             Wait::ticks(100, 30);
@@ -349,6 +364,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
             endeAnzeigen();
         }
         return;
+    }
     case NetzwStatus_RahmenOk:
         if (antwort[1] != m_n.Netzw_RahmenNr) {
             uebergangen(); // a reply to another frame, or a second copy of this one
@@ -397,6 +413,20 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
     }
 }
 
+bool Netzwerktransfer::passt(quint8 status) const
+{
+    const bool historie =
+        m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistStart || m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistWeiter;
+    switch (status) {
+    case NetzwStatus_Belegt:
+    case NetzwStatus_Fehler: return true;
+    case NetzwStatus_Warten:
+    case NetzwStatus_HistBlock:
+    case NetzwStatus_HistEnde: return historie;
+    default: return !historie; // the replies to the frames of the lock's data set
+    }
+}
+
 void Netzwerktransfer::uebergangen()
 {
     // The reply to the frame may still come: it is waited for as long as the frame's own reply.
@@ -421,9 +451,9 @@ void Netzwerktransfer::alleBenutzerGenommen()
     }
 }
 
-void Netzwerktransfer::historieSpeichern(const Puffer& antwort)
+bool Netzwerktransfer::historieSpeichern(const Puffer& antwort)
 {
-    m_historie.NetHistory_Speichern(antwort, antwort[4] * 256 + antwort[5]);
+    return m_historie.NetHistory_Speichern(antwort, antwort[4] * 256 + antwort[5]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -157,7 +157,8 @@ void Einheitensuche::Seriennummer_Antwort(const Puffer& antwort)
     const int k = a.Kanal_Index;
     if (k >= EinheitTabelle::Zeilen)
         return; // no row for it: the read has passed its last step
-    const quint8 ergebnis = antwort[14];
+    // An answer too short to hold its result lists nothing; the read goes on.
+    const quint8 ergebnis = Antwort_Reicht_Bis(antwort, 14) ? antwort[14] : 0;
     if (ergebnis == 4)
         zeileFuellen(k, antwort, antwort[5], true);
     else if (ergebnis >= 1 && ergebnis <= 3)

@@ -87,7 +87,7 @@ void Transferende::Vorgang_Beendet_Anzeigen()
 {
     Beendet();
     if (m_t.F9)
-        m_t.F9->vorgangBeendetAnzeigen();
+        m_t.F9->vorgangBeendetAnzeigen(m_t.a.Historiendatei);
 }
 
 void Transferende::Zeile_Markieren()
