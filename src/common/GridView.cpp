@@ -3,6 +3,7 @@
 #include "common/GridDelegate.h"
 #include "common/GridModel.h"
 #include "common/GridOverlay.h"
+#include "common/GridScrollStyle.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
 
@@ -55,6 +56,10 @@ GridView::GridView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     prepareHeaders(this);
+    // The thumb stands out from its groove, so it shows where the view is.
+    auto* scrollStyle = new GridScrollStyle(this);
+    verticalScrollBar()->setStyle(scrollStyle);
+    horizontalScrollBar()->setStyle(scrollStyle);
 
     for (GridOverlay* o : {m_top, m_left, m_corner}) {
         prepareHeaders(o);

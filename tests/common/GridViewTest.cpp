@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -368,4 +372,66 @@ TEST(GridDelegate, ATextTheCellCannotHoldEndsInAnEllipsisAndItsTooltipShowsItWho
     QHelpEvent hilfe(QEvent::ToolTip, ziel->mapFrom(&view, r.center()), view.mapToGlobal(r.center()));
     QApplication::sendEvent(ziel, &hilfe);
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Spätschicht Lager Süd und Hof"));
+}
+
+// The scroll bars follow the first row and column in view, and their thumb is the part that
+// stands out, where the view is: at the start with the first rows in view, further on as the view
+// scrolls on.
+TEST_F(GridViewTest, TheScrollThumbShowsWhereTheViewIs)
+{
+    struct Teil {
+        QRect rect;
+        int grau; // brightness as drawn
+    };
+    auto teile = [](QScrollBar* bar) {
+        QApplication::processEvents();
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.orientation = bar->orientation();
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = bar->sliderPosition();
+        o.sliderValue = bar->value();
+        o.pageStep = bar->pageStep();
+        o.singleStep = bar->singleStep();
+        o.subControls = QStyle::SC_All;
+        if (bar->orientation() == Qt::Horizontal)
+            o.state |= QStyle::State_Horizontal;
+        const QImage bild = bar->grab().toImage();
+        std::map<QStyle::SubControl, Teil> t;
+        for (QStyle::SubControl sc : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddPage}) {
+            const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, bar);
+            t[sc] = {r, r.isEmpty() ? -1 : qGray(bild.pixel(r.center()))};
+        }
+        return t;
+    };
+    for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()}) {
+        const bool senkrecht = bar->orientation() == Qt::Vertical;
+        SCOPED_TRACE(senkrecht ? "vertical" : "horizontal");
+        auto anfang = teile(bar);
+        EXPECT_EQ(bar->value(), 0);
+        // At the start the thumb is at the top (left) end, darker than the groove after it.
+        EXPECT_TRUE(anfang[QStyle::SC_ScrollBarSubPage].rect.isEmpty());
+        EXPECT_LT(anfang[QStyle::SC_ScrollBarSlider].grau + 20, anfang[QStyle::SC_ScrollBarAddPage].grau);
+
+        if (senkrecht)
+            grid->setTopRow(15);
+        else
+            grid->setLeftCol(10);
+        EXPECT_EQ(bar->value(), senkrecht ? 13 : 9); // the hidden fixed rows (column) are not counted
+        auto weiter = teile(bar);
+        const QRect vorher = anfang[QStyle::SC_ScrollBarSlider].rect;
+        const QRect nachher = weiter[QStyle::SC_ScrollBarSlider].rect;
+        EXPECT_GT(senkrecht ? nachher.top() : nachher.left(), senkrecht ? vorher.top() : vorher.left());
+        EXPECT_LT(weiter[QStyle::SC_ScrollBarSlider].grau + 20, weiter[QStyle::SC_ScrollBarSubPage].grau);
+        EXPECT_LT(weiter[QStyle::SC_ScrollBarSlider].grau + 20, weiter[QStyle::SC_ScrollBarAddPage].grau);
+
+        // Back at the start, the thumb is back at the top (left).
+        if (senkrecht)
+            grid->setTopRow(2);
+        else
+            grid->setLeftCol(1);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(teile(bar)[QStyle::SC_ScrollBarSlider].rect, vorher);
+    }
 }
