@@ -435,3 +435,64 @@ TEST_F(GridViewTest, TheScrollThumbShowsWhereTheViewIs)
         EXPECT_EQ(teile(bar)[QStyle::SC_ScrollBarSlider].rect, vorher);
     }
 }
+
+// A grid whose columns fit its width but for the few pixels the vertical scroll bar covers has
+// no horizontal scroll bar and does not scroll sideways; one whose columns do not fit scrolls.
+TEST_F(GridViewTest, NothingScrollsThatHasNothingToShow)
+{
+    // The holiday calendars' shape: a number column and two date columns, 21 rows.
+    GridModel& m = model();
+    m.setSize(21, 4);
+    m.setFixedRows(1);
+    m.setFixedCols(1);
+    const int breite = grid->frameWidth() * 2 + 3 * 100; // three columns of 100 px and the frame
+    for (int c = 0; c < 3; ++c)
+        m.setColWidth(c, Twips::fromPx(100));
+    m.setColWidth(3, 0);
+    grid->resize(breite, 300);
+    QApplication::processEvents();
+    QScrollBar* quer = grid->horizontalScrollBar();
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(quer->isVisible());
+    EXPECT_EQ(quer->maximum(), 0);
+    grid->setLeftCol(2);
+    grid->showCell(5, 2);
+    EXPECT_EQ(grid->leftCol(), 1);
+    EXPECT_EQ(grid->cellRect(5, 1).left(), grid->cellRect(5, 0).right() + 1);
+
+    // Ten pixels too narrow for its columns: it scrolls sideways.
+    grid->resize(breite - 10, 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(quer->isVisible());
+    EXPECT_GT(quer->maximum(), 0);
+    quer->setValue(quer->maximum());
+    EXPECT_EQ(grid->leftCol(), 2);
+    EXPECT_LE(grid->cellRect(5, 2).right(), grid->viewport()->geometry().right());
+}
+
+// The grid scrolls by whole rows and columns, to the end too: the first row and column in view
+// start at the edge of the scrolling part, so a later layout (a list closing, a font changing)
+// keeps the view where it is.
+TEST_F(GridViewTest, ScrolledToTheEndTheViewStaysOnWholeColumnsAndRows)
+{
+    for (QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()}) {
+        bar->setValue(bar->maximum());
+        const int links = grid->leftCol();
+        const int oben = grid->topRow();
+        const QRect ecke = grid->cellRect(oben, links);
+        EXPECT_EQ(ecke.left(), grid->cellRect(oben, 0).right() + 1);
+        EXPECT_EQ(ecke.top(), grid->cellRect(1, links).bottom() + 1);
+        // The last column (row) is in view whole.
+        if (bar == grid->horizontalScrollBar())
+            EXPECT_LE(grid->cellRect(oben, 29).right(), grid->viewport()->geometry().right());
+        else
+            EXPECT_LE(grid->cellRect(39, links).bottom(), grid->viewport()->geometry().bottom());
+
+        model().setRowHeight(0, model().rowHeight(0) + 15); // a change of layout
+        EXPECT_EQ(grid->leftCol(), links);
+        EXPECT_EQ(grid->topRow(), oben);
+        EXPECT_EQ(grid->cellRect(oben, links).left(), ecke.left());
+        model().setRowHeight(0, model().rowHeight(0) - 15);
+    }
+}
