@@ -44,6 +44,14 @@ constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswere
 constexpr int StapelDateiUnlesbar = 197;   // a data file exists but cannot be read
 constexpr int StapelWertUngueltig = 258;   // a date or time of a data file cannot be converted
 constexpr int StapelAdresseUngueltig = 91; // the lock's address names no lock
+// The guest timer and the guest cards:
+constexpr int KarteNichtBeschrieben = 321;  // the card station gave the card back unwritten: what to do; follows the status message after CR LF
+constexpr int KartenstatusFehler = 322;     // after " <status>      ": the card station's status is none the program knows
+constexpr int GueltigkeitKeineZeit = 323;   // a validity time of the guest card is no time "hh:mm": the card is not written; the box and its text follow
+constexpr int GueltigkeitVorBeginn = 324;   // the guest card's validity ends before it starts: the card is not written; both dates and times follow
+constexpr int GastzeitenMitOffsets = 325;   // the reason, after a path in text 283's list, that the guest times or the guest offsets were not saved: they are saved only together
+constexpr int DateienGespeichert = 326;     // after the files that were not saved: those that were; CR LF and the paths follow
+constexpr int GruppeNichtAngelegt = 327;    // the new group was not made because its number could not be saved; after text 283's path and reason
 // Lines of the original numbering that no window used:
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file

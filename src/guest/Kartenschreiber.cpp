@@ -130,8 +130,14 @@ void Kartenschreiber::endstatus(quint8 status)
     case 210: text = m_k.text(221); break;
     case 211: text = m_k.text(222); break;
     case 212: text = m_k.text(227); break;
-    default: text = QLatin1Char(' ') + QString::number(status) + QStringLiteral("      Fehler!"); break;
+    default:
+        text = QLatin1Char(' ') + QString::number(status) + QStringLiteral("      ") +
+               m_k.text(ZusatzTexte::KartenstatusFehler);
+        break;
     }
+    // A card given back unwritten: what the operator does to have it written.
+    if (status != Status_Geschrieben)
+        text += QStringLiteral("\r\n") + m_k.text(ZusatzTexte::KarteNichtBeschrieben);
     m_k.dialogs.info(Titel::Programm, text);
 }
 

@@ -1,5 +1,6 @@
 #include "common/FileStore.h"
 #include "common/RecordFile.h"
+#include "support/VolleDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,27 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A disk that takes only `bytes` bytes of a file: a file size limit, with its signal ignored so
-// that a write beyond it fails (EFBIG) as one on a full disk fails (ENOSPC).
-struct VolleDisk {
-    explicit VolleDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &alt);
-        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit eng = alt;
-        eng.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &eng) == 0;
-    }
-    ~VolleDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, altesSignal);
-    }
-    struct rlimit alt {};
-    void (*altesSignal)(int) = nullptr;
-    bool ok = false;
-};
 
 QByteArray muster(qsizetype n, char a)
 {
