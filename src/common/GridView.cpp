@@ -270,14 +270,21 @@ QList<QTableView*> GridView::views() const
     return {const_cast<GridView*>(this), m_top, m_left, m_corner};
 }
 
-void GridView::placeOverlays()
+QSize GridView::fixedPartsPx() const
 {
-    int topH = 0;
-    for (int r = 0; r < m_model->fixedRows(); ++r)
-        topH += Twips::toPx(m_model->rowHeight(r));
     int leftW = 0;
     for (int c = 0; c < m_model->fixedCols(); ++c)
         leftW += Twips::toPx(m_model->colWidth(c));
+    int topH = 0;
+    for (int r = 0; r < m_model->fixedRows(); ++r)
+        topH += Twips::toPx(m_model->rowHeight(r));
+    return {leftW, topH};
+}
+
+void GridView::placeOverlays()
+{
+    const int leftW = fixedPartsPx().width();
+    const int topH = fixedPartsPx().height();
     setViewportMargins(leftW, topH, 0, 0);
     const QRect vp = viewport()->geometry();
     m_corner->setGeometry(vp.left() - leftW, vp.top() - topH, leftW, topH);
@@ -322,13 +329,8 @@ void GridView::wholeCellOffsets()
 void GridView::fitScrollBars()
 {
     // The area without scroll bars and without the fixed parts against what would scroll in it.
-    int festBreite = 0;
-    for (int c = 0; c < m_model->fixedCols(); ++c)
-        festBreite += Twips::toPx(m_model->colWidth(c));
-    int festHoehe = 0;
-    for (int r = 0; r < m_model->fixedRows(); ++r)
-        festHoehe += Twips::toPx(m_model->rowHeight(r));
-    const QSize area(width() - 2 * frameWidth() - festBreite, height() - 2 * frameWidth() - festHoehe);
+    const QSize fest = fixedPartsPx();
+    const QSize area(width() - 2 * frameWidth() - fest.width(), height() - 2 * frameWidth() - fest.height());
     int breite = 0;
     for (int c = m_model->fixedCols(); c < m_model->cols(); ++c)
         breite += isColumnHidden(c) ? 0 : columnWidth(c);

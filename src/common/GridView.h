@@ -135,6 +135,8 @@ private:
     void scheduleLayout();
     void ensureLayout() const;
     void relayout();
+    // Width of the fixed columns and height of the fixed rows, in pixels.
+    QSize fixedPartsPx() const;
     void placeOverlays();
     void syncOffsets();
     void fitScrollBars();
