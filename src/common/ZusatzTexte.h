@@ -9,6 +9,7 @@ constexpr int HilfeNichtGeoeffnet = 284;   // the help file is missing or cannot
 // A radio job stops because a frame cannot go out:
 constexpr int FunkkanalUngueltig = 285;    // the radio channel of the job is not 1..12
 constexpr int PortNichtOffen = 286;        // the radio adapter's port cannot be opened or written
+constexpr int PortBelegt = 311;            // after 286 or "Comport nicht vorhanden" (CR LF before it): another program holds the port
 constexpr int DauerUngueltig = 287;        // the lock's opening duration is no time of at most 18:12:15
 constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder cannot be read; CR LF and the user's name follow
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
@@ -60,6 +61,10 @@ constexpr int NeinKnopf = 53;              // the key "No" of every question box
 constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
 constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
 constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
+// The transfer list's batch keys with no lock marked in the column "Prg.":
+constexpr int NichtsMarkiert = 381;
+// The about box's support address could not be opened in a web browser; CR LF and the address follow:
+constexpr int BrowserFehlt = 382;
 // What the operator does after the two built-in messages (they follow them after CR LF):
 constexpr int KeineEinheitSeriennummer = 147; // "Wrong Modul": the serial number belongs to no keypad or attached unit
 constexpr int PortFehltHinweis = 148;         // "Comport nicht vorhanden": plug the adapter in or choose another port

@@ -9,6 +9,7 @@
 #include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmensender.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
 
@@ -73,7 +74,7 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
     }
     if (!Portwechsel::wechseln(m_port, m_r, m_s.AktivPort)) {
         beenden();
-        warnen(ZusatzTexte::PortNichtOffen);
+        m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
         return false;
     }
     m_karte = karte;
@@ -91,7 +92,7 @@ bool Kartenschreiber::teilSenden(int teil)
         beenden();
         if (m_ansicht)
             m_ansicht->zeigen();
-        warnen(ZusatzTexte::PortNichtOffen);
+        m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
         return false;
     }
     m_teil = teil;

@@ -145,10 +145,10 @@ TEST(F42, TheLockTableOffersTheOffsetsTheGuestTimerShows)
     const QStringList liste = tabelle.List4_Eintraege();
     ASSERT_EQ(liste.size(), 5);
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_EQ(liste[r].trimmed(), w.offsets().text(r, Name).trimmed()) << r;
+        EXPECT_EQ(liste[r], w.offsets().text(r, Name).trimmed() + "  (" + w.offsets().text(r, Id).trimmed() + ")") << r;
         EXPECT_EQ(tabelle.offsets()[size_t(r - 1)].Id, w.offsets().text(r, Id)) << r;
     }
-    EXPECT_EQ(liste[2], "OFF");
+    EXPECT_EQ(liste[2], "OFF  (OFST0x02)");
     EXPECT_EQ(tabelle.offsets()[1].Id, "OFST0x02");
 }
 
