@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "app/Klartext.h"
 #include "app/QtTexte.h"
 #include "common/Einstellungen.h"
 #include "common/Programmierdaten.h"
@@ -149,6 +150,7 @@ private:
 
     Kontext& m_k;
     SerialLink& m_port;
+    Klartext m_klartext; // before every window: texts from files show as plain text
     FensterRegister m_fenster;
     AdapterLampe m_lampe;
     Rahmenzustand m_rahmen;

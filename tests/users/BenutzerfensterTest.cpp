@@ -558,6 +558,7 @@ TEST(Benutzerfenster, ThePointerCrossFollowsThePointer)
     GridModel& m = b.m();
     GridHighlight& kreuz = b.f5().kreuz();
     EXPECT_TRUE(kreuz.isRunning());
+    EXPECT_FALSE(kreuz.ticking()); // open with the pointer still: no timer wakes the program
     const QColor grau(220, 220, 220);
 
     m.setCellBackColor(9, Name, QColor(255, 255, 0)); // a search hit's colour
