@@ -220,6 +220,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     // station's short answers wait for none of the frames sent before.
     m_gesendetTyp = tx[27];
     m_z.Antwort_Erwartet = Keine_Antwort;
+    m_belegtDauerMs = 0; // the gateway has not said yet that it is busy with this frame
     // Enciphered once: a retry sends the same bytes again.
     if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
         return Sendeergebnis::NichtVerschluesselt;
@@ -283,6 +284,13 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     return Sendeergebnis::Beantwortet;
 }
 
+bool Netzwerktransfer::belegtWarten()
+{
+    m_belegtDauerMs = BelegtPeriodeMs * (BelegtPerioden + 1);
+    m_belegtSeit.start();
+    return NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden);
+}
+
 bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
 {
     // Counted as one wait: the periods only decide how long it lasts.
@@ -331,7 +339,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayLiest), true);
         // The gateway's blocks start the dispatcher through the receiver; a gateway that never
         // sends one gives the lock up after the long wait.
-        if (!NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) && !unterbrochen())
+        if (!belegtWarten() && !unterbrochen())
             aufgeben(ZusatzTexte::GatewayAntwortetNicht);
         return;
     case NetzwStatus_HistBlock:
@@ -398,7 +406,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
             m_F91netz->fortschrittVerbergen();
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayBelegt), true);
         m_z.NetzAntwortFlag = 0;
-        if (!NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) && !unterbrochen())
+        if (!belegtWarten() && !unterbrochen())
             aufgeben(ZusatzTexte::GatewayAntwortetNicht);
         return;
     case NetzwStatus_Fertig:
@@ -429,13 +437,20 @@ bool Netzwerktransfer::passt(quint8 status) const
 
 void Netzwerktransfer::uebergangen()
 {
-    // The reply to the frame may still come: it is waited for as long as the frame's own reply.
-    // After that the lock is given up, so that the batch never stands still.
+    // The reply to the frame may still come: it is waited for as long as the frame's own reply,
+    // or, while the gateway is busy with the frame, for what is left of that wait (a reply that
+    // answers nothing neither cuts it short nor makes it longer). After that the lock is given
+    // up, so that the batch never stands still.
     if (!m_laeuft)
         return;
+    int dauer = m_antwortZeitMs;
+    if (m_belegtDauerMs > 0) {
+        const auto vergangen = qint64(double(m_belegtSeit.elapsed()) / Wait::timeScale());
+        dauer = int(std::max<qint64>(m_belegtDauerMs - vergangen, 1));
+    }
     m_z.EmpfangsModus = Langframe_Erwartet;
     m_z.NetzAntwortFlag = 0;
-    if (!NetzwAntwort_Warten(m_antwortZeitMs, 0) && !unterbrochen())
+    if (!NetzwAntwort_Warten(dauer, 0) && !unterbrochen())
         aufgeben(ZusatzTexte::GatewayAntwortetNicht);
 }
 

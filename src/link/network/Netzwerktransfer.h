@@ -4,6 +4,7 @@
 #include "link/network/Netzwerkrahmen.h"
 #include "link/frames/Rahmenzustand.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -127,6 +128,8 @@ private:
     // 13) a history request, the others any other frame (those of the lock's data set); busy (31)
     // and failed (255) either.
     bool passt(quint8 status) const;
+    // The gateway is busy with the frame (11, 31): its reply is waited for up to about an hour.
+    bool belegtWarten();
     // A reply the dispatcher cannot take (another command, another frame, an unknown status, a
     // reply that does not answer the frame sent).
     void uebergangen();
@@ -155,6 +158,10 @@ private:
     bool m_imAuswerten = false;
     int m_antwortZeitMs = MindestZeitMs; // the time-out of the last frame sent
     quint8 m_gesendetTyp = 0;            // the type (byte 27) of the last frame sent
+    // The long wait since the gateway said it is busy with that frame: its length (nominal ms; 0
+    // while the gateway has not said so) and its start.
+    int m_belegtDauerMs = 0;
+    QElapsedTimer m_belegtSeit;
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
 };

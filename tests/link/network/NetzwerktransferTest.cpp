@@ -507,7 +507,13 @@ TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
         Netztransfer e(0.01);
         e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
         e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
-        QTimer::singleShot(Wait::ms(1000), &e.netz, [&] {
+        // The reply that answers nothing comes once the transfer waits for the busy gateway (not
+        // before: put into the buffer by hand, it would take the place of the busy reply).
+        QTimer warteAufBelegt;
+        QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
+            if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
+                return;
+            warteAufBelegt.stop();
             Puffer r{};
             r[0] = 0x02;
             r[1] = 1;
@@ -519,13 +525,15 @@ TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
             e.z.RxBuf = r;
             e.z.NetzAntwortFlag = Antwort_Genommen;
         });
+        warteAufBelegt.start(1);
         e.batch(1, f.histModus, 20000);
         EXPECT_EQ(e.netz.typen(), f.typen);
         EXPECT_EQ(e.f91.marken.value(1), f.zeile);
         EXPECT_EQ(e.f91.beendet, 1);
         EXPECT_TRUE(e.meldungen().isEmpty()) << e.meldungen().join(" | ").toStdString();
-        if (f.typ == 20)
+        if (f.typ == 20) {
             EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+        }
     }
 }
 
