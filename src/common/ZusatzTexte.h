@@ -44,6 +44,11 @@ constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswere
 constexpr int StapelDateiUnlesbar = 197;   // a data file exists but cannot be read
 constexpr int StapelWertUngueltig = 258;   // a date or time of a data file cannot be converted
 constexpr int StapelAdresseUngueltig = 91; // the lock's address names no lock
+// Entries that would be lost, and questions before something goes:
+constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
+constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
+constexpr int CsvErsetzen = 338;           // the CSV file chosen exists: Yes replaces it, No adds the export at its end; CR LF and the path follow
+constexpr int StapelBeenden = 339;         // the batch window is closed while its batch waits for its start time or runs: Yes stops it
 // Lines of the original numbering that no window used:
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file

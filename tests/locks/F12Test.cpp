@@ -611,8 +611,9 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     const QString datei = u.dir() + "/export.csv";
     u.fileChooser.nextSave = datei;
     w.taste("CSV-Print");
+    u.dialogs.answerNext(Dialogs::Answer::No); // the file exists: added to
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print OK!"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "T338\r\n" + QDir::toNativeSeparators(datei), "CSV Print OK!"}));
     EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(u.fileChooser.filters.first(), "T167(*.CSV)");
     EXPECT_EQ(u.fileChooser.folders.first(), u.k->paths.datDir());
