@@ -339,9 +339,10 @@ bool F6::speichern()
 {
     const bool automatisch = m_check->isChecked();
     if (!m_schnittstelle.Port_Uebernehmen(automatisch, qMax(0, m_combo->currentIndex()))) {
-        m_k.dialogs.show(Titel::Programm,
-                         QStringLiteral("Comport nicht vorhanden\r\n") + m_k.text(ZusatzTexte::PortFehltHinweis), Dialogs::Icon::None,
-                         Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+        // What the operator can do: end the program that holds the port, or plug the adapter in.
+        const int hinweis = m_schnittstelle.portBelegt() ? ZusatzTexte::PortBelegt : ZusatzTexte::PortFehltHinweis;
+        m_k.dialogs.show(Titel::Programm, QStringLiteral("Comport nicht vorhanden\r\n") + m_k.text(hinweis),
+                         Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
         return false;
     }
     if (automatisch) {

@@ -31,7 +31,8 @@ static bool schreiben(const QString& pfad, const QByteArray& inhalt, bool ersetz
             return false; // a folder, or a file that cannot be read: appending would lose it
         alt = *gelesen;
     }
-    return FileStore::saveAll(pfad, alt + inhalt);
+    // An export lies where the operator put it, readable as the user's files usually are.
+    return FileStore::saveAll(pfad, alt + inhalt, nullptr, FileStore::NeueDatei::Umask);
 }
 
 bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)

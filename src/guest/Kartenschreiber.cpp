@@ -9,6 +9,7 @@
 #include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmensender.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
 
@@ -73,7 +74,7 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
     }
     if (!Portwechsel::wechseln(m_port, m_r, m_s.AktivPort)) {
         beenden();
-        warnen(ZusatzTexte::PortNichtOffen);
+        m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
         return false;
     }
     m_karte = karte;
@@ -91,7 +92,7 @@ bool Kartenschreiber::teilSenden(int teil)
         beenden();
         if (m_ansicht)
             m_ansicht->zeigen();
-        warnen(ZusatzTexte::PortNichtOffen);
+        m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
         return false;
     }
     m_teil = teil;
@@ -130,8 +131,14 @@ void Kartenschreiber::endstatus(quint8 status)
     case 210: text = m_k.text(221); break;
     case 211: text = m_k.text(222); break;
     case 212: text = m_k.text(227); break;
-    default: text = QLatin1Char(' ') + QString::number(status) + QStringLiteral("      Fehler!"); break;
+    default:
+        text = QLatin1Char(' ') + QString::number(status) + QStringLiteral("      ") +
+               m_k.text(ZusatzTexte::KartenstatusFehler);
+        break;
     }
+    // A card given back unwritten: what the operator does to have it written.
+    if (status != Status_Geschrieben)
+        text += QStringLiteral("\r\n") + m_k.text(ZusatzTexte::KarteNichtBeschrieben);
     m_k.dialogs.info(Titel::Programm, text);
 }
 

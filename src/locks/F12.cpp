@@ -138,6 +138,9 @@ void F12::editorenAnlegen()
                 }
             }
         });
+        // Esc, or a click elsewhere in the window, closes a list without a choice.
+        editor->setCancelable(true);
+        connect(editor, &CellEditor::cancelled, this, &F12::gitterZurueck);
         m_listEditor[size_t(n)] = editor;
     }
     connect(m_listEditor[1], &CellEditor::doubleClicked, this, &F12::List1_DblClick);

@@ -135,9 +135,13 @@ QStringList Schlosstabelle::List1_Eintraege()
 
 QStringList Schlosstabelle::List4_Eintraege() const
 {
+    // The identifier beside each name: the offsets of a new offset file are all named "OFF".
     QStringList liste{QStringLiteral("-")};
-    for (const GastOffset::Eintrag& e : m_offsets)
-        liste << e.Name;
+    for (const GastOffset::Eintrag& e : m_offsets) {
+        const QString name = e.Name.trimmed();
+        const QString id = QLatin1Char('(') + e.Id.trimmed() + QLatin1Char(')');
+        liste << (name.isEmpty() ? id : name + QStringLiteral("  ") + id);
+    }
     return liste;
 }
 

@@ -49,7 +49,7 @@ public:
     static QStringList List1_Eintraege(); // "1" to "5"
     QStringList List3_Eintraege() const { return m_zeitgruppen.List3_Eintraege(); }
     const QList<Stationszuordnung::Wahl>& List2_Eintraege() const { return m_stationsliste; }
-    QStringList List4_Eintraege() const;  // "-" and the four offset names
+    QStringList List4_Eintraege() const;  // "-" and the four offsets: "name  (identifier)"
     QStringList List5_Eintraege() const;  // "-", text 218, text 219
 
     // "Neu": every lock row to the row defaults. Only the grid changes: the next save writes the

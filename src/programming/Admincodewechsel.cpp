@@ -108,7 +108,7 @@ bool Admincodewechsel::gesendet(Rahmenergebnis r)
 {
     if (r == Rahmenergebnis::Gesendet)
         return true;
-    const QString meldung = Verweigerung_Meldung(m_u.k, r);
+    const QString meldung = Verweigerung_Meldung(m_u.k, m_u.port, r);
     ende();
     emit beendet(false);
     if (!meldung.isEmpty())

@@ -29,11 +29,10 @@ QString Kalendertabelle::pfad(const AppPaths& paths)
     return paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname));
 }
 
-void Kalendertabelle::dateiAnlegen(const AppPaths& paths)
+bool Kalendertabelle::dateiAnlegen(const AppPaths& paths, QString* fehler)
 {
     const QString p = pfad(paths);
-    if (!Hilfsroutinen::Datei_Existiert(p))
-        FileStore::saveAll(p, QByteArray());
+    return Hilfsroutinen::Datei_Existiert(p) || FileStore::saveAll(p, QByteArray(), fehler);
 }
 
 int Kalendertabelle::ersterSatz() const

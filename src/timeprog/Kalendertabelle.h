@@ -25,8 +25,8 @@ public:
     Art art() const { return m_art; }
     static QString pfad(const AppPaths& paths);
     // A missing holiday file is created, empty (as the single-holiday window always did when it
-    // was set up). Nothing is reported: a folder that cannot be written shows at the next save.
-    static void dateiAnlegen(const AppPaths& paths);
+    // was set up). False, with the reason in *fehler, when it cannot be written.
+    static bool dateiAnlegen(const AppPaths& paths, QString* fehler = nullptr);
 
     // Rows, columns, widths, header texts and the numbers 1-20.
     void einrichten();

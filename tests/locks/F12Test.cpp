@@ -371,9 +371,10 @@ TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
     QTest::keyClick(l3, Qt::Key_Tab);
     EXPECT_FALSE(l3->isVisible());
     EXPECT_EQ(w.g().text(1, Zeitgruppe), QString("Nord").leftJustified(40));
-    // The grid stays usable while the list is open; the choice goes to the row it was opened on.
+    // The grid stays enabled while the list is open; the choice goes to the row it was opened on.
     zelleDoppelklicken(w.grid(), 3, Zeitgruppe);
-    zelleKlicken(w.grid(), 6, Opt1);
+    EXPECT_TRUE(w.grid().isEnabled());
+    w.g().setCurrent(6, Opt1);
     ASSERT_TRUE(l3->isVisible());
     l3->setCurrentRow(0);
     QTest::keyClick(l3, Qt::Key_Return);
@@ -447,6 +448,72 @@ TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
     EXPECT_EQ(w.g().text(1, OffsetId), "OFST0x01");
     EXPECT_EQ(w.g().text(1, Tuermodus), "Modus AA");
     EXPECT_EQ(w.g().text(1, Tuerstempel), QString("9560").leftJustified(16));
+}
+
+// Every choice list closes without a change on Esc, or on a click elsewhere in the window (on the
+// grid, also while the list keeps the grid disabled, or beside it); that click does nothing else.
+// A click inside the list leaves it open for its choice.
+TEST(F12, ChoiceListsCloseWithoutAChangeOnEscOrAClickElsewhere)
+{
+    TestUmgebung u;
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", aufgefuellt(felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}), 66, 8, '\0'));
+    u.schreiben("DAT/COMSETUPADAPTER.ADP", aufgefuellt(felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'), 65, 20, '\0'));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", ""), 45));
+    Schlossfenster w(u);
+    w.stationen.Stationen_Anzahl = 2;
+    w.oeffnen();
+
+    struct Fall {
+        int liste;
+        int spalte;
+    };
+    const Fall faelle[] = {{1, Prioritaet}, {1, Leer}, {2, StationName}, {3, Zeitgruppe}, {4, OffsetName}, {5, Tuermodus}};
+    enum class Weg { Esc, Gitter, Daneben };
+    for (const Fall& f : faelle) {
+        for (const Weg weg : {Weg::Esc, Weg::Gitter, Weg::Daneben}) {
+            SCOPED_TRACE(testing::Message() << "list " << f.liste << " column " << f.spalte << " way " << int(weg));
+            const int spalte = f.spalte == Leer ? Prioritaet : f.spalte; // column 3 is hidden: its list writes 9
+            w.g().setText(1, spalte, "vorher");
+            w.g().setText(3, spalte, "daneben");
+            u.dialogs.shown.clear();
+            QListWidget* l = w.liste(f.liste);
+            if (f.spalte == Leer) {
+                w.g().setCurrent(1, Leer);
+                w.aktion("SNA_Input")->trigger();
+            } else {
+                w.zeigen(1, f.spalte);
+                zelleDoppelklicken(w.grid(), 1, f.spalte);
+            }
+            ASSERT_TRUE(l->isVisible());
+            // A click on one of its items: the list stays for the choice.
+            l->setCurrentRow(1);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+            ASSERT_TRUE(l->isVisible());
+            const int zeile = w.g().currentRow();
+            const int aktuell = w.g().currentCol();
+            switch (weg) {
+            case Weg::Esc: QTest::keyClick(l, Qt::Key_Escape); break;
+            case Weg::Gitter: zelleKlicken(w.grid(), 3, spalte); break;
+            case Weg::Daneben: QTest::mouseClick(w.f->findChild<QLabel*>("Label1"), Qt::LeftButton); break;
+            }
+            EXPECT_FALSE(l->isVisible());
+            EXPECT_TRUE(w.grid().isEnabled());
+            EXPECT_EQ(w.g().text(1, spalte), "vorher");
+            EXPECT_EQ(w.g().text(3, spalte), "daneben");
+            EXPECT_EQ(u.dialogs.shown.size(), 0) << u.dialogs.texts().join('|').toStdString();
+            // The click that closed it did nothing else: no other list opened, the cursor stayed.
+            for (int n = 1; n <= 5; ++n)
+                EXPECT_FALSE(w.liste(n)->isVisible()) << n;
+            EXPECT_EQ(w.g().currentRow(), zeile);
+            EXPECT_EQ(w.g().currentCol(), aktuell);
+        }
+    }
+    // Closed that way, a list opens again and takes its choice as before.
+    w.zeigen(1, Tuermodus);
+    zelleDoppelklicken(w.grid(), 1, Tuermodus);
+    w.liste(5)->setCurrentRow(2);
+    QTest::keyClick(w.liste(5), Qt::Key_Return);
+    EXPECT_EQ(w.g().text(1, Tuermodus), "Modus BB");
 }
 
 TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)

@@ -199,8 +199,18 @@ TEST(Schlossdateien, GuestOffsetsAndUnitKinds)
     Tabelle w(u);
     w.laden();
     // Offsets 3 and 4 are past the file's end: their defaults, as the guest timer shows them.
-    EXPECT_EQ(w.t.List4_Eintraege(), (QStringList{"-", "Fruehstueck         ", "Abend               ", "OFF", "OFF"}));
+    // Each with its identifier, so that offsets of the same name can be told apart.
+    EXPECT_EQ(w.t.List4_Eintraege(), (QStringList{"-", "Fruehstueck  (OFST0x01)", "Abend  (OFST0x02)", "OFF  (OFST0x03)",
+                                                  "OFF  (OFST0x04)"}));
     EXPECT_EQ(w.t.offsets()[3].Id, "OFST0x04");
+    // An offset without a name: its identifier alone.
+    {
+        TestUmgebung leer;
+        leer.schreiben(Offsets, felder({{"", 20}, {"07:00", 5}, {"00:00", 5}, {"OFST0x01", 8}}));
+        Tabelle t(leer);
+        t.laden();
+        EXPECT_EQ(t.t.List4_Eintraege().value(1), "(OFST0x01)");
+    }
     EXPECT_EQ(w.text(1, OffsetName), "Abend               ");
     EXPECT_EQ(w.text(1, OffsetId), "OFST0x02");
     EXPECT_EQ(w.text(2, OffsetName), ""); // an offset that is not there

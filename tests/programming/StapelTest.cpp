@@ -298,12 +298,23 @@ TEST(Stapel, StopLetsTheLockUnderWayFinish)
     }
 }
 
-// The keys of the list: Cancel at either question of "Prog." cancels it with the marks kept, and
-// so does Cancel in the admin-code window; "SaveHistory" reads the marked locks' history only;
-// while a batch runs another one is refused with the radio's message.
+// The keys of the list: with no lock marked they say so and ask nothing; Cancel at either question
+// of "Prog." cancels it with the marks kept, and so does Cancel in the admin-code window;
+// "SaveHistory" reads the marked locks' history only; while a batch runs another one is refused
+// with the radio's message.
 TEST(Stapel, TheKeysHandTheMarkedLocksOver)
 {
     Stapelplatz p;
+    p.u.k->texte.text[381] = "T381";
+    for (const char* taste : {"Prog.", "SaveHistory"}) {
+        p.u.dialogs.shown.clear();
+        p.taste(taste);
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T381"}) << taste;
+        EXPECT_EQ(p.u.dialogs.shown.value(0).icon, Dialogs::Icon::Information);
+        EXPECT_FALSE(p.f11().isVisible());
+        EXPECT_TRUE(p.f13()->isEnabled());
+    }
+    p.u.dialogs.shown.clear();
     p.klicken(1, Marke);
     p.klicken(3, Marke);
     for (int abbruch : {0, 1}) {

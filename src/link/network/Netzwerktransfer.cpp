@@ -170,7 +170,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
         m_a.Stapel_Wartet = false;
     }
     if (!bau.gebaut()) {
-        const QString meldung = Verweigerung_Meldung(m_k, bau.ergebnis, bau.benutzer);
+        const QString meldung = Verweigerung_Meldung(m_k, m_port, bau.ergebnis, bau.benutzer);
         if (!meldung.isEmpty())
             m_k.funkMeldungen.warning(Titel::Programm, meldung);
         aufgeben(Fehlgeschlagen);
@@ -186,7 +186,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
     case Sendeergebnis::PortFehlt:
         if (m_verloren)
             return; // the lost adapter has ended the job already
-        m_k.funkMeldungen.warning(Titel::Programm, Verweigerung_Meldung(m_k, Rahmenergebnis::PortFehlt));
+        m_k.funkMeldungen.warning(Titel::Programm, Verweigerung_Meldung(m_k, m_port, Rahmenergebnis::PortFehlt));
         aufgeben(Fehlgeschlagen);
         return;
     case Sendeergebnis::NichtVerschluesselt:

@@ -14,6 +14,7 @@
 #include "link/stations/Stationszustand.h"
 #include "link/frames/Steuerbefehle.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/transfer/Transferkontext.h"
 #include "link/views/WarteBoxView.h"
 
@@ -31,7 +32,7 @@ Einheitensuche::Einheitensuche(Transferkontext& t, Rahmensender& sender, Einheit
         // Neither a keypad's answer nor the station's report on the broadcast: the station has
         // fallen silent, and the search ends here.
         if (m_t.a.Scan_Modus == Tastaturscan)
-            scanBeenden(ZusatzTexte::StationSchweigt);
+            scanBeenden(m_t.k.text(ZusatzTexte::StationSchweigt));
     });
 }
 
@@ -59,16 +60,16 @@ void Einheitensuche::radioFrei()
 void Einheitensuche::nichtGesendet()
 {
     // The port cannot be opened or written: the scan ends here, nothing is listed.
-    scanBeenden(ZusatzTexte::PortNichtOffen);
+    scanBeenden(Port_Meldung(m_t.k, m_t.port));
 }
 
 void Einheitensuche::Adapter_Verloren()
 {
     if (m_t.a.SN_Lese_Modus || m_t.a.Scan_Modus == Tastaturscan)
-        scanBeenden(ZusatzTexte::AdapterGetrennt);
+        scanBeenden(m_t.k.text(ZusatzTexte::AdapterGetrennt));
 }
 
-void Einheitensuche::scanBeenden(int text)
+void Einheitensuche::scanBeenden(const QString& meldung)
 {
     radioFrei();
     Funkauftrag& a = m_t.a;
@@ -80,7 +81,7 @@ void Einheitensuche::scanBeenden(int text)
         m_t.F18->verbergen();
     if (F20)
         F20->scanFortschrittAus();
-    m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(text));
+    m_t.k.dialogs.warning(Titel::Programm, meldung);
     if (lesen && F12)
         F12->ohneAuswahl();
 }
