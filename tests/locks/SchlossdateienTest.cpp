@@ -453,7 +453,9 @@ TEST(Schlossdateien, DoorModesWithTheirDayStamp)
     EXPECT_EQ(satzAus(u.lesen(Modi), 30, 1), felder({{"", 2}, {"0B 4A 00 01 ", 12}, {"9560", 16}}));
 }
 
-TEST(Schlossdateien, RowResetsBlankTheEmiAndUnitRecordsAtOnce)
+// "Löschen" of selected rows blanks their EMI and unit records at once; "Neu" leaves every file to the
+// save.
+TEST(Schlossdateien, ASelectedRowResetBlanksItsRecordsAtOnceAndNeuWaitsForTheSave)
 {
     TestUmgebung u;
     QByteArray einheiten;
