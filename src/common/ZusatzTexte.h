@@ -55,6 +55,11 @@ constexpr int GueltigkeitVorBeginn = 324;   // the guest card's validity ends be
 constexpr int GastzeitenMitOffsets = 325;   // the reason, after a path in text 283's list, that the guest times or the guest offsets were not saved: they are saved only together
 constexpr int DateienGespeichert = 326;     // after the files that were not saved: those that were; CR LF and the paths follow
 constexpr int GruppeNichtAngelegt = 327;    // the new group was not made because its number could not be saved; after text 283's path and reason
+// Entries that would be lost, and questions before something goes:
+constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
+constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
+constexpr int CsvErsetzen = 338;           // the CSV file chosen exists: Yes replaces it, No adds the export at its end; CR LF and the path follow
+constexpr int StapelBeenden = 339;         // the batch window is closed while its batch waits for its start time or runs: Yes stops it
 // Lines of the original numbering that no window used:
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file

@@ -232,12 +232,11 @@ void F12::Toolbar1_ButtonClick(const QString& schluessel)
     if (!Editoren_schliessen())
         return;
     if (schluessel == QLatin1String("Neu")) {
-        if (!m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232)))
+        // Resetting the whole table is not what Enter does.
+        if (!m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232), Dialogs::Answer::No))
             return;
         m_geaendert = true;
-        Schreibfehler fehler;
-        m_tabelle.Neu(fehler);
-        melden(fehler);
+        m_tabelle.Neu();
     } else if (schluessel == QLatin1String("Initial")) {
         if (!m_k.dialogs.askYesNo(m_k.text(89), m_k.text(228)))
             return;

@@ -90,6 +90,17 @@ void Kalendertabelle::laden(const AppPaths& paths)
     m_grid.setRedraw(true);
 }
 
+int Kalendertabelle::unvollstaendigeZeile() const
+{
+    for (int r = 1; r <= Zeilen; ++r) {
+        const bool von = !m_grid.text(r, Von).isEmpty();
+        const bool bis = !m_grid.text(r, Bis).isEmpty();
+        if (von != bis)
+            return r;
+    }
+    return 0;
+}
+
 bool Kalendertabelle::speichern(const AppPaths& paths, QString* fehler)
 {
     m_grid.setRedraw(false);

@@ -35,6 +35,10 @@ public:
     // grid empty. A record whose start is blank (or never written) leaves its row empty.
     void laden(const AppPaths& paths);
 
+    // The first row (1-20) that holds a start but no end date, or an end but no start: a row
+    // half entered, which the save would write as a free record; 0 when there is none.
+    int unvollstaendigeZeile() const;
+
     // Feiertage_Speichern: rows sorted by their start text (without regard to case, empty rows
     // last) and numbered again, then written to the window's range; a row without start, end or
     // type is written as a free record. The other range of the file is kept byte for byte.

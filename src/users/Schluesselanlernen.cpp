@@ -149,7 +149,7 @@ quint8 Schluesselanlernen::kanal() const
 void Schluesselanlernen::Key_loeschen()
 {
     if (!m_raster || m_k.dialogs.show(QStringLiteral("Key"), m_k.text(77), Dialogs::Icon::None,
-                                      Dialogs::Buttons::OkCancel, Dialogs::Answer::Ok) != Dialogs::Answer::Ok)
+                                      Dialogs::Buttons::OkCancel, Dialogs::Answer::Cancel) != Dialogs::Answer::Ok)
         return;
     GridModel::Span zeilen = m_raster->selectedRows();
     for (int r = qMax(zeilen.first, int(ErsteZeile)); r <= qMin(zeilen.last, int(LetzteZeile)); ++r)

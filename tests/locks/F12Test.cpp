@@ -614,15 +614,18 @@ TEST(F12, NeuInitialAndASaveThatFails)
     TestUmgebung u;
     u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X");
-    u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
+    // Locks 1 and 2 with their radio units and a keypad each.
+    const QByteArray einheiten = (QByteArray("3") + QByteArray(15, '0') + "Tastatur" + QByteArray(217, '\0')).repeated(2);
+    u.schreiben("DAT/T6WRSSISN.TSD", einheiten);
     Schlossfenster w(u);
     w.oeffnen();
 
-    // "Neu" answered No changes nothing, files included.
+    // "Neu" answered No changes nothing, files included; Enter would answer No.
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Neu");
     EXPECT_EQ(u.dialogs.shown.last().text, "T232");
     EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(u.dialogs.shown.last().defaultAnswer, Dialogs::Answer::No);
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_EQ(w.g().text(1, Name), "A");
     EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
@@ -632,20 +635,40 @@ TEST(F12, NeuInitialAndASaveThatFails)
     EXPECT_EQ(u.dialogs.shown.last().title, "T89");
     EXPECT_EQ(u.dialogs.shown.last().icon, Dialogs::Icon::Information);
     EXPECT_TRUE(w.f->geaendert());
-    // "Neu" answered Yes: every row reset, EMI and unit records blanked at once even when the
-    // operator then leaves without saving.
+    // "Neu" answered Yes resets every row of the window only: leaving without saving keeps the
+    // EMI flags, the units and the keypads on disk.
     w.taste("Neu");
     EXPECT_EQ(w.g().text(1, Name), "");
     EXPECT_EQ(w.g().text(1, Einheit), " - ");
-    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), QByteArray(200, ' '));
-    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").left(3), " 99");
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Zurück");
     EXPECT_FALSE(w.f->isVisible());
     EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
+
+    // Saved, the reset reaches every file: the EMI flags not available, every unit record blanked,
+    // except lock 2's, which the attached-unit window wrote after the reset.
+    w.oeffnen();
+    w.taste("Neu");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
+    w.f->einheitartSetzen(2, "3");
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->geaendert());
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), QByteArray(200, ' '));
+    const QByteArray tsd = u.lesen("DAT/T6WRSSISN.TSD");
+    ASSERT_EQ(tsd.size(), 200 * 241);
+    EXPECT_EQ(tsd.left(12), " 99" + QByteArray(9, ' '));
+    EXPECT_EQ(satzAus(tsd, 241, 2), einheiten.mid(241, 241));
+    EXPECT_EQ(satzAus(tsd, 241, 200), satzAus(tsd, 241, 1));
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1), tuer("", "", "", "XXXXX"));
+    w.taste("Zurück");
 
     // A file that cannot be written: reported with text 283 and its path, the changed flag kept,
     // and "Zurück" with Yes keeps the window open with its changes.
+    QFile::remove(u.dir() + "/DAT/LOCKCLASSCOMX.CMB");
     ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/LOCKCLASSCOMX.CMB"));
     w.oeffnen();
     zelleKlicken(w.grid(), 1, Opt1);
@@ -678,8 +701,9 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     const QString datei = u.dir() + "/export.csv";
     u.fileChooser.nextSave = datei;
     w.taste("CSV-Print");
+    u.dialogs.answerNext(Dialogs::Answer::No); // the file exists: added to
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print OK!"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "T338\r\n" + QDir::toNativeSeparators(datei), "CSV Print OK!"}));
     EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(u.fileChooser.filters.first(), "T167(*.CSV)");
     EXPECT_EQ(u.fileChooser.folders.first(), u.k->paths.datDir());
