@@ -28,7 +28,6 @@
 #include "link/frames/Rahmensender.h"
 #include "link/frames/Steuerbefehle.h"
 #include "link/frames/TemplateEintrag.h"
-#include "link/port/SerialLink.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/stations/Stationsantwortverteiler.h"
 #include "link/stations/Stationszustand.h"
@@ -53,24 +52,6 @@ namespace {
 
 const QStringList Namen{QString::fromLatin1(Benutzersatz::Dateiname), FsTemplatedatei::Dateiname,
                         KanalDiffDatei::Dateiname};
-
-// The station's port: every frame goes out.
-class Stationsport : public SerialLink {
-public:
-    bool setPortNumber(int) override { return !m_offen; }
-    int portNumber() const override { return 4; }
-    bool setLineSettings(const QString&) override { return true; }
-    bool setInputLength(int) override { return true; }
-    bool setReceiveBufferSize(int) override { return true; }
-    bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return m_offen = true; }
-    void close() override { m_offen = false; }
-    bool isOpen() const override { return m_offen; }
-    bool write(const QByteArray&) override { return m_offen; }
-
-private:
-    bool m_offen = false;
-};
 
 // The slot a row's designation names ("Slot_Nr: 007"), 0 for none: as the enrolment reads it.
 int slotVon(const QString& bezeichnung)
@@ -146,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     m.setRedraw(true);
 
     Rahmenzustand r;
-    Stationsport port;
+    AufnahmePort port; // the stations' port: every frame goes out
     Rahmensender sender(r, port);
     Programmierdaten d;
     static const Funkauftrag auftragAnfang; // its template table is large: taken over, not made anew

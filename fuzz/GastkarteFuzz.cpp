@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QDate heute = p.k().clock.today();
 
     // The group number.
-    const int g = Gruppennummerdatei::laden(p.paths());
+    const auto gruppe = Gruppennummerdatei::laden(p.paths());
+    pruefen(gruppe.has_value(), "a group number file that exists is read");
+    const int g = *gruppe;
     pruefen(g >= 0 && g <= Gruppennummerdatei::Hoechste, "a group number 0 to 254");
     if (t.size() < 2) {
         pruefen(g == 0, "without the file, group 0");
@@ -110,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         erwartet << CodePage::toCp1252(Leerzeichen::beide(m.text(k, G::Serie)));
     erwartet << "ENDE";
     pruefen(auswahl == FileStore::joinLines(erwartet), "the selection holds the day, the P locks' serial texts and ENDE");
-    pruefen(Gruppennummerdatei::laden(p.paths()) == g, "the group number reads back as saved");
+    pruefen(Gruppennummerdatei::laden(p.paths()) == std::optional(g), "the group number reads back as saved");
     unberuehrt(p, Namen[2], t, 2);
     unberuehrt(p, Namen[3], t, 3);
 
@@ -119,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pruefen(pZeilen(wieder) == marken, "opening again marks the same locks");
     nochmalGleich(p, [&] {
         G(wieder, p.k().texte).PermSelect_Speichern(p.paths(), heute);
-        Gruppennummerdatei::speichern(p.paths(), Gruppennummerdatei::laden(p.paths()), heute);
+        Gruppennummerdatei::speichern(p.paths(), Gruppennummerdatei::laden(p.paths()).value_or(-1), heute);
     });
     return 0;
 }

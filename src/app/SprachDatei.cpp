@@ -20,11 +20,16 @@ bool gueltigerName(const QByteArray& sprachname)
     return true;
 }
 
+QString dateiname(const QByteArray& sprachname)
+{
+    return QStringLiteral("ZEV_") + CodePage::fromCp1252(sprachname) + QStringLiteral(".DAT");
+}
+
 bool laden(const AppPaths& paths, const QByteArray& sprachname, Sprachtexte& texte)
 {
     bool gelesen = false;
     if (gueltigerName(sprachname)) {
-        const QString pfad = paths.programFile(QStringLiteral("ZEV_") + CodePage::fromCp1252(sprachname) + QStringLiteral(".DAT"));
+        const QString pfad = paths.languageFile(dateiname(sprachname));
         if (Hilfsroutinen::Datei_Existiert(pfad)) {
             if (auto lines = FileStore::readLines(pfad)) {
                 const qsizetype n = qMin<qsizetype>(lines->size(), Sprachtexte::Anzahl - 1);

@@ -6,7 +6,8 @@
 class AppPaths;
 struct Sprachtexte;
 
-// The language file ZEV_<Sprachname>.DAT beside the program: line n is text n.
+// The language file ZEV_<Sprachname>.DAT in the program folder or beside the executable: line n is
+// text n.
 namespace SprachDatei {
 
 // The language of a first start, and the one shown when the named file is missing.
@@ -17,9 +18,12 @@ inline constexpr char Standard[] = "Deutsch";
 // no control characters.
 bool gueltigerName(const QByteArray& sprachname);
 
-// Reads the file of the language into the table: lines 1 to 400 become texts 1 to 400; a line
-// past the end of a shorter file leaves its text as it was. Then the day-code and holiday-kind
-// names are taken from the texts. A missing file (or an unusable name) keeps every text.
+// "ZEV_<Sprachname>.DAT".
+QString dateiname(const QByteArray& sprachname);
+
+// Reads the file of the language (in the program folder, else beside the executable) into the
+// table: lines 1 to 400 become texts 1 to 400; a line past the end of a shorter file leaves its
+// text as it was. Then the day-code and holiday-kind names are taken from the texts. A missing file (or an unusable name) keeps every text.
 // Returns true when the file was read.
 bool laden(const AppPaths& paths, const QByteArray& sprachname, Sprachtexte& texte);
 

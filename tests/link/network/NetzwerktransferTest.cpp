@@ -426,15 +426,13 @@ struct RahmenZwei : Netztransfer {
 
 TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
 {
-    // The same reply again, a reply for another frame, another command byte, an unknown status
-    // and the history statuses (a reply to a history request) send nothing and mark nothing. The
-    // reply to the frame is waited for as long as the frame's own reply; when none comes, the row
-    // is given up and the batch goes on (here it ends: the row was its last).
+    // The same reply again, a reply for another frame, another command byte and an unknown status
+    // send nothing. The reply to the frame is waited for as long as the frame's own reply; when
+    // none comes, the row is given up and the batch goes on (here it ends: the row was its last).
     struct Fall {
         quint8 befehl, nummer, status;
     };
-    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99},
-                          Fall{0x90, 2, 11}, Fall{0x90, 2, 12}, Fall{0x90, 2, 13}}) {
+    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99}}) {
         SCOPED_TRACE(int(f.status));
         RahmenZwei e;
         e.antwort(f.befehl, f.nummer, f.status);
@@ -459,38 +457,6 @@ TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
 }
 
-TEST(Netzwerktransfer, AProgrammingReplyToAHistoryRequestIsPassedOver)
-{
-    // Row 1 of two has its history read. The gateway takes the history start ("reading the
-    // lock", no block ever follows), and a programming status ("all users taken", "send the
-    // clock") comes as the reply: no frame of the data set goes out; the history is waited for,
-    // and when none comes the row is given up and the batch goes on with row 2.
-    for (quint8 status : {quint8(21), quint8(23)}) {
-        SCOPED_TRACE(int(status));
-        Netztransfer e;
-        e.netz.gateway().liestErst = true;
-        e.netz.gateway().lesenMs = -1;
-        e.a.Prg_Zeile = 1;
-        e.a.Prg_Zeilen = 2;
-        e.a.Hist_Modus = 128;
-        e.datensatz(1);
-        e.f91.schritt = [] {};
-        e.h.Hist_ErsterBlock = 1;
-        e.h.Hist_BlockNr = 1;
-        e.NetzwHistorieStarten(); // back once the gateway's first reply is taken
-        e.t.Timer3.stop();
-        e.z.RxBuf.fill(0);
-        e.z.RxBuf[1] = 1;
-        e.z.RxBuf[2] = 0x90;
-        e.z.RxBuf[27] = status;
-        e.t.NetzwAntwort_Auswerten();
-        warten([] { return false; }, 50);
-        EXPECT_EQ(e.netz.typen(), (QList<int>{10}));
-        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
-        EXPECT_EQ(e.a.Prg_Zeile, 2);
-    }
-}
-
 TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)
 {
     Netztransfer e;
@@ -512,4 +478,77 @@ TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)
     // Outside a job a lost adapter is not the network transfer's matter.
     e.t.Adapter_Verloren();
     EXPECT_EQ(e.meldungen().size(), 1);
+}
+
+// A reply counts only when it answers the frame sent. While the gateway is busy with a history
+// request, a reply with a programming status (all users taken, the clock asked for, programmed)
+// sends no frame of the data set and marks nothing; while it is busy with a frame of the data
+// set, a history block writes no history file and asks for no further block. The real reply
+// that follows carries the job on as it would have gone.
+TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
+{
+    struct Fall {
+        const char* name;
+        int typ;      // the frame the gateway is busy with
+        quint8 histModus;
+        quint8 status; // the reply that does not answer it
+        QList<int> typen;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"history request, all users taken", 10, 128, 21, {10}, "<< T263"},
+        {"history request, the clock asked for", 10, 128, 23, {10}, "<< T263"},
+        {"history request, programmed", 10, 128, 32, {10}, "<< T263"},
+        {"user data, a history block", 20, 0, 12, {20, 30}, ">> T266"},
+        {"user data, the history's end", 20, 0, 13, {20, 30}, ">> T266"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e(0.01);
+        e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+        e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
+        // The reply that answers nothing comes once the transfer waits for the busy gateway (not
+        // before: put into the buffer by hand, it would take the place of the busy reply).
+        QTimer warteAufBelegt;
+        QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
+            if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
+                return;
+            warteAufBelegt.stop();
+            Puffer r{};
+            r[0] = 0x02;
+            r[1] = 1;
+            r[2] = 0x90;
+            r[5] = 32 + 22;
+            r[27] = f.status;
+            for (int i = 32; i < 32 + 22; ++i)
+                r[size_t(i)] = quint8(i); // a record
+            e.z.RxBuf = r;
+            e.z.NetzAntwortFlag = Antwort_Genommen;
+        });
+        warteAufBelegt.start(1);
+        e.batch(1, f.histModus, 20000);
+        EXPECT_EQ(e.netz.typen(), f.typen);
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_TRUE(e.meldungen().isEmpty()) << e.meldungen().join(" | ").toStdString();
+        if (f.typ == 20) {
+            EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+        }
+    }
+}
+
+// A gateway's history reading whose file cannot be written (something that is no folder stands
+// where HIST should be) has kept nothing: its row is marked failed, not read.
+TEST(Netzwerktransfer, AHistoryReadingThatCannotBeWrittenMarksTheRowFailed)
+{
+    Netztransfer e;
+    ASSERT_TRUE(QDir(e.u.dir() + "/HIST").removeRecursively());
+    e.u.schreiben("HIST", "not a folder");
+    e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+    e.batch(1, 128);
+    EXPECT_EQ(e.netz.typen(), QList<int>{10});
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
+    EXPECT_EQ(e.f91.beendet, 1);
+    ASSERT_EQ(e.meldungen().size(), 1);
+    EXPECT_TRUE(e.meldungen()[0].startsWith("T283"));
 }
