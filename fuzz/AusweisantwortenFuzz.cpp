@@ -53,21 +53,6 @@ namespace {
 const QStringList Namen{QString::fromLatin1(Benutzersatz::Dateiname), FsTemplatedatei::Dateiname,
                         KanalDiffDatei::Dateiname};
 
-// The slot a row's designation names ("Slot_Nr: 007"), 0 for none: as the enrolment reads it.
-int slotVon(const QString& bezeichnung)
-{
-    const QString t = Leerzeichen::beide(bezeichnung);
-    if (!t.startsWith(QLatin1String("Slot_Nr:")))
-        return 0;
-    int n = 0;
-    for (const QChar c : Leerzeichen::links(t.mid(9, 3))) {
-        if (!c.isDigit())
-            break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
 struct Zeile {
     QString id, daten, bezeichnung, fsId;
     bool operator==(const Zeile&) const = default;
@@ -104,8 +89,7 @@ void schluesselPruefen(const GridModel& m, int r, const Puffer& rx, const Zeitgr
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Programmordner& p = Programmordner::frisch();
-    const QList<QByteArray> t = teile(data, size);
-    p.datSchreiben(Namen, t);
+    const QList<QByteArray> t = p.dateien(Namen, data, size);
     Kontext& k = p.k();
 
     // The user window's grid with the users of the file (its look left out, and the slots past
@@ -155,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QList<int> plaetze;
         const QByteArray datei = t.value(0);
         for (int s = 1; s <= Benutzersatz::Slots; ++s)
-            plaetze << slotVon(CodePage::fromCp1252(Benutzersatz::lesen(satz(datei, Benutzersatz::Laenge, s), Benutzersatz::Bezeichnung)));
+            plaetze << Fingerabdruck::slotNummer(CodePage::fromCp1252(Benutzersatz::lesen(satz(datei, Benutzersatz::Laenge, s), Benutzersatz::Bezeichnung)));
         return plaetze;
     }();
 
@@ -218,11 +202,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             continue;
         }
         // Stored: the slot, the record, the rest of the file.
-        const int slot = slotVon(jetzt.bezeichnung);
+        const int slot = Fingerabdruck::slotNummer(jetzt.bezeichnung);
         pruefen(slot >= 1 && slot <= FsTemplatedatei::Slots, "an enrolled row shows its slot");
         pruefen(!gespeicherteSlots.contains(slot), "the slot is none the saved user file holds");
         for (int row = ErsteZeile; row <= LetzteZeile; ++row)
-            pruefen(row == r1 || slotVon(m.text(row, Bezeichnung)) != slot, "the slot is none another row holds");
+            pruefen(row == r1 || Fingerabdruck::slotNummer(m.text(row, Bezeichnung)) != slot, "the slot is none another row holds");
         const qsizetype anfang = qsizetype(slot + FsTemplatedatei::ErsterSatz - 2) * FsTemplatedatei::Laenge;
         const QByteArray neu = satz(fsd, FsTemplatedatei::Laenge, slot + FsTemplatedatei::ErsterSatz - 1);
         pruefen(fsd.size() == std::max(fsdVorher.size(), anfang + FsTemplatedatei::Laenge), "the file grows only to the slot's record");

@@ -20,6 +20,7 @@
 #include "common/RecordFile.h"
 #include "common/Zeitgruppen.h"
 #include "locks/Tuereinstellung.h"
+#include "programming/Feldtext.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerraster.h"
 #include "users/Benutzersatz.h"
@@ -62,16 +63,6 @@ void layout(const QByteArray& s, B::Feld f, bool nul)
     const QByteArray v = B::lesen(s, f);
     const char pad = nul && !v.isEmpty() ? '\0' : ' ';
     pruefen(Field::raw(s, f.offset, f.breite) == v + QByteArray(f.breite - v.size(), pad), "a field in its layout");
-}
-
-// Without the blanks around it (other white space stays, as in the grid).
-QByteArray ohneBlanks(QByteArray t)
-{
-    while (t.startsWith(' '))
-        t.remove(0, 1);
-    while (t.endsWith(' '))
-        t.chop(1);
-    return t;
 }
 
 // Loads `satz` into row r and writes the row back.

@@ -14,7 +14,7 @@
 // holidays real dates, priority 0 to 4, EMI 10, 20 or 255. A ready data set goes into gateway
 // frames whole, or is refused with a reason: its users in their frames, and its fingerprint
 // records in exactly the bytes the data set announces.
-#include "Netzbloecke.h"
+#include "Netzwerkteile.h"
 #include "Programmordner.h"
 
 #include "common/PbGruppe.h"
@@ -122,11 +122,8 @@ void eintraegePruefen(const Datensatz& ds)
 // fingerprint records, byte for byte as many as the data set announces.
 void rahmenPruefen(Programmordner& p, const Datensatz& ds)
 {
-    Rahmenzustand z;
-    Netzwerkzustand n;
-    Programmierdaten d;
-    Funkauftrag a;
-    Historienzustand h;
+    Netzwerkteile w(p.k());
+    auto& [z, n, d, a, h, historie] = w;
     ds.uebernehmen(d, a);
     z.Zieladresse = ds.Zieladresse;
     a.Schlossadresse_Kopie = ds.Zieladresse;

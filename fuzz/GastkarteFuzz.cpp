@@ -54,8 +54,7 @@ QList<int> pZeilen(const GridModel& m)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Programmordner& p = Programmordner::frisch();
-    const QList<QByteArray> t = teile(data, size);
-    p.datSchreiben(Namen, t);
+    const QList<QByteArray> t = p.dateien(Namen, data, size);
     const QDate heute = p.k().clock.today();
 
     // The group number.

@@ -7,6 +7,7 @@
 // Promised: the history file holds the head line once and then whole event lines (four
 // TAB-separated fields) and extra lines, every line ended by CR LF, no more events than the
 // history replies' data bytes make records; the history viewer reads back exactly these lines.
+#include "Netzwerkteile.h"
 #include "Programmordner.h"
 
 #include "app/Historienraster.h"
@@ -49,12 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Programmordner& p = Programmordner::frisch();
     Wait::abortAll();
-    Rahmenzustand z;
-    Netzwerkzustand n;
-    Programmierdaten d;
-    Funkauftrag a;
-    Historienzustand h;
-    Historienlesung historie(p.k(), a, h);
+    Netzwerkteile w(p.k());
+    auto& [z, n, d, a, h, historie] = w;
     AufnahmePort port;
     AesBlockCipher cipher;
     const BlockCipher::Key key{};

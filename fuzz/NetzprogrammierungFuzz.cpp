@@ -20,7 +20,7 @@
 // row's template records (number, flag, template bytes) in their order; nothing goes out for a row once it has ended; every row that starts
 // ends once ("#" or ">>", after "<<" when its history was read first), the batch's end is shown
 // once after its last row, and no row stands still once the replies run out.
-#include "Netzbloecke.h"
+#include "Netzwerkteile.h"
 #include "Programmordner.h"
 
 #include "common/Programmierdaten.h"
@@ -35,7 +35,6 @@
 #include "link/network/Netzwerkrahmen.h"
 #include "link/network/Netzwerktransfer.h"
 #include "link/network/Netzwerkzustand.h"
-#include "link/port/SerialLink.h"
 #include "link/transfer/Historienlesung.h"
 #include "link/transfer/Historienzustand.h"
 #include "link/views/BatchView.h"
@@ -167,25 +166,16 @@ Datensatz datensatz(const QList<QByteArray>& zeilen, int zeile)
 }
 
 // The gateway: takes the frames off the wire and answers them from the input.
-class Gateway : public SerialLink {
+class Gateway : public AufnahmePort {
 public:
     Gateway(Rahmenzustand& z, Rahmenempfaenger& empfaenger, QList<QByteArray> antworten)
         : m_z(z), m_empfaenger(empfaenger), m_antworten(std::move(antworten))
     {
     }
 
-    bool setPortNumber(int) override { return !m_offen; }
-    int portNumber() const override { return 1; }
-    bool setLineSettings(const QString&) override { return true; }
-    bool setInputLength(int) override { return true; }
-    bool setReceiveBufferSize(int) override { return true; }
-    bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return m_offen = true; }
-    void close() override { m_offen = false; }
-    bool isOpen() const override { return m_offen; }
     bool write(const QByteArray& bytes) override
     {
-        pruefen(m_offen, "a frame goes out on an open port");
+        pruefen(isOpen(), "a frame goes out on an open port");
         for (const char c : bytes)
             nehmen(quint8(c));
         return true;
@@ -269,7 +259,6 @@ private:
     QList<QByteArray> m_antworten;
     qsizetype m_naechste = 0;
     int m_faellig = 0;
-    bool m_offen = false;
     QByteArray m_rahmen;
     bool m_stopfen = false;
 };
@@ -330,12 +319,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray kopf = zeilen[0];
     const auto kopfByte = [&](int i) { return i < kopf.size() ? quint8(kopf[i]) : quint8(0); };
 
-    Rahmenzustand z;
-    Netzwerkzustand n;
-    Programmierdaten d;
-    Funkauftrag a;
-    Historienzustand h;
-    Historienlesung historie(p.k(), a, h);
+    Netzwerkteile w(p.k());
+    auto& [z, n, d, a, h, historie] = w;
     Rahmenempfaenger empfaenger(z);
     Gateway gateway(z, empfaenger, t);
     OhneChiffre chiffre;

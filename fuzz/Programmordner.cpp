@@ -222,6 +222,13 @@ void Programmordner::datSchreiben(const QStringList& namen, const QList<QByteArr
         schreiben(QStringLiteral("DAT/") + namen[i], teile[i]);
 }
 
+QList<QByteArray> Programmordner::dateien(const QStringList& namen, const uint8_t* data, size_t size) const
+{
+    const QList<QByteArray> t = teile(data, size);
+    datSchreiben(namen, t);
+    return t;
+}
+
 Dateien Programmordner::dat() const
 {
     QStringList namen;

@@ -2,13 +2,33 @@
 
 #include "Programmordner.h"
 
+#include "common/Kontext.h"
+#include "common/Programmierdaten.h"
+#include "link/frames/Funkauftrag.h"
 #include "link/frames/Pruefsumme.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 
+// What the targets of the gateway's frames and replies share: the state a network transfer works
+// on, fresh for every input, and the reading of a user-data or fingerprint frame's blocks.
 namespace Fuzz {
+
+struct Netzwerkteile {
+    explicit Netzwerkteile(Kontext& k) : historie(k, a, h) {}
+
+    Rahmenzustand z;
+    Netzwerkzustand n;
+    Programmierdaten d;
+    Funkauftrag a;
+    Historienzustand h;
+    Historienlesung historie;
+};
 
 // A user-data or fingerprint frame of a gateway (positions 0..L, as built): the payload from 32
 // to L - 1 in blocks of up to 128 data bytes, each followed by its checksum; the final checksum
