@@ -123,7 +123,11 @@ void eintraegePruefen(const Datensatz& ds)
 void rahmenPruefen(Programmordner& p, const Datensatz& ds)
 {
     Netzwerkteile w(p.k());
-    auto& [z, n, d, a, h, historie] = w;
+    Rahmenzustand& z = w.z;
+    Netzwerkzustand& n = w.n;
+    Programmierdaten& d = w.d;
+    Funkauftrag& a = w.a;
+    Historienzustand& h = w.h;
     ds.uebernehmen(d, a);
     z.Zieladresse = ds.Zieladresse;
     a.Schlossadresse_Kopie = ds.Zieladresse;

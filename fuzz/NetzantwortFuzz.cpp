@@ -51,7 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Programmordner& p = Programmordner::frisch();
     Wait::abortAll();
     Netzwerkteile w(p.k());
-    auto& [z, n, d, a, h, historie] = w;
+    Rahmenzustand& z = w.z;
+    Netzwerkzustand& n = w.n;
+    Programmierdaten& d = w.d;
+    Funkauftrag& a = w.a;
+    Historienzustand& h = w.h;
+    Historienlesung& historie = w.historie;
     AufnahmePort port;
     AesBlockCipher cipher;
     const BlockCipher::Key key{};

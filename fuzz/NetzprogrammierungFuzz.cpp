@@ -320,7 +320,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto kopfByte = [&](int i) { return i < kopf.size() ? quint8(kopf[i]) : quint8(0); };
 
     Netzwerkteile w(p.k());
-    auto& [z, n, d, a, h, historie] = w;
+    Rahmenzustand& z = w.z;
+    Netzwerkzustand& n = w.n;
+    Programmierdaten& d = w.d;
+    Funkauftrag& a = w.a;
+    Historienzustand& h = w.h;
+    Historienlesung& historie = w.historie;
     Rahmenempfaenger empfaenger(z);
     Gateway gateway(z, empfaenger, t);
     OhneChiffre chiffre;
