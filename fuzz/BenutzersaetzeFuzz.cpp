@@ -6,13 +6,12 @@
 // missing); records 1 to 250 of the user file are taken.
 //
 // Promised: a record comes back with its texts as stored (name, status, code, designation, key ID
-// and data; the fingerprint identifier when it fits its 20 characters), its time group (a group
-// of the group file whose names tell the groups apart, or an identifier that names none kept as
-// stored), its fingerprint marker
+// and data; the fingerprint identifier when it fits its 20 characters), its fingerprint marker
 // where the row shows a finger, and its access mark of every lock as the lock programming reads
 // the field ("X", "F", also of a lock without a name; "-" for anything else), in the layout the
-// lock programming reads. Loading and
-// saving the saved record again changes no byte.
+// lock programming reads. With group names that tell the groups apart (as the time switch keeps
+// them), a user keeps its time group (or an identifier that names none, as stored), and loading
+// and saving the saved record again changes no byte.
 #include "Programmordner.h"
 
 #include "common/GridModel.h"
@@ -92,14 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto& pb = gruppen.PbGruppen;
     // The window shows a user's group by its name and saves the group of that name: only names
     // that tell the groups apart (as the time switch keeps them: no two alike), none of them "-"
-    // (the window's mark of no group), keep every user's group.
+    // (the window's mark of no group), and identifiers that name a group (not "-") keep every
+    // user's group, and a user's record as saved.
     bool eindeutig = true;
     QStringList gezeigt;
     for (int i = 0; i < PbGruppe::Gruppen; ++i) {
-        if (Field::trimField(pb[size_t(i)].mid(PbGruppe::ID, PbGruppe::ID_Breite)).trimmed().isEmpty())
+        const QByteArray id = Field::trimField(pb[size_t(i)].mid(PbGruppe::ID, PbGruppe::ID_Breite)).trimmed();
+        if (id.isEmpty())
             continue;
         const QString name = Benutzerraster::Gruppenname(pb[size_t(i)]).trimmed();
-        eindeutig = eindeutig && name != QLatin1String("-") && !gezeigt.contains(name);
+        eindeutig = eindeutig && id != "-" && name != QLatin1String("-") && !gezeigt.contains(name);
         gezeigt << name;
     }
 
@@ -139,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         pruefen(zutrittNeu[Benutzerspalten::Schlosse] == ' ', "the marks end in a blank");
 
-        pruefen(durch(m, r + 1, neu, pb) == neu, "loading and saving again changes no byte");
+        if (eindeutig)
+            pruefen(durch(m, r + 1, neu, pb) == neu, "loading and saving again changes no byte");
     }
     return 0;
 }

@@ -15,11 +15,12 @@
 // cipher is left out (the identity), so the frames are read as built.
 //
 // Promised: every frame on the wire is stuffed and whole (STX, 0x90, a known type, its length,
-// its block checksums and its final checksum); a user-data frame numbered k carries the entries
-// that number stands for, after frame 1 of its row; a fingerprint frame carries a run of the
-// row's template records (number, flag, template bytes) in their order; nothing goes out for a row once it has ended; every row that starts
-// ends once ("#" or ">>", after "<<" when its history was read first), the batch's end is shown
-// once after its last row, and no row stands still once the replies run out.
+// its block checksums and its final checksum); the user-data frames of a lock's job carry its
+// entries in order, each once, the first numbered 1 with the settings and tables; a fingerprint
+// frame carries a run of the row's template records (number, flag, template bytes) in their
+// order; nothing goes out for a row once it has ended; every row that starts ends once ("#" or
+// ">>", after "<<" when its history was read first), the batch's end is shown once after its
+// last row, and no row stands still once the replies run out.
 #include "Netzwerkteile.h"
 #include "Programmordner.h"
 
@@ -44,6 +45,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Fuzz;
 
@@ -263,9 +265,11 @@ private:
     bool m_stopfen = false;
 };
 
-// What a row's frames carried so far.
+// What a row's user-data frames carried so far.
 struct Zeilenlauf {
-    int rahmen1 = 0; // user-data frames numbered 1
+    bool erster = true;  // the next one is the first of the lock's job
+    int naechster = 0;   // the entry the next one begins with
+    QByteArray letzter;  // the last one: a second copy is the same frame sent again unanswered
 };
 
 void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, bool beendet)
@@ -288,25 +292,25 @@ void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, bo
         pruefen(s.fsStrom.contains(daten), "a fingerprint frame carries a run of the row's records");
         return;
     }
-    const int nr = quint8(f[1]);
-    const int erste = nr == 1 ? 0 : N::BenutzerErsterRahmen + N::BenutzerJeRahmen * (nr - 2);
-    const int anfang = nr == 1 ? 5 * 128 : 0; // the settings and table blocks of frame 1
-    pruefen(nr >= 1, "a user-data frame is numbered from 1");
-    if (nr == 1) {
-        ++lauf.rahmen1;
-        pruefen(quint8(daten[0]) * 256 + quint8(daten[1]) == d.Eintrag_Anzahl, "frame 1 announces the entries");
-    } else {
-        pruefen(lauf.rahmen1 > 0, "frame 1 of a row goes out before its next frames");
-    }
+    if (f == lauf.letzter)
+        return;
+    lauf.letzter = f;
+    const bool erster = std::exchange(lauf.erster, false);
+    const int anfang = erster ? 5 * 128 : 0; // the settings and table blocks of the first frame
+    if (erster)
+        pruefen(quint8(f[1]) == 1 && quint8(daten[0]) * 256 + quint8(daten[1]) == d.Eintrag_Anzahl,
+                "the first frame is numbered 1 and announces the entries");
     const qsizetype plaetze = (daten.size() - anfang) / N::SlotLaenge;
     pruefen((daten.size() - anfang) % N::SlotLaenge == 0, "a user-data frame holds whole user slots");
-    pruefen(plaetze <= (nr == 1 ? N::BenutzerErsterRahmen : N::BenutzerJeRahmen), "no more slots than the frame takes");
+    pruefen(plaetze <= (erster ? N::BenutzerErsterRahmen : N::BenutzerJeRahmen), "no more slots than the frame takes");
+    const int erste = erster ? 0 : lauf.naechster;
     pruefen(erste + plaetze <= d.Eintrag_Anzahl, "no slot beyond the entries");
     for (qsizetype j = 0; j < plaetze; ++j) {
         const QByteArray name = daten.mid(anfang + j * N::SlotLaenge + 1, 16);
         pruefen(name == d.PrgEintraege[size_t(erste + j)].Name.left(16).leftJustified(16, '\0'),
-                "a slot carries the entry its frame number stands for");
+                "the user-data frames carry the entries in order, each once");
     }
+    lauf.naechster = erste + int(plaetze);
 }
 
 } // namespace

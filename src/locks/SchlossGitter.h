@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 // The lock grid FGK12 of the lock table: row k is lock k (1 to 200, row 0 the headers), its
 // columns and the pictures of its option cells. A picture cell's state is which of the three
 // pictures it shows (GridModel::cellPicture); a cell that shows none counts as neither on nor off.
@@ -17,7 +19,7 @@ constexpr int Schloesser = Zeilen - 1;
 // writes records 1 to n of each file alone, and every other record stays as stored.
 inline int schloesser(const GridModel& g)
 {
-    return g.rows() < 1 ? 0 : g.rows() - 1 < Schloesser ? g.rows() - 1 : Schloesser;
+    return std::clamp(g.rows() - 1, 0, Schloesser);
 }
 
 // Columns.
