@@ -5,6 +5,7 @@
 #include "common/FileChooser.h"
 #include "common/FileStore.h"
 #include "common/Kontext.h"
+#include "common/ZusatzTexte.h"
 
 #include <QFileInfo>
 
@@ -36,7 +37,8 @@ bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)
 {
     const QString pfad = k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(dateityp) + QStringLiteral("(*.CSV)"));
     const bool ok = schreiben(pfad, inhalt);
-    k.dialogs.info(Titel::Info, ok ? QStringLiteral("CSV Print OK!") : QStringLiteral("CSV Print ERROR!"));
+    k.dialogs.info(Titel::Info, ok ? k.texte.oder(ZusatzTexte::CsvGeschrieben, QStringLiteral("CSV Print OK!"))
+                                   : k.texte.oder(ZusatzTexte::CsvFehler, QStringLiteral("CSV Print ERROR!")));
     return ok;
 }
 

@@ -16,7 +16,8 @@ QByteArray zeile(const QStringList& felder, const QByteArray& ende = "\r");
 // export names another) followed by "(*.CSV)");
 // `inhalt` is appended to it, the file written whole, so an export that fails leaves the file as
 // it was. Then "CSV Print OK!", or "CSV Print ERROR!" when the dialog was cancelled or the file
-// could not be read or written; both titled "INFO". True when the lines were written.
+// could not be read or written (texts 355 and 356 in the screen language); both titled "INFO".
+// True when the lines were written.
 bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp = 167);
 
 } // namespace CsvAusgabe

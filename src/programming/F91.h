@@ -9,10 +9,10 @@ class QProgressBar;
 class QPushButton;
 class Stapellauf;
 
-// The batch window "ZEV Programmierung": the batch's rows with their marks and status texts, the
-// phase line, the network progress bar, the countdown lines of a deferred start, and the keys
-// Stop and Close. It only shows the batch (Stapellauf) and turns its keys into calls: closing it,
-// hiding it or showing it again changes nothing of a running batch.
+// The batch window "ZEV Programmierung" (text 346): the batch's rows with their marks and status
+// texts, the phase line, the network progress bar, the countdown lines of a deferred start, and the
+// keys Stop and Close. It only shows the batch (Stapellauf) and turns its keys into calls: closing
+// it, hiding it or showing it again changes nothing of a running batch.
 class F91 : public QWidget {
     Q_OBJECT
 public:

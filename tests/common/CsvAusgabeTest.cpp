@@ -29,4 +29,14 @@ TEST(CsvAusgabe, LinesAreAppendedToTheChosenFileOrTheExportSaysError)
     EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "3;\r"));
     EXPECT_EQ(u.dialogs.texts().mid(2), (QStringList{"CSV Print ERROR!", "CSV Print ERROR!"}));
     EXPECT_EQ(u.lesen("liste.csv"), "1;\r2;\r");
+
+    // With a language file the two messages are its texts 355 and 356; above, without one (or
+    // with one that ends before them), the built-in wordings.
+    u.k->texte.text[355] = QStringLiteral("CSV export OK!");
+    u.k->texte.text[356] = QStringLiteral("CSV export ERROR!");
+    u.fileChooser.nextSave = pfad;
+    EXPECT_TRUE(CsvAusgabe::anhaengen(*u.k, "4;\r"));
+    u.fileChooser.nextSave.clear();
+    EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "5;\r"));
+    EXPECT_EQ(u.dialogs.texts().mid(4), (QStringList{"CSV export OK!", "CSV export ERROR!"}));
 }

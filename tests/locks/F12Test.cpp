@@ -612,7 +612,7 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     u.fileChooser.nextSave = datei;
     w.taste("CSV-Print");
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print OK!"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T355", "T355"}));
     EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(u.fileChooser.filters.first(), "T167(*.CSV)");
     EXPECT_EQ(u.fileChooser.folders.first(), u.k->paths.datDir());
@@ -623,10 +623,10 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     EXPECT_EQ(u.lesen("export.csv"), eine + eine);
     EXPECT_FALSE(w.f->geaendert());
 
-    // Cancelled: "CSV Print ERROR!" and no file.
+    // Cancelled: the error text (356) and no file.
     u.fileChooser.nextSave.clear();
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts().last(), "CSV Print ERROR!");
+    EXPECT_EQ(u.dialogs.texts().last(), "T356");
     EXPECT_FALSE(QFile::exists(u.dir() + "/DAT/.CSV"));
 }
 

@@ -80,7 +80,7 @@ struct Programmierplatz {
     explicit Programmierplatz(int simPort = 0)
     {
         Wait::setTimeScale(0.01);
-        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "T"));
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "T"));
         u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n 1 \r\n");
         app = std::make_unique<Anwendung>(*u.k, port, portRegister);
         sim.setUhr(&u.clock);
