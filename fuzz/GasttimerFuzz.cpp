@@ -33,7 +33,7 @@ void oeffnenUndSpeichern(Programmordner& p)
     Gastzeitdatei::laden(p.paths());
     t.Zeitfenster_Laden(p.paths());
     const bool hotel = t.Gasttimer_Auswahl_Laden(p.paths()).value_or(true);
-    pruefen(t.Gast_Offset_Speichern(p.paths()), "the offsets are written");
+    pruefen(t.Gast_Offset_Speichern(p.paths(), t.offsets()), "the offsets are written");
     pruefen(t.Gasttimer_Auswahl_Speichern(p.paths(), hotel, p.k().clock.today()), "the selection is written");
 }
 

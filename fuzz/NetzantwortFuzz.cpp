@@ -1,8 +1,8 @@
 // The replies of a network gateway as the reply dispatcher evaluates them during a lock's history
 // reading: each reply as the long-frame receiver leaves it in RxBuf (the input's bytes, zero bytes
-// after them), one after the other. Input: the replies, separated by #ZEV#. The port cannot be
-// opened and every wait ends at once, so the frames the dispatcher sends next are given up at
-// once and the next reply is evaluated.
+// after them), one after the other, after the history start went out. Input: the replies,
+// separated by #ZEV#. The port takes every frame and every wait ends at once, so the frames the
+// dispatcher sends next end at once and the next reply is evaluated.
 //
 // Promised: the history file holds the head line once and then whole event lines (four
 // TAB-separated fields) and extra lines, every line ended by CR LF, no more events than the
@@ -21,7 +21,6 @@
 #include "link/network/Netzwerktransfer.h"
 #include "link/network/Netzwerkzustand.h"
 #include "link/frames/Rahmenzustand.h"
-#include "link/port/SerialLink.h"
 
 #include <QDir>
 
@@ -30,21 +29,6 @@
 using namespace Fuzz;
 
 namespace {
-
-// The adapter's port, which cannot be opened.
-class OhnePort : public SerialLink {
-public:
-    bool setPortNumber(int) override { return false; }
-    int portNumber() const override { return 1; }
-    bool setLineSettings(const QString&) override { return true; }
-    bool setInputLength(int) override { return true; }
-    bool setReceiveBufferSize(int) override { return true; }
-    bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return false; }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    bool write(const QByteArray&) override { return false; }
-};
 
 // The record bytes a history reply carries: from 32 up to its length field (at most to 1400),
 // without the checksum byte after every 128 of them.
@@ -71,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Funkauftrag a;
     Historienzustand h;
     Historienlesung historie(p.k(), a, h);
-    OhnePort port;
+    AufnahmePort port;
     AesBlockCipher cipher;
     const BlockCipher::Key key{};
     Netzwerktransfer t(p.k(), z, n, d, a, h, historie, port, cipher, key);
@@ -79,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     a.Einheit_SNA = QStringLiteral("03.E0.00.01");
     h.Hist_ErsterBlock = 1;
     h.Hist_BlockNr = 1;
+    t.NetzwHistorie_Anfordern(Netzwerkrahmen::NetzwTyp_HistStart); // the replies answer it
 
     int bytes = 0;
     for (const QByteArray& antwort : teile(data, size)) {

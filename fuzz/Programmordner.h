@@ -6,6 +6,7 @@
 #include "common/FileChooser.h"
 #include "common/Kontext.h"
 #include "common/Shell.h"
+#include "link/port/SerialLink.h"
 
 #include <QByteArray>
 #include <QList>
@@ -73,6 +74,30 @@ class OhneAuswahl : public FileChooser {
 public:
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The adapter's port of the radio link's targets: it opens whenever asked, takes every write and
+// keeps it (a frame sender writes one frame per write); nothing answers on it.
+class AufnahmePort : public SerialLink {
+public:
+    bool setPortNumber(int) override { return true; }
+    int portNumber() const override { return 1; }
+    bool setLineSettings(const QString&) override { return true; }
+    bool setInputLength(int) override { return true; }
+    bool setReceiveBufferSize(int) override { return true; }
+    bool setTransmitBufferSize(int) override { return true; }
+    bool open() override { return m_offen = true; }
+    void close() override { m_offen = false; }
+    bool isOpen() const override { return m_offen; }
+    bool write(const QByteArray& bytes) override
+    {
+        geschrieben.append(bytes);
+        return m_offen;
+    }
+    QList<QByteArray> geschrieben;
+
+private:
+    bool m_offen = true;
 };
 
 class Programmordner {

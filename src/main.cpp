@@ -15,6 +15,9 @@ int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before anything writes a file: the end signals, and a file-size limit that fails a write
+    // instead of ending the program.
+    EndSignals endSignals;
 
     QtDialogs dialogs;
     SystemClock clock;
@@ -26,7 +29,6 @@ int main(int argc, char* argv[])
     QtPortRegister portRegister;
 
     Anwendung anwendung(kontext, port, portRegister);
-    EndSignals endSignals;
     QObject::connect(&endSignals, &EndSignals::endRequested, &anwendung, [&] { anwendung.Ende(true); });
 
     const int status = anwendung.Main();

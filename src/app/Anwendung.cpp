@@ -37,6 +37,7 @@
 #include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -92,8 +93,9 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     const auto seriennummerLesen = [this](std::function<void()> zurueck) {
         m_programmierung->seriennummerLesen(std::move(zurueck));
     };
-    const auto codewechsel = [this](std::function<void()> zurueck) {
-        m_programmierung->codewechselEinheit(std::move(zurueck));
+    const auto codewechsel = [this](const QString& art, const QString& name, const QString& adresse,
+                                    std::function<void()> zurueck) {
+        m_programmierung->codewechselEinheit(art, name, adresse, std::move(zurueck));
     };
     const Schlossumgebung schlossumgebung{m_k,       m_zeitgruppen, m_stationsZustand, m_ports,
                                           m_rfxDatei, m_auftrag,     m_rahmen,          m_schlosszustand,
@@ -167,10 +169,19 @@ void Anwendung::Vorgaben_Setzen()
 
 int Anwendung::Main()
 {
-    // 1. One program per folder: a second start raises the first one's window and ends.
+    // 1. One program per folder: a second start raises the first one's window and ends. A lock
+    // that cannot be taken for another reason is said, and the program does not run unguarded.
     m_instanz = std::make_unique<SingleInstance>(m_k.paths.appPfad());
-    if (!m_instanz->acquire())
-        return 0;
+    switch (m_instanz->acquire()) {
+    case SingleInstance::Ergebnis::Erhalten: break;
+    case SingleInstance::Ergebnis::LaeuftSchon: return 0;
+    case SingleInstance::Ergebnis::Fehler:
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden.\n"
+                                               "The lock against a second start of the program cannot be taken.\n%1")
+                                    .arg(m_instanz->fehler())));
+        return 3;
+    }
     connect(m_instanz.get(), &SingleInstance::raiseRequested, this, [this] {
         if (m_f2 && m_f2->isVisible()) {
             m_f2->showNormal();
@@ -209,12 +220,19 @@ int Anwendung::Main()
     for (const QString& pfad : unlesbar)
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") + pfad);
 
+    // Ended while it started (a signal while a start-up message waited): the status of its end.
+    if (m_beendet)
+        return m_status;
+
     // 7. Older data files into the current ones.
     Dateikonvertierung::Dateien_Konvertieren(m_k);
 
     // The wait box of the channel search.
     m_transfer->kontext().F18 = &warteBox();
     m_programmierung->setWarteBox(&warteBox());
+
+    if (m_beendet)
+        return m_status;
 
     // 8. Show the main window.
     m_f2->show();
@@ -358,11 +376,13 @@ void Anwendung::Sprache_Laden(bool beimStart)
         // A settings file naming a language whose file is missing (or a damaged one) would leave
         // every caption empty, the menus among them: the German texts are shown instead, and from
         // now on the settings name German.
-        fehlt = m_k.paths.programFile(QStringLiteral("ZEV_") + m_k.einstellungen.sprache() + QStringLiteral(".DAT"));
-        if (SprachDatei::laden(m_k.paths, SprachDatei::Standard, m_k.texte))
+        fehlt = m_k.paths.languageFile(SprachDatei::dateiname(m_k.einstellungen.Sprachname));
+        if (SprachDatei::laden(m_k.paths, SprachDatei::Standard, m_k.texte)) {
             m_k.einstellungen.setSprache(QString::fromLatin1(SprachDatei::Standard));
-        else
-            fehlt.clear(); // no language at all: nothing to say it in
+        } else {
+            fehlt.clear();
+            keineSpracheMelden();
+        }
     }
     m_qtTexte.setzen(m_k.einstellungen.Sprachname);
     if (m_f2)
@@ -370,6 +390,23 @@ void Anwendung::Sprache_Laden(bool beimStart)
     m_fenster.fensterBeschriften();
     if (!fehlt.isEmpty())
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::SpracheFehlt) + QStringLiteral("\r\n") + fehlt);
+}
+
+void Anwendung::keineSpracheMelden()
+{
+    // No texts to say it in: built-in words, German and English, and where the files were looked for.
+    QStringList namen{SprachDatei::dateiname(m_k.einstellungen.Sprachname)};
+    if (m_k.einstellungen.Sprachname != SprachDatei::Standard)
+        namen << SprachDatei::dateiname(SprachDatei::Standard);
+    QStringList gesucht;
+    for (const QString& ordner : m_k.paths.languageFolders())
+        for (const QString& name : namen)
+            gesucht << QDir(ordner).filePath(name);
+    const QString text = QStringLiteral("Keine Sprachdatei gefunden: Menüs und Meldungen bleiben ohne Text.\n"
+                                        "No language file found: menus and messages stay without text.\n\n") +
+                         gesucht.join(QLatin1Char('\n'));
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    m_k.dialogs.warning(Titel::Programm, text);
 }
 
 void Anwendung::spracheGewechselt()
@@ -409,5 +446,6 @@ void Anwendung::Ende(bool quiet)
     Wait::abortAll();
     // Unconditional: quit() would first ask the windows to close. Settings that could not be
     // saved end the program with a failure status (the reason is on standard error).
-    QCoreApplication::exit(gespeichert ? 0 : 1);
+    m_status = gespeichert ? 0 : 1;
+    QCoreApplication::exit(m_status);
 }

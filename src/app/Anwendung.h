@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FensterRegister.h"
+#include "app/Klartext.h"
 #include "app/QtTexte.h"
 #include "common/Einstellungen.h"
 #include "common/Programmierdaten.h"
@@ -61,7 +62,8 @@ public:
     ~Anwendung() override;
 
     // Runs the start steps. Returns -1 when the program goes on in its event loop, else the exit
-    // status to end with at once (0 for a second start, non-zero when the folders cannot be made).
+    // status to end with at once (0 for a second start, non-zero when the lock against a second
+    // start cannot be taken or the folders cannot be made, Ende's status when it ended meanwhile).
     int Main();
 
     // Sets the start values of the shared state.
@@ -69,8 +71,9 @@ public:
 
     // The language file into the text table, then the captions of the main window and of the
     // registered editor windows. At start-up (`beimStart`) a missing file falls back to the
-    // German one, which the settings then name, and the operator is told once (text 64); after
-    // a change of language to a missing file the texts stay as they were.
+    // German one, which the settings then name, and the operator is told once (text 64); when
+    // that is missing too, the operator is told in built-in German and English words, and on
+    // standard error. After a change of language to a missing file the texts stay as they were.
     void Sprache_Laden(bool beimStart = false);
 
     // Ends the program as "Ende" does: the settings are saved (a failure is reported on standard
@@ -138,6 +141,8 @@ private:
     void fensterAnmelden();
     // The language chooser's "OK": settings saved, texts reloaded, main window loaded again.
     void spracheGewechselt();
+    // At start-up neither the language file of the settings nor the German one was found.
+    void keineSpracheMelden();
     bool einstellungenSpeichern(bool quiet);
     // An editor window was left: the main window is shown again at the shared window position,
     // and the adapter poll starts again.
@@ -145,6 +150,7 @@ private:
 
     Kontext& m_k;
     SerialLink& m_port;
+    Klartext m_klartext; // before every window: texts from files show as plain text
     FensterRegister m_fenster;
     AdapterLampe m_lampe;
     Rahmenzustand m_rahmen;
@@ -188,6 +194,7 @@ private:
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    int m_status = 0; // the exit status of Ende
     QtTexte m_qtTexte;
     // The settings as start-up had them when a settings file could not be read; cleared once the
     // settings were saved.

@@ -6,6 +6,7 @@
 #include "common/Fensterlage.h"
 #include "common/Kontext.h"
 #include "common/Shell.h"
+#include "common/ZusatzTexte.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -66,7 +67,11 @@ void F1::keyPressEvent(QKeyEvent* event)
 
 void F1::Command1_Click()
 {
-    m_k.shell.openUrl(QUrl(m_adresse->text()));
+    // No browser to open it (none installed, or the desktop names none): the operator opens the
+    // address by hand.
+    const QString adresse = m_adresse->text();
+    if (!m_k.shell.openUrl(QUrl(adresse)))
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::BrowserFehlt) + QStringLiteral("\r\n") + adresse);
 }
 
 QString F1::Adapterversion_Text(int v)

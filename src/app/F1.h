@@ -17,7 +17,8 @@ public:
 
     // Labels set, centred over the main window, enabled.
     void Form_Load();
-    // Opens the support address (its caption) in the browser.
+    // Opens the support address (its caption) in the browser; when no browser opens, the
+    // operator is told to open the address by hand (text 382 and the address).
     void Command1_Click();
 
     // The adapter's version line from its version byte: 0 gives "VERSION 1.1", 1 to 9 give

@@ -152,7 +152,6 @@ F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, c
 
 void F6::Form_Load()
 {
-    m_ungespeichert = true;
     m_editor->close();
     m_text3->clear();
     m_editZeile = m_editSpalte = 0;
@@ -186,7 +185,12 @@ void F6::Form_Load()
     if (automatisch)
         Check1_Click(false);
     Dateipruefung::melden(m_k, {{Adapterliste::pfad(m_k.paths), StationRec::Laenge, Adapterliste::Eintraege}});
-    Adapterliste_Laden();
+    const std::optional<Adapterliste::Liste> datei = Adapterliste::laden(m_k.paths);
+    Adapterliste_Laden(datei);
+    // What is stored: the settings as the window shows them, and the list as the file filled the
+    // grid (a missing or unreadable file as empty records: stations that only a scan shows are
+    // not stored yet).
+    m_gespeichert = stand(datei ? liste() : Adapterliste::Liste{});
 }
 
 void F6::F6_FormLaden()
@@ -279,9 +283,8 @@ void F6::Command1_Click(bool melden)
         m_k.dialogs.info(Titel::Programm, m_k.text(ZusatzTexte::KeineStation));
 }
 
-void F6::Adapterliste_Laden()
+void F6::Adapterliste_Laden(const std::optional<Adapterliste::Liste>& liste)
 {
-    const auto liste = Adapterliste::laden(m_k.paths);
     if (!liste)
         return;
     GridModel& m = m_grid->gridModel();
@@ -314,6 +317,16 @@ Adapterliste::Liste F6::liste() const
     return l;
 }
 
+F6::Stand F6::stand(const Adapterliste::Liste& liste) const
+{
+    Stand s;
+    s.automatisch = m_check->isChecked();
+    s.portIndex = s.automatisch ? -1 : qMax(0, m_combo->currentIndex());
+    for (const Adapterliste::Eintrag& e : liste)
+        s.saetze.append(Adapterliste::satz(e));
+    return s;
+}
+
 void F6::Toolbar1_ButtonClick(const QString& schluessel)
 {
     if (m_beschaeftigt)
@@ -328,9 +341,11 @@ bool F6::speichern()
 {
     const bool automatisch = m_check->isChecked();
     if (!m_schnittstelle.Port_Uebernehmen(automatisch, qMax(0, m_combo->currentIndex()))) {
+        // What the operator can do: end the program that holds the port, or plug the adapter in.
+        const int hinweis = m_schnittstelle.portBelegt() ? ZusatzTexte::PortBelegt : ZusatzTexte::PortFehltHinweis;
         m_k.dialogs.show(Titel::Programm,
                          m_k.texte.oder(ZusatzTexte::PortFehlt, QStringLiteral("Comport nicht vorhanden")) +
-                             QStringLiteral("\r\n") + m_k.text(ZusatzTexte::PortFehltHinweis),
+                             QStringLiteral("\r\n") + m_k.text(hinweis),
                          Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
         return false;
     }
@@ -350,13 +365,13 @@ bool F6::speichern()
         Speicherfehler_Melden(m_k, Adapterliste::pfad(m_k.paths), fehler);
     }
     if (gut)
-        m_ungespeichert = false;
+        m_gespeichert = stand();
     return gut;
 }
 
 void F6::zurueckKehren()
 {
-    if (m_ungespeichert && m_k.dialogs.askYesNo(m_k.text(23), m_k.text(60)) && !speichern())
+    if (ungespeichert() && m_k.dialogs.askYesNo(m_k.text(23), m_k.text(60)) && !speichern())
         return; // not saved: the window stays open
     m_editor->close();
     hide();

@@ -2,9 +2,12 @@
 
 #include "link/stations/Adapterliste.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 struct Kontext;
 struct PortZustand;
@@ -27,7 +30,9 @@ class Stationen;
 // them are present now, and the renaming of a station by radio.
 //
 // The main window stays shown and enabled behind it; the adapter poll is stopped while it is open
-// (a save starts it again), and "Zurück" starts it with 40 s.
+// (a save starts it again), and "Zurück" starts it with 40 s. "Zurück" asks to save (text 60)
+// exactly when a save would store something else than the window found or last saved: the mode,
+// the port chosen by hand, or the station list.
 class F6 : public QWidget {
     Q_OBJECT
 public:
@@ -56,7 +61,7 @@ public:
 
     // A scan or a rename waits for the stations: the window takes no input meanwhile.
     bool beschaeftigt() const { return m_beschaeftigt; }
-    bool ungespeichert() const { return m_ungespeichert; }
+    bool ungespeichert() const { return stand() != m_gespeichert; }
 
 signals:
     // The window was left and is hidden: the main window is enabled and the poll restarted.
@@ -69,8 +74,20 @@ protected:
 private:
     void layoutSetzen(bool automatisch);
     void gridLeeren();
-    void Adapterliste_Laden();
+    void Adapterliste_Laden(const std::optional<Adapterliste::Liste>& datei);
     Adapterliste::Liste liste() const;
+
+    // What a save stores: the mode, the port chosen by hand (none in automatic mode, which detects
+    // it), and the station list's records.
+    struct Stand {
+        bool automatisch = false;
+        int portIndex = -1;
+        QList<QByteArray> saetze;
+        bool operator==(const Stand&) const = default;
+    };
+    // With the mode and the port the window shows; the list as given, or the grid's.
+    Stand stand(const Adapterliste::Liste& liste) const;
+    Stand stand() const { return stand(liste()); }
     // "Speichern"; false when the port cannot be opened or a file cannot be written.
     bool speichern();
     void zurueckKehren();
@@ -102,7 +119,7 @@ private:
     CellEditor* m_editor = nullptr;
     QMenu* m_popup = nullptr;
 
-    bool m_ungespeichert = true;
+    Stand m_gespeichert; // as the window found it, or as it last saved it
     bool m_beschaeftigt = false;
     // The edit: the cell, its name before, the row's port text, and the text sent to the station.
     int m_editZeile = 0;

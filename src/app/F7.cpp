@@ -100,8 +100,9 @@ bool F7::Historie_Oeffnen()
     m_f2.hide();
     F7_FormLaden();
     show();
-    if (Hilfsroutinen::Datei_Existiert(datei))
-        m_raster.laden(datei);
+    // The hits of a search belong to the file searched: another file starts without them.
+    if (Hilfsroutinen::Datei_Existiert(datei) && m_raster.laden(datei))
+        m_text1->clear();
     rasterZeigen();
     return true;
 }

@@ -21,11 +21,16 @@ bool gueltigerName(const QByteArray& sprachname)
     return true;
 }
 
+QString dateiname(const QByteArray& sprachname)
+{
+    return QStringLiteral("ZEV_") + CodePage::fromCp1252(sprachname) + QStringLiteral(".DAT");
+}
+
 QString datei(const AppPaths& paths, const QByteArray& sprachname)
 {
     if (!gueltigerName(sprachname))
         return {};
-    const QString pfad = paths.programFile(QStringLiteral("ZEV_") + CodePage::fromCp1252(sprachname) + QStringLiteral(".DAT"));
+    const QString pfad = paths.languageFile(dateiname(sprachname));
     return Hilfsroutinen::Datei_Existiert(pfad) ? pfad : QString();
 }
 

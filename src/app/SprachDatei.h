@@ -7,7 +7,8 @@
 class AppPaths;
 struct Sprachtexte;
 
-// The language file ZEV_<Sprachname>.DAT beside the program: line n is text n.
+// The language file ZEV_<Sprachname>.DAT in the program folder or beside the executable: line n is
+// text n.
 namespace SprachDatei {
 
 // The language of a first start, and the one shown when the named file is missing.
@@ -18,7 +19,11 @@ inline constexpr char Standard[] = "Deutsch";
 // no control characters.
 bool gueltigerName(const QByteArray& sprachname);
 
-// The file of the language, when it exists; else the empty text.
+// "ZEV_<Sprachname>.DAT".
+QString dateiname(const QByteArray& sprachname);
+
+// The file of the language (in the program folder, else beside the executable), when it exists;
+// else the empty text.
 QString datei(const AppPaths& paths, const QByteArray& sprachname);
 
 // The languages of Sprachen whose file exists, in that order: the ones the chooser offers.

@@ -4,15 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 AppPaths AppPaths::fromEnvironment()
 {
     const QString env = qEnvironmentVariable("ZEV_APP_DIR");
-    if (!env.isEmpty())
-        return AppPaths(env);
-    return AppPaths(QCoreApplication::applicationDirPath());
+    const QString exe = QCoreApplication::applicationDirPath();
+    return AppPaths(env.isEmpty() ? exe : env, exe);
 }
 
-AppPaths::AppPaths(const QString& programFolder)
+AppPaths::AppPaths(const QString& programFolder, const QString& executableFolder)
 {
     QString p = QDir::fromNativeSeparators(programFolder);
     if (p.isEmpty())
@@ -20,6 +21,9 @@ AppPaths::AppPaths(const QString& programFolder)
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     m_appPfad = p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+    const QString exe = QDir::cleanPath(QDir::fromNativeSeparators(executableFolder));
+    if (!executableFolder.isEmpty() && exe != QDir::cleanPath(m_appPfad))
+        m_exeOrdner = exe;
 }
 
 QString AppPaths::lookUp(const QString& folder, const QString& name)
@@ -53,15 +57,37 @@ QString AppPaths::programFile(const QString& name) const
     return lookUp(m_appPfad.chopped(1), name);
 }
 
+QString AppPaths::languageFile(const QString& name) const
+{
+    for (const QString& ordner : languageFolders()) {
+        const QString pfad = lookUp(ordner, name);
+        if (QFileInfo(pfad).isFile())
+            return pfad;
+    }
+    return programFile(name);
+}
+
+QStringList AppPaths::languageFolders() const
+{
+    QStringList ordner{m_appPfad.chopped(1)};
+    if (!m_exeOrdner.isEmpty())
+        ordner << m_exeOrdner;
+    return ordner;
+}
+
 bool AppPaths::createFolders() const
 {
     const QString root = m_appPfad.chopped(1);
+    if (!QFileInfo(m_appPfad).isDir() && !QDir().mkpath(m_appPfad))
+        return false;
     for (const char* sub : {"DAT", "HIST"}) {
         const QString path = lookUp(root, QString::fromLatin1(sub));
-        QFileInfo fi(path);
-        if (fi.isDir())
+        if (QFileInfo(path).isDir())
             continue;
-        if (!QDir().mkpath(path))
+        // The data and history files are the user's own (PINs, keys, who went where): the folders
+        // are made for their owner alone. A link in their place (even a dangling one) is not
+        // followed.
+        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0)
             return false;
     }
     return true;

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program keeps its files: the program folder (AppPfad) with DAT/ and HIST/ below it.
 // File names are matched without regard to case; a new file gets the spelling the caller gives.
 class AppPaths {
 public:
-    // AppPfad from ZEV_APP_DIR when set, else the folder of the running executable.
+    // AppPfad from ZEV_APP_DIR when set, else the folder of the running executable; the
+    // executable's folder is also where the language files are looked for second.
     static AppPaths fromEnvironment();
-    explicit AppPaths(const QString& programFolder);
+    explicit AppPaths(const QString& programFolder, const QString& executableFolder = QString());
 
     // The program folder with exactly one trailing "/".
     const QString& appPfad() const { return m_appPfad; }
@@ -20,8 +22,14 @@ public:
     QString datFile(const QString& name) const;
     QString histFile(const QString& name) const;
     QString programFile(const QString& name) const;
+    // A language file: in the program folder, else beside the executable (where the build and an
+    // installation put them); the program folder's path when neither holds it.
+    QString languageFile(const QString& name) const;
+    // The folders languageFile looks in, in that order.
+    QStringList languageFolders() const;
 
-    // Creates DAT and HIST when missing. False when one of them cannot be created.
+    // Creates DAT and HIST when missing, for their owner alone (0700); an existing folder, or a link
+    // to one, is kept as it is. False when one of them cannot be created.
     bool createFolders() const;
 
     // Looks for `name` in `folder` without regard to case. Returns folder/name with the spelling
@@ -30,4 +38,5 @@ public:
 
 private:
     QString m_appPfad;
+    QString m_exeOrdner; // empty: no second folder
 };

@@ -8,6 +8,32 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+// While a cancelable editor is open: a mouse press on any other widget of its window closes it.
+class CellEditor::Elsewhere : public QObject {
+public:
+    explicit Elsewhere(CellEditor& owner) : QObject(&owner), m_owner(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* editor = m_owner.m_editor;
+        if (!w || w == editor || editor->isAncestorOf(w) || w->window() != editor->window())
+            return false;
+        if (!editor->isVisible()) { // hidden with its window: nothing left to close
+            qApp->removeEventFilter(this);
+            return false;
+        }
+        m_owner.cancel();
+        return true;
+    }
+
+private:
+    CellEditor& m_owner;
+};
+
 CellEditor::CellEditor(QWidget* editor) : QObject(editor), m_editor(editor)
 {
     m_editor->hide();
@@ -36,11 +62,24 @@ void CellEditor::open()
     m_editor->show();
     m_editor->raise();
     m_editor->setFocus(Qt::OtherFocusReason);
+    if (m_cancelable) {
+        if (!m_elsewhere)
+            m_elsewhere = new Elsewhere(*this);
+        qApp->installEventFilter(m_elsewhere);
+    }
 }
 
 void CellEditor::close()
 {
+    if (m_elsewhere)
+        qApp->removeEventFilter(m_elsewhere);
     m_editor->hide();
+}
+
+void CellEditor::cancel()
+{
+    close();
+    emit cancelled();
 }
 
 bool CellEditor::isOpen() const
@@ -78,6 +117,10 @@ bool CellEditor::eventFilter(QObject* watched, QEvent* e)
         const int typed = code;
         if (m_keyHandler)
             m_keyHandler(code);
+        if (code == 27 && m_cancelable) {
+            cancel();
+            return true;
+        }
         if (code == 0 || code == 9)
             return true;
         if (code == typed)

@@ -19,6 +19,10 @@ class QWidget;
 //                      moves the focus: left at 9 it is dropped after the handler.
 //   doubleClicked()    a double-click inside the editor (or a list's item area): the commit.
 //   pressed(button)    any mouse button pressed inside the editor.
+//   cancelled()        only after setCancelable(true) (a choice list): Esc, or a mouse press
+//                      anywhere else in the editor's window, closed the editor without a choice.
+//                      That press does nothing else (it is not passed on, as with a drop-down
+//                      list); Esc reaches the key handler first, which may take it (code 0).
 //
 // Placement follows the rules' formula "grid left + cell left": placeTwips takes left and top
 // relative to the grid's top-left corner and a size, all in twips, e.g. a list three cells high
@@ -37,6 +41,7 @@ public:
 
     QWidget* widget() const { return m_editor; }
     void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
+    void setCancelable(bool on) { m_cancelable = on; }
 
     void placeTwips(const GridView& grid, int left, int top, int width, int height);
     // Over the cell, 8 twips smaller in both directions: the text editors' place.
@@ -50,12 +55,18 @@ public:
 signals:
     void doubleClicked();
     void pressed(Qt::MouseButton button);
+    void cancelled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    class Elsewhere;
+    void cancel();
+
     QWidget* m_editor;
     KeyHandler m_keyHandler;
     bool m_retyping = false;
+    bool m_cancelable = false;
+    Elsewhere* m_elsewhere = nullptr; // watches the application's presses while a cancelable editor is open
 };

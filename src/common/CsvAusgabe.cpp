@@ -7,6 +7,7 @@
 #include "common/Kontext.h"
 #include "common/ZusatzTexte.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace CsvAusgabe {
@@ -19,24 +20,31 @@ QByteArray zeile(const QStringList& felder, const QByteArray& ende)
     return z + ende;
 }
 
-static bool schreiben(const QString& pfad, const QByteArray& inhalt)
+static bool schreiben(const QString& pfad, const QByteArray& inhalt, bool ersetzen)
 {
     if (pfad.isEmpty())
         return false; // cancelled
     QByteArray alt;
-    if (QFileInfo::exists(pfad)) {
+    if (QFileInfo::exists(pfad) && !ersetzen) {
         const auto gelesen = FileStore::readAll(pfad);
         if (!gelesen)
             return false; // a folder, or a file that cannot be read: appending would lose it
         alt = *gelesen;
     }
-    return FileStore::saveAll(pfad, alt + inhalt);
+    // An export lies where the operator put it, readable as the user's files usually are.
+    return FileStore::saveAll(pfad, alt + inhalt, nullptr, FileStore::NeueDatei::Umask);
 }
 
 bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)
 {
     const QString pfad = k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(dateityp) + QStringLiteral("(*.CSV)"));
-    const bool ok = schreiben(pfad, inhalt);
+    // The dialog itself does not ask about an existing file: this question says what each answer
+    // does, and replacing a whole file is not what Enter does.
+    const bool ersetzen = !pfad.isEmpty() && QFileInfo(pfad).isFile() &&
+                          k.dialogs.askYesNo(Titel::Programm,
+                                             k.text(ZusatzTexte::CsvErsetzen) + QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad),
+                                             Dialogs::Answer::No);
+    const bool ok = schreiben(pfad, inhalt, ersetzen);
     k.dialogs.info(Titel::Info, ok ? k.texte.oder(ZusatzTexte::CsvGeschrieben, QStringLiteral("CSV Print OK!"))
                                    : k.texte.oder(ZusatzTexte::CsvFehler, QStringLiteral("CSV Print ERROR!")));
     return ok;

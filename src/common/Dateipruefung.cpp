@@ -6,6 +6,7 @@
 #include "common/Kontext.h"
 #include "common/ZusatzTexte.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace Dateipruefung {
@@ -26,7 +27,15 @@ bool lesbar(const QString& pfad)
     // Whatever stands at the path (a folder too) is something a save must not replace.
     if (!QFileInfo::exists(pfad))
         return true;
-    return FileStore::readAll(pfad).has_value();
+    // Only its first byte is read: a file that cannot be opened or read (no permission, a read
+    // error, a folder in its place) fails there, and a large file is not read whole just to tell.
+    if (!FileStore::isPlainFile(pfad))
+        return false;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    char c = 0;
+    return f.read(&c, 1) >= 0;
 }
 
 bool passt(const Format& f)

@@ -22,9 +22,10 @@ struct Format {
     int saetze = 0; // the records its program always writes; 0: any number
 };
 
-// True when the file is missing, or can be read whole.
+// True when the file is missing, or is a plain file that can be opened and read (only its first
+// byte is read, whatever its size).
 bool lesbar(const QString& pfad);
-// True when the file is missing or empty, or its length fits the format.
+// True when the file is missing or empty, or its length fits the format (judged by its size).
 bool passt(const Format& f);
 
 // The files of `formate` that exist but cannot be read, told in one message (text 291 and the

@@ -13,7 +13,8 @@ public:
     virtual ~Dialogs() = default;
 
     // Shows the message and waits for the operator (a nested event loop: timers and received
-    // bytes go on meanwhile). `defaultAnswer` is the button that Enter chooses.
+    // bytes go on meanwhile). `defaultAnswer` is the button that Enter chooses: No (Cancel) for a
+    // question whose Yes (OK) destroys data, such as resetting a table or deleting.
     virtual Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                         Answer defaultAnswer) = 0;
 

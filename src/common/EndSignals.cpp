@@ -26,6 +26,10 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent)
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    sigaction(SIGXFSZ, &ignorieren, nullptr);
 }
 
 EndSignals::~EndSignals()

@@ -15,6 +15,8 @@ QString waehlen(QFileDialog::AcceptMode modus, const QString& title, const QStri
     QFileDialog dialog(QApplication::activeWindow(), title, folder, filter);
     dialog.setAcceptMode(modus);
     dialog.setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // A file chosen to save into that exists is the caller's question (the CSV exports ask whether
+    // to replace it or add to it).
     if (modus == QFileDialog::AcceptSave)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.resize(900, 520);

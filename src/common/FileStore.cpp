@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -88,19 +89,49 @@ bool ordnerSyncen(const QString& folder, int* err)
     return ok;
 }
 
+// Where a save or an append writes: the path itself, or, when it is a link, the file it leads to,
+// which must exist as a plain file of this user. A dangling link, or one that leads to a device, a
+// folder or another user's file, is refused (nothing is created or written through it).
+std::optional<QString> schreibziel(const QString& path, QString* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat l {};
+    if (::lstat(name.constData(), &l) != 0 || !S_ISLNK(l.st_mode))
+        return path;
+    char* echt = ::realpath(name.constData(), nullptr);
+    struct stat st {};
+    const bool erlaubt = echt && ::stat(echt, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    const QString ziel = echt ? QFile::decodeName(echt) : QString();
+    std::free(echt);
+    if (!erlaubt) {
+        if (error)
+            *error = QStringLiteral("link: it leads to no plain file of this user (") +
+                     (ziel.isEmpty() ? QFile::symLinkTarget(path) : ziel) +
+                     QLatin1Char(')');
+        return std::nullopt;
+    }
+    return ziel;
+}
+
 } // namespace
 
-bool saveAll(const QString& path, const QByteArray& bytes, QString* error)
+bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
 {
     if (path.isEmpty())
         return melden(error, "open", ENOENT);
-    // A link is followed: the file it names is replaced, the link stays.
-    QFileInfo ziel(path);
-    if (ziel.isSymLink())
-        ziel = QFileInfo(ziel.symLinkTarget());
+    const auto zielPfad = schreibziel(path, error);
+    if (!zielPfad)
+        return false;
+    const QFileInfo ziel(*zielPfad);
     const QString folder = ziel.absolutePath();
     const QString finalPath = ziel.absoluteFilePath();
     const QByteArray finalName = QFile::encodeName(finalPath);
+
+    // A file that exists keeps its permissions; a new one is its owner's alone unless the caller
+    // asks for the umask.
+    struct stat alt {};
+    const bool altDa = ::stat(finalName.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    const mode_t rechte = !altDa && neu == NeueDatei::Umask ? 0666 : 0600;
 
     // Every byte goes to a new file beside the old one and reaches the disk before the new file
     // takes the old one's name: a full disk or any other failure leaves the old file as it was.
@@ -109,15 +140,14 @@ bool saveAll(const QString& path, const QByteArray& bytes, QString* error)
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
         tempPath = QFile::encodeName(folder + QLatin1Char('/') + tempName(ziel.fileName()));
-        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
         if (fd < 0 && errno != EEXIST)
             return melden(error, "open", errno);
     }
     if (fd < 0)
         return melden(error, "open", EEXIST);
 
-    struct stat alt {};
-    if (::stat(finalName.constData(), &alt) == 0 && S_ISREG(alt.st_mode))
+    if (altDa)
         (void)::fchmod(fd, alt.st_mode & 07777); // the old file's permissions, where they can be kept
 
     int err = 0;
@@ -221,8 +251,12 @@ bool appendLines(const QString& path, const QList<QByteArray>& lines, QString* e
     auto fehler = [error](const char* what, int err) { return melden(error, what, err); };
     if (path.isEmpty())
         return fehler("open", ENOENT);
+    const auto ziel = schreibziel(path, error);
+    if (!ziel)
+        return false;
     const QByteArray bytes = joinLines(lines);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // A new file is its owner's alone; a link that appears meanwhile is not followed.
+    const int fd = ::open(QFile::encodeName(*ziel).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return fehler("open", errno);
     struct stat st {};

@@ -12,7 +12,16 @@
 // an I/O error) the old file stays as it was and the temporary file is removed; the caller gets
 // false and the reason in *error. A folder sync that fails after the rename is reported too (the
 // new file is in place, but a power cut could still lose it).
+//
+// A file that a save or an append creates is readable by its owner only (the data, settings and
+// history files hold PINs, keys, fingerprint templates and who went where), unless the caller asks
+// for the user's umask (an export the operator places); a file that exists keeps its mode. A path
+// that is a link is written through only to a plain file of this user that exists: nothing is
+// created where a dangling link points, and nothing else is written through a link.
 namespace FileStore {
+
+// Who may read a file that a save creates.
+enum class NeueDatei { NurBesitzer, Umask };
 
 // The temporary file of a save is named "<file name>.zevtmp-" followed by six letters or digits.
 inline constexpr char TempMarke[] = ".zevtmp-";
@@ -21,7 +30,8 @@ inline constexpr char TempMarke[] = ".zevtmp-";
 bool isPlainFile(const QString& path);
 
 std::optional<QByteArray> readAll(const QString& path);
-bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+             NeueDatei neu = NeueDatei::NurBesitzer);
 
 // True when `fileName` has the form of a save's temporary file.
 bool isLeftover(const QString& fileName);

@@ -3,6 +3,8 @@
 #include "common/GridModel.h"
 #include "common/Wait.h"
 
+#include <algorithm>
+
 GridHighlight::GridHighlight(GridModel& model, Form form, QObject* parent)
     : QObject(parent), m_model(model), m_form(form)
 {
@@ -11,29 +13,62 @@ GridHighlight::GridHighlight(GridModel& model, Form form, QObject* parent)
     connect(&m_sampler, &QTimer::timeout, this, [this] {
         samplerTick();
         m_sampler.start(Wait::ms(SampleMs));
+        sleepWhenIdle();
     });
     connect(&m_painter, &QTimer::timeout, this, [this] {
         painterTick();
         m_painter.start(Wait::ms(PaintMs));
+        sleepWhenIdle();
     });
 }
 
 void GridHighlight::start(int firstSampleMs)
 {
-    m_sampler.start(Wait::ms(firstSampleMs));
-    m_painter.start(Wait::ms(PaintMs));
+    m_on = true;
+    m_firstSample.setRemainingTime(Wait::ms(firstSampleMs));
+    m_sampler.stop();
+    m_painter.stop();
+    // A pointer already moved to another cell is taken up as if the timers had run from here.
+    if (m_pointerRow != m_sampledRow || m_pointerCol != m_sampledCol || painterHasWork())
+        wake();
 }
 
 void GridHighlight::stop()
 {
+    m_on = false;
     m_sampler.stop();
     m_painter.stop();
 }
 
 void GridHighlight::pointerMoved(int row, int col)
 {
+    const bool other = row != m_pointerRow || col != m_pointerCol;
     m_pointerRow = row;
     m_pointerCol = col;
+    if (other && m_on && !ticking())
+        wake();
+}
+
+void GridHighlight::wake()
+{
+    m_sampler.start(std::max<int>(Wait::ms(SampleMs), int(m_firstSample.remainingTime())));
+    m_painter.start(Wait::ms(PaintMs));
+}
+
+void GridHighlight::sleepWhenIdle()
+{
+    // Resting: the pointer is on the cell sampled last, so the next samples change nothing, and
+    // the painter has painted what it would.
+    if (m_pointerRow == m_sampledRow && m_pointerCol == m_sampledCol && !painterHasWork()) {
+        m_sampler.stop();
+        m_painter.stop();
+    }
+}
+
+bool GridHighlight::painterHasWork() const
+{
+    return m_targetRow > 0 && m_targetCol > 0 && m_targetRow >= m_model.fixedRows() &&
+           m_targetCol >= m_model.fixedCols() && (m_targetRow != m_paintedRow || m_targetCol != m_paintedCol);
 }
 
 void GridHighlight::samplerTick()
@@ -48,11 +83,7 @@ void GridHighlight::samplerTick()
 
 void GridHighlight::painterTick()
 {
-    if (m_targetRow <= 0 || m_targetCol <= 0)
-        return;
-    if (m_targetRow < m_model.fixedRows() || m_targetCol < m_model.fixedCols())
-        return;
-    if (m_targetRow == m_paintedRow && m_targetCol == m_paintedCol)
+    if (!painterHasWork())
         return;
     paint(m_targetRow, m_targetCol);
     m_paintedRow = m_targetRow;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -12,11 +13,16 @@ class GridModel;
 // told the pointer's cell through pointerMoved (connect GridView::pointerMoved to it).
 //
 // Two timers drive it, as the windows' rules are written:
-//   sampler (every 20 ms; the first tick after `firstSampleMs` given to start()):
+//   sampler (every 20 ms; the first tick no earlier than `firstSampleMs` after start()):
 //       when the pointer cell differs from the cell sampled last, the target := the pointer
 //       cell; then the sampled cell := the pointer cell.
 //   painter (every 10 ms): when the target lies in a scrollable row and column other than row 0
 //       and column 0 and differs from the painted cell, paint(target).
+// The timers tick only while there is something to do: the pointer's move to another cell
+// (pointerMoved while the highlight is on) starts them, and they stop once the pointer rests on
+// the cell sampled last and the painter has nothing left to paint. A window with the highlight
+// on and the pointer still keeps no timer running; what the ticks do is the same as if they ran
+// all the time.
 // Tests call samplerTick() and painterTick() directly instead of waiting for the timers.
 //
 // Typical use (a cross over the user grid, started when the window is filled):
@@ -47,10 +53,13 @@ public:
     void setColor(const QColor& c) { m_color = c; }
     QColor color() const { return m_color; }
 
-    // Starts both timers; the sampler's first tick comes after firstSampleMs.
+    // Switches the highlight on; the sampler's first tick comes no earlier than firstSampleMs.
     void start(int firstSampleMs = SampleMs);
     void stop();
-    bool isRunning() const { return m_painter.isActive() || m_sampler.isActive(); }
+    // On: from start() to stop(), whether or not its timers tick at the moment.
+    bool isRunning() const { return m_on; }
+    // A timer is running: only while the pointer moves to other cells.
+    bool ticking() const { return m_painter.isActive() || m_sampler.isActive(); }
 
     void pointerMoved(int row, int col);
     void samplerTick();
@@ -66,12 +75,17 @@ public:
 private:
     bool hasPainted() const;
     void clearPainted();
+    bool painterHasWork() const;
+    void wake();
+    void sleepWhenIdle();
 
     GridModel& m_model;
     Form m_form;
     QColor m_color{220, 220, 220};
     QTimer m_sampler;
     QTimer m_painter;
+    QDeadlineTimer m_firstSample; // the sampler's first tick after start() not before this
+    bool m_on = false;
     bool m_painting = false;
 
     int m_pointerRow = 0, m_pointerCol = 0;

@@ -3,6 +3,7 @@
 #include "common/GridDelegate.h"
 #include "common/GridModel.h"
 #include "common/GridOverlay.h"
+#include "common/GridScrollStyle.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
 
@@ -55,6 +56,10 @@ GridView::GridView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     prepareHeaders(this);
+    // The thumb stands out from its groove, so it shows where the view is.
+    auto* scrollStyle = new GridScrollStyle(this);
+    verticalScrollBar()->setStyle(scrollStyle);
+    horizontalScrollBar()->setStyle(scrollStyle);
 
     for (GridOverlay* o : {m_top, m_left, m_corner}) {
         prepareHeaders(o);
@@ -222,8 +227,11 @@ void GridView::relayout()
 {
     m_layoutPending = false;
     m_inLayout = true;
-    const int oldTop = m_lastTop;
-    const int oldLeft = m_lastLeft;
+    // The first row and column in view now: a scroll since the last layout counts.
+    const int shownTop = rowAt(0);
+    const int shownLeft = columnAt(0);
+    const int oldTop = m_lastTop < 0 || shownTop < 0 ? m_lastTop : shownTop;
+    const int oldLeft = m_lastLeft < 0 || shownLeft < 0 ? m_lastLeft : shownLeft;
     const int fr = m_model->fixedRows();
     const int fc = m_model->fixedCols();
 
@@ -262,14 +270,21 @@ QList<QTableView*> GridView::views() const
     return {const_cast<GridView*>(this), m_top, m_left, m_corner};
 }
 
-void GridView::placeOverlays()
+QSize GridView::fixedPartsPx() const
 {
-    int topH = 0;
-    for (int r = 0; r < m_model->fixedRows(); ++r)
-        topH += Twips::toPx(m_model->rowHeight(r));
     int leftW = 0;
     for (int c = 0; c < m_model->fixedCols(); ++c)
         leftW += Twips::toPx(m_model->colWidth(c));
+    int topH = 0;
+    for (int r = 0; r < m_model->fixedRows(); ++r)
+        topH += Twips::toPx(m_model->rowHeight(r));
+    return {leftW, topH};
+}
+
+void GridView::placeOverlays()
+{
+    const int leftW = fixedPartsPx().width();
+    const int topH = fixedPartsPx().height();
     setViewportMargins(leftW, topH, 0, 0);
     const QRect vp = viewport()->geometry();
     m_corner->setGeometry(vp.left() - leftW, vp.top() - topH, leftW, topH);
@@ -278,6 +293,61 @@ void GridView::placeOverlays()
     m_corner->setVisible(leftW > 0 && topH > 0);
     m_top->setVisible(topH > 0);
     m_left->setVisible(leftW > 0);
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    fitScrollBars();
+    wholeCellOffsets();
+}
+
+void GridView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    wholeCellOffsets();
+}
+
+void GridView::wholeCellOffsets()
+{
+    // At the end of its range the item view would align the last row (column) with the far
+    // edge, a few pixels into the first one in view; the grid starts at a whole one instead, as
+    // its scroll bar's value says (the rows from there to the end fit: that is the range).
+    bool moved = false;
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        QScrollBar* bar = h == horizontalHeader() ? horizontalScrollBar() : verticalScrollBar();
+        const int offset = h->offset();
+        h->setOffsetToSectionPosition(bar->value());
+        moved = moved || h->offset() != offset;
+    }
+    if (moved) {
+        viewport()->update();
+        syncOffsets();
+    }
+}
+
+void GridView::fitScrollBars()
+{
+    // The area without scroll bars and without the fixed parts against what would scroll in it.
+    const QSize fest = fixedPartsPx();
+    const QSize area(width() - 2 * frameWidth() - fest.width(), height() - 2 * frameWidth() - fest.height());
+    int breite = 0;
+    for (int c = m_model->fixedCols(); c < m_model->cols(); ++c)
+        breite += isColumnHidden(c) ? 0 : columnWidth(c);
+    int hoehe = 0;
+    for (int r = m_model->fixedRows(); r < m_model->rows(); ++r)
+        hoehe += isRowHidden(r) ? 0 : rowHeight(r);
+    const bool quer = breite > area.width();
+    const bool hoch = hoehe > area.height();
+    if (!quer)
+        horizontalScrollBar()->setRange(0, 0);
+    if (!hoch)
+        verticalScrollBar()->setRange(0, 0);
+    const auto politik = [](bool an) { return an ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; };
+    if (horizontalScrollBarPolicy() != politik(quer))
+        setHorizontalScrollBarPolicy(politik(quer));
+    if (verticalScrollBarPolicy() != politik(hoch))
+        setVerticalScrollBarPolicy(politik(hoch));
 }
 
 void GridView::resizeEvent(QResizeEvent* e)

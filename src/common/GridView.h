@@ -26,7 +26,9 @@ class GridOverlay;
 // in view; three overlay views on the same model show them (top, left and their corner) while
 // this view scrolls by whole rows and columns. Raising fixedCols from 1 to 2 freezes the next
 // column on demand; lowering it releases it. topRow()/leftCol() are the first scrollable row and
-// column in view; scrolled() tells every change of either, by the operator or by code.
+// column in view; scrolled() tells every change of either, by the operator or by code. A grid
+// scrolls only in a direction in which its rows (columns) do not fit its whole area: the few
+// pixels of the last row (column) that the other scroll bar covers do not make it scroll.
 //
 // Mouse (row and column are the cell under the pointer, in the window's numbers):
 //   - left press on a scrollable cell: that cell becomes the current cell; dragging with the
@@ -114,6 +116,8 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     enum class MouseKind { Press, Move, Release, DoubleClick };
@@ -131,8 +135,12 @@ private:
     void scheduleLayout();
     void ensureLayout() const;
     void relayout();
+    // Width of the fixed columns and height of the fixed rows, in pixels.
+    QSize fixedPartsPx() const;
     void placeOverlays();
     void syncOffsets();
+    void fitScrollBars();
+    void wholeCellOffsets();
     void onScrolled();
     void onCursorChanged();
 

@@ -12,6 +12,7 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText); // texts from files, paths and names: never markup
     box.setText(text);
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -4,7 +4,7 @@
 
 struct Sprachtexte;
 
-// Dialogs shown as QMessageBox over the active window. With the text table set, the keys speak
+// Dialogs shown as QMessageBox over the active window, their texts as plain text. With the text table set, the keys speak
 // the screen language (texts 52 "Yes", 53 "No", 279 "OK", 280 "Cancel"); a key whose text is
 // empty keeps Qt's own caption.
 class QtDialogs : public Dialogs {

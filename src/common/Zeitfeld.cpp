@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QTime>
 
+#include <algorithm>
+
 Zeitfeld::Zeitfeld(QLineEdit* box) : QObject(box), m_box(box), m_editor(new CellEditor(box))
 {
     QFont f = box->font();
@@ -20,12 +22,7 @@ Zeitfeld::Zeitfeld(QLineEdit* box) : QObject(box), m_box(box), m_editor(new Cell
     box->installEventFilter(this); // after the cell editor's filter, so it sees the keys first
     m_editor->setKeyHandler([this](int& code) { taste(code); });
     connect(m_editor, &CellEditor::doubleClicked, this, &Zeitfeld::doppelklick);
-    connect(box, &QLineEdit::textChanged, this, [this] {
-        if (m_intern)
-            return;
-        aenderung();
-        emit geaendert();
-    });
+    connect(box, &QLineEdit::textChanged, this, &Zeitfeld::textGeaendert);
 }
 
 bool Zeitfeld::istZeit(const QString& text)
@@ -39,7 +36,26 @@ void Zeitfeld::setzen(const QString& text, int caret)
     m_box->setText(text);
     m_box->setCursorPosition(caret);
     aenderung();
+    m_gueltig = m_box->text();
     m_intern = false;
+}
+
+void Zeitfeld::textGeaendert()
+{
+    if (m_intern)
+        return;
+    aenderung();
+    if (!istZeit(m_box->text())) {
+        // Not a time: the box gets its time back, the caret where the change left it.
+        const int caret = std::min(m_box->cursorPosition(), 4);
+        m_intern = true;
+        m_box->setText(m_gueltig);
+        m_box->setCursorPosition(caret == 2 ? 3 : caret);
+        m_intern = false;
+        return;
+    }
+    m_gueltig = m_box->text();
+    emit geaendert();
 }
 
 void Zeitfeld::taste(int& code)

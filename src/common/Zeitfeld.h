@@ -15,6 +15,9 @@ class QLineEdit;
 //   - after every change a caret at position 2 moves behind the colon, and hours above 23 make
 //     the text "23:" and its minutes (caret behind the colon);
 //   - Backspace, Delete, pasting, cutting and any other key change nothing;
+//   - the box holds a time at every moment: whatever else changes its text (the desktop's
+//     line-editing keys, an input method, a drop, a middle-click paste, an editing function)
+//     and leaves no time "hh:mm" is undone at once, and is no change;
 //   - Enter and Tab are reported as weiter(), Esc as abbrechen(), a double-click as
 //     doppelklick(); what they do is the window's.
 // The box's CellEditor places a floating editor over a grid cell; a fixed box is simply shown.
@@ -28,7 +31,7 @@ public:
     CellEditor& editor() const { return *m_editor; }
 
     // The text and the caret set by the window, then the change rule applied; geaendert() is
-    // not emitted.
+    // not emitted. The box keeps this text until the operator makes another time of it.
     void setzen(const QString& text, int caret = 0);
 
     // True when `text` is a time of day "hh:mm" (five characters).
@@ -47,8 +50,10 @@ protected:
 private:
     void taste(int& code);
     void aenderung();
+    void textGeaendert();
 
     QLineEdit* m_box;
     CellEditor* m_editor;
     bool m_intern = false;
+    QString m_gueltig; // the text the box holds as its time: the window's or the last accepted
 };

@@ -9,6 +9,7 @@ constexpr int HilfeNichtGeoeffnet = 284;   // the help file is missing or cannot
 // A radio job stops because a frame cannot go out:
 constexpr int FunkkanalUngueltig = 285;    // the radio channel of the job is not 1..12
 constexpr int PortNichtOffen = 286;        // the radio adapter's port cannot be opened or written
+constexpr int PortBelegt = 311;            // after 286 or "Comport nicht vorhanden" (CR LF before it): another program holds the port
 constexpr int DauerUngueltig = 287;        // the lock's opening duration is no time of at most 18:12:15
 constexpr int SchluesselUnlesbar = 288;    // a user's radio key or transponder cannot be read; CR LF and the user's name follow
 constexpr int TemplateUnlesbar = 289;      // a user's fingerprint template cannot be read; CR LF and the user's name follow
@@ -40,10 +41,25 @@ constexpr int KartenstationSchweigt = 247; // the card station did not answer a 
 constexpr int StationSchweigt = 74;
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
+// The end of a reading job in the transfer window:
+constexpr int Historiendatei = 301;        // followed by " : " and the name of the history file written in HIST
 // The status of a batch row whose lock's data set cannot be assembled (short: a grid column):
 constexpr int StapelDateiUnlesbar = 197;   // a data file exists but cannot be read
 constexpr int StapelWertUngueltig = 258;   // a date or time of a data file cannot be converted
 constexpr int StapelAdresseUngueltig = 91; // the lock's address names no lock
+// The guest timer and the guest cards:
+constexpr int KarteNichtBeschrieben = 321;  // the card station gave the card back unwritten: what to do; follows the status message after CR LF
+constexpr int KartenstatusFehler = 322;     // after " <status>      ": the card station's status is none the program knows
+constexpr int GueltigkeitKeineZeit = 323;   // a validity time of the guest card is no time "hh:mm": the card is not written; the box and its text follow
+constexpr int GueltigkeitVorBeginn = 324;   // the guest card's validity ends before it starts: the card is not written; both dates and times follow
+constexpr int GastzeitenMitOffsets = 325;   // the reason, after a path in text 283's list, that the guest times or the guest offsets were not saved: they are saved only together
+constexpr int DateienGespeichert = 326;     // after the files that were not saved: those that were; CR LF and the paths follow
+constexpr int GruppeNichtAngelegt = 327;    // the new group was not made because its number could not be saved; after text 283's path and reason
+// Entries that would be lost, and questions before something goes:
+constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
+constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
+constexpr int CsvErsetzen = 338;           // the CSV file chosen exists: Yes replaces it, No adds the export at its end; CR LF and the path follow
+constexpr int StapelBeenden = 339;         // the batch window is closed while its batch waits for its start time or runs: Yes stops it
 // Lines of the original numbering that no window used:
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file
@@ -52,6 +68,10 @@ constexpr int NeinKnopf = 53;              // the key "No" of every question box
 constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
 constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
 constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
+// The transfer list's batch keys with no lock marked in the column "Prg.":
+constexpr int NichtsMarkiert = 381;
+// The about box's support address could not be opened in a web browser; CR LF and the address follow:
+constexpr int BrowserFehlt = 382;
 // What the operator does after the two built-in messages (they follow them after CR LF):
 constexpr int KeineEinheitSeriennummer = 147; // "Wrong Modul": the serial number belongs to no keypad or attached unit
 constexpr int PortFehltHinweis = 148;         // "Comport nicht vorhanden": plug the adapter in or choose another port

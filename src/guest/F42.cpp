@@ -5,19 +5,22 @@
 #include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/Eingabefilter.h"
+#include "common/FileStore.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
 #include "common/Leerzeichen.h"
-#include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/Zeitfeld.h"
 #include "common/ZusatzTexte.h"
 #include "guest/Gastoffsetdatei.h"
+#include "guest/Gasttimerauswahl.h"
 #include "guest/Gastzeitdatei.h"
 #include "timeprog/Zeitfenster.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,15 +153,22 @@ void F42::F42_FormLaden()
     m_bezugEditor->close();
     m_fgk42->setEnabled(true);
     m_taste = 0;
-    if (!m_tabelle.Gast_Offset_Laden(m_k.paths))
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") +
-                                                 Gastoffsetdatei::pfad(m_k.paths));
+    // Every file of the window that exists but cannot be read, in one message; an offset or
+    // time-slot file whose length does not fit its records, in another.
+    const QString zeiten = Gastzeitdatei::pfad(m_k.paths);
+    const QString auswahl = Gasttimerauswahl::pfad(m_k.paths);
+    Dateipruefung::melden(m_k, {{Gastoffsetdatei::pfad(m_k.paths), GastOffset::Laenge, GastOffset::Anzahl},
+                                {zeiten, 0},
+                                {auswahl, 0},
+                                {Zeitfenster::pfad(m_k.paths), Zeitfenster::Laenge, Zeitfenster::Anzahl}});
+    m_tabelle.Gast_Offset_Laden(m_k.paths);
+    m_zeitenGelesen = Dateipruefung::lesbar(zeiten);
     OffsetSetup_Laden();
-    // The time-slot file as the time-switch windows check it.
-    Dateipruefung::melden(m_k, {{Zeitfenster::pfad(m_k.paths), Zeitfenster::Laenge, Zeitfenster::Anzahl}});
     m_tabelle.Zeitfenster_Laden(m_k.paths);
+    m_auswahlGelesen = Dateipruefung::lesbar(auswahl);
     if (const auto hotel = m_tabelle.Gasttimer_Auswahl_Laden(m_k.paths))
         m_combo1->setCurrentIndex(*hotel ? 0 : 1);
+    m_geladeneAuswahl = auswahlStand();
     m_laedt = false;
     m_geaendert = false;
 }
@@ -196,34 +206,111 @@ bool F42::OffsetSetup_Speichern(QString* fehler)
 
 // --- saving ---
 
+int F42::auswahlStand() const
+{
+    const bool hotel = m_combo1->currentIndex() == 0;
+    return m_tabelle.auswahl(hotel).maske() | (hotel ? 0 : 0x100);
+}
+
 bool F42::speichern()
 {
     // Open editors went into their cells before (Editorfenster).
+    //
+    // The three files are one save. The guest card takes an offset only while its reference is
+    // one of the stored guest times, so the offsets go first, their references already moved to
+    // the new guest times, and the guest times follow only once the offsets are stored. When the
+    // guest times then fail, the offset file gets back what it held. A file that could not be
+    // read when the window opened is written only when the operator changed what it holds.
     struct Fehler {
         QString pfad;
         QString grund;
     };
-    std::optional<Fehler> erster;
-    auto melden = [&](bool ok, const QString& pfad, const QString& grund) {
-        if (!ok && !erster)
-            erster = Fehler{pfad, grund};
-    };
-    QString grund;
-    const bool zeitenGeschrieben = OffsetSetup_Speichern(&grund);
-    melden(zeitenGeschrieben, Gastzeitdatei::pfad(m_k.paths), grund);
-    if (zeitenGeschrieben) {
-        // The guest card reads the references against the times now written.
-        m_tabelle.bezuegeNachfuehren(m_gespeicherterStart, m_gespeichertesEnde, start(), ende());
-        m_gespeicherterStart = start();
-        m_gespeichertesEnde = ende();
+    QList<Fehler> fehler;
+    QStringList unlesbar;
+    QStringList gespeichert;
+    const QString zusammen = m_k.text(ZusatzTexte::GastzeitenMitOffsets);
+
+    const bool zeitenNeu = start() != m_gespeicherterStart || ende() != m_gespeichertesEnde;
+    const bool zeitenSchreiben = m_zeitenGelesen || zeitenNeu;
+
+    const QString offsetPfad = Gastoffsetdatei::pfad(m_k.paths);
+    bool offsetsGeschrieben = false;
+    // The offset file as it was before this save (missing: nothing to read), to put it back.
+    std::optional<QByteArray> offsetsVorher;
+    bool offsetsFehlten = false;
+    if (!m_tabelle.offsetsGelesen()) {
+        // Not written: its rows do not hold the offsets' identifiers. It keeps new guest times
+        // back too, as its references cannot follow them.
+        if (m_tabelle.offsetsGeaendert() || zeitenNeu)
+            unlesbar << offsetPfad;
+    } else {
+        offsetsFehlten = !QFileInfo::exists(offsetPfad);
+        offsetsVorher = FileStore::readAll(offsetPfad);
+        const Gastoffsetdatei::Offsets offsets =
+            zeitenSchreiben ? m_tabelle.nachgefuehrt(m_gespeicherterStart, m_gespeichertesEnde, start(), ende())
+                            : m_tabelle.offsets();
+        QString grund;
+        offsetsGeschrieben = m_tabelle.Gast_Offset_Speichern(m_k.paths, offsets, &grund);
+        if (!offsetsGeschrieben)
+            fehler.append({offsetPfad, grund});
     }
-    melden(m_tabelle.Gast_Offset_Speichern(m_k.paths, &grund), Gastoffsetdatei::pfad(m_k.paths), grund);
-    melden(m_tabelle.Gasttimer_Auswahl_Speichern(m_k.paths, m_combo1->currentIndex() == 0, m_k.clock.today(), &grund),
-           Gasttimerauswahl::pfad(m_k.paths), grund);
-    if (erster) {
-        Speicherfehler_Melden(m_k, erster->pfad, erster->grund);
-        return false;
+
+    const QString zeitPfad = Gastzeitdatei::pfad(m_k.paths);
+    if (zeitenSchreiben) {
+        QString grund;
+        if (zeitenNeu && !offsetsGeschrieben) {
+            fehler.append({zeitPfad, zusammen}); // the stored offsets refer to the stored times
+        } else if (OffsetSetup_Speichern(&grund)) {
+            m_tabelle.bezuegeNachfuehren(m_gespeicherterStart, m_gespeichertesEnde, start(), ende());
+            m_gespeicherterStart = start();
+            m_gespeichertesEnde = ende();
+            m_zeitenGelesen = true;
+            gespeichert << zeitPfad;
+        } else {
+            fehler.append({zeitPfad, grund});
+            // The offsets written refer to guest times that are not stored: back to what the
+            // file held.
+            const auto zuruecksetzen = [&] {
+                return offsetsVorher ? FileStore::saveAll(offsetPfad, *offsetsVorher)
+                                     : offsetsFehlten && QFile::remove(offsetPfad);
+            };
+            if (zeitenNeu && offsetsGeschrieben && zuruecksetzen()) {
+                offsetsGeschrieben = false;
+                fehler.append({offsetPfad, zusammen});
+            }
+        }
     }
-    m_geaendert = false;
-    return true;
+    if (offsetsGeschrieben)
+        gespeichert.prepend(offsetPfad);
+
+    const QString auswahlPfad = Gasttimerauswahl::pfad(m_k.paths);
+    if (m_auswahlGelesen || auswahlStand() != m_geladeneAuswahl) {
+        QString grund;
+        if (m_tabelle.Gasttimer_Auswahl_Speichern(m_k.paths, m_combo1->currentIndex() == 0, m_k.clock.today(), &grund)) {
+            m_auswahlGelesen = true;
+            gespeichert << auswahlPfad;
+        } else {
+            fehler.append({auswahlPfad, grund});
+        }
+    }
+
+    if (fehler.isEmpty() && unlesbar.isEmpty()) {
+        m_geaendert = false;
+        return true;
+    }
+    // What was not saved and why, then what was.
+    const QString zeile = QStringLiteral("\r\n");
+    QStringList teile;
+    if (!fehler.isEmpty()) {
+        QString t = m_k.text(ZusatzTexte::DateiNichtGespeichert);
+        for (const Fehler& f : fehler)
+            t += zeile + f.pfad + (f.grund.isEmpty() ? QString() : zeile + f.grund);
+        teile << t;
+    }
+    if (!unlesbar.isEmpty())
+        teile << m_k.text(ZusatzTexte::DateiNichtGelesen) + zeile + unlesbar.join(zeile);
+    if (!gespeichert.isEmpty())
+        teile << m_k.text(ZusatzTexte::DateienGespeichert) + zeile + gespeichert.join(zeile);
+    m_k.dialogs.warning(Titel::Programm, teile.join(zeile + zeile));
+    return false;
 }

@@ -33,10 +33,15 @@ class Zeitfeld;
 //
 // Every edit sets the changed flag: an editor opened on the offset grid, a selection toggle,
 // "Löschen", a typed guest time and a change of mode. "Speichern" (and "Zurück" on Yes to
-// text 60, titled text 39) first writes an open name or time editor into its cell, then the time
-// window, the offsets and the selection, each also when an earlier one failed. Once the new
-// guest times are written, the offsets' references follow them (Gasttimertabelle). A save that
-// fails is reported and keeps the changed flag; "Zurück" then stays in the window.
+// text 60, titled text 39) first writes an open name or time editor into its cell, then the
+// offsets, the time window and the selection as one save: the offsets' references follow the
+// new guest times (Gasttimertabelle), and no failure part way leaves an offset on disk that
+// refers to a guest time the time window file does not hold (the guest times wait for the
+// offsets; the offsets are put back when the guest times fail). A file that could not be read
+// when the window opened is not written unless the operator changed what it holds (the offset
+// file, whose identifiers the window could not show, not even then). A save that fails names
+// every file not saved (text 283, each with its reason), then those saved (text 326), and keeps
+// the changed flag; "Zurück" then stays in the window.
 class F42 : public Gastfenster {
     Q_OBJECT
 public:
@@ -45,8 +50,9 @@ public:
     ~F42() override;
 
     // F42_FormLaden: position, then the offsets, the guest times, the time slots and the
-    // selection; the changed flag cleared. An offset or time-slot file that exists but cannot be
-    // read is named (text 291). The caller shows the window.
+    // selection; the changed flag cleared. The files that exist but cannot be read are named in
+    // one message (text 291), an offset or time-slot file whose length does not fit its records
+    // in another (text 79). The caller shows the window.
     void F42_FormLaden();
     // OffsetSetup_Laden: the guest times into the boxes; "09:30" and "15:00" without the file
     // (a line that holds no time "hh:mm" shows its default too). Nothing is written.
@@ -80,6 +86,8 @@ private:
     // list closed without a choice.
     bool editorenSchliessen() override;
     bool speichern() override;
+    // The mode and the selection as one number, to tell whether the operator changed them.
+    int auswahlStand() const;
 
     GridView* m_fgk42;
     GridView* m_fgk42b;
@@ -107,4 +115,10 @@ private:
     // that stand for them follow when they change.
     QString m_gespeicherterStart;
     QString m_gespeichertesEnde;
+    // Whether the guest time and the selection file were missing or read when the window opened
+    // (else they are written only once the operator changed what they hold), and the selection
+    // as it showed then.
+    bool m_zeitenGelesen = true;
+    bool m_auswahlGelesen = true;
+    int m_geladeneAuswahl = 0;
 };

@@ -216,13 +216,15 @@ void F60::F60_FormLaden()
     MV1_DateClick(heute);
     MV2_DateClick(heute);
 
+    // The files that exist but cannot be read are named together once all are loaded.
+    m_unlesbar.clear();
     // Offsetnamen_Laden and Gast_Offset_Laden: the four offsets, when the file is there.
     m_offsets = {};
     if (Hilfsroutinen::Datei_Existiert(Gastoffsetdatei::pfad(m_k.paths))) {
         if (const auto o = GastOffset::laden(m_k.paths))
             m_offsets = *o;
         else
-            dateiUnlesbar(Gastoffsetdatei::pfad(m_k.paths));
+            m_unlesbar << Gastoffsetdatei::pfad(m_k.paths);
     }
     // Gastzeit_Laden: the guest times as the references compare with them; the boxes show them.
     m_gaststart.clear();
@@ -239,20 +241,22 @@ void F60::F60_FormLaden()
     }
     if (!m_tabelle.Schlossliste_Laden(m_k.paths, m_offsets)) {
         m_permGesperrt = Schlossdatei::pfad(m_k.paths, Tuereinstellung::Dateiname);
-        dateiUnlesbar(m_permGesperrt);
+        m_unlesbar << m_permGesperrt;
     }
     if (!m_tabelle.PermSelect_Laden(m_k.paths)) {
         m_permGesperrt = Permanentauswahl::pfad(m_k.paths);
-        dateiUnlesbar(m_permGesperrt);
+        m_unlesbar << m_permGesperrt;
     }
     if (!m_tabelle.Tuermodus_Laden(m_k.paths))
-        dateiUnlesbar(Schlossdatei::pfad(m_k.paths, TuerModusRec::Dateiname));
+        m_unlesbar << Schlossdatei::pfad(m_k.paths, TuerModusRec::Dateiname);
     // Gasttimer_Auswahl_Laden: hotel mode and no time slot without the file.
     const auto auswahl = Gasttimerauswahl::laden(m_k.paths).value_or(Gasttimerauswahl::Auswahl{});
     m_hotel = auswahl.Hotel;
     m_timermaske = auswahl.maske();
     GruppenNr_Laden();
     modusZeigen();
+    if (!m_unlesbar.isEmpty())
+        dateiUnlesbar(m_unlesbar.join(QStringLiteral("\r\n")));
 }
 
 void F60::dateiUnlesbar(const QString& pfad)
@@ -277,7 +281,12 @@ void F60::modusZeigen()
 
 void F60::GruppenNr_Laden()
 {
-    m_gruppenzaehler = Gruppennummerdatei::laden(m_k.paths);
+    // A file that cannot be read gives group 1, as one whose lines do not fit together; it is
+    // named, and written over only when a new group is made.
+    const auto g = Gruppennummerdatei::laden(m_k.paths);
+    if (!g)
+        m_unlesbar << Gruppennummerdatei::pfad(m_k.paths);
+    m_gruppenzaehler = g.value_or(1);
     m_list1->setCurrentIndex(m_gruppenzaehler);
 }
 
@@ -287,7 +296,9 @@ bool F60::GruppenNr_Speichern()
     QString grund;
     if (Gruppennummerdatei::speichern(m_k.paths, g, m_k.clock.today(), &grund))
         return true;
-    Speicherfehler_Melden(m_k, Gruppennummerdatei::pfad(m_k.paths), grund);
+    if (!grund.isEmpty())
+        grund += QStringLiteral("\r\n");
+    Speicherfehler_Melden(m_k, Gruppennummerdatei::pfad(m_k.paths), grund + m_k.text(ZusatzTexte::GruppeNichtAngelegt));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "guest/Kartenansicht.h"
 
 #include <QDate>
+#include <QStringList>
 
 struct Kontext;
 class GridView;
@@ -42,9 +43,12 @@ public:
 
     // F60_FormLaden: position, today in both calendars, then the offsets, the guest times, the
     // lock list, the permanent selection, the door modes, the guest mode and the group number;
-    // the controls of the guest mode; the changed flag cleared. The caller shows the window.
+    // the controls of the guest mode; the changed flag cleared. The files that exist but cannot
+    // be read are named in one message (text 291). The caller shows the window.
     void F60_FormLaden();
     void GruppenNr_Laden();
+    // The newest group number into the group number file; a failure is told (text 283, then
+    // text 327) and gives false.
     bool GruppenNr_Speichern();
     bool PermSelect_Speichern();
 
@@ -107,4 +111,6 @@ private:
     Gastoffsetdatei::Offsets m_offsets{};
     // The file that keeps "Speichern" from writing the permanent selection (empty: none).
     QString m_permGesperrt;
+    // The files that exist but could not be read, named once the window has loaded.
+    QStringList m_unlesbar;
 };

@@ -42,9 +42,15 @@ void F60::Command3_Click()
 {
     if (!m_k.dialogs.askYesNo(m_k.text(39), m_k.text(234)))
         return;
+    const int vorher = m_gruppenzaehler;
+    const int gewaehlt = m_list1->currentIndex();
     m_gruppenzaehler = m_gruppenzaehler >= Gruppennummerdatei::Hoechste ? 1 : m_gruppenzaehler + 1;
     m_list1->setCurrentIndex(m_gruppenzaehler);
-    GruppenNr_Speichern();
+    if (GruppenNr_Speichern())
+        return;
+    // Not saved: the group is not made, so the next session cannot hand its number out again.
+    m_gruppenzaehler = vorher;
+    m_list1->setCurrentIndex(gewaehlt);
 }
 
 void F60::List1_Click(int index)

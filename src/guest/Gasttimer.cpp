@@ -1,6 +1,7 @@
 #include "guest/Gasttimer.h"
 
 #include "common/Kontext.h"
+#include "common/Speicherfehler.h"
 #include "guest/F42.h"
 #include "guest/Gastoffsetdatei.h"
 
@@ -29,5 +30,7 @@ bool Gasttimer::oeffnen()
 
 void Gasttimer::beschriften()
 {
-    Gastoffsetdatei::anlegen(m_k.paths); // a failure shows when the window saves
+    QString grund;
+    if (!Gastoffsetdatei::anlegen(m_k.paths, &grund))
+        Speicherfehler_Melden(m_k, Gastoffsetdatei::pfad(m_k.paths), grund);
 }

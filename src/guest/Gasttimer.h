@@ -20,7 +20,8 @@ public:
     bool oeffnen();
     // The language loader's part, at every start and change of language: a missing offset file
     // is written with its four default records (and an existing one is left alone), so the lock
-    // table and the guest card find the offsets before the window was ever opened.
+    // table and the guest card find the offsets before the window was ever opened. A file that
+    // cannot be written is told (text 283, its path and the reason).
     void beschriften();
 
     // The window while it is open, else nullptr.

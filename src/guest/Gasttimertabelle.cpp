@@ -59,6 +59,7 @@ bool Gasttimertabelle::Gast_Offset_Laden(const AppPaths& paths)
     const auto offsets = GastOffset::laden(paths);
     m_offsetsGelesen = offsets.has_value();
     m_bezug.fill(Bezugsart::Unbekannt);
+    m_geladen = this->offsets();
     if (!offsets)
         return false;
     m_offsets.setRedraw(false);
@@ -70,6 +71,7 @@ bool Gasttimertabelle::Gast_Offset_Laden(const AppPaths& paths)
         m_offsets.setText(r, Id, o.Id);
     }
     m_offsets.setRedraw(true);
+    m_geladen = *offsets;
     return true;
 }
 
@@ -81,7 +83,17 @@ Gastoffsetdatei::Offsets Gasttimertabelle::offsets() const
     return o;
 }
 
-bool Gasttimertabelle::Gast_Offset_Speichern(const AppPaths& paths, QString* fehler) const
+bool Gasttimertabelle::offsetsGeaendert() const
+{
+    const Gastoffsetdatei::Offsets jetzt = offsets();
+    for (size_t i = 0; i < jetzt.size(); ++i)
+        if (GastOffset::satzBilden(jetzt[i]) != GastOffset::satzBilden(m_geladen[i]))
+            return true;
+    return false;
+}
+
+bool Gasttimertabelle::Gast_Offset_Speichern(const AppPaths& paths, const Gastoffsetdatei::Offsets& offsets,
+                                             QString* fehler) const
 {
     if (!m_offsetsGelesen) {
         // The rows do not hold the file's offsets: writing them would lose the identifiers.
@@ -89,7 +101,7 @@ bool Gasttimertabelle::Gast_Offset_Speichern(const AppPaths& paths, QString* feh
             *fehler = QStringLiteral("the file cannot be read");
         return false;
     }
-    return Gastoffsetdatei::speichern(paths, offsets(), fehler);
+    return Gastoffsetdatei::speichern(paths, offsets, fehler);
 }
 
 void Gasttimertabelle::loeschen(int zeile)
@@ -115,21 +127,38 @@ Gasttimertabelle::Bezugsart Gasttimertabelle::bezugsart(int zeile) const
     return zeile >= 1 && zeile <= GastOffset::Anzahl ? m_bezug[size_t(zeile)] : Bezugsart::Unbekannt;
 }
 
+Gasttimertabelle::Bezugsart Gasttimertabelle::bezugFuer(int zeile, const QString& altStart, const QString& altEnde) const
+{
+    const Bezugsart art = m_bezug[size_t(zeile)];
+    if (art != Bezugsart::Unbekannt)
+        return art;
+    // As the guest card reads a reference: the start time first.
+    const QString bezug = Leerzeichen::beide(m_offsets.text(zeile, Bezug));
+    return bezug == altStart ? Bezugsart::Start : bezug == altEnde ? Bezugsart::Ende : Bezugsart::Unbekannt;
+}
+
 void Gasttimertabelle::bezuegeNachfuehren(const QString& altStart, const QString& altEnde, const QString& start,
                                           const QString& ende)
 {
+    const Gastoffsetdatei::Offsets neu = nachgefuehrt(altStart, altEnde, start, ende);
     for (int r = 1; r <= GastOffset::Anzahl; ++r) {
-        Bezugsart& art = m_bezug[size_t(r)];
-        if (art == Bezugsart::Unbekannt) {
-            // As the guest card reads a reference: the start time first.
-            const QString bezug = Leerzeichen::beide(m_offsets.text(r, Bezug));
-            art = bezug == altStart ? Bezugsart::Start : bezug == altEnde ? Bezugsart::Ende : Bezugsart::Unbekannt;
-        }
-        if (art == Bezugsart::Start)
-            m_offsets.setText(r, Bezug, start);
-        else if (art == Bezugsart::Ende)
-            m_offsets.setText(r, Bezug, ende);
+        m_bezug[size_t(r)] = bezugFuer(r, altStart, altEnde);
+        m_offsets.setText(r, Bezug, neu[size_t(r - 1)].Bezug);
     }
+}
+
+Gastoffsetdatei::Offsets Gasttimertabelle::nachgefuehrt(const QString& altStart, const QString& altEnde,
+                                                        const QString& start, const QString& ende) const
+{
+    Gastoffsetdatei::Offsets o = offsets();
+    for (int r = 1; r <= GastOffset::Anzahl; ++r) {
+        const Bezugsart art = bezugFuer(r, altStart, altEnde);
+        if (art == Bezugsart::Start)
+            o[size_t(r - 1)].Bezug = start;
+        else if (art == Bezugsart::Ende)
+            o[size_t(r - 1)].Bezug = ende;
+    }
+    return o;
 }
 
 // --- time slots and selection ---
@@ -167,14 +196,19 @@ std::optional<bool> Gasttimertabelle::Gasttimer_Auswahl_Laden(const AppPaths& pa
     return a->Hotel;
 }
 
-bool Gasttimertabelle::Gasttimer_Auswahl_Speichern(const AppPaths& paths, bool hotel, const QDate& heute,
-                                                   QString* fehler) const
+Gasttimerauswahl::Auswahl Gasttimertabelle::auswahl(bool hotel) const
 {
     Gasttimerauswahl::Auswahl a;
     a.Hotel = hotel;
     for (int r = 1; r <= Slots; ++r)
         a.Gewaehlt[size_t(r - 1)] = gewaehlt(r);
-    return Gasttimerauswahl::speichern(paths, a, heute, fehler);
+    return a;
+}
+
+bool Gasttimertabelle::Gasttimer_Auswahl_Speichern(const AppPaths& paths, bool hotel, const QDate& heute,
+                                                   QString* fehler) const
+{
+    return Gasttimerauswahl::speichern(paths, auswahl(hotel), heute, fehler);
 }
 
 bool Gasttimertabelle::gewaehlt(int zeile) const

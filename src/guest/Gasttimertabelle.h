@@ -40,10 +40,15 @@ public:
     // into rows 1 to 4 as stored. False when the file exists but cannot be read: the rows stay
     // empty and Gast_Offset_Speichern will not write over the file.
     bool Gast_Offset_Laden(const AppPaths& paths);
-    // Gast_Offset_Speichern: rows 1 to 4 into records 1 to 4.
-    bool Gast_Offset_Speichern(const AppPaths& paths, QString* fehler = nullptr) const;
+    bool offsetsGelesen() const { return m_offsetsGelesen; }
+    // Gast_Offset_Speichern: `offsets` (rows 1 to 4, as offsets() or nachgefuehrt() give them)
+    // into records 1 to 4; refused while the file could not be read.
+    bool Gast_Offset_Speichern(const AppPaths& paths, const Gastoffsetdatei::Offsets& offsets,
+                               QString* fehler = nullptr) const;
     // Rows 1 to 4 as records.
     Gastoffsetdatei::Offsets offsets() const;
+    // Whether rows 1 to 4 hold anything else than when the offsets were loaded.
+    bool offsetsGeaendert() const;
 
     // Zeitfenster_Laden: day text, start and end of time slots 1 to 8 (display only). A day code
     // above 11 ends the reading at that slot; without the file every row shows "OFF", "00:00",
@@ -53,6 +58,8 @@ public:
     // Gasttimer_Auswahl_Laden: the marks of the selection file; its mode (true = hotel), or
     // nothing when the file is missing (no mark is then changed).
     std::optional<bool> Gasttimer_Auswahl_Laden(const AppPaths& paths);
+    // The mode and the marks of rows 1 to 8.
+    Gasttimerauswahl::Auswahl auswahl(bool hotel) const;
     // Gasttimer_Auswahl_Speichern: the mode and the marks of rows 1 to 8.
     bool Gasttimer_Auswahl_Speichern(const AppPaths& paths, bool hotel, const QDate& heute, QString* fehler = nullptr) const;
     bool gewaehlt(int zeile) const;
@@ -69,11 +76,20 @@ public:
     // them): a reference chosen as the start (or the end) in this window, or else equal to
     // altStart (or else to altEnde), becomes the new start (or end). Others stay as they are.
     void bezuegeNachfuehren(const QString& altStart, const QString& altEnde, const QString& start, const QString& ende);
+    // Rows 1 to 4 as records with their references moved along as bezuegeNachfuehren would move
+    // them; the rows stay as they are.
+    Gastoffsetdatei::Offsets nachgefuehrt(const QString& altStart, const QString& altEnde, const QString& start,
+                                          const QString& ende) const;
 
 private:
+    // The reference of offset row `zeile` as it stands for altStart or altEnde (resolved as
+    // bezuegeNachfuehren resolves an unknown one).
+    Bezugsart bezugFuer(int zeile, const QString& altStart, const QString& altEnde) const;
+
     GridModel& m_offsets;
     GridModel& m_auswahl;
     const Sprachtexte& m_texte;
     bool m_offsetsGelesen = false;
+    Gastoffsetdatei::Offsets m_geladen{}; // rows 1 to 4 as loaded
     std::array<Bezugsart, GastOffset::Anzahl + 1> m_bezug{}; // index = offset row
 };

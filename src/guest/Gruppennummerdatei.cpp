@@ -2,8 +2,9 @@
 
 #include "common/AppPaths.h"
 #include "common/FileStore.h"
-#include "common/Hilfsroutinen.h"
 #include "guest/Gasttextdatei.h"
+
+#include <QFileInfo>
 
 namespace Gruppennummerdatei {
 
@@ -35,13 +36,13 @@ QString pfad(const AppPaths& paths)
     return paths.datFile(QString::fromLatin1(Dateiname));
 }
 
-int laden(const AppPaths& paths)
+std::optional<int> laden(const AppPaths& paths)
 {
-    if (!Hilfsroutinen::Datei_Existiert(pfad(paths)))
-        return 0;
+    if (!QFileInfo::exists(pfad(paths)))
+        return 0; // whatever stands there (a folder too) is a file that cannot be read
     const auto zeilen = Gasttextdatei::zeilen(pfad(paths));
     if (!zeilen)
-        return Geprueft;
+        return std::nullopt;
     const qint64 g = wert(zeilen->value(1));
     if (g > Hoechste || wert(zeilen->value(2)) != g + 1)
         return Geprueft;

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 class AppPaths;
 
 // The group number file "ObJNR09DAT.OBN" in DAT (GruppenNr): three lines ended by CR LF, the day
@@ -17,8 +19,8 @@ QString pfad(const AppPaths& paths);
 
 // The newest group number: 0 without the file; g when line 2 reads g (0 to 254) and line 3
 // g + 1 (each read by its leading digits once the blanks around it are dropped); 1 when the
-// lines do not fit together, or the file cannot be read.
-int laden(const AppPaths& paths);
+// lines do not fit together. Nothing when the file exists but cannot be read.
+std::optional<int> laden(const AppPaths& paths);
 
 // The day, g and g + 1. A failure leaves the old file intact: false, the reason in *fehler.
 bool speichern(const AppPaths& paths, int g, const QDate& heute, QString* fehler = nullptr);

@@ -4,6 +4,7 @@
 #include "common/Sprachtexte.h"
 #include "common/Zeitfeld.h"
 #include "common/ZusatzTexte.h"
+#include "guest/Gasttextdatei.h"
 #include "locks/Seriennummer.h"
 
 namespace Kartenaufbau {
@@ -32,7 +33,7 @@ Gastkarte::Zeitpunkt zeitpunkt(const QDate& tag, const QString& zeit)
         z[1] = quint8(tag.month());
         z[2] = quint8(tag.year() - 2000);
     }
-    const int m = minuten(zeit).value_or(0);
+    const int m = minuten(zeit).value_or(0); // a time: bauen refuses any other text
     z[3] = quint8(m / 60);
     z[4] = quint8(m % 60);
     return z;
@@ -162,6 +163,16 @@ Ergebnis bauen(const Eingaben& e)
     if (p < Gastkarte::MinSlots && n == Gastkarte::MinSlots + 1)
         n = Gastkarte::MinSlots;
 
+    // The validity as the operator set it, or no card.
+    const auto ab = minuten(e.startzeit);
+    if (!ab)
+        return fehler(Fehler::StartzeitUngueltig, 0);
+    const auto bis = minuten(e.endzeit);
+    if (!bis)
+        return fehler(Fehler::EndzeitUngueltig, 0);
+    if (e.enddatum < e.startdatum || (e.enddatum == e.startdatum && *bis < *ab))
+        return fehler(Fehler::EndeVorBeginn, 0);
+
     k.Slotanzahl = quint8(n);
     k.GueltigAb = zeitpunkt(e.startdatum, e.startzeit);
     k.GueltigBis = zeitpunkt(e.enddatum, e.endzeit);
@@ -182,6 +193,20 @@ QString meldung(const Ergebnis& r, const Eingaben& e, const Sprachtexte& texte)
     case Fehler::OhneSeriennummer:
         return texte[ZusatzTexte::KarteOhneSeriennummer] + QStringLiteral("  [  ") + QString::number(r.zeile) +
                QStringLiteral("  ") + z.name + QStringLiteral("  ]");
+    case Fehler::StartzeitUngueltig:
+    case Fehler::EndzeitUngueltig: {
+        const bool start = r.fehler == Fehler::StartzeitUngueltig;
+        return texte[ZusatzTexte::GueltigkeitKeineZeit] + QStringLiteral("  [  ") + texte[start ? 206 : 207] +
+               QStringLiteral(" :  \"") + (start ? e.startzeit : e.endzeit) + QStringLiteral("\"  ]");
+    }
+    case Fehler::EndeVorBeginn: {
+        const auto wann = [](const QDate& tag, const QString& zeit) {
+            return QString::fromLatin1(Gasttextdatei::Speicherdatum(tag)) + QLatin1Char(' ') + Leerzeichen::beide(zeit);
+        };
+        return texte[ZusatzTexte::GueltigkeitVorBeginn] + QStringLiteral("  [  ") + texte[215] + QLatin1Char(' ') +
+               wann(e.startdatum, e.startzeit) + QStringLiteral("  /  ") + texte[216] + QLatin1Char(' ') +
+               wann(e.enddatum, e.endzeit) + QStringLiteral("  ]");
+    }
     case Fehler::Keiner: break;
     }
     return {};

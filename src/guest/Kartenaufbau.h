@@ -27,7 +27,9 @@ struct Sprachtexte;
 // Every field of the image is written by every build (offsets that do not apply are 0), so a
 // card carries nothing of the card built before it. A card that would lose a marked lock is not
 // built: no "X" lock, a marked lock without a readable serial number, more marked locks than the
-// card holds, or, on a hotel card, a first "X" lock without a door stamp 0 to 32767.
+// card holds, or, on a hotel card, a first "X" lock without a door stamp 0 to 32767. Nor is a
+// card whose validity is not what the operator set: a validity time that is no time "hh:mm", or
+// a validity that ends before it starts.
 namespace Kartenaufbau {
 
 // A lock row of the guest card window.
@@ -63,11 +65,14 @@ enum class Fehler {
     OhneSeriennummer, // a marked lock without a serial number of four bytes
     ZuViele,          // a marked lock finds no slot left on the card
     OhneTuerstempel,  // hotel card: the first "X" lock has no door stamp 0 to 32767 (texts 242, 243)
+    StartzeitUngueltig, // the validity start time is no time "hh:mm"
+    EndzeitUngueltig,   // the validity end time is no time "hh:mm"
+    EndeVorBeginn,      // the validity ends before it starts
 };
 
 struct Ergebnis {
     Fehler fehler = Fehler::Keiner;
-    int zeile = 0;  // the lock row (1, 2, ...) the failure names
+    int zeile = 0;  // the lock row (1, 2, ...) a failure of a lock names
     Gastkarte karte;
 };
 

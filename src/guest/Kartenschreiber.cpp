@@ -6,9 +6,11 @@
 #include "common/ZusatzTexte.h"
 #include "guest/Kartenansicht.h"
 #include "guest/Kartenrahmen.h"
+#include "link/frames/Funklog.h"
 #include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmensender.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
 
@@ -73,7 +75,7 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
     }
     if (!Portwechsel::wechseln(m_port, m_r, m_s.AktivPort)) {
         beenden();
-        warnen(ZusatzTexte::PortNichtOffen);
+        m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
         return false;
     }
     m_karte = karte;
@@ -91,7 +93,7 @@ bool Kartenschreiber::teilSenden(int teil)
         beenden();
         if (m_ansicht)
             m_ansicht->zeigen();
-        warnen(ZusatzTexte::PortNichtOffen);
+        m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
         return false;
     }
     m_teil = teil;
@@ -101,17 +103,25 @@ bool Kartenschreiber::teilSenden(int teil)
 
 void Kartenschreiber::Stationsantwort(const Puffer& rx)
 {
+    // An answer too short to hold its status (and a card status its four bytes) says nothing.
     if (rx[2] == Befehl_Karte_Status) {
-        std::copy(rx.begin() + 4, rx.begin() + 8, m_kartenstatus.begin());
+        if (Antwort_Reicht_Bis(rx, 7))
+            std::copy(rx.begin() + 4, rx.begin() + 8, m_kartenstatus.begin());
         return;
     }
-    if (rx[2] != Kartenrahmen::Befehl_Gastkarte || rx[3] == Status_Benutzerfenster || m_schritt != Schritt::Gesendet)
+    if (rx[2] != Kartenrahmen::Befehl_Gastkarte || !Antwort_Reicht_Bis(rx, 3) || rx[3] == Status_Benutzerfenster
+        || m_schritt != Schritt::Gesendet)
         return;
     const quint8 status = rx[3];
-    if (status == Status_Weiter_Teil2 && m_karte.teile() >= 2)
-        teilSenden(2);
-    else if (status == Status_Weiter_Teil3 && m_karte.teile() == 3 && m_teil >= 2)
-        teilSenden(3);
+    // Status 1 and 2 ask for the part after part 1 and part 2: only the answer to that part asks
+    // for it; another one (a second copy, an answer to a part already answered) is none.
+    const int verlangt = status == Status_Weiter_Teil2 ? 2 : status == Status_Weiter_Teil3 ? 3 : 0;
+    if (verlangt != 0 && verlangt <= m_karte.teile() && verlangt != m_teil + 1) {
+        qCInfo(zevFunk, "card station answer %d not taken after part %d", int(status), m_teil);
+        return;
+    }
+    if (verlangt != 0 && verlangt <= m_karte.teile())
+        teilSenden(verlangt);
     else
         endstatus(status);
 }
@@ -130,8 +140,14 @@ void Kartenschreiber::endstatus(quint8 status)
     case 210: text = m_k.text(221); break;
     case 211: text = m_k.text(222); break;
     case 212: text = m_k.text(227); break;
-    default: text = QLatin1Char(' ') + QString::number(status) + QStringLiteral("      Fehler!"); break;
+    default:
+        text = QLatin1Char(' ') + QString::number(status) + QStringLiteral("      ") +
+               m_k.text(ZusatzTexte::KartenstatusFehler);
+        break;
     }
+    // A card given back unwritten: what the operator does to have it written.
+    if (status != Status_Geschrieben)
+        text += QStringLiteral("\r\n") + m_k.text(ZusatzTexte::KarteNichtBeschrieben);
     m_k.dialogs.info(Titel::Programm, text);
 }
 

@@ -21,10 +21,14 @@ class SerialLink;
 // station: AktivPort) and takes the card station's answers.
 //
 // A card is written in up to three parts, command 111 (Kartenrahmen): part 1 at once, part 2 when
-// the station answers 111 with status 1, part 3 on status 2. Its final status ends the writing:
-// 209 written (the window's "X" marks emptied, text 220), 210, 211, 212 not written (texts 221,
-// 222, 227), any other status not written (" <status>      Fehler!"). A status that asks for a
-// part the card does not have counts as such an other status. All these are information boxes.
+// the station answers part 1 with 111 and status 1, part 3 when it answers part 2 with status 2.
+// Its final status ends the writing: 209 written (the window's "X" marks emptied, text 220), 210,
+// 211, 212 not written (texts 221, 222, 227), any other status not written (" <status>      "
+// and text 322, "Fehler!" in German). A card not written is followed, after CR LF, by what to do
+// (text 321: lay a writable card on the station and write it again). A status that asks for a
+// part the card does not have counts as such an other status; one that asks for a part of the
+// card other than the next (a second copy of an answer) is logged and changes nothing. All these
+// are information boxes. An answer too short to hold its status is none.
 //
 // Writing a card is a radio job: it holds the radio (Funkbelegung) from part 1 to its end, and a
 // card is not started while another job holds it (text 273).

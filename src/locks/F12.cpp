@@ -138,6 +138,9 @@ void F12::editorenAnlegen()
                 }
             }
         });
+        // Esc, or a click elsewhere in the window, closes a list without a choice.
+        editor->setCancelable(true);
+        connect(editor, &CellEditor::cancelled, this, &F12::gitterZurueck);
         m_listEditor[size_t(n)] = editor;
     }
     connect(m_listEditor[1], &CellEditor::doubleClicked, this, &F12::List1_DblClick);
@@ -229,12 +232,11 @@ void F12::Toolbar1_ButtonClick(const QString& schluessel)
     if (!Editoren_schliessen())
         return;
     if (schluessel == QLatin1String("Neu")) {
-        if (!m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232)))
+        // Resetting the whole table is not what Enter does.
+        if (!m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232), Dialogs::Answer::No))
             return;
         m_geaendert = true;
-        Schreibfehler fehler;
-        m_tabelle.Neu(fehler);
-        melden(fehler);
+        m_tabelle.Neu();
     } else if (schluessel == QLatin1String("Initial")) {
         if (!m_k.dialogs.askYesNo(m_k.text(89), m_k.text(228)))
             return;

@@ -33,6 +33,8 @@ struct Schreibfehler;
 //   List1        priority (column 9, also opened from the hidden column 3), question "PRIO.".
 //   List3        lock time group (column 12);  List2 station (column 13);
 //   List4        guest offset (column 15);     List5 door mode (column 17).
+//   A list commits on Enter (List3 also Tab) or a double-click; Esc, or a click elsewhere in the
+//   window, closes it without a change (that click does nothing else).
 // Columns 12, 15 and 17 are refused (text 251) for locks of the serial range 01D00001..02000000.
 // At most one of Text1 and the serial boxes is open: opening an editor, a click on the grid
 // outside the serial column and every toolbar key first write an open one into its cell.

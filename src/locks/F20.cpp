@@ -137,7 +137,7 @@ void F20::steuerelementeAnlegen()
     connect(m_fgk20, &GridView::cellDoubleClicked, this, [this] { FGK20_DblClick(); });
     connect(m_fgk20, &GridView::keyChar, this, &F20::FGK20_KeyPress);
     connect(m_fgk20, &GridView::cellPressed, this,
-            [this](int, int, Qt::MouseButton b, const QPoint& pos) { FGK20_MouseDown(b, pos); });
+            [this](int zeile, int spalte, Qt::MouseButton b, const QPoint& pos) { FGK20_MouseDown(zeile, spalte, b, pos); });
     // A click elsewhere in the grid puts an open editor away first.
     connect(m_fgk20, &GridView::cellClicked, this, [this] { Editoren_schliessen(); });
 
@@ -193,16 +193,22 @@ void F20::popupsAnlegen()
     eintrag(m_loeschen, "Eintrag loeschen", &F20::F20_deleate_Click)->setObjectName(QStringLiteral("F20_deleate"));
 }
 
+QString F20::tastatur() const
+{
+    // Text 157 without its leading "TA ", capitalised.
+    QString t = m_k.text(157).trimmed().mid(3).trimmed();
+    if (!t.isEmpty())
+        t[0] = t[0].toUpper();
+    return t;
+}
+
 void F20::popupsBeschriften()
 {
     // The items in the screen language, by the texts of the same ways in the lock table and
-    // the user window: search, the keypad (text 157 without its leading "TA "), the serial read
-    // by radio, the typed serial, the admin code (the change window's caption), delete.
-    QString tastatur = m_k.text(157).trimmed().mid(3).trimmed();
-    if (!tastatur.isEmpty())
-        tastatur[0] = tastatur[0].toUpper();
+    // the user window: search, the keypad, the serial read by radio, the typed serial, the admin
+    // code (the change window's caption), delete.
     findChild<QMenu*>(QStringLiteral("SN_AutoSave"))->setTitle(m_k.text(142));
-    const std::pair<const char*, QString> eintraege[] = {{"F20_Keypad", tastatur},       {"F20_Readunit", m_k.text(149)},
+    const std::pair<const char*, QString> eintraege[] = {{"F20_Keypad", tastatur()},     {"F20_Readunit", m_k.text(149)},
                                                          {"SN_Msave", m_k.text(150)},    {"SN_Codechange", m_k.text(85)},
                                                          {"F20_deleate", m_k.text(127)}};
     for (const auto& [name, text] : eintraege)
@@ -435,7 +441,8 @@ void F20::codeAendern(int zeile)
     a.Sende_Kanal = quint8(kanal >= 1 && kanal <= 12 ? kanal : 1);
     // Disabled while the code-change window is open; it gives this window back when it closes.
     setEnabled(false);
-    m_u.F17_Laden([f = QPointer<F20>(this)] {
+    m_u.F17_Laden(tastatur(), g.text(zeile, Zusatzeinheiten::Name), g.text(zeile, Zusatzeinheiten::SerienNr),
+                  [f = QPointer<F20>(this)] {
         if (f) {
             f->setEnabled(true);
             f->show();

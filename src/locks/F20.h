@@ -64,7 +64,8 @@ public:
     void Command1_Click(); // cancel
     void FGK20_KeyPress(int code);
     void FGK20_DblClick();
-    void FGK20_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
+    // A press on cell (zeile, spalte): the right button opens that cell's popup.
+    void FGK20_MouseDown(int zeile, int spalte, Qt::MouseButton button, const QPoint& globalPos);
     void Text1_DblClick();
     void SN_uebernehmen();
     void SN_abbrechen();
@@ -99,6 +100,8 @@ protected:
 private:
     // The popup items' captions from the text table.
     void popupsBeschriften();
+    // "Keypad" in the screen language.
+    QString tastatur() const;
     // A serial number of no keypad and no attached unit ("Wrong Modul").
     void falscheEinheitMelden();
     void steuerelementeAnlegen();

@@ -42,20 +42,15 @@ void F20::FGK20_DblClick()
         serienboxenOeffnen(zeile);
 }
 
-void F20::FGK20_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
+void F20::FGK20_MouseDown(int zeile, int spalte, Qt::MouseButton button, const QPoint& globalPos)
 {
-    if (button != Qt::RightButton)
+    // The popup of the cell under the pointer (a right press does not move the current cell):
+    // that cell becomes the current one, so the operator sees which unit the items act on.
+    if (button != Qt::RightButton || zeile < 1 || (spalte != Z::SerienNr && spalte != Z::Name))
         return;
-    const GridModel& g = m_fgk20->gridModel();
-    if (g.currentRow() < 1)
-        return;
-    if (g.currentCol() == Z::SerienNr) {
-        m_menueZeile = g.currentRow();
-        m_popup->popup(globalPos);
-    } else if (g.currentCol() == Z::Name) {
-        m_menueZeile = g.currentRow();
-        m_loeschen->popup(globalPos);
-    }
+    m_fgk20->gridModel().setCurrent(zeile, spalte);
+    m_menueZeile = zeile;
+    (spalte == Z::SerienNr ? m_popup : m_loeschen)->popup(globalPos);
 }
 
 // --- name editor ---

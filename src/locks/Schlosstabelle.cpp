@@ -88,7 +88,7 @@ void Schlosstabelle::laden(int stationenAnzahl)
     m_g.setRedraw(true);
 }
 
-Schreibfehler Schlosstabelle::speichern() const
+Schreibfehler Schlosstabelle::speichern()
 {
     Schreibfehler fehler;
     m_listen.Tuereinstellung_speichern(fehler);
@@ -97,7 +97,35 @@ Schreibfehler Schlosstabelle::speichern() const
     m_zeitgruppen.SbZuordnung_speichern(fehler);
     m_stationen.StationZuordnung_speichern(fehler);
     m_gast.Tuermodus_speichern(fehler);
+    einheitenLeeren(fehler);
     return fehler;
+}
+
+void Schlosstabelle::einheitenLeeren(Schreibfehler& fehler)
+{
+    // One write per run of marked locks; a run that is not written stays marked for the next save.
+    QString grund;
+    for (int von = 1; von <= Schloesser; ++von) {
+        if (!m_einheitLeeren[size_t(von)])
+            continue;
+        int bis = von;
+        while (bis < Schloesser && m_einheitLeeren[size_t(bis + 1)])
+            ++bis;
+        if (grund.isEmpty() && AE_Datei::AE_Satz_loeschen(m_paths, von, bis, &grund)) {
+            for (int k = von; k <= bis; ++k)
+                m_einheitLeeren[size_t(k)] = false;
+        } else if (grund.isEmpty()) {
+            grund = QStringLiteral("cannot be written");
+        }
+        von = bis;
+    }
+    if (!grund.isEmpty())
+        fehler.add(AE_Datei::pfad(m_paths), grund);
+}
+
+bool Schlosstabelle::einheitWirdGeleert(int zeile) const
+{
+    return zeile >= 1 && zeile <= Schloesser && m_einheitLeeren[size_t(zeile)];
 }
 
 QStringList Schlosstabelle::List1_Eintraege()
@@ -107,9 +135,13 @@ QStringList Schlosstabelle::List1_Eintraege()
 
 QStringList Schlosstabelle::List4_Eintraege() const
 {
+    // The identifier beside each name: the offsets of a new offset file are all named "OFF".
     QStringList liste{QStringLiteral("-")};
-    for (const GastOffset::Eintrag& e : m_offsets)
-        liste << e.Name;
+    for (const GastOffset::Eintrag& e : m_offsets) {
+        const QString name = e.Name.trimmed();
+        const QString id = QLatin1Char('(') + e.Id.trimmed() + QLatin1Char(')');
+        liste << (name.isEmpty() ? id : name + QStringLiteral("  ") + id);
+    }
     return liste;
 }
 
@@ -130,7 +162,7 @@ void Schlosstabelle::zeilenVorgaben(int zeile)
     m_g.setText(zeile, Zeitgruppe, Strich);
 }
 
-void Schlosstabelle::Neu(Schreibfehler& fehler)
+void Schlosstabelle::Neu()
 {
     m_g.setRedraw(false);
     for (int k = 1; k <= Schloesser; ++k) {
@@ -138,12 +170,9 @@ void Schlosstabelle::Neu(Schreibfehler& fehler)
         for (int c = Opt1; c <= Opt5; ++c)
             m_g.setCellPicture(k, c, Image9);
         prioritaetFormat(m_g, k);
+        m_einheitLeeren[size_t(k)] = true;
     }
     m_g.setRedraw(true);
-    m_listen.EmiFlag_loeschen(1, Schloesser, fehler);
-    QString grund;
-    if (!AE_Datei::AE_Satz_loeschen(m_paths, 1, Schloesser, &grund))
-        fehler.add(AE_Datei::pfad(m_paths), grund);
 }
 
 bool Schlosstabelle::Loeschen(int von, int bis, Schreibfehler& fehler)
@@ -181,6 +210,9 @@ void Schlosstabelle::seriennummerEintragen(int zeile, const QStringList& boxen, 
 
 void Schlosstabelle::einheitEintragen(int zeile, const QString& sn, const QByteArray& art, quint32 wert)
 {
+    // The unit selection wrote the lock's record: a reset before it is over for that record.
+    if (zeile >= 1 && zeile <= Schloesser)
+        m_einheitLeeren[size_t(zeile)] = false;
     m_g.setText(zeile, SerienNr, sn);
     einheitartEintragen(zeile, art);
     m_g.setCellPicture(zeile, Emi, Seriennummer::emiNichtVerfuegbar(wert) ? Image11 : Image10);
@@ -188,6 +220,9 @@ void Schlosstabelle::einheitEintragen(int zeile, const QString& sn, const QByteA
 
 void Schlosstabelle::einheitartEintragen(int zeile, const QByteArray& art)
 {
+    // The attached-unit window (or the unit selection) wrote the lock's record.
+    if (zeile >= 1 && zeile <= Schloesser)
+        m_einheitLeeren[size_t(zeile)] = false;
     m_g.setText(zeile, Einheit, Einheitart::kurz(m_texte, art));
 }
 

@@ -3,6 +3,7 @@
 #include "common/Dateipruefung.h"
 #include "common/GridModel.h"
 #include "locks/GastOffset.h"
+#include "locks/SchlossGitter.h"
 #include "locks/Gastzuordnung.h"
 #include "locks/Schlosslistendateien.h"
 #include "locks/Schreibfehler.h"
@@ -13,6 +14,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
+
 class AppPaths;
 struct PortZustand;
 struct Sprachtexte;
@@ -21,8 +24,8 @@ struct Zeitgruppen;
 
 // The lock table without widgets: the grid FGK12 (rows 1 to 200 = locks 1 to 200, the columns of
 // SchlossGitter) and its per-lock files, loaded into the grid when the window opens and written
-// from it on "Speichern". While the window is open the grid is the working copy; only the row
-// resets write at once (the EMI and unit-settings records of the reset locks).
+// from it on "Speichern". While the window is open the grid is the working copy; only the reset
+// of selected rows writes at once (the EMI and unit-settings records of the reset locks).
 class Schlosstabelle {
 public:
     Schlosstabelle(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte, Zeitgruppen& gruppen,
@@ -38,19 +41,21 @@ public:
     // with fewer than two stations.
     void laden(int stationenAnzahl);
     // The save sequence: lock list, priorities, EMI flags, group assignment, station assignment,
-    // door modes; each runs even when an earlier one failed. The files not written.
-    Schreibfehler speichern() const;
+    // door modes, then the unit-settings records that "Neu" reset; each runs even when an earlier
+    // one failed. The files not written.
+    Schreibfehler speichern();
 
     // The choice lists.
     static QStringList List1_Eintraege(); // "1" to "5"
     QStringList List3_Eintraege() const { return m_zeitgruppen.List3_Eintraege(); }
     const QList<Stationszuordnung::Wahl>& List2_Eintraege() const { return m_stationsliste; }
-    QStringList List4_Eintraege() const;  // "-" and the four offset names
+    QStringList List4_Eintraege() const;  // "-" and the four offsets: "name  (identifier)"
     QStringList List5_Eintraege() const;  // "-", text 218, text 219
 
-    // "Neu": every lock row to the row defaults, and the EMI and unit records of all 200 locks
-    // blanked at once.
-    void Neu(Schreibfehler& fehler);
+    // "Neu": every lock row to the row defaults. Only the grid changes: the next save writes the
+    // EMI flags from the grid and blanks the unit-settings records of all 200 locks (their attached
+    // units), so leaving without saving keeps every file as it was.
+    void Neu();
     // "Löschen": rows von..bis reset (names to options emptied, priority "3", station, offset
     // and door mode emptied, EMI not available, unit and group " - "), their EMI and unit records
     // blanked at once. False when no row lies in the range.
@@ -67,6 +72,9 @@ public:
     void einheitEintragen(int zeile, const QString& sn, const QByteArray& art, quint32 wert);
     // The unit column of lock `zeile` for kind `art` (the attached-unit window's save).
     void einheitartEintragen(int zeile, const QByteArray& art);
+    // Whether the next save blanks lock `zeile`'s unit-settings record ("Neu", and no unit window
+    // wrote the record since).
+    bool einheitWirdGeleert(int zeile) const;
     // The name is held by a lock row (exactly, case and blanks counting).
     bool nameVergeben(const QString& name) const;
     // The lock-number cell of a row whose list was opened: underlined on light yellow.
@@ -91,6 +99,8 @@ public:
 
 private:
     void zeilenVorgaben(int zeile);
+    // The unit-settings records that "Neu" reset, blanked; the marks kept for those not written.
+    void einheitenLeeren(Schreibfehler& fehler);
 
     GridModel& m_g;
     const AppPaths& m_paths;
@@ -101,4 +111,6 @@ private:
     Gastzuordnung m_gast;
     GastOffset::Tabelle m_offsets; // OffsetTab
     QList<Stationszuordnung::Wahl> m_stationsliste;
+    // Locks 1 to 200 (index 0 unused) whose unit-settings record the next save blanks.
+    std::array<bool, SchlossGitter::Schloesser + 1> m_einheitLeeren{};
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 struct EinheitTabelle;
@@ -34,9 +36,12 @@ struct Schlossumgebung {
     // The attached-unit window for the lock AE_SatzNr (F20_FormLaden, then shown).
     std::function<void()> F20_Laden;
     // The admin-code change window for the keypad at Zieladresse on Sende_Kanal (the caller has
-    // set the job "F20"); `zurueck` gives the caller back when the window closes. While it is not
-    // set a keypad's code cannot be changed from the attached-unit window.
-    std::function<void(std::function<void()> zurueck)> F17_Laden;
+    // set the job "F20"), named in it by its kind `art`, `name` and `adresse`; `zurueck` gives the
+    // caller back when the window closes. While it is not set a keypad's code cannot be changed
+    // from the attached-unit window.
+    using EinheitCodewechsel =
+        std::function<void(const QString& art, const QString& name, const QString& adresse, std::function<void()> zurueck)>;
+    EinheitCodewechsel F17_Laden;
     // The radio scans for units (the keypad search); nullptr: there is no radio link.
     Einheitensuche* suche = nullptr;
 

@@ -108,7 +108,7 @@ bool Admincodewechsel::gesendet(Rahmenergebnis r)
 {
     if (r == Rahmenergebnis::Gesendet)
         return true;
-    const QString meldung = Verweigerung_Meldung(m_u.k, r);
+    const QString meldung = Verweigerung_Meldung(m_u.k, m_u.port, r);
     ende();
     emit beendet(false);
     if (!meldung.isEmpty())
@@ -150,7 +150,8 @@ void Admincodewechsel::Anmeldeantwort(const Puffer& antwort)
 {
     if (m_zustand != Zustand::Anmeldung)
         return;
-    const quint8 ergebnis = antwort[14];
+    // An answer too short to hold its result is no acceptance.
+    const quint8 ergebnis = Antwort_Reicht_Bis(antwort, 14) ? antwort[14] : 0;
     if (ergebnis != Angenommen) {
         // The unit refused the old code: the code change is not sent.
         fehlschlag(ergebnis == 2 ? Abgelehnt2 : ergebnis == 3 ? Abgelehnt3 : AnmeldungFehlgeschlagen);
@@ -171,7 +172,7 @@ void Admincodewechsel::Codewechselantwort(const Puffer& antwort)
 {
     if (m_zustand != Zustand::Aenderung)
         return;
-    const bool geaendert = antwort[14] == Angenommen;
+    const bool geaendert = Antwort_Reicht_Bis(antwort, 14) && antwort[14] == Angenommen;
     Funkauftrag& a = m_u.auftrag;
     const bool umziehen = geaendert && a.AufrufFenster == "F22";
     ende();

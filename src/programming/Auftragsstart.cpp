@@ -12,6 +12,7 @@
 #include "link/frames/Steuerbefehle.h"
 #include "link/frames/Verweigerung.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/port/SerialLink.h"
 #include "link/transfer/Historienzustand.h"
 #include "link/transfer/Tuertransfer.h"
@@ -89,7 +90,7 @@ bool Auftragsstart::vorspann(Transferliste& liste, int zeile)
         return false;
     }
     if (!Portwechsel::wechseln(m_u.port, m_u.rahmen, port)) {
-        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::PortNichtOffen));
+        m_u.k.dialogs.warning(Titel::Programm, Port_Meldung(m_u.k, m_u.port));
         return false;
     }
     a.Schlossname = g.text(zeile, Name);
@@ -264,7 +265,7 @@ Auftragsstart::Folge Auftragsstart::codeAendern(Transferliste& liste, int zeile)
         return Folge::Nichts;
     }
     // Sent at every click: a change that was started holds the radio until it has ended.
-    const QString meldung = Verweigerung_Meldung(m_u.k, m_u.transfer.steuer().Frame_Kanal_Waehlen());
+    const QString meldung = Verweigerung_Meldung(m_u.k, m_u.port, m_u.transfer.steuer().Frame_Kanal_Waehlen());
     if (!meldung.isEmpty()) {
         m_u.k.dialogs.warning(Titel::Programm, meldung);
         return Folge::Nichts;

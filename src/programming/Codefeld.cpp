@@ -8,12 +8,22 @@ Codefeld::Codefeld(QWidget* parent) : QLineEdit(parent)
     setDragEnabled(false);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    connect(this, &QLineEdit::textChanged, this, &Codefeld::textGeaendert);
 }
 
 void Codefeld::anzeigen(int anzahl)
 {
-    setText(QString(qMax(anzahl, 0), QLatin1Char('*')));
-    setCursorPosition(int(text().size()));
+    m_sterne = QString(qMax(anzahl, 0), QLatin1Char('*'));
+    setText(m_sterne);
+    setCursorPosition(int(m_sterne.size()));
+}
+
+void Codefeld::textGeaendert()
+{
+    if (text() != m_sterne) {
+        setText(m_sterne); // emits again, with the asterisks
+        setCursorPosition(int(m_sterne.size()));
+    }
 }
 
 void Codefeld::keyPressEvent(QKeyEvent* e)
@@ -64,5 +74,12 @@ void Codefeld::mouseDoubleClickEvent(QMouseEvent* e)
 
 void Codefeld::mouseMoveEvent(QMouseEvent* e)
 {
+    e->accept();
+}
+
+void Codefeld::mouseReleaseEvent(QMouseEvent* e)
+{
+    // Not the line editor's: it pastes the desktop's selection on a middle click and copies the
+    // asterisks into it on a left one.
     e->accept();
 }

@@ -7,7 +7,9 @@
 // The admin-code box: it shows one asterisk per digit and takes nothing but keys. Every key goes
 // to the handler, which answers with the program's key code (see Codeeingabe::taste); the box
 // then shows as many asterisks as `anzahl` tells. No pasting, dropping, selecting or editing keys
-// of its own, so that what it shows is always what the entry holds.
+// of its own, so that what it shows is always what the entry holds; and whatever else reaches
+// its text (a middle-click paste of the desktop's selection, an editing function) is undone at
+// once: the box shows the asterisks of the entry and nothing else.
 class Codefeld : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,7 +28,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void textGeaendert();
+
     std::function<void(int)> m_taste;
+    QString m_sterne; // what the box shows: one asterisk per digit of the entry
 };

@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -128,6 +129,16 @@ bool F11::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
+void F11::keyPressEvent(QKeyEvent* event)
+{
+    // Esc wherever the focus is (the station list, the check box, a button): Cancel.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void F11::closeEvent(QCloseEvent* event)
 {
     event->ignore();
@@ -173,6 +184,12 @@ void F11::Form_Load()
     m_check1->setEnabled(ausListe);
     m_label3->setEnabled(ausListe);
     m_label4->setEnabled(ausListe);
+    // A serial read transfers no data and reads no history: the data-start box and the
+    // history-from date are not offered for it.
+    const bool seriennummer = m_u.zustand.Weg == Programmierzustand::Startweg::Seriennummer;
+    m_check1->setVisible(!seriennummer);
+    m_label3->setVisible(!seriennummer);
+    m_label4->setVisible(!seriennummer);
 
     eingabeLeeren();
     m_timer1.stop();
@@ -199,9 +216,14 @@ void F11::Stationsliste_Laden()
 
 void F11::Text1_KeyPress(int code)
 {
+    // Enter is OK, also before six digits are typed (the start then says what is missing); Esc
+    // is Cancel.
     if (code == 13) {
-        if (m_eingabe.vollstaendig())
-            Command1_Click();
+        Command1_Click();
+        return;
+    }
+    if (code == 27) {
+        Command2_Click();
         return;
     }
     m_eingabe.taste(code);

@@ -17,8 +17,9 @@ class QPushButton;
 
 // The admin-code window: the operator types the lock's six-digit admin code (as asterisks), with
 // several stations picks the station, sets the history-from date (a calendar over its label) and
-// the data-start box, and starts the job its opener set up (Jobstart), or cancels. It is loaded
-// once and then hidden and shown; every opening runs its set-up (Form_Load).
+// the data-start box, and starts the job its opener set up (Jobstart), or cancels (also Esc). For
+// a serial read the data-start box and the history-from date are hidden. It is loaded once and
+// then hidden and shown; every opening runs its set-up (Form_Load).
 class F11 : public QWidget {
     Q_OBJECT
 public:
@@ -32,7 +33,8 @@ public:
     void Command1_Click();
     // Cancel: the entry cleared, the window hidden, abgebrochen().
     void Command2_Click();
-    // A key in the code box: Enter with six digits starts, every other key goes through the filter.
+    // A key in the code box: Enter is OK (fewer than six digits: the start says what is
+    // missing), Esc is Cancel, every other key goes through the filter.
     void Text1_KeyPress(int code);
     // The history-from date: the calendar over its label (no date after today); a double-click on
     // a date takes it.
@@ -49,6 +51,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Esc anywhere in the window: Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
     // Closed by the desktop: as Cancel, so that its opener is given back.
     void closeEvent(QCloseEvent* event) override;
 

@@ -9,6 +9,7 @@
 #include "programming/Programmierumgebung.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int Enter = 13;
 constexpr int Wiederholung = 2;
+constexpr int Zeile = 480; // twips from one line of the window to the next
 const QColor Grau(0xB3, 0xB3, 0xB3);
 
 } // namespace
@@ -24,19 +26,27 @@ F17::F17(Programmierumgebung& umgebung, Admincodewechsel& wechsel)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_u(umgebung), m_wechsel(wechsel)
 {
     setObjectName(QStringLiteral("F17"));
-    setFixedSize(Twips::toPx(5760), Twips::toPx(2880));
+    // The unit whose code is changed on the first line, the three codes below it.
+    constexpr int Oben = 720;
+    setFixedSize(Twips::toPx(5760), Twips::toPx(2880 + Oben));
     grauFaerben(this, Grau);
+
+    m_ziel = new QLabel(this);
+    m_ziel->setObjectName(QStringLiteral("Label5"));
+    m_ziel->setGeometry(Twips::rect(360, 180, 5160, 660));
+    weissFett(m_ziel);
+    m_ziel->setTextFormat(Qt::PlainText);
 
     for (int i = 0; i < 3; ++i) {
         QLabel* l = new QLabel(this);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        l->setGeometry(Twips::rect(360, 240 + 480 * i, 3195, 375));
+        l->setGeometry(Twips::rect(360, Oben + 240 + Zeile * i, 3195, 375));
         weissFett(l);
         m_labels[size_t(i)] = l;
 
         Codefeld* f = new Codefeld(this);
         f->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        f->setGeometry(Twips::rect(3720, 240 + 480 * i, 1575, 285));
+        f->setGeometry(Twips::rect(3720, Oben + 240 + Zeile * i, 1575, 285));
         f->setTastenHandler([this, i](int code) { Text_KeyPress(i, code); });
         m_felder[size_t(i)] = f;
     }
@@ -45,16 +55,16 @@ F17::F17(Programmierumgebung& umgebung, Admincodewechsel& wechsel)
 
     m_label4 = new QLabel(this);
     m_label4->setObjectName(QStringLiteral("Label4"));
-    m_label4->setGeometry(Twips::rect(360, 1680, 4935, 375));
+    m_label4->setGeometry(Twips::rect(360, Oben + 1680, 4935, 375));
     weissFett(m_label4);
     m_label4->hide();
 
     m_command2 = new QPushButton(this);
     m_command2->setObjectName(QStringLiteral("Command2"));
-    m_command2->setGeometry(Twips::rect(360, 2220, 1815, 375));
+    m_command2->setGeometry(Twips::rect(360, Oben + 2220, 1815, 375));
     m_command1 = new QPushButton(this);
     m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(Twips::rect(3480, 2220, 1815, 375));
+    m_command1->setGeometry(Twips::rect(3480, Oben + 2220, 1815, 375));
     connect(m_command1, &QPushButton::clicked, this, &F17::Command1_Click);
     connect(m_command2, &QPushButton::clicked, this, &F17::Command2_Click);
 
@@ -76,12 +86,24 @@ bool F17::wartet() const
     return isVisible() && m_wechsel.laeuft();
 }
 
-void F17::F17_FormLoad()
+void F17::F17_FormLoad(const QString& art, const QString& name, const QString& adresse)
 {
     Kontext& k = m_u.k;
     if (k.fenster.gesetzt())
         move(k.fenster.punkt() + QPoint(Twips::toPx(9400), Twips::toPx(8200)));
     setWindowTitle(k.text(85));
+    // The kind and name, the address below them as the operator knows it (without the blanks a
+    // stored serial carries). A line too long for the window ends in "...", its tooltip whole.
+    const QString a = QString(adresse).remove(QLatin1Char(' '));
+    const QString n = name.trimmed();
+    const QStringList zeilen = n.isEmpty() ? QStringList{art + QStringLiteral(" : ") + a}
+                                           : QStringList{art + QStringLiteral(" : ") + n, a};
+    const QFontMetrics fm(m_ziel->font());
+    QStringList gezeigt;
+    for (const QString& z : zeilen)
+        gezeigt << fm.elidedText(z, Qt::ElideRight, m_ziel->width());
+    m_ziel->setText(gezeigt.join(QLatin1Char('\n')));
+    m_ziel->setToolTip(gezeigt == zeilen ? QString() : zeilen.join(QLatin1Char('\n')));
     m_labels[0]->setText(k.text(132));
     m_labels[1]->setText(k.text(133));
     m_labels[2]->setText(k.text(134));

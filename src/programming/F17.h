@@ -23,9 +23,11 @@ class F17 : public QWidget {
 public:
     F17(Programmierumgebung& umgebung, Admincodewechsel& wechsel);
 
-    // The set-up: placed beside the opener, captions, the three entries cleared, the focus on the
+    // The set-up: placed beside the opener, captions, the unit whose code is changed named at the
+    // top (its kind and name, "Lock : Front door", and its address below, "01.50.0A.FF"; kind and
+    // address on one line for a unit without a name), the three entries cleared, the focus on the
     // old code.
-    void F17_FormLoad();
+    void F17_FormLoad(const QString& art, const QString& name, const QString& adresse);
 
     // OK: the change started; the window waits for the unit, or stays as it was after a message.
     void Command1_Click();
@@ -58,6 +60,7 @@ private:
     std::array<QLabel*, 3> m_labels{};
     std::array<Codefeld*, 3> m_felder{};
     QLabel* m_label4 = nullptr;
+    QLabel* m_ziel = nullptr; // Label5: the unit whose code is changed
     QPushButton* m_command1 = nullptr;
     QPushButton* m_command2 = nullptr;
 };

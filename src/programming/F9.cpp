@@ -45,6 +45,9 @@ F9::F9(Kontext& kontext, Funkauftrag& auftrag)
     farbe(this, QPalette::Window, Hintergrund);
 
     m_label1 = label("Label1", 120, 120, 9495, 540, 12, true, Qt::white);
+    // The line the reading layout leaves free names the history file at the end of a reading.
+    m_label16 = label("Label16", 120, 120, 9495, 540, 10, true, Qt::white);
+    m_label16->setTextFormat(Qt::PlainText);
 
     m_frame1 = new QGroupBox(this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
@@ -145,6 +148,7 @@ void F9::entladen()
     zeigerAuf(0);
     batterieVerbergen();
     m_label14->hide();
+    m_label16->hide();
     m_command1->setVisible(true);
     m_geladen = false;
 }
@@ -157,6 +161,7 @@ void F9::Form_Load()
     m_label4->hide();
     m_label6->hide();
     m_label14->hide();
+    m_label16->hide();
     m_command2->hide();
     m_label13->show();
     setWindowTitle(m_k.texte.oder(ZusatzTexte::TransferTitel, QStringLiteral("DOWN- UPLOAD")));
@@ -320,8 +325,11 @@ void F9::abgelehntAnzeigen()
     emit ergebnis(false);
 }
 
-void F9::vorgangBeendetAnzeigen()
+void F9::vorgangBeendetAnzeigen(const QString& historiendatei)
 {
+    // The file the reading wrote (none when the lock had no record).
+    m_label16->setText(m_k.text(ZusatzTexte::Historiendatei) + QStringLiteral(" : ") + historiendatei);
+    m_label16->setVisible(!historiendatei.isEmpty());
     m_label6->show();
     m_check[0]->setChecked(true);
     m_label14->hide();

@@ -61,7 +61,7 @@ public:
     void haekchenLoeschen() override;
     void endeAnzeigen(const QString& text, bool fertig) override;
     void abgelehntAnzeigen() override;
-    void vorgangBeendetAnzeigen() override;
+    void vorgangBeendetAnzeigen(const QString& historiendatei) override;
     void leerenUndVerbergen(bool nachEnde) override;
     void einheitenBeginnen() override;
     void schliessenStattAbbrechen() override;
@@ -108,6 +108,7 @@ private:
     bool m_geladen = false;
 
     QLabel* m_label1 = nullptr;
+    QLabel* m_label16 = nullptr; // the history file a reading job wrote, in Label1's place
     QGroupBox* m_frame1 = nullptr;
     std::array<QCheckBox*, 6> m_check{};
     QLabel* m_image6 = nullptr;

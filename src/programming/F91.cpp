@@ -190,6 +190,12 @@ void F91::Command2_Click()
 
 void F91::Command1_Click()
 {
+    // Closed, a batch that still waits for its start time or runs gives no sign of itself until
+    // its locks are programmed: the operator says whether it goes on.
+    const Stapellauf::Zustand z = m_stapel.zustand();
+    if ((z == Stapellauf::Zustand::Countdown || z == Stapellauf::Zustand::Laeuft) &&
+        m_k.dialogs.askYesNo(Titel::Programm, m_k.text(ZusatzTexte::StapelBeenden), Dialogs::Answer::No))
+        m_stapel.stoppen();
     hide();
     emit geschlossen();
 }

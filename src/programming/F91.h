@@ -11,8 +11,9 @@ class Stapellauf;
 
 // The batch window "ZEV Programmierung" (text 346): the batch's rows with their marks and status
 // texts, the phase line, the network progress bar, the countdown lines of a deferred start, and the
-// keys Stop and Close. It only shows the batch (Stapellauf) and turns its keys into calls: closing
-// it, hiding it or showing it again changes nothing of a running batch.
+// keys Stop and Close. It only shows the batch (Stapellauf) and turns its keys into calls. Closing
+// it while the batch waits for its start time or runs asks whether to stop the batch (text 339,
+// default No): No closes the window and the batch goes on, as hiding it or showing it again does.
 class F91 : public QWidget {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ public:
 
     // Stop: no further row starts (the lock under way finishes).
     void Command2_Click();
-    // Close: the window hidden; the batch goes on. geschlossen() tells the owner.
+    // Close: a pending or running batch asks whether to stop it (Yes stops it as Stop does); then
+    // the window hidden. geschlossen() tells the owner.
     void Command1_Click();
 
     GridView& grid() const { return *m_fgk91; }

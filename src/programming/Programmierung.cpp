@@ -2,6 +2,7 @@
 
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Kontext.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
 #include "link/transfer/Tuertransfer.h"
@@ -133,21 +134,28 @@ void Programmierung::codewechselOeffnen()
 {
     m_codeZurueck = nullptr;
     m_codeZeile = m_u.zustand.UnitNr;
-    f17Zeigen();
+    QString name, adresse;
+    if (m_f13) {
+        const GridModel& g = m_f13->grid().gridModel();
+        name = g.text(m_codeZeile, TransferGitter::Name);
+        adresse = g.text(m_codeZeile, TransferGitter::Adresse);
+    }
+    f17Zeigen(m_u.k.text(9), name, adresse);
 }
 
-void Programmierung::codewechselEinheit(std::function<void()> zurueck)
+void Programmierung::codewechselEinheit(const QString& art, const QString& name, const QString& adresse,
+                                        std::function<void()> zurueck)
 {
     m_codeZurueck = std::move(zurueck);
     m_codeZeile = 0;
-    f17Zeigen();
+    f17Zeigen(art, name, adresse);
 }
 
-void Programmierung::f17Zeigen()
+void Programmierung::f17Zeigen(const QString& art, const QString& name, const QString& adresse)
 {
     F17& f = f17();
     f.show();
-    f.F17_FormLoad();
+    f.F17_FormLoad(art, name, adresse);
     f.setEnabled(true);
     f.raise();
     f.activateWindow();

@@ -54,10 +54,12 @@ public:
     // opener back when the operator cancels, or when the read cannot start.
     void seriennummerLesen(std::function<void()> zurueck);
     // The code-change window opened for a keypad unit: the opener has set the job "F20", the
-    // keypad's address (Zieladresse) and channel (Sende_Kanal). `zurueck` gives the opener back
-    // when the window closes: cancelled (the job emptied), or the keypad's login accepted (the job
-    // "F22": the keypad moves to the system channel after its change).
-    void codewechselEinheit(std::function<void()> zurueck);
+    // keypad's address (Zieladresse) and channel (Sende_Kanal); the window names the unit by its
+    // kind `art`, `name` and `adresse`. `zurueck` gives the opener back when the window closes:
+    // cancelled (the job emptied), or the keypad's login accepted (the job "F22": the keypad moves
+    // to the system channel after its change).
+    void codewechselEinheit(const QString& art, const QString& name, const QString& adresse,
+                            std::function<void()> zurueck);
 
     F13* f13() const { return m_f13.get(); }
     F11& f11();
@@ -81,7 +83,7 @@ signals:
 private:
     void admincodeOeffnen();
     void codewechselOeffnen();
-    void f17Zeigen();
+    void f17Zeigen(const QString& art, const QString& name, const QString& adresse);
     void codewechselZurueck();
     void gestartet(Jobstart::Folge folge);
     // The transfer window made ready for the lock `schlossname` with its lines, not shown yet.

@@ -49,13 +49,18 @@ QString Stapellauf::text(int n) const
 // ---------------------------------------------------------------------------------------------
 // Rows
 
-int Stapellauf::uebernehmen(const GridModel& liste)
+QList<int> Stapellauf::markiert(const GridModel& liste)
 {
-    QList<int> markiert;
+    QList<int> zeilen;
     for (int k = 1; k < TransferGitter::Zeilen; ++k)
         if (liste.text(k, TransferGitter::Marke).trimmed() == QStringLiteral("X"))
-            markiert.append(k);
-    return zeilenUebernehmen(liste, markiert);
+            zeilen.append(k);
+    return zeilen;
+}
+
+int Stapellauf::uebernehmen(const GridModel& liste)
+{
+    return zeilenUebernehmen(liste, markiert(liste));
 }
 
 int Stapellauf::uebernehmen(const GridModel& liste, int zeile, const QString& stationSerial)

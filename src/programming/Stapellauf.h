@@ -67,8 +67,10 @@ public:
     void setF9(F9Zeigen f9) { m_f9 = std::move(f9); }
 
     // --- The rows (Prg_Zeilen_Uebergeben). Nothing while the batch runs.
-    // Every row of the transfer list whose mark (column 15) is "X", in order: columns 0 to 8 and
-    // 12 to 14. The marks stay; the number of rows.
+    // The rows of the transfer list whose mark (column 15) is "X", in order.
+    static QList<int> markiert(const GridModel& liste);
+    // Every marked row of the transfer list, in order: columns 0 to 8 and 12 to 14. The marks
+    // stay; the number of rows.
     int uebernehmen(const GridModel& liste);
     // The one lock of row `zeile`, with `stationSerial` as its station (a lock reached through
     // the gateway chosen in the admin-code window).

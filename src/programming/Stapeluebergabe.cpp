@@ -28,6 +28,14 @@ bool Stapeluebergabe::frei()
     return false;
 }
 
+bool Stapeluebergabe::markiert(const GridModel& liste)
+{
+    if (!Stapellauf::markiert(liste).isEmpty())
+        return true;
+    m_u.k.dialogs.info(Titel::Programm, m_u.k.text(ZusatzTexte::NichtsMarkiert));
+    return false;
+}
+
 std::optional<bool> Stapeluebergabe::fragen(int text)
 {
     const Dialogs::Answer antwort = m_u.k.dialogs.show(m_u.k.text(FrageTitel), m_u.k.text(text), Dialogs::Icon::Question,
@@ -39,7 +47,7 @@ std::optional<bool> Stapeluebergabe::fragen(int text)
 
 bool Stapeluebergabe::Prog(const GridModel& liste)
 {
-    if (!frei())
+    if (!frei() || !markiert(liste))
         return false;
     const auto historie = fragen(HistorieZuerst);
     if (!historie)
@@ -57,7 +65,7 @@ bool Stapeluebergabe::Prog(const GridModel& liste)
 
 bool Stapeluebergabe::SaveHistory(const GridModel& liste)
 {
-    if (!frei())
+    if (!frei() || !markiert(liste))
         return false;
     const auto spaet = fragen(Spaeter);
     if (!spaet)

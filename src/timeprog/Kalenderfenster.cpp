@@ -10,6 +10,7 @@
 #include "common/Kontext.h"
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
+#include "common/ZusatzTexte.h"
 #include "timeprog/FeiertagEintrag.h"
 
 #include <QCalendarWidget>
@@ -162,6 +163,24 @@ void Kalenderfenster::List1_DblClick()
     if (const QListWidgetItem* item = m_typListe->currentItem())
         m_grid->gridModel().setText(m_typZeile, Kalendertabelle::Typ, item->text());
     m_grid->setFocus();
+}
+
+bool Kalenderfenster::speichern()
+{
+    if (const int zeile = m_tabelle.unvollstaendigeZeile()) {
+        m_k.dialogs.show(windowTitle(),
+                         m_k.text(ZusatzTexte::FeiertagUnvollstaendig) + QStringLiteral("\r\n") + m_k.text(37) +
+                             QLatin1Char(' ') + QString::number(zeile),
+                         Dialogs::Icon::Information, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+        // The cursor on the row's empty date, in view.
+        GridModel& g = m_grid->gridModel();
+        const int spalte = g.text(zeile, Kalendertabelle::Von).isEmpty() ? Kalendertabelle::Von : Kalendertabelle::Bis;
+        g.setCurrent(zeile, spalte);
+        m_grid->showCell(zeile, spalte);
+        m_grid->setFocus();
+        return false;
+    }
+    return Zeitprogrammfenster::speichern();
 }
 
 bool Kalenderfenster::dateienSchreiben(QString* pfad, QString* fehler)

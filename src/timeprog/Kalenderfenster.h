@@ -22,7 +22,9 @@ class QMenu;
 //
 // "Speichern", "Zurück" and the desktop's close first commit an open calendar or type list as
 // its double-click does, once the operator chose in it (a refused date keeps the calendar open
-// and stops there); one merely opened closes without a change, as it opens on a preset.
+// and stops there); one merely opened closes without a change, as it opens on a preset. A row
+// left with a start but no end (or an end but no start) is not saved as a free record: the save
+// names the row (text 336) and writes nothing, and the window keeps it.
 class Kalenderfenster : public Zeitprogrammfenster {
     Q_OBJECT
 public:
@@ -46,6 +48,7 @@ public:
     Kalendertabelle& tabelle() { return m_tabelle; }
 
 protected:
+    bool speichern() override;
     bool dateienSchreiben(QString* pfad, QString* fehler) override;
     void csvDrucken() override;
     QString frageTitel() const override;

@@ -29,11 +29,10 @@ QString Kalendertabelle::pfad(const AppPaths& paths)
     return paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname));
 }
 
-void Kalendertabelle::dateiAnlegen(const AppPaths& paths)
+bool Kalendertabelle::dateiAnlegen(const AppPaths& paths, QString* fehler)
 {
     const QString p = pfad(paths);
-    if (!Hilfsroutinen::Datei_Existiert(p))
-        FileStore::saveAll(p, QByteArray());
+    return Hilfsroutinen::Datei_Existiert(p) || FileStore::saveAll(p, QByteArray(), fehler);
 }
 
 int Kalendertabelle::ersterSatz() const
@@ -89,6 +88,17 @@ void Kalendertabelle::laden(const AppPaths& paths)
             m_grid.setText(r, Typ, m_texte.FeiertagTyp[0]);
     }
     m_grid.setRedraw(true);
+}
+
+int Kalendertabelle::unvollstaendigeZeile() const
+{
+    for (int r = 1; r <= Zeilen; ++r) {
+        const bool von = !m_grid.text(r, Von).isEmpty();
+        const bool bis = !m_grid.text(r, Bis).isEmpty();
+        if (von != bis)
+            return r;
+    }
+    return 0;
 }
 
 bool Kalendertabelle::speichern(const AppPaths& paths, QString* fehler)

@@ -25,8 +25,8 @@ public:
     Art art() const { return m_art; }
     static QString pfad(const AppPaths& paths);
     // A missing holiday file is created, empty (as the single-holiday window always did when it
-    // was set up). Nothing is reported: a folder that cannot be written shows at the next save.
-    static void dateiAnlegen(const AppPaths& paths);
+    // was set up). False, with the reason in *fehler, when it cannot be written.
+    static bool dateiAnlegen(const AppPaths& paths, QString* fehler = nullptr);
 
     // Rows, columns, widths, header texts and the numbers 1-20.
     void einrichten();
@@ -34,6 +34,10 @@ public:
     // Feiertage_Laden. F3 creates a missing holiday file, empty; F10 leaves it missing and its
     // grid empty. A record whose start is blank (or never written) leaves its row empty.
     void laden(const AppPaths& paths);
+
+    // The first row (1-20) that holds a start but no end date, or an end but no start: a row
+    // half entered, which the save would write as a free record; 0 when there is none.
+    int unvollstaendigeZeile() const;
 
     // Feiertage_Speichern: rows sorted by their start text (without regard to case, empty rows
     // last) and numbered again, then written to the window's range; a row without start, end or

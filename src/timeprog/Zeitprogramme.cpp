@@ -1,6 +1,7 @@
 #include "timeprog/Zeitprogramme.h"
 
 #include "common/Kontext.h"
+#include "common/Speicherfehler.h"
 #include "timeprog/Kalenderfenster.h"
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Schaltuhrfenster.h"
@@ -48,7 +49,9 @@ bool Zeitprogramme::oeffnen(Fenster fenster)
 
 void Zeitprogramme::beschriften()
 {
-    Kalendertabelle::dateiAnlegen(m_k.paths);
+    QString grund;
+    if (!Kalendertabelle::dateiAnlegen(m_k.paths, &grund))
+        Speicherfehler_Melden(m_k, Kalendertabelle::pfad(m_k.paths), grund);
 }
 
 Zeitprogrammfenster* Zeitprogramme::offen(Fenster fenster) const

@@ -23,8 +23,9 @@ public:
     // F3_FormLaden, F10_FormLaden, F4_FormLaden or F41_FormLaden, then shown. True when open.
     bool oeffnen(Fenster fenster);
     // The language loader's part, at every start and change of language: a missing holiday file
-    // is created, empty, as the single-holiday window's set-up always did. The windows take their
-    // texts when they open.
+    // is created, empty, as the single-holiday window's set-up always did (a file that cannot be
+    // written is told: text 283, its path and the reason). The windows take their texts when they
+    // open.
     void beschriften();
 
     // The window while it is open, else nullptr.

@@ -209,12 +209,18 @@ QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)
     return s;
 }
 
+QList<QByteArray> saetze(const GridModel& m, const Zeitgruppen::Tabelle& pb)
+{
+    QList<QByteArray> l;
+    l.reserve(LetzteZeile - ErsteZeile + 1);
+    for (int r = ErsteZeile; r <= LetzteZeile; ++r)
+        l.append(satz(m, r, pb));
+    return l;
+}
+
 bool schreiben(const AppPaths& paths, const GridModel& m, const Zeitgruppen::Tabelle& pb, QString* fehler)
 {
-    QList<QByteArray> saetze;
-    for (int r = ErsteZeile; r <= LetzteZeile; ++r)
-        saetze.append(satz(m, r, pb));
-    return Satzbereich::schreiben(pfad(paths), Benutzersatz::Laenge, 1, saetze, fehler);
+    return Satzbereich::schreiben(pfad(paths), Benutzersatz::Laenge, 1, saetze(m, pb), fehler);
 }
 
 } // namespace Benutzerdatei

@@ -3,6 +3,7 @@
 #include "common/Zeitgruppen.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class AppPaths;
@@ -33,6 +34,9 @@ QString Lueckentext(int slot, const Sprachtexte& texte);
 
 // Row r as its record; what the row keeps of its record (Behaltenes) goes back as stored.
 QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb);
+
+// Records 1 to 250 as rows 2 to 251 give them: what a save writes.
+QList<QByteArray> saetze(const GridModel& m, const Zeitgruppen::Tabelle& pb);
 
 // Benutzer_Speichern's writing: records 1 to 250 from rows 2 to 251, the whole file replaced at
 // once; records beyond 250 stay. A file that exists but cannot be read is not overwritten. False

@@ -300,6 +300,7 @@ void F5::F5_FormLaden()
     }
     m_list1->setCurrentRow(0);
     m_list2->setCurrentRow(0);
+    m_gespeichert = Benutzerdatei::saetze(m, m_gruppen.PbGruppen);
 }
 
 void F5::kopfzeileAnpassen()
@@ -326,19 +327,19 @@ void F5::Ansicht_Auffrischen()
 void F5::Toolbar1_ButtonClick(const QString& schluessel)
 {
     if (schluessel == QLatin1String("Neu")) {
-        if (m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232))) {
-            m_geaendert = true;
+        // Emptying all 250 users is not what Enter does.
+        if (m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232), Dialogs::Answer::No))
             Benutzerbearbeitung::Neu(raster());
-        }
     } else if (schluessel == QLatin1String("CSV-Print")) {
-        Editoren_Uebernehmen();
+        if (!Editoren_Uebernehmen())
+            return;
         CsvAusgabe::anhaengen(m_k, Benutzerliste::csv(raster()), 105);
     } else if (schluessel == QLatin1String("Speichern")) {
-        Editoren_Uebernehmen();
-        if (Benutzer_Speichern())
-            m_geaendert = false;
+        if (Editoren_Uebernehmen())
+            Benutzer_Speichern();
     } else if (schluessel == QLatin1String("Suchen")) {
-        Editoren_Uebernehmen();
+        if (!Editoren_Uebernehmen())
+            return;
         Benutzersuche::Suchfarben_Zuruecksetzen(raster());
         Markierung_Entfernen();
         m_z.Mark_Name = 0;
@@ -346,8 +347,8 @@ void F5::Toolbar1_ButtonClick(const QString& schluessel)
         setEnabled(false);
         emit suchenOeffnen();
     } else if (schluessel == QLatin1String("Aufsteigend sortieren")) {
-        Editoren_Uebernehmen();
-        Benutzerbearbeitung::Benutzer_Sortieren(raster());
+        if (Editoren_Uebernehmen())
+            Benutzerbearbeitung::Benutzer_Sortieren(raster());
     } else if (schluessel == QStringLiteral("Zurück")) {
         zurueck();
     }
@@ -365,15 +366,20 @@ bool F5::Benutzer_Speichern()
         Speicherfehler_Melden(m_k, Benutzerdatei::pfad(m_k.paths), fehler);
         return false;
     }
+    m_gespeichert = Benutzerdatei::saetze(raster(), m_gruppen.PbGruppen);
     return true;
+}
+
+bool F5::geaendert() const
+{
+    return Benutzerdatei::saetze(raster(), m_gruppen.PbGruppen) != m_gespeichert;
 }
 
 void F5::zurueck()
 {
-    if (m_geschlossen)
+    if (m_geschlossen || !Editoren_Uebernehmen())
         return;
-    Editoren_Uebernehmen();
-    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(105), m_k.text(60)) && !Benutzer_Speichern())
+    if (geaendert() && m_k.dialogs.askYesNo(m_k.text(105), m_k.text(60)) && !Benutzer_Speichern())
         return; // not saved: the window stays with its changes
     m_geschlossen = true;
     m_kreuz->stop();

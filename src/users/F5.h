@@ -2,6 +2,8 @@
 
 #include "common/Zeitgruppen.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -30,7 +32,9 @@ struct Kontext;
 // clicks and keys into their calls, holds the cell editors, the pointer cross and the freezing
 // of the name column.
 //
-// "Zurück" asks to save when something changed (text 60); a save that the gap test refuses or
+// "Zurück" asks to save (text 60) exactly when a save would write other records than the window
+// read or last saved: opening a popup, an editor or a teach-in that brought nothing is no change.
+// A save that the gap test refuses or
 // that cannot be written keeps the window open with its changes. It then hands its position on,
 // hides and reports geschlossen(); its owner gives the main window back and destroys it.
 class F5 : public QWidget {
@@ -55,7 +59,7 @@ public:
     // Benutzer_Speichern: the gap test (its message), then the file written; a failure reported.
     // True when the file was written.
     bool Benutzer_Speichern();
-    bool geaendert() const { return m_geaendert; }
+    bool geaendert() const;
 
     // --- grid events (FGK4)
     void FGK4_MouseDown(Qt::MouseButton button, const QPoint& globalPos);
@@ -69,7 +73,10 @@ public:
     void Markierung_Entfernen();
 
     // --- cell editors
-    void Editoren_Uebernehmen();
+    // Every open editor written into its cell, without the duplicate tests. A PIN code that breaks
+    // the rules (6 to 8 characters, or none) is not taken: its rule is told (text 337), its editor
+    // stays open and false is returned, so that the click, key or popup that asked goes no further.
+    bool Editoren_Uebernehmen();
     void Text1_KeyPress(int& code);
     void Text1_DblClick();
     void Text2_KeyPress(int& code);
@@ -103,6 +110,8 @@ private:
     void listeOeffnen(CellEditor* editor, QListWidget* liste, int zellen, int hoeher);
     void popupZeigen(QMenu* menue, const QPoint& globalPos);
     bool editorOffen() const;
+    static bool codeErlaubt(const QString& code);
+    void codeRegelZeigen();
 
     Kontext& m_k;
     Benutzerzustand& m_z;
@@ -130,7 +139,7 @@ private:
     QMenu* m_eKey = nullptr;
     QMenu* m_fingerscan = nullptr;
 
-    bool m_geaendert = false; // Daten_Geaendert
+    QList<QByteArray> m_gespeichert; // the user file's records as read or last saved
     int m_editZeile = 2;      // the edit cell
     int m_editSpalte = 1;
     int m_startTaste = 0;

@@ -9,6 +9,7 @@
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
 #include "common/Listengroesse.h"
+#include "common/ZusatzTexte.h"
 #include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerspalten.h"
 
@@ -55,8 +56,12 @@ bool F5::editorOffen() const
 
 void F5::FGK4_DblClick()
 {
+    // A code that breaks the rules keeps its editor open (the click before told the rule).
+    if (m_codeEditor->isOpen()) {
+        m_text2->setFocus();
+        return;
+    }
     GridModel& m = raster();
-    m_geaendert = true;
     m_editZeile = m.currentRow();
     m_editSpalte = m.currentCol();
     int taste = m_startTaste;
@@ -205,11 +210,25 @@ void F5::Text2_KeyPress(int& code)
     }
 }
 
+bool F5::codeErlaubt(const QString& code)
+{
+    return code.isEmpty() || (code.size() >= 6 && code.size() <= 8);
+}
+
+void F5::codeRegelZeigen()
+{
+    // The rule, and the operator stays in the code editor until the code keeps it (or Esc).
+    m_k.dialogs.info(Titel::Info, m_k.text(ZusatzTexte::PinRegel));
+    m_text2->setFocus();
+}
+
 void F5::Text2_DblClick()
 {
     const QString text = m_text2->text();
-    if (!text.isEmpty() && (text.size() < 6 || text.size() > 8))
+    if (!codeErlaubt(text)) {
+        codeRegelZeigen();
         return; // stays open until the code has 6 to 8 characters (or none)
+    }
     m_codeEditor->close();
     GridModel& m = raster();
     if (!text.isEmpty() && Benutzerbearbeitung::codeVergeben(m, text, m_editZeile)) {
@@ -255,12 +274,16 @@ void F5::Text7_DblClick()
     gridFreigeben();
 }
 
-// --- every open editor into its cell, without tests
+// --- every open editor into its cell, without tests but the code's rules
 
-void F5::Editoren_Uebernehmen()
+bool F5::Editoren_Uebernehmen()
 {
     if (!editorOffen())
-        return;
+        return true;
+    if (m_codeEditor->isOpen() && !codeErlaubt(m_text2->text())) {
+        codeRegelZeigen();
+        return false;
+    }
     GridModel& m = raster();
     if (m_namenEditor->isOpen()) {
         m.setText(m_editZeile, m_editSpalte, m_text1->text());
@@ -268,8 +291,7 @@ void F5::Editoren_Uebernehmen()
         m_namenEditor->close();
     }
     if (m_codeEditor->isOpen()) {
-        const QString t = m_text2->text();
-        m.setText(m_editZeile, m_editSpalte, t.isEmpty() || t.size() >= 6 ? t : QString());
+        m.setText(m_editZeile, m_editSpalte, m_text2->text());
         m_text2->clear();
         m_codeEditor->close();
     }
@@ -285,4 +307,5 @@ void F5::Editoren_Uebernehmen()
         m_text7->clear();
         m_bezeichnungEditor->close();
     }
+    return true;
 }

@@ -46,37 +46,40 @@ void F5::FGK4_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
         m.setCurrent(r, c);
     }
 
-    m_geaendert = true;
     const int spalte = m.currentCol();
+    // A popup opens once the open editors are in their cells (a code that breaks the rules keeps
+    // the operator in its editor instead).
     if (button == Qt::LeftButton) {
         if (spalte == Schluessel) {
             m_z.BenutzerZeile[0] = qint16(m.currentRow());
-            Editoren_Uebernehmen();
-            popupZeigen(m_eKey, globalPos);
+            if (Editoren_Uebernehmen())
+                popupZeigen(m_eKey, globalPos);
         } else if (spalte == Finger) {
+            const int zeile = m.currentRow();
+            if (!Editoren_Uebernehmen())
+                return;
             m_fgk4->setEnabled(false); // enabled again when the popup closes
-            m_z.BenutzerZeile[1] = qint16(m.currentRow());
-            Editoren_Uebernehmen();
+            m_z.BenutzerZeile[1] = qint16(zeile);
             popupZeigen(m_fingerscan, globalPos);
         }
     } else if (button == Qt::RightButton && (spalte == Name || spalte == Code || spalte > Schluessel)) {
         m_z.BenutzerZeile[0] = qint16(m.currentRow());
-        Editoren_Uebernehmen();
-        popupZeigen(m_mFgk4, globalPos);
+        if (Editoren_Uebernehmen())
+            popupZeigen(m_mFgk4, globalPos);
     }
 }
 
 void F5::FGK4_Click()
 {
     GridModel& m = raster();
-    Editoren_Uebernehmen();
+    if (!Editoren_Uebernehmen())
+        return;
     if (m_fgk4->mouseRow() == Namenszeile || m_freigegeben) {
         m_freigegeben = false;
         m.setCurrent(m.currentRow(), m.currentCol()); // the selection shrinks to the current cell
         if (m_fgk4->mouseRow() == Namenszeile)
             return;
     }
-    m_geaendert = true;
     const int c = m.currentCol();
     if (c >= Finger && c <= LetztesSchloss) {
         m_fgk4->setEnabled(false);

@@ -176,7 +176,7 @@ void Fingerabdruck::FS_loeschen()
         return;
     const QString frage = QStringLiteral("Fingerscan ") + m_k.text(46) + QStringLiteral(" ?\r\n") + m_k.text(281) +
                           QStringLiteral("\r\n") + m_k.text(282);
-    if (m_k.dialogs.show(m_k.text(23), frage, Dialogs::Icon::None, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes) !=
+    if (m_k.dialogs.show(m_k.text(23), frage, Dialogs::Icon::None, Dialogs::Buttons::YesNo, Dialogs::Answer::No) !=
         Dialogs::Answer::Yes)
         return;
     GridModel& m = *m_raster;

@@ -9,6 +9,7 @@
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Portwechsel.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/port/SerialLink.h"
 #include "link/stations/Stationszustand.h"
@@ -124,7 +125,7 @@ bool Schluesselanlernen::stationWaehlen(quint8 port)
     }
     if (Portwechsel::wechseln(m_port, m_r, port))
         return true;
-    m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::PortNichtOffen));
+    m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
     return false;
 }
 
@@ -132,7 +133,7 @@ bool Schluesselanlernen::senden(quint8 len, quint8 befehl)
 {
     if (m_steuer.Frame_Kurzbefehl_Senden(len, befehl) == Rahmenergebnis::Gesendet)
         return true;
-    m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::PortNichtOffen));
+    m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
     return false;
 }
 
@@ -148,7 +149,7 @@ quint8 Schluesselanlernen::kanal() const
 void Schluesselanlernen::Key_loeschen()
 {
     if (!m_raster || m_k.dialogs.show(QStringLiteral("Key"), m_k.text(77), Dialogs::Icon::None,
-                                      Dialogs::Buttons::OkCancel, Dialogs::Answer::Ok) != Dialogs::Answer::Ok)
+                                      Dialogs::Buttons::OkCancel, Dialogs::Answer::Cancel) != Dialogs::Answer::Ok)
         return;
     GridModel::Span zeilen = m_raster->selectedRows();
     for (int r = qMax(zeilen.first, int(ErsteZeile)); r <= qMin(zeilen.last, int(LetzteZeile)); ++r)

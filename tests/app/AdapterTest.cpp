@@ -3,6 +3,9 @@
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
 #include "link/adapter/Adapteranschluss.h"
+#include "app/F2.h"
+#include "app/F6.h"
+#include "link/port/Portmeldung.h"
 #include "link/port/QtSerialLink.h"
 
 #include "support/FakePortRegister.h"
@@ -11,6 +14,8 @@
 #include "support/PseudoTerminal.h"
 #include "support/Warten.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,6 +30,13 @@ const QByteArray EinstellungenPort1 = "Deutsch\r\n 1 \r\nUSB-Port1\r\n 1 \r\n";
 QByteArray portDatei(const QByteArray& flag)
 {
     return flag.leftJustified(10, ' ') + "\r\n" + QByteArray("     \r\n").repeated(5);
+}
+
+// The settings of COM 1 chosen by hand.
+void port1VonHand(const TestUmgebung& u)
+{
+    u.schreiben("DAT/EST7CSB29A.I_1", EinstellungenPort1);
+    u.schreiben("DAT/CHEUSB25C.I_2", portDatei("RESET"));
 }
 
 // Whether the process has the device open.
@@ -44,8 +56,7 @@ TEST(Adapter, PortChosenByHandOpensAtStartAndTheLampTurnsRedWhenItGoes)
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     TestUmgebung u;
-    u.schreiben("DAT/EST7CSB29A.I_1", EinstellungenPort1);
-    u.schreiben("DAT/CHEUSB25C.I_2", portDatei("RESET"));
+    port1VonHand(u);
     QtSerialLink port;
     FakePortRegister reg;
     {
@@ -62,6 +73,56 @@ TEST(Adapter, PortChosenByHandOpensAtStartAndTheLampTurnsRedWhenItGoes)
         app.Ende(true);
     }
     Wait::resetAbort();
+}
+
+// Another program holds the adapter's port (a second copy of this program on another program
+// folder, with the same adapter): the port window's save and the radio jobs say so, not only that
+// the port cannot be opened. Once that program lets go, the port opens.
+TEST(Adapter, APortHeldByAnotherProgramIsSaidSo)
+{
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    QtSerialLink andere; // the other program's port
+    ASSERT_TRUE(andere.open());
+    TestUmgebung u;
+    u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
+    port1VonHand(u);
+    QtSerialLink port;
+    FakePortRegister reg;
+    {
+        Anwendung app(*u.k, port, reg);
+        ASSERT_EQ(app.Main(), -1);
+        EXPECT_FALSE(port.isOpen());
+        EXPECT_FALSE(app.adapterLampe().gelb());
+        EXPECT_EQ(Port_Meldung(*u.k, port), "D286\r\nD311");
+
+        app.hauptfenster()->findChild<QAction*>("F2_Schnittstelle")->trigger();
+        F6* f6 = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F6*>(w))
+                f6 = f;
+        ASSERT_TRUE(f6);
+        f6->Toolbar1_ButtonClick("Speichern");
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"D350\r\nD311"});
+
+        andere.close();
+        u.dialogs.shown.clear();
+        f6->Toolbar1_ButtonClick("Speichern");
+        EXPECT_TRUE(u.dialogs.shown.isEmpty());
+        EXPECT_TRUE(port.isOpen());
+        EXPECT_EQ(Port_Meldung(*u.k, port), "D286");
+        app.Ende(true);
+    }
+    Wait::resetAbort();
+
+    // A device that is not there is no port held by another program.
+    pty.schliessen();
+    QtSerialLink fehlt;
+    qputenv("ZEV_COM2", "/dev/zev-kein-geraet");
+    ASSERT_TRUE(fehlt.setPortNumber(2));
+    EXPECT_FALSE(fehlt.open());
+    EXPECT_FALSE(fehlt.belegt());
+    qunsetenv("ZEV_COM2");
 }
 
 TEST(Adapter, AnAdapterFoundOnAnotherPortIsSaved)

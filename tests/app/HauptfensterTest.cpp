@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QScreen>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,21 @@ TEST(Hauptfenster, CaptionsAndTooltipsComeFromTheTextTable)
 TEST(Hauptfenster, WithoutALanguageFileTheTextsAreEmptyAndTheBuiltInTitlesShow)
 {
     Programm p;
+    testing::internal::CaptureStderr();
     p.starten();
+    const QString stderrText = QString::fromStdString(testing::internal::GetCapturedStderr());
+
+    // The operator learns why every text is empty, in built-in words, and where the files were
+    // looked for; standard error says the same.
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+    const QString text = p.u.dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("Keine Sprachdatei gefunden")) << text.toStdString();
+    EXPECT_TRUE(text.contains("No language file found")) << text.toStdString();
+    EXPECT_TRUE(text.contains(p.u.dir() + "/ZEV_Deutsch.DAT")) << text.toStdString();
+    EXPECT_TRUE(stderrText.contains(text)) << stderrText.toStdString();
+    p.u.dialogs.shown.clear();
+
     for (const QString& t : p.u.k->texte.text)
         EXPECT_TRUE(t.isEmpty());
     for (const char* name : {"F2_Sprache", "F2_Ende", "F2_Version", "F2_Einzel", "F2_Gasttimer"})
@@ -120,6 +135,27 @@ TEST(Hauptfenster, WithoutALanguageFileTheTextsAreEmptyAndTheBuiltInTitlesShow)
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
     EXPECT_EQ(p.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
     EXPECT_EQ(p.u.dialogs.shown[0].text, "\r\n" + p.u.k->paths.programFile("ZEV_System_de.pdf"));
+}
+
+TEST(Hauptfenster, LanguageFilesBesideTheExecutableServeAnEmptyProgramFolder)
+{
+    // A program folder without language files (ZEV_APP_DIR naming an empty folder): the files
+    // beside the executable are read, at the start and by the chooser; one in the program folder
+    // comes first.
+    QTemporaryDir neben;
+    for (const auto& [name, prefix] : {std::pair{"ZEV_Deutsch.DAT", "X"}, {"ZEV_English.DAT", "Y"}}) {
+        QFile f(neben.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testSprachdatei(300, prefix));
+    }
+    Programm p;
+    p.u.k->paths = AppPaths(p.u.dir(), neben.path());
+    p.u.schreiben("ZEV_English.DAT", testSprachdatei(300, "E"));
+    p.starten();
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "X116");
+    p.sprachwahl("English");
+    EXPECT_EQ(p.f2().findChild<QMenu*>("F2_Datei")->title(), "E116");
 }
 
 TEST(Hauptfenster, TheChooserSwitchesLanguageAndAShorterFileKeepsTheTextsPastItsEnd)

@@ -182,7 +182,10 @@ TEST(Historienfenster, AtMost2024LinesAndAnotherFileEmptiesTheGridFirst)
     EXPECT_EQ(v.m().text(2024, 1), "N2024");
     EXPECT_EQ(v.m().cellBackColor(2024, 2), Grau);
 
-    // The viewer's own key loads another file into the same grid: nothing of the first stays.
+    // The viewer's own key loads another file into the same grid: nothing of the first stays,
+    // neither its rows nor the hits of a search in it.
+    v.suchen(0, "N2024");
+    EXPECT_FALSE(v.trefferliste().isEmpty());
     v.u.fileChooser.nextOpen = v.hist("H_20101116_143005_Tuer 1.HST");
     v.taste("Öffnen");
     EXPECT_TRUE(v.f7()->isVisible());
@@ -191,12 +194,15 @@ TEST(Historienfenster, AtMost2024LinesAndAnotherFileEmptiesTheGridFirst)
     EXPECT_EQ(v.m().text(2024, 1), "");
     EXPECT_EQ(v.m().cellBackColor(2024, 2), QColor());
     EXPECT_EQ(v.m().text(2024, 0), "2024");
+    EXPECT_EQ(v.trefferliste(), "");
 
-    // Cancelled in the viewer: the viewer keeps its rows.
+    // Cancelled in the viewer: the viewer keeps its rows, and the hits of its search.
+    v.suchen(0, "meier");
     v.u.fileChooser.nextOpen.clear();
     v.taste("Öffnen");
     EXPECT_TRUE(v.f7()->isVisible());
     EXPECT_EQ(v.m().text(10, 1), "C               ");
+    EXPECT_EQ(v.trefferliste().count('\n'), 1);
 }
 
 TEST(Historienfenster, CancelledFromTheMainWindowAndTheWaysBack)

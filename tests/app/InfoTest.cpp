@@ -22,6 +22,8 @@ TEST(Info, AdapterVersionLine)
         EXPECT_EQ(F1::Adapterversion_Text(v), text) << v;
 }
 
+// The support address opens in the browser; when no browser opens, the operator is told what to
+// do instead.
 TEST(Info, TheBoxShowsTheVersionsAndOpensTheSupportAddress)
 {
     TestUmgebung u;
@@ -46,6 +48,17 @@ TEST(Info, TheBoxShowsTheVersionsAndOpensTheSupportAddress)
     EXPECT_EQ(knopf->text(), "https://hilfe.example.org/zev?x=1");
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(u.shell.urls.last(), "https://hilfe.example.org/zev?x=1");
+
+    // No browser opens it: the operator is told so, with the address to open by hand.
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    u.shell.result = false;
+    u.k->texte.text[382] = "Kein Browser.";
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    ASSERT_EQ(u.dialogs.shown.size(), 1);
+    EXPECT_EQ(u.dialogs.shown[0].text, "Kein Browser.\r\nhttps://hilfe.example.org/zev?x=1");
+    EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    EXPECT_TRUE(f1.isVisible());
 
     // It closes with Escape and with its own key.
     QTest::keyClick(&f1, Qt::Key_Escape);

@@ -1,8 +1,10 @@
 // The program started as its own process in an empty folder.
 #include "common/Wait.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,6 +12,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -46,28 +49,52 @@ QByteArray lesen(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// The permission bits of a path (its link's own when it is a link), -1 when it is missing.
+int rechte(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The child starts with the signal dispositions a program gets from a desktop: the defaults.
+void alsProgramm()
+{
+    std::signal(SIGXFSZ, SIG_DFL);
+    ::umask(022);
+}
+
+// Stands for an ordinary other user of the machine.
+constexpr uid_t Andere = 65534; // nobody
+constexpr gid_t AndereGruppe = 65534;
+
 } // namespace
 
 TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
 {
-    QTemporaryDir tmp;
+    QTemporaryDir tmp, links;
     QProcess first;
     first.setProcessEnvironment(umgebung(tmp.path()));
+    first.setChildProcessModifier(alsProgramm); // umask 022, as on most desktops
     first.start(ZEV_PROGRAM, {});
     ASSERT_TRUE(first.waitForStarted(5000));
     ASSERT_TRUE(warten([&] { return QDir(tmp.filePath("DAT")).exists() && QDir(tmp.filePath("HIST")).exists(); }, 10000));
     warten([] { return false; }, 500); // let it settle into its event loop
 
-    // A second start in the same folder ends at once with status 0 and touches no file.
+    // A second start in the same folder ends at once with status 0 and touches no file; so does
+    // one on the same folder reached through a link.
+    const QString link = links.filePath("programm");
+    ASSERT_TRUE(QFile::link(tmp.path(), link));
     const QStringList before = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QProcess second;
-    second.setProcessEnvironment(umgebung(tmp.path()));
-    second.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(first.state(), QProcess::Running);
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    for (const QString& ordner : {tmp.path(), link}) {
+        QProcess second;
+        second.setProcessEnvironment(umgebung(ordner));
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForFinished(10000)) << ordner.toStdString();
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(first.state(), QProcess::Running);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
     // The first start made only the empty holiday file and the guest offsets' defaults.
     EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList(QDir::Files), (QStringList{"KL10X49WTTI.CZG", "T4OFFSETGST.FST"}));
     EXPECT_EQ(lesen(tmp.filePath("DAT/KL10X49WTTI.CZG")), QByteArray());
@@ -90,11 +117,128 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
     EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n"));
     EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")),
               QByteArray(10, '\0') + "\r\n" + (QByteArray(5, '\0') + "\r\n").repeated(5));
+
+    // Under umask 022 nothing it made is open to other users: PINs, keys and templates live there.
+    EXPECT_EQ(rechte(tmp.filePath("DAT")), 0700);
+    EXPECT_EQ(rechte(tmp.filePath("HIST")), 0700);
+    const QStringList dateien = QDir(tmp.filePath("DAT")).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(dateien.size(), 4);
+    for (const QString& name : dateien)
+        EXPECT_EQ(rechte(tmp.filePath("DAT/" + name)), 0600) << name.toStdString();
 }
 
-// Ended by SIGTERM on a full disk (here a file size limit set on the running program, whose
-// signal it ignores): the settings files stay byte for byte as they were, the failure is on
-// standard error and the status is not 0.
+// A file-size limit (ulimit -f, a quota) fails a write; it does not end the program. Under a limit
+// of 100 bytes a first start cannot write the guest offsets' defaults (152 bytes): it says so and
+// runs on, and SIGTERM still ends it through its own "Ende".
+TEST(Programm, AFileSizeLimitFailsTheWriteAndTheProgramRunsOn)
+{
+    QTemporaryDir tmp;
+    QProcess p;
+    p.setProcessEnvironment(umgebung(tmp.path()));
+    p.setChildProcessModifier([] {
+        alsProgramm();
+        const struct rlimit grenze {100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+    });
+    p.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QByteArray err;
+    EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains("T4OFFSETGST.FST"); }, 10000)) << err.data();
+    EXPECT_TRUE(err.contains("File too large")) << err.data();
+    warten([] { return false; }, 300);
+    ASSERT_EQ(p.state(), QProcess::Running) << p.exitStatus() << " " << p.exitCode();
+    EXPECT_FALSE(QFile::exists(tmp.filePath("DAT/T4OFFSETGST.FST")));
+
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n"));
+    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList({"*.zevtmp-*"}, QDir::Files), QStringList{});
+}
+
+// A link in DAT that leads nowhere is not written through: the start-up's guest offsets are not
+// created where it points, and the operator is told that the file could not be written.
+TEST(Programm, ADanglingLinkInDatIsNotWrittenThrough)
+{
+    QTemporaryDir tmp, anderswo;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
+    const QString ziel = anderswo.filePath("OFFSETS");
+    ASSERT_TRUE(QFile::link(ziel, tmp.filePath("DAT/T4OFFSETGST.FST")));
+    QProcess p;
+    p.setProcessEnvironment(umgebung(tmp.path()));
+    p.setChildProcessModifier(alsProgramm);
+    p.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QByteArray err;
+    EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains("T4OFFSETGST.FST"); }, 10000)) << err.data();
+    EXPECT_EQ(p.state(), QProcess::Running);
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+    EXPECT_TRUE(QFileInfo(tmp.filePath("DAT/T4OFFSETGST.FST")).isSymLink());
+
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+}
+
+// Another local user cannot keep the program from starting by a file in the shared temporary
+// folder: the lock lies in the user's runtime folder (here, with none set, a folder of the user
+// alone below the temporary folder). When that folder is not the user's alone, the program says
+// so and ends with a failure instead of running unguarded or ending silently.
+TEST(Programm, ALockFileOfAnotherUserDoesNotSilentlyStopTheProgram)
+{
+    QTemporaryDir tmp;
+    const QString temp = tmp.filePath("temp"); // the shared temporary folder, as /tmp
+    ASSERT_TRUE(QDir().mkdir(temp));
+    ASSERT_EQ(::chmod(QFile::encodeName(temp).constData(), 01777), 0);
+    const QString programm = tmp.filePath("programm");
+    ASSERT_TRUE(QDir().mkdir(programm));
+    QProcessEnvironment env = umgebung(programm);
+    env.insert("TMPDIR", temp);
+    env.remove("XDG_RUNTIME_DIR");
+
+    // Another user's file under the name a lock in the temporary folder would have.
+    const QByteArray schluessel = QCryptographicHash::hash(programm.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QString fremd = temp + "/zev8173-" + QString::fromLatin1(schluessel) + ".lock";
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine\n");
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), Andere, AndereGruppe), 0);
+
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    EXPECT_TRUE(warten([&] { return QDir(programm + "/DAT").exists() || p.state() != QProcess::Running; }, 10000));
+    warten([] { return false; }, 300);
+    ASSERT_EQ(p.state(), QProcess::Running) << p.exitStatus() << " " << p.exitCode();
+    const QString privat = temp + "/zev8173-" + QString::number(::geteuid());
+    EXPECT_EQ(rechte(privat), 0700);
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0);
+
+    // The user's own folder there, but made by another user: said on standard error, status not 0.
+    ASSERT_TRUE(QDir(privat).removeRecursively());
+    ASSERT_TRUE(QDir().mkdir(privat));
+    ASSERT_EQ(::chown(QFile::encodeName(privat).constData(), Andere, AndereGruppe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0700), 0);
+    QProcess q;
+    q.setProcessEnvironment(env);
+    q.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(q.waitForFinished(10000));
+    EXPECT_EQ(q.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(q.exitCode(), 0);
+    EXPECT_TRUE(q.readAllStandardError().contains(privat.toUtf8()));
+}
+
+// Ended by SIGTERM on a full disk (here a file size limit set on the running program): the
+// settings files stay byte for byte as they were, the failure is on standard error and the status
+// is not 0.
 TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
 {
     QTemporaryDir tmp;
@@ -108,7 +252,7 @@ TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
     }
     QProcess p;
     p.setProcessEnvironment(umgebung(tmp.path()));
-    p.setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_IGN); });
+    p.setChildProcessModifier(alsProgramm);
     p.start(ZEV_PROGRAM, {});
     ASSERT_TRUE(p.waitForStarted(5000));
     ASSERT_TRUE(warten([&] { return QFile::exists(tmp.filePath("DAT/KL10X49WTTI.CZG")); }, 10000));

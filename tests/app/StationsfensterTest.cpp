@@ -268,8 +268,10 @@ TEST(Stationsfenster, AStationListOfAWrongLengthIsToldWhenTheWindowOpens)
     p.oeffnen();
     EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D79\r\n" + p.u.k->paths.datFile("COMSETUPADAPTER.ADP")});
     EXPECT_EQ(p.zeile(1), "|1/2/30/4/255/   |VODAREVOVIV         |3 |1");
-    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    // Shown as read, the list is no change: "Zurück" neither asks nor writes.
+    p.u.dialogs.shown.clear();
     p.taste("Zurück");
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
     EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
 }
 
@@ -339,14 +341,62 @@ TEST(Stationsfenster, TickingTheBoxDetectsScansAndSavesAutomaticMode)
     EXPECT_TRUE(p.u.k->einstellungen.automatischerPort()); // only a save changes the mode
 }
 
-TEST(Stationsfenster, BackAsksUntilTheWindowWasSavedAndAPortThatFailsKeepsItOpen)
+TEST(Stationsfenster, BackAsksExactlyWhenASaveWouldStoreSomethingElse)
 {
     Programm p("RESET", 2);
     p.starten();
     const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
     F6& f = p.oeffnen();
 
-    // The port cannot be opened: nothing is written, and the window still counts as unsaved.
+    // Opened and left as it was: no question, nothing written.
+    EXPECT_FALSE(f.ungespeichert());
+    p.taste("Zurück");
+    EXPECT_TRUE(p.meldungen().empty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(p.u.dir() + "/DAT/COMSETUPADAPTER.ADP"));
+
+    // Another port chosen and the first chosen again: no change.
+    p.oeffnen();
+    p.portliste().setCurrentIndex(4);
+    EXPECT_TRUE(p.f6->ungespeichert());
+    p.portliste().setCurrentIndex(1);
+    EXPECT_FALSE(p.f6->ungespeichert());
+
+    // Saved with COM5, then COM7 chosen: "Zurück" asks, and No keeps COM5.
+    p.portliste().setCurrentIndex(4);
+    p.taste("Speichern");
+    EXPECT_FALSE(p.f6->ungespeichert());
+    p.portliste().setCurrentIndex(6);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.taste("Zurück");
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"D23: D60"});
+    EXPECT_FALSE(p.f6->isVisible());
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n");
+    EXPECT_NE(einstellungen, p.u.lesen("DAT/EST7CSB29A.I_1"));
+
+    // Yes stores the port; the box ticked is a change as well.
+    p.oeffnen();
+    p.u.dialogs.shown.clear();
+    p.portliste().setCurrentIndex(6);
+    p.taste("Zurück");
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"D23: D60"});
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port7\r\n 1 \r\n");
+    p.oeffnen();
+    p.check().click();
+    EXPECT_TRUE(p.f6->ungespeichert());
+    p.check().click();
+    EXPECT_FALSE(p.f6->ungespeichert());
+}
+
+TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
+{
+    Programm p("RESET", 2);
+    p.starten();
+    const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+    F6& f = p.oeffnen();
+
+    // The port cannot be opened: nothing is written, and the change stays unsaved.
+    p.portliste().setCurrentIndex(3);
     p.port.openFails = true;
     p.port.close();
     p.taste("Speichern");
@@ -367,16 +417,18 @@ TEST(Stationsfenster, BackAsksUntilTheWindowWasSavedAndAPortThatFailsKeepsItOpen
     EXPECT_EQ(p.app->funk().timers().pollIntervall(), 40000);
     EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
 
-    // A list file that cannot be written is reported; the settings are saved all the same.
+    // A list file that cannot be written is reported; the settings are saved all the same, and
+    // the window still counts as changed.
     p.port.openFails = false;
     ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/COMSETUPADAPTER.ADP"));
     p.oeffnen();
     p.u.dialogs.shown.clear();
+    p.portliste().setCurrentIndex(5);
     p.taste("Speichern");
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.u.dialogs.shown[0].text.startsWith("D283\r\n"));
     EXPECT_TRUE(p.f6->ungespeichert());
-    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port2\r\n 1 \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port6\r\n 1 \r\n");
 
     // Closing by the window's close box is "Zurück".
     p.u.dialogs.shown.clear();

@@ -170,3 +170,56 @@ TEST_F(CellEditorTest, ListsArePlacedByTheirOwnFormulaAndReportKeysAndDoubleClic
     EXPECT_GE(pressed.count(), 1);
     EXPECT_EQ(list->currentItem()->text(), "3");
 }
+
+// A cancelable list: Esc closes it (the key handler sees Esc first and may keep it), and so does a
+// press anywhere else in its window, which goes no further; presses inside it and in other windows
+// leave it open. An editor that is not cancelable ignores presses elsewhere.
+TEST_F(CellEditorTest, ACancelableListClosesOnEscAndOnAPressElsewhereInItsWindow)
+{
+    auto* list = new QListWidget(window.get());
+    list->addItems({"1", "2", "3"});
+    CellEditor listEditor(list);
+    listEditor.setCancelable(true);
+    bool escBehalten = false;
+    listEditor.setKeyHandler([&](int& code) {
+        if (code == 27 && escBehalten)
+            code = 0;
+    });
+    QSignalSpy cancelled(&listEditor, &CellEditor::cancelled);
+    QSignalSpy gridPressed(grid, &GridView::cellPressed);
+    auto oeffnen = [&] {
+        listEditor.placeTwips(*grid, 0, 0, 1200, 1050);
+        listEditor.open();
+        ASSERT_TRUE(listEditor.isOpen());
+    };
+
+    oeffnen();
+    escBehalten = true;
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(listEditor.isOpen());
+    escBehalten = false;
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(listEditor.isOpen());
+    EXPECT_EQ(cancelled.count(), 1);
+
+    oeffnen();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QWidget anderes;
+    anderes.show();
+    QTest::mouseClick(&anderes, Qt::LeftButton);
+    EXPECT_TRUE(listEditor.isOpen());
+    EXPECT_EQ(cancelled.count(), 1);
+    const QPoint p = grid->viewport()->mapFrom(grid, grid->cellRect(20, 6).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_FALSE(listEditor.isOpen());
+    EXPECT_EQ(cancelled.count(), 2);
+    EXPECT_EQ(gridPressed.count(), 0); // the press closed the list and did nothing else
+    EXPECT_NE(grid->gridModel().currentRow(), 20);
+
+    // Closed: presses reach the grid again; and an open editor that is not cancelable stays.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    EXPECT_EQ(gridPressed.count(), 1);
+    openOn(8, 2);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(boxEditor->isOpen());
+}

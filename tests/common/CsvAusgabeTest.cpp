@@ -5,21 +5,35 @@
 
 #include <gtest/gtest.h>
 
-TEST(CsvAusgabe, LinesAreAppendedToTheChosenFileOrTheExportSaysError)
+TEST(CsvAusgabe, AnExistingFileIsReplacedOrAddedToAsTheOperatorSaysOrTheExportSaysError)
 {
     TestUmgebung u;
     u.k->texte.text[167] = QStringLiteral("Auswahl");
     EXPECT_EQ(CsvAusgabe::zeile({"a", "Zürich", ""}), QByteArray("a;Z\xFCrich;;\r"));
     EXPECT_EQ(CsvAusgabe::zeile({"x"}, "\r\n"), "x;\r\n");
 
+    u.k->texte.text[338] = QStringLiteral("Ersetzen?");
     const QString pfad = u.dir() + "/liste.csv";
     u.fileChooser.nextSave = pfad;
     ASSERT_TRUE(CsvAusgabe::anhaengen(*u.k, "1;\r"));
+    EXPECT_EQ(u.fileChooser.filters.last(), "Auswahl(*.CSV)");
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"CSV Print OK!"});
+    EXPECT_EQ(u.dialogs.shown.last().title, "INFO");
+    // The file exists: the question, and No (which Enter answers) adds to it.
+    u.dialogs.answerNext(Dialogs::Answer::No);
     ASSERT_TRUE(CsvAusgabe::anhaengen(*u.k, "2;\r"));
     EXPECT_EQ(u.lesen("liste.csv"), "1;\r2;\r");
-    EXPECT_EQ(u.fileChooser.filters.last(), "Auswahl(*.CSV)");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print OK!"}));
-    EXPECT_EQ(u.dialogs.shown.last().title, "INFO");
+    ASSERT_EQ(u.dialogs.shown.size(), 3);
+    EXPECT_EQ(u.dialogs.shown[1].text, "Ersetzen?\r\n" + QDir::toNativeSeparators(pfad));
+    EXPECT_EQ(u.dialogs.shown[1].title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(u.dialogs.shown[1].buttons, Dialogs::Buttons::YesNo);
+    EXPECT_EQ(u.dialogs.shown[1].defaultAnswer, Dialogs::Answer::No);
+    // Yes replaces it: one export, its lines as they were.
+    u.dialogs.answerNext(Dialogs::Answer::Yes);
+    ASSERT_TRUE(CsvAusgabe::anhaengen(*u.k, "3;\r"));
+    EXPECT_EQ(u.lesen("liste.csv"), "3;\r");
+    EXPECT_EQ(u.dialogs.texts().mid(3), (QStringList{"Ersetzen?\r\n" + QDir::toNativeSeparators(pfad), "CSV Print OK!"}));
+    u.dialogs.shown.clear();
 
     // Cancelled, or a folder chosen: nothing written, "ERROR".
     u.fileChooser.nextSave.clear();
@@ -27,16 +41,18 @@ TEST(CsvAusgabe, LinesAreAppendedToTheChosenFileOrTheExportSaysError)
     QDir(u.dir()).mkdir("ordner.csv");
     u.fileChooser.nextSave = u.dir() + "/ordner.csv";
     EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "3;\r"));
-    EXPECT_EQ(u.dialogs.texts().mid(2), (QStringList{"CSV Print ERROR!", "CSV Print ERROR!"}));
-    EXPECT_EQ(u.lesen("liste.csv"), "1;\r2;\r");
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print ERROR!", "CSV Print ERROR!"}));
+    EXPECT_EQ(u.lesen("liste.csv"), "3;\r");
 
     // With a language file the two messages are its texts 355 and 356; above, without one (or
     // with one that ends before them), the built-in wordings.
     u.k->texte.text[355] = QStringLiteral("CSV export OK!");
     u.k->texte.text[356] = QStringLiteral("CSV export ERROR!");
+    u.dialogs.shown.clear();
     u.fileChooser.nextSave = pfad;
+    u.dialogs.answerNext(Dialogs::Answer::No);
     EXPECT_TRUE(CsvAusgabe::anhaengen(*u.k, "4;\r"));
     u.fileChooser.nextSave.clear();
     EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "5;\r"));
-    EXPECT_EQ(u.dialogs.texts().mid(4), (QStringList{"CSV export OK!", "CSV export ERROR!"}));
+    EXPECT_EQ(u.dialogs.texts().mid(1), (QStringList{"CSV export OK!", "CSV export ERROR!"}));
 }

@@ -62,3 +62,31 @@ TEST(Dateipruefung, FilesThatCannotBeReadAreToldBeforeTheLengths)
     EXPECT_EQ(Dateipruefung::melden(*u.k, {{y, 10}, {x, 10}, {fehlt, 10}, {ordner, 10}, {x, 10}}), (QStringList{x, ordner, y}));
     EXPECT_EQ(u.dialogs.texts(), (QStringList{"T291\r\n" + x + "\r\n" + ordner, "T79\r\n" + y}));
 }
+
+// Telling whether a file can be read, and whether its length fits, reads no more than its first
+// byte, however large the file is (here 256 MiB, as a stray file of that size would be).
+TEST(Dateipruefung, ALargeFileIsNotReadWholeToTellIt)
+{
+    const auto gelesen = [] { // bytes this process has read so far
+        QFile io("/proc/self/io");
+        if (!io.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray& zeile : io.readAll().split('\n'))
+            if (zeile.startsWith("rchar:"))
+                return zeile.mid(6).trimmed().toLongLong();
+        return qint64(-1);
+    };
+    TestUmgebung u;
+    const QString pfad = u.k->paths.datFile("GROSS.DAT");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(256) << 20)); // sparse: no disk space taken
+    }
+    const qint64 vorher = gelesen();
+    ASSERT_GE(vorher, 0);
+    EXPECT_TRUE(Dateipruefung::lesbar(pfad));
+    EXPECT_TRUE(Dateipruefung::melden(*u.k, {{pfad, 1024, 8}}).isEmpty());
+    EXPECT_LT(gelesen() - vorher, 64 * 1024);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+}

@@ -1,39 +1,23 @@
 #include "common/FileStore.h"
 #include "common/RecordFile.h"
+#include "support/VolleDisk.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// A disk that takes only `bytes` bytes of a file: a file size limit, with its signal ignored so
-// that a write beyond it fails (EFBIG) as one on a full disk fails (ENOSPC).
-struct VolleDisk {
-    explicit VolleDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &alt);
-        altesSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit eng = alt;
-        eng.rlim_cur = bytes;
-        ok = setrlimit(RLIMIT_FSIZE, &eng) == 0;
-    }
-    ~VolleDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &alt);
-        std::signal(SIGXFSZ, altesSignal);
-    }
-    struct rlimit alt {};
-    void (*altesSignal)(int) = nullptr;
-    bool ok = false;
-};
 
 QByteArray muster(qsizetype n, char a)
 {
@@ -42,6 +26,20 @@ QByteArray muster(qsizetype n, char a)
         b[i] = char(i % 251);
     return b;
 }
+
+// The permission bits of a path (its link's own when it is a link), -1 when it is missing.
+int rechte(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The process umask for the lifetime of the object.
+struct Umask {
+    explicit Umask(mode_t m) : alt(::umask(m)) {}
+    ~Umask() { ::umask(alt); }
+    mode_t alt;
+};
 
 } // namespace
 
@@ -184,6 +182,83 @@ TEST(FileStore, AppendAddsWholeLinesOrNothing)
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(*FileStore::readAll(path), QByteArray("one\r\ntwo\r\nt\0\xff\r\n", 15));
+}
+
+// Under umask 022 a file that a save or an append creates is its owner's alone, unless the caller
+// asks for the umask (an export); a file that exists keeps its mode either way.
+TEST(FileStore, NewFilesAreTheOwnersAloneAndOldOnesKeepTheirMode)
+{
+    Umask umask(022);
+    QTemporaryDir tmp;
+    using N = FileStore::NeueDatei;
+    const struct {
+        const char* name;
+        std::function<bool(const QString&)> schreiben;
+        int neu;
+    } faelle[] = {
+        {"save", [](const QString& p) { return FileStore::saveAll(p, "x"); }, 0600},
+        {"lines", [](const QString& p) { return FileStore::saveLines(p, {"x"}); }, 0600},
+        {"append", [](const QString& p) { return FileStore::appendLines(p, {"x"}); }, 0600},
+        {"export", [](const QString& p) { return FileStore::saveAll(p, "x", nullptr, N::Umask); }, 0644},
+    };
+    for (const auto& f : faelle) {
+        const QString path = tmp.filePath(f.name);
+        ASSERT_TRUE(f.schreiben(path)) << f.name;
+        EXPECT_EQ(rechte(path), f.neu) << f.name;
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+        ASSERT_TRUE(f.schreiben(path)) << f.name;
+        EXPECT_EQ(rechte(path), 0640) << f.name;
+    }
+}
+
+// A path that is a link is written through only to a plain file of this user that exists: a
+// dangling link creates nothing where it points, and a link to a folder or to another user's file
+// is refused with the reason; the link itself stays. A folder reached through a link
+// is written as any other.
+TEST(FileStore, ALinkIsWrittenThroughOnlyToAFileOfThisUser)
+{
+    QTemporaryDir tmp, anderswo;
+    const QString eigene = anderswo.filePath("eigene");
+    const QString fremde = anderswo.filePath("fremde");
+    ASSERT_TRUE(FileStore::saveAll(eigene, "alt"));
+    ASSERT_TRUE(FileStore::saveAll(fremde, "fremd"));
+    ASSERT_EQ(::chown(QFile::encodeName(fremde).constData(), 65534, 65534), 0);
+    const QString fehlt = anderswo.filePath("fehlt");
+
+    using Schreiben = std::function<bool(const QString&, QString*)>;
+    const std::pair<const char*, Schreiben> wege[] = {
+        {"save", [](const QString& p, QString* e) { return FileStore::saveAll(p, "neu", e); }},
+        {"append", [](const QString& p, QString* e) { return FileStore::appendLines(p, {"neu"}, e); }},
+    };
+    for (const auto& [wie, schreiben] : wege) {
+        SCOPED_TRACE(wie);
+        for (const QString& ziel : {fehlt, fremde, anderswo.path()}) {
+            const QString link = tmp.filePath("link");
+            QFile::remove(link);
+            ASSERT_TRUE(QFile::link(ziel, link));
+            QString fehler;
+            EXPECT_FALSE(schreiben(link, &fehler)) << ziel.toStdString();
+            EXPECT_TRUE(fehler.startsWith("link: ")) << fehler.toStdString();
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+        }
+        EXPECT_FALSE(QFileInfo::exists(fehlt));
+        EXPECT_EQ(*FileStore::readAll(fremde), "fremd");
+        EXPECT_EQ(QDir(anderswo.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"eigene", "fremde"}));
+    }
+
+    // A link to a file of this user: the file is written, the link stays.
+    const QString link = tmp.filePath("zu-eigene");
+    ASSERT_TRUE(QFile::link(eigene, link));
+    ASSERT_TRUE(FileStore::saveAll(link, "neu"));
+    ASSERT_TRUE(FileStore::appendLines(link, {"mehr"}));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(*FileStore::readAll(eigene), "neumehr\r\n");
+
+    // A folder that is a link.
+    const QString ordner = tmp.filePath("ordner");
+    ASSERT_TRUE(QFile::link(anderswo.path(), ordner));
+    ASSERT_TRUE(FileStore::saveAll(ordner + "/neu", "x"));
+    EXPECT_EQ(*FileStore::readAll(anderswo.filePath("neu")), "x");
 }
 
 TEST(RecordFile, RecordsAtFixedOffsetsWithZeroFill)

@@ -153,6 +153,7 @@ TEST(GridHighlight, TimersDriveItFromTheGridsPointerMoves)
     Wait::setTimeScale(0.1);
     h.start(800);
     EXPECT_TRUE(h.isRunning());
+    EXPECT_FALSE(h.ticking()); // nothing moves yet
     const QPoint at = grid->viewport()->mapFrom(grid, grid->cellRect(6, 4).center());
     QMouseEvent move(QEvent::MouseMove, at, grid->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &move);
@@ -179,4 +180,47 @@ TEST(GridHighlight, TimersDriveItFromTheGridsPointerMoves)
     EXPECT_EQ(shown(12, 4), QColor(Qt::white));
     EXPECT_EQ(shown(9, 2), Grey);
     EXPECT_EQ(shown(12, 7), Grey);
+}
+
+// The timers tick while the pointer moves to other cells and stop once it rests and the cross
+// is painted; a window with the pointer still keeps no timer running.
+TEST(GridHighlight, TimersTickOnlyWhileThePointerMoves)
+{
+    GridModel m;
+    shapeAsUserGrid(m);
+    GridHighlight h(m, GridHighlight::Form::Cross);
+    Wait::setTimeScale(0.1);
+    auto ruhtNach = [&](int row, int col) {
+        h.pointerMoved(row, col);
+        EXPECT_TRUE(h.ticking()) << row << "," << col;
+        Wait::ticks(5, 20000, [&] { return !h.ticking(); });
+        return !h.ticking();
+    };
+
+    h.start();
+    EXPECT_TRUE(h.isRunning());
+    EXPECT_FALSE(h.ticking());
+    EXPECT_TRUE(ruhtNach(5, 10));
+    EXPECT_EQ(h.paintedRow(), 5);
+    EXPECT_EQ(countShaded(m), 209 + 250 - 1);
+    // Resting: no timer, and a move within the same cell starts none.
+    h.pointerMoved(5, 10);
+    EXPECT_FALSE(h.ticking());
+    // Over a header row nothing is painted, and the timers stop all the same.
+    EXPECT_TRUE(ruhtNach(1, 10));
+    EXPECT_EQ(h.paintedRow(), 5);
+    EXPECT_TRUE(ruhtNach(8, 12));
+    EXPECT_EQ(h.paintedRow(), 8);
+    EXPECT_EQ(m.currentCol(), 12);
+
+    // Off, a move starts nothing; switched on again, the move made meanwhile is taken up.
+    h.stop();
+    h.pointerMoved(9, 9);
+    EXPECT_FALSE(h.ticking());
+    h.start();
+    EXPECT_TRUE(h.ticking());
+    Wait::ticks(5, 20000, [&] { return !h.ticking(); });
+    EXPECT_FALSE(h.ticking());
+    EXPECT_EQ(h.paintedRow(), 9);
+    Wait::setTimeScale(1.0);
 }

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -368,4 +372,127 @@ TEST(GridDelegate, ATextTheCellCannotHoldEndsInAnEllipsisAndItsTooltipShowsItWho
     QHelpEvent hilfe(QEvent::ToolTip, ziel->mapFrom(&view, r.center()), view.mapToGlobal(r.center()));
     QApplication::sendEvent(ziel, &hilfe);
     EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Spätschicht Lager Süd und Hof"));
+}
+
+// The scroll bars follow the first row and column in view, and their thumb is the part that
+// stands out, where the view is: at the start with the first rows in view, further on as the view
+// scrolls on.
+TEST_F(GridViewTest, TheScrollThumbShowsWhereTheViewIs)
+{
+    struct Teil {
+        QRect rect;
+        int grau; // brightness as drawn
+    };
+    auto teile = [](QScrollBar* bar) {
+        QApplication::processEvents();
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.orientation = bar->orientation();
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = bar->sliderPosition();
+        o.sliderValue = bar->value();
+        o.pageStep = bar->pageStep();
+        o.singleStep = bar->singleStep();
+        o.subControls = QStyle::SC_All;
+        if (bar->orientation() == Qt::Horizontal)
+            o.state |= QStyle::State_Horizontal;
+        const QImage bild = bar->grab().toImage();
+        std::map<QStyle::SubControl, Teil> t;
+        for (QStyle::SubControl sc : {QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddPage}) {
+            const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, bar);
+            t[sc] = {r, r.isEmpty() ? -1 : qGray(bild.pixel(r.center()))};
+        }
+        return t;
+    };
+    for (QScrollBar* bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()}) {
+        const bool senkrecht = bar->orientation() == Qt::Vertical;
+        SCOPED_TRACE(senkrecht ? "vertical" : "horizontal");
+        auto anfang = teile(bar);
+        EXPECT_EQ(bar->value(), 0);
+        // At the start the thumb is at the top (left) end, darker than the groove after it.
+        EXPECT_TRUE(anfang[QStyle::SC_ScrollBarSubPage].rect.isEmpty());
+        EXPECT_LT(anfang[QStyle::SC_ScrollBarSlider].grau + 20, anfang[QStyle::SC_ScrollBarAddPage].grau);
+
+        if (senkrecht)
+            grid->setTopRow(15);
+        else
+            grid->setLeftCol(10);
+        EXPECT_EQ(bar->value(), senkrecht ? 13 : 9); // the hidden fixed rows (column) are not counted
+        auto weiter = teile(bar);
+        const QRect vorher = anfang[QStyle::SC_ScrollBarSlider].rect;
+        const QRect nachher = weiter[QStyle::SC_ScrollBarSlider].rect;
+        EXPECT_GT(senkrecht ? nachher.top() : nachher.left(), senkrecht ? vorher.top() : vorher.left());
+        EXPECT_LT(weiter[QStyle::SC_ScrollBarSlider].grau + 20, weiter[QStyle::SC_ScrollBarSubPage].grau);
+        EXPECT_LT(weiter[QStyle::SC_ScrollBarSlider].grau + 20, weiter[QStyle::SC_ScrollBarAddPage].grau);
+
+        // Back at the start, the thumb is back at the top (left).
+        if (senkrecht)
+            grid->setTopRow(2);
+        else
+            grid->setLeftCol(1);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(teile(bar)[QStyle::SC_ScrollBarSlider].rect, vorher);
+    }
+}
+
+// A grid whose columns fit its width but for the few pixels the vertical scroll bar covers has
+// no horizontal scroll bar and does not scroll sideways; one whose columns do not fit scrolls.
+TEST_F(GridViewTest, NothingScrollsThatHasNothingToShow)
+{
+    // The holiday calendars' shape: a number column and two date columns, 21 rows.
+    GridModel& m = model();
+    m.setSize(21, 4);
+    m.setFixedRows(1);
+    m.setFixedCols(1);
+    const int breite = grid->frameWidth() * 2 + 3 * 100; // three columns of 100 px and the frame
+    for (int c = 0; c < 3; ++c)
+        m.setColWidth(c, Twips::fromPx(100));
+    m.setColWidth(3, 0);
+    grid->resize(breite, 300);
+    QApplication::processEvents();
+    QScrollBar* quer = grid->horizontalScrollBar();
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GT(grid->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(quer->isVisible());
+    EXPECT_EQ(quer->maximum(), 0);
+    grid->setLeftCol(2);
+    grid->showCell(5, 2);
+    EXPECT_EQ(grid->leftCol(), 1);
+    EXPECT_EQ(grid->cellRect(5, 1).left(), grid->cellRect(5, 0).right() + 1);
+
+    // Ten pixels too narrow for its columns: it scrolls sideways.
+    grid->resize(breite - 10, 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(quer->isVisible());
+    EXPECT_GT(quer->maximum(), 0);
+    quer->setValue(quer->maximum());
+    EXPECT_EQ(grid->leftCol(), 2);
+    EXPECT_LE(grid->cellRect(5, 2).right(), grid->viewport()->geometry().right());
+}
+
+// The grid scrolls by whole rows and columns, to the end too: the first row and column in view
+// start at the edge of the scrolling part, so a later layout (a list closing, a font changing)
+// keeps the view where it is.
+TEST_F(GridViewTest, ScrolledToTheEndTheViewStaysOnWholeColumnsAndRows)
+{
+    for (QScrollBar* bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()}) {
+        bar->setValue(bar->maximum());
+        const int links = grid->leftCol();
+        const int oben = grid->topRow();
+        const QRect ecke = grid->cellRect(oben, links);
+        EXPECT_EQ(ecke.left(), grid->cellRect(oben, 0).right() + 1);
+        EXPECT_EQ(ecke.top(), grid->cellRect(1, links).bottom() + 1);
+        // The last column (row) is in view whole.
+        if (bar == grid->horizontalScrollBar())
+            EXPECT_LE(grid->cellRect(oben, 29).right(), grid->viewport()->geometry().right());
+        else
+            EXPECT_LE(grid->cellRect(39, links).bottom(), grid->viewport()->geometry().bottom());
+
+        model().setRowHeight(0, model().rowHeight(0) + 15); // a change of layout
+        EXPECT_EQ(grid->leftCol(), links);
+        EXPECT_EQ(grid->topRow(), oben);
+        EXPECT_EQ(grid->cellRect(oben, links).left(), ecke.left());
+        model().setRowHeight(0, model().rowHeight(0) - 15);
+    }
 }

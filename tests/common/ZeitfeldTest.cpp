@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -98,4 +100,53 @@ TEST(Zeitfeld, EnterTabEscAndADoubleClickAreTheWindows)
         EXPECT_TRUE(Zeitfeld::istZeit(zeit)) << zeit;
     for (const char* keine : {"24:00", "9:30", " 09:30", "09:60", "ab:cd", ""})
         EXPECT_FALSE(Zeitfeld::istZeit(keine)) << keine;
+}
+
+// Whatever reaches the box's text besides typing, a change that leaves no time is undone at
+// once and is no change; one that leaves a time is taken like a typed one.
+TEST(Zeitfeld, NoEditingPathLeavesTheBoxWithoutATime)
+{
+    Fenster f;
+    QLineEdit* box = f.box;
+    Zeitfeld& feld = f.feld;
+    QSignalSpy geaendert(&feld, &Zeitfeld::geaendert);
+
+    auto eingabemethode = [&](const QString& text, int von, int laenge) {
+        QInputMethodEvent e;
+        e.setCommitString(text, von, laenge);
+        QApplication::sendEvent(box, &e);
+    };
+    struct Weg {
+        const char* name;
+        int caret;
+        std::function<void()> aendern;
+    };
+    const Weg wege[] = {
+        {"Ctrl+Backspace", 5, [&] { QTest::keyClick(box, Qt::Key_Backspace, Qt::ControlModifier); }},
+        {"Ctrl+Delete", 0, [&] { QTest::keyClick(box, Qt::Key_Delete, Qt::ControlModifier); }},
+        {"input method replacing all", 0, [&] { eingabemethode(QString(), 0, 5); }},
+        {"input method adding", 5, [&] { eingabemethode(QStringLiteral("7"), 0, 0); }},
+        {"editing function del", 0, [&] { box->del(); }},
+        {"editing function insert", 3, [&] { box->insert(QStringLiteral("x")); }},
+        {"cut of everything", 0, [&] { box->selectAll(); box->cut(); }},
+        {"clear", 0, [&] { box->clear(); }},
+    };
+    for (const Weg& w : wege) {
+        feld.setzen("12:51", w.caret);
+        w.aendern();
+        EXPECT_EQ(box->text(), "12:51") << w.name;
+        EXPECT_NE(box->cursorPosition(), 2) << w.name;
+        // Typing goes on from there as before.
+        box->setCursorPosition(0);
+        QTest::keyClick(box, '0');
+        EXPECT_EQ(box->text(), "02:51") << w.name;
+    }
+    EXPECT_EQ(geaendert.count(), int(std::size(wege)));
+
+    // A change that leaves a time stands.
+    feld.setzen("12:51");
+    box->selectAll();
+    box->insert(QStringLiteral("08:15"));
+    EXPECT_EQ(box->text(), "08:15");
+    EXPECT_EQ(geaendert.count(), int(std::size(wege)) + 1);
 }

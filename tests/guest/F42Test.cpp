@@ -12,6 +12,7 @@
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Gitterbedienung.h"
+#include "support/VolleDisk.h"
 
 #include "Gasttestdaten.h"
 
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -143,10 +145,10 @@ TEST(F42, TheLockTableOffersTheOffsetsTheGuestTimerShows)
     const QStringList liste = tabelle.List4_Eintraege();
     ASSERT_EQ(liste.size(), 5);
     for (int r = 1; r <= 4; ++r) {
-        EXPECT_EQ(liste[r].trimmed(), w.offsets().text(r, Name).trimmed()) << r;
+        EXPECT_EQ(liste[r], w.offsets().text(r, Name).trimmed() + "  (" + w.offsets().text(r, Id).trimmed() + ")") << r;
         EXPECT_EQ(tabelle.offsets()[size_t(r - 1)].Id, w.offsets().text(r, Id)) << r;
     }
-    EXPECT_EQ(liste[2], "OFF");
+    EXPECT_EQ(liste[2], "OFF  (OFST0x02)");
     EXPECT_EQ(tabelle.offsets()[1].Id, "OFST0x02");
 }
 
@@ -476,50 +478,163 @@ TEST(F42, KeysOnTheNameColumnAndTheDeletePopup)
     EXPECT_EQ(u.lesen(Offsets).mid(38, 20), erwartet.toLatin1());
 }
 
-TEST(F42, FilesThatCannotBeReadOrWrittenAreReportedAndKeepTheChanges)
+// Every file of the window that exists but cannot be read is named in one message when it opens,
+// and none of them is written until the operator changes what it holds; an offset file of the
+// wrong length is named as the lock table names it.
+TEST(F42, FilesThatCannotBeReadAreNamedTogetherAndKeptUntilTheirContentChanges)
 {
-    // An offset file that cannot be read is said so and never written over.
     {
         TestUmgebung u;
-        ASSERT_TRUE(QDir(u.dir()).mkpath(Offsets));
+        for (const QString& datei : {Offsets, Zeiten, Auswahl, Slots})
+            ASSERT_TRUE(u.unlesbar(datei));
+        auto pfad = [&u](const QString& datei) { return u.k->paths.datFile(datei.mid(4)); };
+        auto gehalten = [&] {
+            for (const QString& datei : {Offsets, Zeiten, Auswahl, Slots})
+                if (!QFileInfo(u.dir() + "/" + datei).isSymLink())
+                    return false;
+            return true;
+        };
         Fenster w(u);
         ASSERT_EQ(u.dialogs.shown.size(), 1);
-        EXPECT_EQ(u.dialogs.shown[0].text, "T291\r\n" + u.k->paths.datFile("T4OFFSETGST.FST"));
+        const QStringList alle{pfad(Offsets), pfad(Zeiten), pfad(Auswahl), pfad(Slots)};
+        EXPECT_EQ(u.dialogs.shown[0].text, "T291\r\n" + alle.join("\r\n"));
         EXPECT_EQ(w.offsets().text(1, Id), "");
+        EXPECT_EQ(w.text(1)->text(), "09:30");
+
+        // Saved without a change (an editor opened and closed as it was): nothing is written.
+        zelleDoppelklicken(w.fgk42(), 1, Zeit);
+        QTest::keyClick(w.text(3), Qt::Key_Escape);
+        ASSERT_TRUE(w.f->geaendert());
+        w.taste("Speichern");
+        EXPECT_EQ(u.dialogs.shown.size(), 1);
+        EXPECT_FALSE(w.f->geaendert());
+        EXPECT_TRUE(gehalten());
+
+        // The mode changed: the selection file is written (here the write fails, as the link
+        // leads into /proc, and is told); the others are kept.
+        QTest::keyClick(w.combo(), Qt::Key_Down);
         w.taste("Speichern");
         ASSERT_EQ(u.dialogs.shown.size(), 2);
-        EXPECT_TRUE(u.dialogs.shown[1].text.startsWith("T283\r\n" + u.k->paths.datFile("T4OFFSETGST.FST")));
-        EXPECT_TRUE(QFileInfo(u.dir() + "/" + Offsets).isDir());
-        EXPECT_TRUE(QFile::exists(u.dir() + "/" + Zeiten)); // the other files are written
+        QStringList z = u.dialogs.shown[1].text.split("\r\n");
+        ASSERT_EQ(z.size(), 3);
+        EXPECT_EQ(z[0], "T283");
+        EXPECT_EQ(z[1], pfad(Auswahl));
+        EXPECT_EQ(u.dialogs.shown[1].icon, Dialogs::Icon::Warning);
+        EXPECT_TRUE(w.f->geaendert());
+
+        // New guest times: the offsets cannot follow them, so they are kept back too.
+        w.zeitTippen(1, "1");
+        w.taste("Speichern");
+        ASSERT_EQ(u.dialogs.shown.size(), 3);
+        z = u.dialogs.shown[2].text.split("\r\n");
+        ASSERT_EQ(z.size(), 8);
+        EXPECT_EQ(z.mid(0, 3), (QStringList{"T283", pfad(Zeiten), "T325"}));
+        EXPECT_EQ(z[3], pfad(Auswahl));
+        EXPECT_EQ(z.mid(5), (QStringList{"", "T291", pfad(Offsets)}));
+        EXPECT_TRUE(w.f->geaendert());
+        EXPECT_TRUE(gehalten());
     }
 
-    // A time-slot file that cannot be read is named as the time switches name it.
+    // An offset file whose length does not fit its four records: named, shown and kept.
+    TestUmgebung u;
+    const QByteArray kurz = gastOffset("Abend", "02:00", "15:00", "OFST0x01") + "OFF";
+    u.schreiben(Offsets, kurz);
+    Fenster w(u);
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T79\r\n" + u.k->paths.datFile("T4OFFSETGST.FST")});
+    EXPECT_EQ(w.offsets().text(1, Name), QString("Abend").leftJustified(20));
+    EXPECT_EQ(w.offsets().text(3, Id), "OFST0x03");
+    EXPECT_EQ(u.lesen(Offsets), kurz);
+}
+
+// The three files are one save: when a file fails, every file not saved is named with its reason,
+// then those saved, and no offset on disk refers to a guest time the time window file does not
+// hold. (Here 40 bytes of room for a file: the offsets, 152 bytes, and the selection, 49, fail;
+// the guest times, 34, fit.)
+TEST(F42, ASaveThatFailsPartWayLeavesNoOffsetReferringToAGuestTimeNotStored)
+{
+    const QByteArray zeiten = zeilen({"01.03.2026", "09:30", "15:00", "00", "01"});
+    const QByteArray offsets = gastOffset("Start", "01:00", "09:30", "OFST0x01") + vorgabeOffsets().mid(38);
+    auto pfad = [](TestUmgebung& u, const QString& datei) { return u.k->paths.datFile(datei.mid(4)); };
+    // A message's lines as expected; "*" stands for a reason the system gives.
+    auto zeilenWie = [](const QString& text, const QStringList& erwartet) {
+        const QStringList z = text.split("\r\n");
+        bool gleich = z.size() == erwartet.size();
+        for (qsizetype i = 0; gleich && i < z.size(); ++i)
+            gleich = erwartet[i] == "*" ? !z[i].isEmpty() : z[i] == erwartet[i];
+        return gleich;
+    };
+    // "Speichern" with 40 bytes of room for a file.
+    auto knappSpeichern = [](Fenster& w) {
+        VolleDisk disk(40);
+        ASSERT_TRUE(disk.ok);
+        w.taste("Speichern");
+    };
+
+    // New guest times wait for the offsets that follow them.
     {
         TestUmgebung u;
-        ASSERT_TRUE(u.unlesbar(Slots));
+        u.schreiben(Zeiten, zeiten);
+        u.schreiben(Offsets, offsets);
         Fenster w(u);
+        w.zeitTippen(1, "1000");
+        zelleKlicken(w.fgk42b(), 2, Sel);
+        knappSpeichern(w);
+        // The offsets still refer to 09:30, which the guest time file still holds.
+        EXPECT_EQ(u.lesen(Zeiten), zeiten);
+        EXPECT_EQ(u.lesen(Offsets), offsets);
+        EXPECT_FALSE(QFile::exists(u.dir() + "/" + Auswahl));
         ASSERT_EQ(u.dialogs.shown.size(), 1);
-        EXPECT_EQ(u.dialogs.shown[0].text, "T291\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG"));
-        EXPECT_EQ(w.zeilenB().text(1, 1), "");
+        EXPECT_TRUE(zeilenWie(u.dialogs.shown[0].text,
+                              {"T283", pfad(u, Offsets), "*", pfad(u, Zeiten), "T325", pfad(u, Auswahl), "*"}))
+            << u.dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(w.offsets().text(1, Bezug), "09:30");
+        EXPECT_TRUE(w.f->geaendert());
+        // Saved again with room: all of it, the reference with the new start.
+        w.taste("Speichern");
+        EXPECT_EQ(u.dialogs.shown.size(), 1);
+        EXPECT_EQ(u.lesen(Zeiten), zeilen({"05.03.2026", "10:00", "15:00", "00", "01"}));
+        EXPECT_EQ(u.lesen(Offsets).mid(25, 5), "10:00");
+        EXPECT_FALSE(w.f->geaendert());
     }
 
-    // A time window that cannot be written: reported, the references stay with the times that
-    // are still in the file, the changed flag stays and "Zurück" stays in the window.
+    // The guest times unchanged: the offsets and the selection fail, the guest times are saved.
+    {
+        TestUmgebung u;
+        u.schreiben(Zeiten, zeiten);
+        u.schreiben(Offsets, offsets);
+        Fenster w(u);
+        w.tasteAufZelle(2, Name, 'N');
+        QTest::keyClick(w.text(4), Qt::Key_Return);
+        zelleKlicken(w.fgk42b(), 2, Sel);
+        knappSpeichern(w);
+        ASSERT_EQ(u.dialogs.shown.size(), 1);
+        EXPECT_TRUE(zeilenWie(u.dialogs.shown[0].text,
+                              {"T283", pfad(u, Offsets), "*", pfad(u, Auswahl), "*", "", "T326", pfad(u, Zeiten)}))
+            << u.dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(u.lesen(Offsets), offsets);
+        EXPECT_EQ(u.lesen(Zeiten), zeilen({"05.03.2026", "09:30", "15:00", "00", "01"}));
+        EXPECT_TRUE(w.f->geaendert());
+    }
+
+    // The guest times fail after the offsets were written: the offset file gets back what it held.
     TestUmgebung u;
     ASSERT_TRUE(QDir(u.dir()).mkpath(Zeiten));
-    u.schreiben(Offsets, gastOffset("Start", "01:00", "09:30", "OFST0x01") + vorgabeOffsets().mid(38));
+    u.schreiben(Offsets, offsets);
     Fenster w(u);
+    ASSERT_EQ(u.dialogs.texts(), QStringList{"T291\r\n" + pfad(u, Zeiten)});
     w.zeitTippen(1, "1");
     w.taste("Speichern");
-    ASSERT_EQ(u.dialogs.shown.size(), 1);
-    EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("T283\r\n" + u.k->paths.datFile("OFSTSETUPDT.FST")));
-    EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+    ASSERT_EQ(u.dialogs.shown.size(), 2);
+    EXPECT_TRUE(zeilenWie(u.dialogs.shown[1].text,
+                          {"T283", pfad(u, Zeiten), "*", pfad(u, Offsets), "T325", "", "T326", pfad(u, Auswahl)}))
+        << u.dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(u.dialogs.shown[1].icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(u.lesen(Offsets), offsets);
     EXPECT_EQ(w.offsets().text(1, Bezug), "09:30");
-    EXPECT_EQ(u.lesen(Offsets).mid(25, 5), "09:30");
     EXPECT_TRUE(w.f->geaendert());
     QSignalSpy zu(w.f.get(), &F42::geschlossen);
     w.taste(QStringLiteral("Zurück")); // Yes: the save fails again
     EXPECT_EQ(zu.count(), 0);
     EXPECT_TRUE(w.f->isVisible());
-    EXPECT_EQ(u.dialogs.texts().size(), 3);
+    EXPECT_EQ(u.dialogs.texts().size(), 4);
 }

@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/ZusatzTexte.h"
 #include "support/Fenster.h"
+#include "support/VolleDisk.h"
 #include "support/Warten.h"
 
 #include "Gastkartenumgebung.h"
@@ -13,6 +14,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -207,6 +209,67 @@ TEST(F60, AnObjectCardsGroup)
     w.u.dialogs.answerNext(Dialogs::Answer::No);
     QTest::mouseClick(w.kind<QPushButton>("Command3"), Qt::LeftButton);
     EXPECT_EQ(w.f60().gruppenzaehler(), 1);
+}
+
+// A group number that cannot be saved makes no new group: the window goes on with the number the
+// file holds, so the next one made is not handed out twice.
+TEST(F60, ANewGroupThatCannotBeSavedIsNotMade)
+{
+    Gastkartenumgebung w;
+    w.u.schreiben("DAT/ASWTIMZEVLCK.FSN", zeilen({"01.03.2026", "OBJEKT", "0", "0", "0", "0", "0", "0", "0", "0", "ENDE"}));
+    w.oeffnen();
+    QComboBox* list1 = w.kind<QComboBox>("List1");
+    list1->setCurrentIndex(2);
+    emit list1->activated(2);
+    const QByteArray vorher = w.u.lesen(Gruppe);
+    {
+        VolleDisk disk(10); // less room than the group number file needs
+        ASSERT_TRUE(disk.ok);
+        w.u.dialogs.answerNext(Dialogs::Answer::Yes);
+        QTest::mouseClick(w.kind<QPushButton>("Command3"), Qt::LeftButton);
+    }
+    EXPECT_EQ(w.f60().gruppenzaehler(), 3);
+    EXPECT_EQ(list1->currentIndex(), 2);
+    EXPECT_EQ(w.u.lesen(Gruppe), vorher);
+    ASSERT_EQ(w.u.dialogs.shown.size(), 2);
+    const QStringList z = w.u.dialogs.shown[1].text.split("\r\n");
+    ASSERT_EQ(z.size(), 4);
+    EXPECT_EQ(z[0], QStringLiteral("T%1").arg(ZusatzTexte::DateiNichtGespeichert));
+    EXPECT_EQ(z[1], w.u.k->paths.datFile("ObJNR09DAT.OBN"));
+    EXPECT_EQ(z[3], QStringLiteral("T%1").arg(ZusatzTexte::GruppeNichtAngelegt));
+    // Made once it can be saved: the number after the one in the file.
+    w.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    QTest::mouseClick(w.kind<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(w.f60().gruppenzaehler(), 4);
+    EXPECT_EQ(w.u.lesen(Gruppe), zeilen({"05.03.2026", " 4 ", " 5 "}));
+}
+
+// A group number file that cannot be read is named with the other files the window cannot read,
+// gives group 1 and is not written over unless a new group is made (here that fails too).
+TEST(F60, AGroupNumberFileThatCannotBeReadIsNamedAndKept)
+{
+    Gastkartenumgebung w;
+    w.u.schreiben("DAT/ASWTIMZEVLCK.FSN", zeilen({"01.03.2026", "OBJEKT", "0", "0", "0", "0", "0", "0", "0", "0", "ENDE"}));
+    ASSERT_TRUE(w.u.unlesbar(Gruppe));
+    ASSERT_TRUE(w.u.unlesbar("DAT/DOOR1MODEDT.DTA"));
+    w.oeffnen();
+    ASSERT_EQ(w.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(w.u.dialogs.shown[0].text, QStringLiteral("T%1\r\n").arg(ZusatzTexte::DateiNichtGelesen) +
+                                             w.u.k->paths.datFile("DOOR1MODEDT.DTA") + "\r\n" +
+                                             w.u.k->paths.datFile("ObJNR09DAT.OBN"));
+    EXPECT_EQ(w.f60().gruppenzaehler(), 1);
+    EXPECT_EQ(w.kind<QComboBox>("List1")->currentIndex(), 1);
+    w.marke(5);
+    w.marke(5);
+    w.taste("Speichern");
+    w.taste(QString::fromUtf8("Zurück"));
+    EXPECT_TRUE(QFileInfo(w.u.dir() + "/" + Gruppe).isSymLink());
+    w.oeffnen();
+    w.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    QTest::mouseClick(w.kind<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_TRUE(w.u.dialogs.shown.last().text.endsWith(QStringLiteral("T%1").arg(ZusatzTexte::GruppeNichtAngelegt)));
+    EXPECT_EQ(w.f60().gruppenzaehler(), 1);
+    EXPECT_TRUE(QFileInfo(w.u.dir() + "/" + Gruppe).isSymLink());
 }
 
 // The validity boxes are typed over as times; Enter in the start box goes on to the end box.

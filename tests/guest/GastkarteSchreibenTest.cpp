@@ -28,7 +28,12 @@ QByteArray golden(const QByteArray& hex)
 }
 
 struct Karte : Gastkartenumgebung {
-    Karte() { oeffnen(); }
+    // A guest from today 14:00 until tomorrow 11:00.
+    Karte()
+    {
+        oeffnen();
+        kind<QCalendarWidget>("MV2")->setSelectedDate(QDate(2026, 3, 6));
+    }
     // Waits until the station has taken `n` card parts and the window shows no writing.
     bool fertig(int teile) { return warten([&] { return kartenteile().size() >= teile && !schreibt(); }, 3000); }
     QStringList meldungen() const { return u.dialogs.texts(); }
@@ -94,11 +99,16 @@ TEST(GastkarteSchreiben, TwoGuestsCardsGoOutByteForByte)
 }
 
 // The station's final status: written (the rooms' marks emptied, the permanent doors kept) or
-// not written (the marks kept, so the card can be written again); the window usable again.
+// not written (the marks kept, so the card can be written again, as the message then says); the
+// window usable again.
 TEST(GastkarteSchreiben, TheStationsFinalStatusIsTold)
 {
-    const std::pair<int, const char*> faelle[] = {
-        {209, "T220"}, {210, "T221"}, {211, "T222"}, {212, "T227"}, {5, " 5      Fehler!"}, {0, " 0      Fehler!"}};
+    const std::pair<int, const char*> faelle[] = {{209, "T220"},
+                                                  {210, "T221\r\nT321"},
+                                                  {211, "T222\r\nT321"},
+                                                  {212, "T227\r\nT321"},
+                                                  {5, " 5      T322\r\nT321"},
+                                                  {0, " 0      T322\r\nT321"}};
     for (const auto& [status, text] : faelle) {
         SCOPED_TRACE(status);
         Karte k;
@@ -199,7 +209,7 @@ TEST(GastkarteSchreiben, WritingThatCannotGoOnEndsWithAMessage)
          QStringLiteral("T%1").arg(ZusatzTexte::AdapterGetrennt), 1},
         {"a part the card does not have",
          [](Karte& k) { k.sim.station().kartenAntwort = false; }, [](Karte& k) { k.sim.senden(Draht::bytes({111, 2, 0, 0})); },
-         " 2      Fehler!", 1},
+         " 2      T322\r\nT321", 1},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -236,7 +246,8 @@ TEST(GastkarteSchreiben, TheStationsAreSearchedFirstWhenNoScanFoundOne)
     EXPECT_EQ(k.meldungen(), QStringList{"T220"});
 }
 
-// A card that would lose a marked lock is not sent, and no writing shows.
+// A card that would lose a marked lock, or whose validity ends before it starts, is not sent, and
+// no writing shows.
 TEST(GastkarteSchreiben, ARefusedCardSendsNothing)
 {
     Gastkartenumgebung k;
@@ -250,6 +261,14 @@ TEST(GastkarteSchreiben, ARefusedCardSendsNothing)
     k.schreiben();
     EXPECT_EQ(k.u.dialogs.texts(), (QStringList{"T231", "T242  [  Zimmer 110  /  Sn:   1A .02 .00 .14  ]  T243"}));
     EXPECT_EQ(k.u.dialogs.shown[1].icon, Dialogs::Icon::Information);
+    // Room 101 from today 14:00 until today 11:00.
+    k.marke(20);
+    k.marke(11);
+    k.schreiben();
+    ASSERT_EQ(k.u.dialogs.shown.size(), 3);
+    EXPECT_EQ(k.u.dialogs.shown[2].text,
+              QStringLiteral("T%1  [  T215 05.03.2026 14:00  /  T216 05.03.2026 11:00  ]").arg(ZusatzTexte::GueltigkeitVorBeginn));
+    EXPECT_EQ(k.u.dialogs.shown[2].icon, Dialogs::Icon::Information);
     EXPECT_FALSE(k.schreibt());
     EXPECT_TRUE(k.kartenteile().isEmpty());
 }
@@ -275,4 +294,25 @@ TEST(GastkarteSchreiben, TheCardStationsOtherAnswersReachTheGuestCards)
     QTest::qWait(30);
     EXPECT_TRUE(k.schreibt());
     EXPECT_TRUE(k.meldungen().isEmpty());
+}
+
+// A part goes out once, on the answer to the part before it: a second answer asking for part 2
+// that arrives after part 2 went out (a copy, or a stray one) sends nothing, and the card ends
+// with the answer to part 2.
+TEST(GastkarteSchreiben, AnAnswerToAPartAlreadyAnsweredSendsNothing)
+{
+    Karte k;
+    int teile = 0;
+    QObject::connect(&k.sim, &Funksimulator::empfangen, &k.sim, [&](const SimRahmen& r) {
+        if (r.code == 111 && ++teile == 2)
+            k.sim.senden(Draht::bytes({111, 1, 0, 0})); // before the station's answer to part 2
+    });
+    k.marke(11);
+    k.marke(12);
+    k.schreiben();
+    ASSERT_TRUE(k.fertig(2));
+    QTest::qWait(50);
+    EXPECT_EQ(k.kartenteile().size(), 2);
+    EXPECT_EQ(k.meldungen(), QStringList{"T220"});
+    EXPECT_TRUE(k.sim.fehlerhafte().isEmpty());
 }

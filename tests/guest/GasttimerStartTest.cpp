@@ -43,7 +43,7 @@ TEST(Gasttimer, TheFirstStartWritesTheOffsetsAndTheLockTableOffersThem)
     ASSERT_TRUE(list4);
     ASSERT_EQ(list4->count(), 5);
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(list4->item(i)->text(), QString("OFF").leftJustified(20)) << i;
+        EXPECT_EQ(list4->item(i)->text(), QString("OFF  (OFST0x0%1)").arg(i)) << i;
     f12->close();
 
     // Another start, and a change of language, leave an existing file as it is.

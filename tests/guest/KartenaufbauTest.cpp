@@ -104,14 +104,14 @@ TEST(Kartenaufbau, StampValidityAndTimeSlots)
     Eingaben e = grund();
     markieren(e, "X", {12, 3});
     e.timermaske = 0x85;
-    e.enddatum = Heute.addDays(-1); // sent as chosen: the window does not compare the two
-    e.endzeit = QStringLiteral("11:15");
+    e.enddatum = Heute.addDays(1);
+    e.endzeit = QStringLiteral(" 11:15");
     Ergebnis r = bauen(e);
     ASSERT_EQ(r.fehler, Fehler::Keiner);
     EXPECT_EQ(r.karte.Kartenstempel, 9003); // the door stamp of the first room in row order
     EXPECT_EQ(r.karte.Timermaske, 0x85);
     EXPECT_EQ(r.karte.GueltigAb, (Gastkarte::Zeitpunkt{5, 3, 26, 14, 0}));
-    EXPECT_EQ(r.karte.GueltigBis, (Gastkarte::Zeitpunkt{4, 3, 26, 11, 15}));
+    EXPECT_EQ(r.karte.GueltigBis, (Gastkarte::Zeitpunkt{6, 3, 26, 11, 15}));
 
     // An object card carries today's day stamp, whatever the door stamps.
     e.hotel = false;
@@ -207,6 +207,42 @@ TEST(Kartenaufbau, ACardThatWouldLoseAMarkedLockIsRefused)
     }
 }
 
+// A validity time that is no time "hh:mm" is never read as 00:00, and a validity that ends
+// before it starts is not written: the card is refused.
+TEST(Kartenaufbau, AValidityThatIsNoTimeOrEndsBeforeItStartsIsRefused)
+{
+    struct Fall {
+        const char* start;
+        const char* ende;
+        int endeTage; // the end day after the start day
+        Fehler fehler;
+    };
+    const Fall faelle[] = {
+        {"", "11:00", 1, Fehler::StartzeitUngueltig},
+        {"  :  ", "11:00", 1, Fehler::StartzeitUngueltig},
+        {"1400", "11:00", 1, Fehler::StartzeitUngueltig},
+        {"14:00", "", 1, Fehler::EndzeitUngueltig},
+        {"14:00", "1a:00", 1, Fehler::EndzeitUngueltig},
+        {"14:00", "24:00", 1, Fehler::EndzeitUngueltig},
+        {"14:00", "11:00", 0, Fehler::EndeVorBeginn},
+        {"14:00", "13:59", 0, Fehler::EndeVorBeginn},
+        {"00:00", "23:59", -1, Fehler::EndeVorBeginn},
+        {"14:00", "14:00", 0, Fehler::Keiner},
+        {"14:00", "11:00", 1, Fehler::Keiner},
+        {" 14:00 ", "11:00 ", 1, Fehler::Keiner},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.start) + " / " + f.ende);
+        Eingaben e = grund();
+        markieren(e, "X", {3});
+        e.startzeit = QString::fromLatin1(f.start);
+        e.endzeit = QString::fromLatin1(f.ende);
+        e.startdatum = Heute.addDays(2);
+        e.enddatum = e.startdatum.addDays(f.endeTage);
+        EXPECT_EQ(bauen(e).fehler, f.fehler);
+    }
+}
+
 TEST(Kartenaufbau, ADoorStampIsANumberFrom0To32767)
 {
     const std::pair<const char*, std::optional<quint16>> faelle[] = {
@@ -231,12 +267,23 @@ TEST(Kartenaufbau, TheOperatorIsToldWhichLock)
         t.text[size_t(n)] = QStringLiteral("T%1").arg(n);
     Eingaben e = grund();
     e.zeilen[2].name = QStringLiteral("Zimmer 3");
+    e.startzeit = QStringLiteral("  :1");
+    e.endzeit.clear();
     const std::pair<Ergebnis, QString> faelle[] = {
         {{Fehler::KeinX, 0, {}}, "T231"},
         {{Fehler::OhneTuerstempel, 3, {}}, "T242  [  Zimmer 3  /  Sn:   10 .20 .30 .03  ]  T243"},
         {{Fehler::ZuViele, 3, {}}, QStringLiteral("T%1  [  Zimmer 3  /  Sn:   10 .20 .30 .03  ]  ").arg(ZusatzTexte::KarteZuVoll)},
         {{Fehler::OhneSeriennummer, 3, {}}, QStringLiteral("T%1  [  3  Zimmer 3  ]").arg(ZusatzTexte::KarteOhneSeriennummer)},
+        {{Fehler::StartzeitUngueltig, 0, {}}, QStringLiteral("T%1  [  T206 :  \"  :1\"  ]").arg(ZusatzTexte::GueltigkeitKeineZeit)},
+        {{Fehler::EndzeitUngueltig, 0, {}}, QStringLiteral("T%1  [  T207 :  \"\"  ]").arg(ZusatzTexte::GueltigkeitKeineZeit)},
     };
     for (const auto& [r, text] : faelle)
         EXPECT_EQ(meldung(r, e, t), text);
+
+    // Both ends of the validity, as the calendars and the time boxes give them.
+    e = grund();
+    e.startdatum = Heute.addDays(2);
+    e.enddatum = Heute;
+    EXPECT_EQ(meldung({Fehler::EndeVorBeginn, 0, {}}, e, t),
+              QStringLiteral("T%1  [  T215 07.03.2026 14:00  /  T216 05.03.2026 11:00  ]").arg(ZusatzTexte::GueltigkeitVorBeginn));
 }

@@ -40,8 +40,9 @@ struct Einheitenfenster {
             zurueck = std::move(z);
         };
         if (mitCodewechsel)
-            w.f17 = [this](std::function<void()> z) {
+            w.f17 = [this](const QString& art, const QString& name, const QString& adresse, std::function<void()> z) {
                 ++f17;
+                codeEinheit = {art, name, adresse};
                 codeZurueck = std::move(z);
             };
         u.k->einstellungen.Funkkanal = "1";
@@ -86,6 +87,12 @@ struct Einheitenfenster {
         emit c->activated(eintrag);
     }
     static void ende() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // The four serial parts typed into the boxes Text3 to Text6.
+    static void serieTippen(QWidget& f, const char* const (&teile)[4])
+    {
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), teile[i]);
+    }
 
     TestUmgebung u;
     Schlossfenster w{u};
@@ -94,6 +101,7 @@ struct Einheitenfenster {
     int f17 = 0;
     std::function<void()> zurueck;
     std::function<void()> codeZurueck;
+    QStringList codeEinheit; // the keypad the code-change window names: kind, name, address
 };
 
 // The last items of the opening-time lists (hours, minutes, seconds): number and unit word.
@@ -288,9 +296,7 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     // A keypad's serial typed into its boxes: type "1", and the code change offered.
     t.u.dialogs.shown.clear();
     QTest::keyClick(&f.grid(), '0');
-    const char* teile[] = {"1", "60", "00", "05"};
-    for (int i = 0; i < 4; ++i)
-        QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), teile[i]);
+    Einheitenfenster::serieTippen(f, {"1", "60", "00", "05"});
     QTest::keyClick(f.findChild<QLineEdit*>("Text6"), Qt::Key_Return);
     EXPECT_EQ(g.text(2, Z::SerienNr), "01.60.00.05");
     EXPECT_EQ(g.text(2, Z::Typ), "1");
@@ -376,6 +382,64 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     EXPECT_EQ(einheit(4), "Tor|            | |  ");
 }
 
+// A right click opens the popup of the cell under the pointer, whatever cell was current, and that
+// cell becomes the current one: the items act on the unit clicked. The code change names it.
+TEST(Einheitenfenster, ThePopupsActOnTheUnitClicked)
+{
+    Einheitenfenster t(true);
+    QByteArray saetze;
+    for (const auto& [name, sn] : {std::pair{"Eins", "0B"}, {"Zwei", "0C"}, {"Drei", "0D"}})
+        saetze += QByteArray(name).leftJustified(30, ' ') + "01 60 00 " + sn + " 1" + "3 ";
+    t.u.schreiben(Einheitendatei, (QByteArray("2090005 1 2 1130") + saetze).leftJustified(A::Laenge, '\0'));
+    t.oeffnen();
+    F20& f = t.einheiten(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    GridModel& g = f.grid().gridModel();
+    auto* popup = f.findChild<QMenu*>("FGK20PopUP");
+    auto* loeschen = f.findChild<QMenu*>("F20_Loe");
+
+    // Serial popup on row 3 while row 1's name is current: "SN_Code" changes row 3's keypad.
+    g.setCurrent(1, Z::Name);
+    mausAufZelle(f.grid(), 3, Z::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(loeschen->isVisible());
+    EXPECT_EQ(g.currentRow(), 3);
+    EXPECT_EQ(g.currentCol(), Z::SerienNr);
+    popup->close();
+    f.findChild<QAction*>("SN_Codechange")->trigger();
+    EXPECT_EQ(t.f17, 1);
+    EXPECT_EQ(t.w.rahmen.Zieladresse, (std::array<quint8, 4>{1, 0x60, 0, 0x0D}));
+    EXPECT_EQ(t.codeEinheit, (QStringList{"Tastatur", QString("Drei").leftJustified(30, ' '), "01 .60 .00 .0D "}));
+    t.codeZurueck();
+
+    // Name popup on row 2 while row 3's serial is current: "Eintrag loeschen" empties row 2 only.
+    mausAufZelle(f.grid(), 2, Z::Name, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_TRUE(loeschen->isVisible());
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(g.currentRow(), 2);
+    loeschen->close();
+    f.findChild<QAction*>("F20_deleate")->trigger();
+    EXPECT_EQ(g.text(2, Z::Name), "");
+    EXPECT_EQ(g.text(3, Z::Name), QString("Drei").leftJustified(30, ' '));
+
+    // "SN_Manuell" from row 1's serial cell opens the boxes for row 1.
+    g.setCurrent(3, Z::Name);
+    mausAufZelle(f.grid(), 1, Z::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+    popup->close();
+    f.findChild<QAction*>("SN_Msave")->trigger();
+    Einheitenfenster::serieTippen(f, {"00", "2C", "12", "34"});
+    QTest::keyClick(f.findChild<QLineEdit*>("Text6"), Qt::Key_Return);
+    EXPECT_EQ(g.text(1, Z::SerienNr), "00.2C.12.34");
+    EXPECT_EQ(g.text(3, Z::SerienNr), "01 .60 .00 .0D ");
+
+    // No popup over the row numbers or the header.
+    mausAufZelle(f.grid(), 2, Z::Nr, QEvent::MouseButtonPress, Qt::RightButton);
+    mausAufZelle(f.grid(), 0, Z::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+    EXPECT_FALSE(popup->isVisible() || loeschen->isVisible());
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command1"), Qt::LeftButton);
+    Einheitenfenster::ende();
+}
+
 // Serial boxes left with a serial typed, by a click elsewhere in the grid or by Save, take it in
 // as Enter does: the operator sees its type, "Wrong Modul" or the keypad's offer; that Save does
 // not write yet, the next one does. Boxes left empty keep the cell's serial.
@@ -408,8 +472,7 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
         GridModel& g = f.grid().gridModel();
         g.setCurrent(1, Z::SerienNr);
         f.FGK20_DblClick();
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClicks(f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 3)), fall.teile[i]);
+        Einheitenfenster::serieTippen(f, fall.teile);
         const QByteArray vorher = t.u.lesen(Einheitendatei);
         if (QByteArray(fall.weg) == "Klick")
             zelleKlicken(f.grid(), 2, Z::Name);

@@ -371,9 +371,10 @@ TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
     QTest::keyClick(l3, Qt::Key_Tab);
     EXPECT_FALSE(l3->isVisible());
     EXPECT_EQ(w.g().text(1, Zeitgruppe), QString("Nord").leftJustified(40));
-    // The grid stays usable while the list is open; the choice goes to the row it was opened on.
+    // The grid stays enabled while the list is open; the choice goes to the row it was opened on.
     zelleDoppelklicken(w.grid(), 3, Zeitgruppe);
-    zelleKlicken(w.grid(), 6, Opt1);
+    EXPECT_TRUE(w.grid().isEnabled());
+    w.g().setCurrent(6, Opt1);
     ASSERT_TRUE(l3->isVisible());
     l3->setCurrentRow(0);
     QTest::keyClick(l3, Qt::Key_Return);
@@ -447,6 +448,72 @@ TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
     EXPECT_EQ(w.g().text(1, OffsetId), "OFST0x01");
     EXPECT_EQ(w.g().text(1, Tuermodus), "Modus AA");
     EXPECT_EQ(w.g().text(1, Tuerstempel), QString("9560").leftJustified(16));
+}
+
+// Every choice list closes without a change on Esc, or on a click elsewhere in the window (on the
+// grid, also while the list keeps the grid disabled, or beside it); that click does nothing else.
+// A click inside the list leaves it open for its choice.
+TEST(F12, ChoiceListsCloseWithoutAChangeOnEscOrAClickElsewhere)
+{
+    TestUmgebung u;
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", aufgefuellt(felder({{"1", 3}, {"Nord", 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}}), 66, 8, '\0'));
+    u.schreiben("DAT/COMSETUPADAPTER.ADP", aufgefuellt(felder({{"1/2/3/4/5/", 16}, {"Haus 1", 20}, {"3", 2}}) + QByteArray(27, '\0'), 65, 20, '\0'));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", ""), 45));
+    Schlossfenster w(u);
+    w.stationen.Stationen_Anzahl = 2;
+    w.oeffnen();
+
+    struct Fall {
+        int liste;
+        int spalte;
+    };
+    const Fall faelle[] = {{1, Prioritaet}, {1, Leer}, {2, StationName}, {3, Zeitgruppe}, {4, OffsetName}, {5, Tuermodus}};
+    enum class Weg { Esc, Gitter, Daneben };
+    for (const Fall& f : faelle) {
+        for (const Weg weg : {Weg::Esc, Weg::Gitter, Weg::Daneben}) {
+            SCOPED_TRACE(testing::Message() << "list " << f.liste << " column " << f.spalte << " way " << int(weg));
+            const int spalte = f.spalte == Leer ? Prioritaet : f.spalte; // column 3 is hidden: its list writes 9
+            w.g().setText(1, spalte, "vorher");
+            w.g().setText(3, spalte, "daneben");
+            u.dialogs.shown.clear();
+            QListWidget* l = w.liste(f.liste);
+            if (f.spalte == Leer) {
+                w.g().setCurrent(1, Leer);
+                w.aktion("SNA_Input")->trigger();
+            } else {
+                w.zeigen(1, f.spalte);
+                zelleDoppelklicken(w.grid(), 1, f.spalte);
+            }
+            ASSERT_TRUE(l->isVisible());
+            // A click on one of its items: the list stays for the choice.
+            l->setCurrentRow(1);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(1)).center());
+            ASSERT_TRUE(l->isVisible());
+            const int zeile = w.g().currentRow();
+            const int aktuell = w.g().currentCol();
+            switch (weg) {
+            case Weg::Esc: QTest::keyClick(l, Qt::Key_Escape); break;
+            case Weg::Gitter: zelleKlicken(w.grid(), 3, spalte); break;
+            case Weg::Daneben: QTest::mouseClick(w.f->findChild<QLabel*>("Label1"), Qt::LeftButton); break;
+            }
+            EXPECT_FALSE(l->isVisible());
+            EXPECT_TRUE(w.grid().isEnabled());
+            EXPECT_EQ(w.g().text(1, spalte), "vorher");
+            EXPECT_EQ(w.g().text(3, spalte), "daneben");
+            EXPECT_EQ(u.dialogs.shown.size(), 0) << u.dialogs.texts().join('|').toStdString();
+            // The click that closed it did nothing else: no other list opened, the cursor stayed.
+            for (int n = 1; n <= 5; ++n)
+                EXPECT_FALSE(w.liste(n)->isVisible()) << n;
+            EXPECT_EQ(w.g().currentRow(), zeile);
+            EXPECT_EQ(w.g().currentCol(), aktuell);
+        }
+    }
+    // Closed that way, a list opens again and takes its choice as before.
+    w.zeigen(1, Tuermodus);
+    zelleDoppelklicken(w.grid(), 1, Tuermodus);
+    w.liste(5)->setCurrentRow(2);
+    QTest::keyClick(w.liste(5), Qt::Key_Return);
+    EXPECT_EQ(w.g().text(1, Tuermodus), "Modus BB");
 }
 
 TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
@@ -547,15 +614,18 @@ TEST(F12, NeuInitialAndASaveThatFails)
     TestUmgebung u;
     u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
     u.schreiben("DAT/LSOEMIPART.LMT", "X");
-    u.schreiben("DAT/T6WRSSISN.TSD", QByteArray("3") + QByteArray(240, '\0'));
+    // Locks 1 and 2 with their radio units and a keypad each.
+    const QByteArray einheiten = (QByteArray("3") + QByteArray(15, '0') + "Tastatur" + QByteArray(217, '\0')).repeated(2);
+    u.schreiben("DAT/T6WRSSISN.TSD", einheiten);
     Schlossfenster w(u);
     w.oeffnen();
 
-    // "Neu" answered No changes nothing, files included.
+    // "Neu" answered No changes nothing, files included; Enter would answer No.
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Neu");
     EXPECT_EQ(u.dialogs.shown.last().text, "T232");
     EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+    EXPECT_EQ(u.dialogs.shown.last().defaultAnswer, Dialogs::Answer::No);
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_EQ(w.g().text(1, Name), "A");
     EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
@@ -565,20 +635,40 @@ TEST(F12, NeuInitialAndASaveThatFails)
     EXPECT_EQ(u.dialogs.shown.last().title, "T89");
     EXPECT_EQ(u.dialogs.shown.last().icon, Dialogs::Icon::Information);
     EXPECT_TRUE(w.f->geaendert());
-    // "Neu" answered Yes: every row reset, EMI and unit records blanked at once even when the
-    // operator then leaves without saving.
+    // "Neu" answered Yes resets every row of the window only: leaving without saving keeps the
+    // EMI flags, the units and the keypads on disk.
     w.taste("Neu");
     EXPECT_EQ(w.g().text(1, Name), "");
     EXPECT_EQ(w.g().text(1, Einheit), " - ");
-    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), QByteArray(200, ' '));
-    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").left(3), " 99");
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Zurück");
     EXPECT_FALSE(w.f->isVisible());
     EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("A", "", "0B 4A 00 01 ", "XXXXX"), 45));
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
+
+    // Saved, the reset reaches every file: the EMI flags not available, every unit record blanked,
+    // except lock 2's, which the attached-unit window wrote after the reset.
+    w.oeffnen();
+    w.taste("Neu");
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
+    w.f->einheitartSetzen(2, "3");
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->geaendert());
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), QByteArray(200, ' '));
+    const QByteArray tsd = u.lesen("DAT/T6WRSSISN.TSD");
+    ASSERT_EQ(tsd.size(), 200 * 241);
+    EXPECT_EQ(tsd.left(12), " 99" + QByteArray(9, ' '));
+    EXPECT_EQ(satzAus(tsd, 241, 2), einheiten.mid(241, 241));
+    EXPECT_EQ(satzAus(tsd, 241, 200), satzAus(tsd, 241, 1));
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1), tuer("", "", "", "XXXXX"));
+    w.taste("Zurück");
 
     // A file that cannot be written: reported with text 283 and its path, the changed flag kept,
     // and "Zurück" with Yes keeps the window open with its changes.
+    QFile::remove(u.dir() + "/DAT/LOCKCLASSCOMX.CMB");
     ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/LOCKCLASSCOMX.CMB"));
     w.oeffnen();
     zelleKlicken(w.grid(), 1, Opt1);
@@ -611,8 +701,9 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     const QString datei = u.dir() + "/export.csv";
     u.fileChooser.nextSave = datei;
     w.taste("CSV-Print");
+    u.dialogs.answerNext(Dialogs::Answer::No); // the file exists: added to
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T355", "T355"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T355", "T338\r\n" + QDir::toNativeSeparators(datei), "T355"}));
     EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(u.fileChooser.filters.first(), "T167(*.CSV)");
     EXPECT_EQ(u.fileChooser.folders.first(), u.k->paths.datDir());

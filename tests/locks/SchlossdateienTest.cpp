@@ -199,8 +199,18 @@ TEST(Schlossdateien, GuestOffsetsAndUnitKinds)
     Tabelle w(u);
     w.laden();
     // Offsets 3 and 4 are past the file's end: their defaults, as the guest timer shows them.
-    EXPECT_EQ(w.t.List4_Eintraege(), (QStringList{"-", "Fruehstueck         ", "Abend               ", "OFF", "OFF"}));
+    // Each with its identifier, so that offsets of the same name can be told apart.
+    EXPECT_EQ(w.t.List4_Eintraege(), (QStringList{"-", "Fruehstueck  (OFST0x01)", "Abend  (OFST0x02)", "OFF  (OFST0x03)",
+                                                  "OFF  (OFST0x04)"}));
     EXPECT_EQ(w.t.offsets()[3].Id, "OFST0x04");
+    // An offset without a name: its identifier alone.
+    {
+        TestUmgebung leer;
+        leer.schreiben(Offsets, felder({{"", 20}, {"07:00", 5}, {"00:00", 5}, {"OFST0x01", 8}}));
+        Tabelle t(leer);
+        t.laden();
+        EXPECT_EQ(t.t.List4_Eintraege().value(1), "(OFST0x01)");
+    }
     EXPECT_EQ(w.text(1, OffsetName), "Abend               ");
     EXPECT_EQ(w.text(1, OffsetId), "OFST0x02");
     EXPECT_EQ(w.text(2, OffsetName), ""); // an offset that is not there
@@ -443,7 +453,9 @@ TEST(Schlossdateien, DoorModesWithTheirDayStamp)
     EXPECT_EQ(satzAus(u.lesen(Modi), 30, 1), felder({{"", 2}, {"0B 4A 00 01 ", 12}, {"9560", 16}}));
 }
 
-TEST(Schlossdateien, RowResetsBlankTheEmiAndUnitRecordsAtOnce)
+// "Löschen" of selected rows blanks their EMI and unit records at once; "Neu" leaves every file to the
+// save.
+TEST(Schlossdateien, ASelectedRowResetBlanksItsRecordsAtOnceAndNeuWaitsForTheSave)
 {
     TestUmgebung u;
     QByteArray einheiten;
@@ -480,16 +492,22 @@ TEST(Schlossdateien, RowResetsBlankTheEmiAndUnitRecordsAtOnce)
     erwartet.replace(2 * 241, 241, reset).replace(3 * 241, 241, reset);
     EXPECT_EQ(u.lesen(Einheiten), erwartet);
 
-    // "Neu": every row to the defaults, options on; all 200 records blanked, 201 kept.
-    w.t.Neu(fehler);
-    EXPECT_TRUE(fehler.leer());
+    // "Neu": every row to the defaults, options on; the files wait for the save.
+    const QByteArray emisVorher = u.lesen(Emis);
+    w.t.Neu();
     EXPECT_EQ(w.optionen(3), AlleAn);
     EXPECT_EQ(w.text(1, Name), "");
     EXPECT_EQ(w.grid.cellFontSize(1, Prioritaet), 16);
+    EXPECT_TRUE(w.t.einheitWirdGeleert(1));
+    EXPECT_EQ(u.lesen(Emis), emisVorher);
+    EXPECT_EQ(u.lesen(Einheiten), erwartet);
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1), tuer("A", "", "01 02 03 04 ", "XXXXX"));
+    // Saved: all 200 EMI and unit records blanked, 201 kept.
+    EXPECT_TRUE(w.t.speichern().leer());
+    EXPECT_FALSE(w.t.einheitWirdGeleert(1));
     EXPECT_EQ(u.lesen(Emis), QByteArray(200, ' ') + "X");
     EXPECT_EQ(u.lesen(Einheiten), reset.repeated(200) + satzAus(einheiten, 241, 201));
-    // The lock list waits for the save.
-    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1), tuer("A", "", "01 02 03 04 ", "XXXXX"));
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1), tuer("", "", "", "XXXXX"));
 }
 
 TEST(Schlossdateien, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
@@ -512,6 +530,21 @@ TEST(Schlossdateien, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     w.t.Loeschen(1, 1, fehler);
     ASSERT_EQ(fehler.dateien.size(), 1);
     EXPECT_TRUE(fehler.dateien[0].pfad.endsWith("DAT/LSOEMIPART.LMT"));
+
+    // Unit records that "Neu" reset and the save cannot write are told, and blanked by the next
+    // save that can.
+    ASSERT_TRUE(QDir(u.dir()).rmdir("DAT/LSOEMIPART.LMT"));
+    ASSERT_TRUE(QDir(u.dir()).rmdir("DAT/C64UX12H3D.EZG"));
+    QFile::remove(u.dir() + "/DAT/T6WRSSISN.TSD");
+    ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/T6WRSSISN.TSD"));
+    w.t.Neu();
+    const Schreibfehler einheiten = w.t.speichern();
+    ASSERT_EQ(einheiten.dateien.size(), 1);
+    EXPECT_TRUE(einheiten.dateien[0].pfad.endsWith("DAT/T6WRSSISN.TSD"));
+    EXPECT_TRUE(w.t.einheitWirdGeleert(200));
+    ASSERT_TRUE(QDir(u.dir()).rmdir("DAT/T6WRSSISN.TSD"));
+    EXPECT_TRUE(w.t.speichern().leer());
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), AE_Einstellung::Ruecksetzsatz().satz().repeated(200));
 }
 
 TEST(Schlossdateien, TheCsvExportListsEveryLock)

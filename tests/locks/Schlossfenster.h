@@ -88,7 +88,7 @@ struct Schlossfenster {
     Funkbelegung belegung;
     std::function<void(std::function<void()>)> f11;
     std::function<void()> f20;
-    std::function<void(std::function<void()>)> f17;
+    Schlossumgebung::EinheitCodewechsel f17;
     std::unique_ptr<Schlossumgebung> u_;
     std::unique_ptr<F12> f;
 };

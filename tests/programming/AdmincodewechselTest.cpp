@@ -65,9 +65,9 @@ struct Wechsel : Programmierplatz {
 } // namespace
 
 // The change as the operator makes it: the station told the lock's address and channel (107)
-// when the cell is clicked; the window captioned, its boxes showing asterisks only; the login
-// with the old code, then the code change; the lock's answer said under the lock's title. The
-// lock then takes a login with the new code and refuses the old one.
+// when the cell is clicked; the window captioned and naming the lock, its boxes showing
+// asterisks only; the login with the old code, then the code change; the lock's answer said under
+// the lock's title. The lock then takes a login with the new code and refuses the old one.
 TEST(Admincodewechsel, ALocksAdminCodeChangedFromTheList)
 {
     Wechsel p;
@@ -75,6 +75,7 @@ TEST(Admincodewechsel, ALocksAdminCodeChangedFromTheList)
     F17& f = p.f17();
     EXPECT_FALSE(p.f13()->isEnabled());
     EXPECT_EQ(f.windowTitle(), "T85");
+    EXPECT_EQ(p.label(f, "Label5")->text(), "T9 : Tor\n03.10.20.30"); // the lock whose code is changed
     EXPECT_EQ(p.label(f, "Label1")->text(), "T132");
     EXPECT_EQ(p.label(f, "Label2")->text(), "T133");
     EXPECT_EQ(p.label(f, "Label3")->text(), "T134");
@@ -349,8 +350,9 @@ TEST(Admincodewechsel, AKeypadsChangeGoesBackToItsWindow)
         p.a().AufrufFenster = "F20";
         p.app->rahmen().Zieladresse = adresse;
         p.a().Sende_Kanal = 3;
-        prog.codewechselEinheit([&] { ++zurueck; });
+        prog.codewechselEinheit("Tastatur", "Flur", "00 .20 .00 .05 ", [&] { ++zurueck; });
         ASSERT_TRUE(prog.f17().isVisible());
+        EXPECT_EQ(p.label(prog.f17(), "Label5")->text(), "Tastatur : Flur\n00.20.00.05");
         if (abbrechen) {
             QTest::mouseClick(p.knopf(prog.f17(), "Command2"), Qt::LeftButton);
             EXPECT_EQ(zurueck, 1);

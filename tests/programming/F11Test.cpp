@@ -64,8 +64,8 @@ struct Offen : Programmierplatz {
 } // namespace
 
 // The keys of the code box: digits and the letters and signs of a telephone keypad give a digit
-// and an asterisk, at most six; Backspace takes the last one back; Esc clears the entry; Delete,
-// Enter short of six digits and every other key give nothing.
+// and an asterisk, at most six; Backspace takes the last one back; Esc clears the entry; Delete
+// and every other key give nothing. In the window Enter is OK, also short of six digits.
 TEST(F11, TheCodeBox)
 {
     struct Fall {
@@ -99,23 +99,26 @@ TEST(F11, TheCodeBox)
     // A digit 0 is packed as 10, so no half of a code byte is 0.
     EXPECT_EQ(e.packen(), (std::array<quint8, 3>{0x12, 0xA3, 0x45}));
 
-    // In the window: asterisks and the count; Enter short of six digits is dropped.
+    // In the window: asterisks and the count. Enter short of six digits says what is missing
+    // (text 61) as OK does: the entry cleared, the window open, nothing sent.
     Offen p;
+    const int gesendet = int(p.sim.protokoll().size());
     Codefeld& box = p.f11().codefeld();
     QTest::keyClicks(&box, "12!");
     EXPECT_EQ(box.text(), "**");
     EXPECT_EQ(p.anzahl(), "2");
     QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T61"});
     EXPECT_TRUE(p.f11().isVisible());
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(p.sim.protokoll().size(), gesendet);
+    QTest::keyClicks(&box, "12");
     QTest::keyClick(&box, Qt::Key_Delete);
     QTest::keyClick(&box, Qt::Key_Left);
     QTest::keyClicks(&box, "0345678");
     EXPECT_EQ(box.text(), "******");
     EXPECT_EQ(p.anzahl(), "6");
     EXPECT_EQ(p.f11().eingabe().ziffern(), "120345");
-    QTest::keyClick(&box, Qt::Key_Escape);
-    EXPECT_EQ(box.text(), "");
-    EXPECT_EQ(p.anzahl(), "0");
 }
 
 // With several stations the list offers every station but the desk station, the lock's own
@@ -222,7 +225,7 @@ TEST(F11, TheHistoryFromDate)
 }
 
 // Start with fewer than six digits: text 61, the entry cleared, the window stays and nothing is
-// sent. Cancel gives the list back. The data-start box sets the flag of the data start, but a lock
+// sent. Cancel (also Esc) gives the list back. The data-start box sets the flag of the data start, but a lock
 // with fingerprint users always gets 0. Batch rows left from earlier never take over the start.
 TEST(F11, StartAndCancel)
 {
@@ -239,6 +242,19 @@ TEST(F11, StartAndCancel)
     EXPECT_FALSE(p.f11().isVisible());
     EXPECT_TRUE(p.f13()->isEnabled());
     EXPECT_TRUE(p.f13()->grid().isEnabled());
+    // Esc is Cancel: in the code box (a code typed there is dropped) and wherever the focus is.
+    for (const char* fokus : {"Text1", "Check1", "Command1"}) {
+        SCOPED_TRACE(fokus);
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.klicken(1, Programmieren);
+        ASSERT_TRUE(p.f11().isVisible());
+        p.code("12", false);
+        QTest::keyClick(p.f11().findChild<QWidget*>(fokus), Qt::Key_Escape);
+        EXPECT_FALSE(p.f11().isVisible());
+        EXPECT_TRUE(p.f13()->isEnabled());
+        EXPECT_EQ(p.f11().eingabe().anzahl(), 0);
+        EXPECT_EQ(p.sim.protokoll().size(), gesendet);
+    }
     // Closed by the desktop: the same.
     p.u.dialogs.answerNext(Dialogs::Answer::No);
     p.klicken(1, Programmieren);
@@ -265,7 +281,7 @@ TEST(F11, StartAndCancel)
 }
 
 // Opened for a serial number learned by radio (the lock table's way): the programming stations
-// only, no history date; the start reads over channels 1 to 12 with the wait box, holding the
+// only, no history date and no data-start box shown; the start reads over channels 1 to 12 with the wait box, holding the
 // radio; Cancel gives the opener back and ends the read's set-up.
 TEST(F11, TheSerialReadWay)
 {
@@ -278,7 +294,10 @@ TEST(F11, TheSerialReadWay)
         p.app->programmierung().seriennummerLesen([&] { ++zurueck; });
         ASSERT_TRUE(p.f11().isVisible());
         EXPECT_EQ(p.app->programmierzustand().F11_Modus, 0);
-        EXPECT_FALSE(p.label(p.f11(), "Label4")->isEnabled());
+        // Only what a serial read uses: no data-start box, no history-from date.
+        for (const char* name : {"Check1", "Label3", "Label4"})
+            EXPECT_FALSE(p.f11().findChild<QWidget*>(name)->isVisible()) << name;
+        EXPECT_TRUE(p.f11().findChild<QWidget*>("Text1")->isVisible());
         if (abbrechen) {
             QTest::mouseClick(p.knopf(p.f11(), "Command2"), Qt::LeftButton);
             EXPECT_EQ(zurueck, 1);
@@ -297,4 +316,11 @@ TEST(F11, TheSerialReadWay)
         EXPECT_FALSE(p.app->warteBox().isVisible());
         EXPECT_EQ(zurueck, 1);
     }
+    // Opened for a lock again, it shows them again.
+    p.app->programmierzustand().Weg = Programmierzustand::Startweg::Schloss;
+    p.f11().Form_Load();
+    p.f11().show();
+    for (const char* name : {"Check1", "Label3", "Label4"})
+        EXPECT_TRUE(p.f11().findChild<QWidget*>(name)->isVisible()) << name;
+    p.f11().hide();
 }

@@ -2,6 +2,7 @@
 // the battery display.
 #include "Programmierplatz.h"
 
+#include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 
 #include <QCheckBox>
@@ -124,8 +125,10 @@ TEST(F9, ReadLayoutBatteryAndUnload)
         EXPECT_FALSE(p.label(f, QStringLiteral("Image%1").arg(i).toLatin1())->isVisible());
     f.haken(0);
     f.zeigerAuf(2);
-    f.vorgangBeendetAnzeigen();
+    p.u.k->texte.text[ZusatzTexte::Historiendatei] = QStringLiteral("T301"); // the test's file ends at line 300
+    f.vorgangBeendetAnzeigen("H_20260305_070809_Tuer 1.HST");
     EXPECT_TRUE(p.label(f, "Label6")->isVisible());
+    EXPECT_EQ(p.label(f, "Label16")->text(), "T301 : H_20260305_070809_Tuer 1.HST");
     EXPECT_FALSE(p.knopf(f, "Command1")->isVisible());
 
     QTest::mouseClick(p.knopf(f, "Command2"), Qt::LeftButton);
@@ -179,8 +182,10 @@ TEST(F9, ClosingLayouts)
         {"units follow", [](F9& f) { f.einheitenBeginnen(); }, {"Command1", "ProgressBar2"}, {"Label14"}, ""},
         {"login refused", [](F9& f) { f.abgelehntAnzeigen(); }, {"Label14", "Command2"},
          {"Command1", "ProgressBar1", "ProgressBar2", "Label1", "Label2", "Label3", "Label8", "Label13"}, "T78"},
-        {"reading done", [](F9& f) { f.vorgangBeendetAnzeigen(); }, {"Label6", "Command2"},
-         {"Command1", "Label14", "Label4", "ProgressBar1", "ProgressBar2"}, "T109"},
+        {"reading done", [](F9& f) { f.vorgangBeendetAnzeigen("H_20260305_070809_Tuer 1.HST"); },
+         {"Label6", "Command2", "Label16"}, {"Command1", "Label14", "Label4", "ProgressBar1", "ProgressBar2"}, "T109"},
+        {"reading done, no record", [](F9& f) { f.vorgangBeendetAnzeigen(QString()); }, {"Label6", "Command2"},
+         {"Command1", "Label14", "Label16", "ProgressBar1", "ProgressBar2"}, "T109"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -178,8 +178,14 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_EQ(raster.text(0, StapelGitter::Status), "T363");
     EXPECT_EQ(raster.text(2, StapelGitter::Name), "Lager");
     EXPECT_EQ(raster.text(2, StapelGitter::Marke), "*");
-    // Closed, and the list opened again: the batch waits on.
+    // Closed, No to stopping the batch (what Enter answers), and the list opened again: the
+    // batch waits on.
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
     QTest::mouseClick(p.knopf(p.f91(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T339"});
+    EXPECT_EQ(p.u.dialogs.shown.last().title, Titel::Programm);
+    EXPECT_EQ(p.u.dialogs.shown.last().defaultAnswer, Dialogs::Answer::No);
+    p.u.dialogs.shown.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(p.f91().isVisible());
     EXPECT_TRUE(p.app->hauptfenster()->isVisible());
@@ -215,6 +221,48 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_TRUE(p.netz.gateway().alleBenutzer()[0].mid(1, 16).startsWith("Anna"));
     EXPECT_EQ(p.netz.protokoll().first().ziel, Lager);
     EXPECT_TRUE(p.sim.finden(Hof)->benutzer.isEmpty());
+}
+
+// The batch window closed while the batch waits for its start asks whether to stop it: Yes stops
+// it before anything is sent.
+TEST(Stapel, ClosingTheBatchWindowDuringTheCountdownAsksWhetherToStopTheBatch)
+{
+    Stapelplatz p;
+    p.programmieren({1, 2, 3}, true);
+    p.f92().minuten().setCurrentRow(10);
+    QTest::mouseClick(p.knopf(p.f92(), "Command2"), Qt::LeftButton);
+    ASSERT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Countdown);
+    p.f91().close(); // the desktop's close: Yes
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T339"});
+    EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Beendet);
+    EXPECT_FALSE(p.f91().isVisible());
+    EXPECT_TRUE(p.belegung().frei());
+    p.u.clock.current = QDateTime(QDate(2026, 3, 5), QTime(7, 10));
+    warten([] { return false; }, 300);
+    EXPECT_TRUE(p.sim.protokoll().isEmpty());
+    EXPECT_TRUE(p.netz.protokoll().isEmpty());
+}
+
+// Closed while the batch runs: Yes lets the lock under way finish and starts no other; a batch
+// that is over closes without the question.
+TEST(Stapel, ClosingTheBatchWindowWhileTheBatchRunsAsksWhetherToStopIt)
+{
+    Stapelplatz p;
+    p.programmieren({1, 3});
+    ASSERT_TRUE(warten([&] { return p.rahmenAn(Tor) > 0; }));
+    QTest::mouseClick(p.knopf(p.f91(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T339"});
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.rahmenAn(Hof), 0);
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T339"}); // stopped: no end message
+
+    // Over: closed without a question.
+    p.u.dialogs.shown.clear();
+    p.f91().show();
+    QTest::mouseClick(p.knopf(p.f91(), "Command1"), Qt::LeftButton);
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+    EXPECT_FALSE(p.f91().isVisible());
 }
 
 // Stop during the second row: its lock finishes, the third lock never starts, and the batch ends
@@ -257,12 +305,23 @@ TEST(Stapel, StopLetsTheLockUnderWayFinish)
     }
 }
 
-// The keys of the list: Cancel at either question of "Prog." cancels it with the marks kept, and
-// so does Cancel in the admin-code window; "SaveHistory" reads the marked locks' history only;
-// while a batch runs another one is refused with the radio's message.
+// The keys of the list: with no lock marked they say so and ask nothing; Cancel at either question
+// of "Prog." cancels it with the marks kept, and so does Cancel in the admin-code window;
+// "SaveHistory" reads the marked locks' history only; while a batch runs another one is refused
+// with the radio's message.
 TEST(Stapel, TheKeysHandTheMarkedLocksOver)
 {
     Stapelplatz p;
+    p.u.k->texte.text[381] = "T381";
+    for (const char* taste : {"Prog.", "SaveHistory"}) {
+        p.u.dialogs.shown.clear();
+        p.taste(taste);
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T381"}) << taste;
+        EXPECT_EQ(p.u.dialogs.shown.value(0).icon, Dialogs::Icon::Information);
+        EXPECT_FALSE(p.f11().isVisible());
+        EXPECT_TRUE(p.f13()->isEnabled());
+    }
+    p.u.dialogs.shown.clear();
     p.klicken(1, Marke);
     p.klicken(3, Marke);
     for (int abbruch : {0, 1}) {

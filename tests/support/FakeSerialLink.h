@@ -19,6 +19,7 @@ public:
     bool setTransmitBufferSize(int) override { return !m_open; }
 
     bool open() override;
+    bool belegt() const override { return openFails && heldElsewhere; }
     void close() override { m_open = false; ++closeCount; }
     bool isOpen() const override { return m_open; }
     bool write(const QByteArray& bytes) override;
@@ -32,6 +33,7 @@ public:
     QList<QByteArray> writes;
     QString lineSettings;
     bool openFails = false;
+    bool heldElsewhere = false; // with openFails: another program holds the device
     int openCount = 0;
     int closeCount = 0;
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-Dialogs::Answer FakeDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer)
+Dialogs::Answer FakeDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer)
 {
-    shown.append({title, text, icon, buttons});
+    shown.append({title, text, icon, buttons, defaultAnswer});
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();

@@ -22,6 +22,7 @@ public:
         QString text;
         Icon icon;
         Buttons buttons;
+        Answer defaultAnswer = Answer::Ok; // the key Enter would choose
     };
     Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
 

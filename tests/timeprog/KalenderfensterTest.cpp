@@ -203,10 +203,15 @@ TEST(Kalenderfenster, F10TakesDayAndMonthAndLeavesTheTypeToTheProgram)
     EXPECT_FALSE(w.kalender()->isVisible());
     EXPECT_EQ(w.f->findChild<QListWidget*>(), nullptr);
 
-    // Saved into a missing file: records 1-21 zero bytes, row 1 (24.12.) without an end is free.
+    // Row 1 (24.12.) has no end: the save names it and writes nothing.
+    w.taste("Speichern");
+    EXPECT_EQ(u.dialogs.texts().last(), "T336\r\nT37 1");
+    EXPECT_FALSE(QFile::exists(u.dir() + "/" + Datei));
+    // Completed, saved into the missing file: records 1-21 zero bytes.
+    w.datum(1, 2, QDate(2026, 12, 26));
     w.taste("Speichern");
     EXPECT_EQ(u.lesen(Datei), QByteArray(21 * 21, '\0') + feiertag("15.01. - -", "20.01. - -", "1") +
-                                  QByteArray(21, ' ') +
+                                  feiertag("24.12. - -", "26.12. - -", "1") +
                                   feiertag("31.12. - -", "01.01. - -", "1") + QByteArray(21, ' ').repeated(17));
 }
 
@@ -376,6 +381,48 @@ TEST(Kalenderfenster, AnOpenCalendarOrTypeListTakesOnlyWhatTheOperatorChose)
     EXPECT_FALSE(w.kalender()->isVisible());
     EXPECT_EQ(u.lesen(Datei), ohneDezember);
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
+}
+
+// A row left half entered (its start chosen, the end's calendar still open) would be stored as a
+// free record: whichever way the window is saved, the save names the row and writes nothing, and
+// the row stays in the window until it is completed.
+TEST(Kalenderfenster, ARowHalfEnteredIsNamedAndNotSavedAsFree)
+{
+    for (const QString& weg : Speicherwege) {
+        SCOPED_TRACE(weg.toStdString());
+        TestUmgebung u;
+        u.schreiben(Datei, Juli);
+        Fenster w(u, Art::Einzel);
+        QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+        w.datum(2, 1, QDate(2026, 8, 3));
+        zelleDoppelklicken(w.f->grid(), 2, 2);
+        ASSERT_TRUE(w.kalender()->isVisible());
+        speichernUeber(*w.f, weg);
+        const QStringList erwartet{"T336\r\nT37 2"};
+        EXPECT_EQ(u.dialogs.texts(), weg == "Speichern" ? erwartet : QStringList{"T60"} + erwartet);
+        EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+        EXPECT_EQ(u.lesen(Datei), Juli);
+        EXPECT_EQ(zu.count(), 0);
+        EXPECT_TRUE(w.f->isVisible());
+        EXPECT_TRUE(w.f->geaendert());
+        EXPECT_EQ(w.grid().text(2, 1), "03.08.2026");
+        EXPECT_EQ(w.grid().currentRow(), 2);
+        EXPECT_EQ(w.grid().currentCol(), 2);
+
+        // Completed, the row is saved.
+        w.datum(2, 2, QDate(2026, 8, 4));
+        w.taste("Speichern");
+        EXPECT_EQ(u.lesen(Datei), Juli + feiertag("03.08.2026", "04.08.2026", "0") + QByteArray(21, ' ').repeated(18));
+    }
+
+    // The permanent holidays the same: an end without a start.
+    TestUmgebung u;
+    Fenster w(u, Art::Perm);
+    w.datum(3, 2, QDate(2026, 12, 26));
+    w.taste("Speichern");
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T336\r\nT37 3"});
+    EXPECT_EQ(u.dialogs.shown.last().icon, Dialogs::Icon::Information);
+    EXPECT_EQ(w.grid().currentCol(), 1);
 }
 
 TEST(Kalenderfenster, CsvPrintExportsTheGridAsShown)

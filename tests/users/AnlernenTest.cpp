@@ -495,6 +495,7 @@ TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
     a.eintrag("FS_loeschen");
     EXPECT_EQ(a.u.dialogs.shown[0].text, "Fingerscan T46 ?\r\nT281\r\nT282");
     EXPECT_EQ(a.u.dialogs.shown[0].title, "T23");
+    EXPECT_EQ(a.u.dialogs.shown[0].defaultAnswer, Dialogs::Answer::No); // Enter keeps the finger
     EXPECT_EQ(a.m().text(2, Bezeichnung), "");
     EXPECT_EQ(a.m().text(2, FsId), "");
     EXPECT_EQ(a.m().cellPicture(2, Finger), BildLeer);
@@ -530,6 +531,7 @@ TEST(Anlernen, CutAndPasteMoveTheKeyWithItsChannelFields)
     a.m().setSelectionEnd(4, Schluessel);
     a.eintrag("Key_loeschen");
     EXPECT_EQ(a.u.dialogs.shown.last().title, "Key");
+    EXPECT_EQ(a.u.dialogs.shown.last().defaultAnswer, Dialogs::Answer::Cancel); // Enter keeps the keys
     EXPECT_EQ(a.m().text(3, Schluessel), "");
     EXPECT_EQ(a.m().text(4, Schluessel), "");
     EXPECT_EQ(a.m().text(4, Daten), "1:2");
@@ -546,4 +548,50 @@ TEST(Anlernen, AnswersAfterTheWindowClosedStoreNothing)
     Wait::onTimeBase(10, [](int t) { return t > 100; });
     EXPECT_EQ(a.kanal(2), kanalsatz("5", "7", "1"));
     EXPECT_EQ(a.app->benutzerzustand().BenutzerZeile[0], Benutzerzustand::KeineZeile);
+}
+
+// Opening the popups or an editor, and a teach-in that brings nothing, change nothing: "Zurück"
+// then leaves without asking. A mark clicked on and back off again is no change either; a real
+// change is.
+TEST(Anlernen, OnlyWhatASaveWouldWriteDifferentlyIsAChange)
+{
+    Anlernen a;
+    GridView& g = a.grid();
+    mausAufZelle(g, 3, Schluessel, QEvent::MouseButtonPress);
+    a.f5().menue("F5_E_Key")->hide();
+    mausAufZelle(g, 2, Finger, QEvent::MouseButtonPress);
+    a.f5().menue("F5_Fingerscan")->hide();
+    mausAufZelle(g, 2, Name, QEvent::MouseButtonPress, Qt::RightButton);
+    a.f5().menue("M_FGK4")->hide();
+    zelleDoppelklicken(g, 3, Code);
+    auto* code = a.f5().findChild<QLineEdit*>("Text2");
+    ASSERT_TRUE(code->isVisible());
+    QTest::keyClick(code, Qt::Key_Escape);
+    // Anna's key presented to be taught to Bert: text 73, nothing taken.
+    a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
+    a.zeile(3);
+    a.eintrag("Save_Ekey");
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T73"); }, 2000));
+    EXPECT_FALSE(a.f5().geaendert());
+    // Bert's mark of lock 1 on and off again.
+    zelleKlicken(g, 3, spalteVon(1));
+    EXPECT_EQ(a.m().text(3, spalteVon(1)), "X");
+    EXPECT_TRUE(a.f5().geaendert());
+    zelleKlicken(g, 3, spalteVon(1));
+    EXPECT_FALSE(a.f5().geaendert());
+    a.u.dialogs.shown.clear();
+    a.taste(QString::fromUtf8("Zurück"));
+    EXPECT_TRUE(a.u.dialogs.shown.isEmpty());
+    ASSERT_EQ(a.app->benutzer().f5(), nullptr);
+
+    // Saved after a change, and changed again: "Zurück" asks.
+    a.oeffnen();
+    a.m().setText(3, Name, "Berta");
+    a.taste("Speichern");
+    EXPECT_FALSE(a.f5().geaendert());
+    a.m().setText(3, Name, "Bert");
+    a.u.dialogs.answerNext(Dialogs::Answer::No);
+    a.taste(QString::fromUtf8("Zurück"));
+    EXPECT_EQ(a.u.dialogs.texts().last(), "T60");
+    EXPECT_EQ(a.benutzerdatei().mid(419, 16), feld("Berta", 16, '\0'));
 }

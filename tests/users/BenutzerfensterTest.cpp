@@ -113,7 +113,8 @@ TEST(Benutzerfenster, FillingShowsLockNamesGroupsUsersAndKeyColours)
     EXPECT_EQ(m.text(2, Name), "Anja");
 
     // Opened again after leaving: the same users; a lock renamed meanwhile shows its new name.
-    b.taste(QString::fromUtf8("Zurück")); // nothing was edited through the window: no question
+    m.setText(2, Name, "Anna"); // the edit taken back: no change, no question
+    b.taste(QString::fromUtf8("Zurück"));
     EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
     b.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Neu"}}));
     ASSERT_TRUE(b.oeffnen());
@@ -327,17 +328,23 @@ TEST(Benutzerfenster, TheCellEditors)
     QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_EQ(m.text(4, Name), "axyBcd");
 
-    // The code: "+" opens it holding "1"; five characters do not commit; a click elsewhere then
-    // empties the cell.
+    // The code: "+" opens it holding "1". Five characters break the rule: Enter, and a click
+    // elsewhere, tell it (text 337) and keep the operator in the editor; Esc leaves the cell.
     m.setCurrent(2, Code);
     QTest::keyClick(&g, '+');
     ASSERT_TRUE(code->isVisible());
     EXPECT_EQ(code->text(), "1");
     QTest::keyClicks(code, "a2:4");
     EXPECT_EQ(code->text(), "1A204");
+    b.u.dialogs.shown.clear();
     QTest::keyClick(code, Qt::Key_Return);
     EXPECT_TRUE(code->isVisible());
     zelleKlicken(g, 3, Status);
+    EXPECT_TRUE(code->isVisible());
+    EXPECT_EQ(b.u.dialogs.texts(), (QStringList{"T337", "T337"}));
+    EXPECT_EQ(b.u.dialogs.shown.last().title, "INFO");
+    EXPECT_EQ(m.text(3, Status), "1");
+    QTest::keyClick(code, Qt::Key_Escape);
     EXPECT_FALSE(code->isVisible());
     EXPECT_EQ(m.text(2, Code), "");
     // Six characters commit; typing stops at six; the same code in another row is refused.
@@ -346,6 +353,22 @@ TEST(Benutzerfenster, TheCellEditors)
     QTest::keyClicks(code, "234567");
     EXPECT_EQ(code->text(), "123456");
     QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(m.text(2, Code), "123456");
+    // A code shortened to four: neither a popup nor "Speichern" takes it, nothing is written.
+    const QByteArray gespeichert = b.benutzerdatei();
+    zelleDoppelklicken(g, 2, Code);
+    ASSERT_TRUE(code->isVisible());
+    QTest::keyClick(code, Qt::Key_End);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClick(code, Qt::Key_Backspace);
+    b.u.dialogs.shown.clear();
+    mausAufZelle(g, 3, Schluessel, QEvent::MouseButtonPress);
+    EXPECT_FALSE(b.f5().menue("F5_E_Key")->isVisible());
+    b.taste("Speichern");
+    EXPECT_EQ(b.u.dialogs.texts(), (QStringList{"T337", "T337"}));
+    EXPECT_TRUE(code->isVisible());
+    EXPECT_EQ(b.benutzerdatei(), gespeichert);
+    QTest::keyClick(code, Qt::Key_Escape);
     EXPECT_EQ(m.text(2, Code), "123456");
     m.setCurrent(3, Code);
     QTest::keyClick(&g, '1');
@@ -408,9 +431,10 @@ TEST(Benutzerfenster, SavingAndLeaving)
     GridModel& m = b.m();
     QSignalSpy zu(&b.app->benutzer(), &Benutzerverwaltung::zurueck);
 
-    // "Neu" answered No changes nothing; Yes empties every user.
+    // "Neu" answered No changes nothing (Enter answers No); Yes empties every user.
     b.u.dialogs.answerNext(Dialogs::Answer::No);
     b.taste("Neu");
+    EXPECT_EQ(b.u.dialogs.shown.last().defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(m.text(2, Name), "Anna");
     EXPECT_FALSE(b.f5().geaendert());
     b.taste("Neu");
@@ -558,6 +582,7 @@ TEST(Benutzerfenster, ThePointerCrossFollowsThePointer)
     GridModel& m = b.m();
     GridHighlight& kreuz = b.f5().kreuz();
     EXPECT_TRUE(kreuz.isRunning());
+    EXPECT_FALSE(kreuz.ticking()); // open with the pointer still: no timer wakes the program
     const QColor grau(220, 220, 220);
 
     m.setCellBackColor(9, Name, QColor(255, 255, 0)); // a search hit's colour

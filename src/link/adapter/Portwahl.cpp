@@ -56,3 +56,8 @@ bool Portwahl::Port_Uebernehmen(bool automatisch, int listenIndex)
     m_e.setAutoPortFlag(automatisch ? "SET" : "RESET");
     return true;
 }
+
+bool Portwahl::portBelegt() const
+{
+    return m_port.belegt();
+}

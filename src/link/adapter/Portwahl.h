@@ -27,6 +27,8 @@ public:
     // False when the port cannot be opened (or PortNr names no port 1..16): the save must end
     // there; what was changed before stays changed.
     bool Port_Uebernehmen(bool automatisch, int listenIndex);
+    // True when the port's last opening failed because another program holds it.
+    bool portBelegt() const;
 
 private:
     Einstellungen& m_e;

@@ -142,18 +142,25 @@ Rahmenergebnis Datenbefehle::Frame_Benutzer_Anfragen()
     return senden();
 }
 
+bool Datenbefehle::slotNehmen(const Puffer& antwort)
+{
+    // An answer too short to hold the slot gives none; a slot refused is not kept.
+    const int slot = Antwort_Reicht_Bis(antwort, 15) ? antwort[14] * 256 + antwort[15] : 0;
+    if (slot <= 0 || slot >= 3000) {
+        m_k.funkMeldungen.info(Titel::Programm, m_k.text(72));
+        return false;
+    }
+    m_a.Benutzer_Slot = {antwort[14], antwort[15]};
+    return true;
+}
+
 Rahmenergebnis Datenbefehle::Frame_Benutzername_Senden(const Puffer& antwort)
 {
     const PrgEintrag* e = eintrag();
     if (!e)
         return Rahmenergebnis::KeinBenutzer;
-    m_a.Benutzer_Slot = {antwort[14], antwort[15]};
-    // An answer too short to hold the slot gives none.
-    const int slot = Antwort_Reicht_Bis(antwort, 15) ? antwort[14] * 256 + antwort[15] : 0;
-    if (slot <= 0 || slot >= 3000) {
-        m_k.funkMeldungen.info(Titel::Programm, m_k.text(72));
+    if (!slotNehmen(antwort))
         return Rahmenergebnis::SlotUngueltig;
-    }
     m_sender.Frame_Leeren(29);
     nameSchreiben(14, *e);
     m_sender.Frame_Kopf_Setzen(29, 11);
@@ -232,10 +239,11 @@ Rahmenergebnis Datenbefehle::Frame_FsBenutzer_Senden(const Puffer& antwort)
     TemplateEintrag& t = m_a.Template_Tabelle[m_a.Template_Index];
     if (!Template_Einlesen(e->Template, e->FpNr, e->PrFlag, t))
         return Rahmenergebnis::TemplateUnlesbar;
+    // The slot the lock answered is kept for the time-mask frame; this frame does not carry it.
+    if (!slotNehmen(antwort))
+        return Rahmenergebnis::SlotUngueltig;
     ++m_a.Template_Index;
 
-    // The slot the lock answered is kept for the time-mask frame; this frame does not carry it.
-    m_a.Benutzer_Slot = {antwort[14], antwort[15]};
     m_a.Zeitmaske_Bytes = {0, 0, 0};
     Zeitmaske_Bilden(m_k.paths, e->PbGruppeID, m_a.Zeitmaske_Bytes);
 

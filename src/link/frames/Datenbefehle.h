@@ -62,10 +62,11 @@ public:
     // 64 for a fingerprint user, on answer 10: fingerprint number, name, template bytes 70..97,
     // access level. The template is parsed into Template_Tabelle at Template_Index.
     // TemplateUnlesbar (nothing sent) when the template text cannot be read, TemplateTabelleVoll
-    // when Template_Index is past the table's end.
+    // when Template_Index is past the table's end, SlotUngueltig as for 11.
     [[nodiscard]] Rahmenergebnis Frame_FsBenutzer_Senden(const Puffer& antwort);
     // 67 part 1 (key digit and the 16 key data values) and part 2 (header byte 7 = 195, key
-    // digit, slot, the ten identifier values; position 29 keeps part 1's byte).
+    // digit, slot, the ten identifier values at 19..28; position 29 is 0, as every position a
+    // builder leaves open).
     // SchluesselUnlesbar when the transponder texts could not be read.
     [[nodiscard]] Rahmenergebnis Frame_Schluessel1_Senden();
     [[nodiscard]] Rahmenergebnis Frame_Schluessel2_Senden();
@@ -74,6 +75,9 @@ public:
 
 private:
     Rahmenergebnis senden();
+    // Benutzer_Slot := the slot of answer 10 (at 14, 15), when the answer holds it and it is
+    // 1..2999; otherwise text 72 is shown, the slot kept is left as it was and false returned.
+    bool slotNehmen(const Puffer& antwort);
     // The entry at Benutzer_Index; nullptr past the last.
     PrgEintrag* eintrag();
     void nameSchreiben(int pos, const PrgEintrag& e);

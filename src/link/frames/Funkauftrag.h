@@ -43,6 +43,9 @@ struct Funkauftrag {
     // shows it (the network head line).
     QString Schlossname;
     QString Einheit_SNA;
+    // The history file (its name in HIST) that the reading job wrote; empty while it has written
+    // none. Cleared when a door job begins, set when its reading ends.
+    QString Historiendatei;
 
     // --- Table blocks: the next block 0, 1, 2; Block_Fertig once a table is sent. The
     // dispatcher sets them to 0 before the first block of each table.

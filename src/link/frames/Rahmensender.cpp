@@ -89,6 +89,8 @@ bool Rahmensender::schreiben()
 {
     const int len = m_z.TxBuf[1];
     m_z.TxBuf[len + 1] = Pruefsumme_Tx(m_z);
+    // From here on the job waits for the answer to this command, and for no earlier one.
+    m_z.Antwort_Erwartet = Antwort_Auf(m_z.TxBuf[2]);
     const int n = Stopfen(m_z.TxBuf.data(), len, m_draht.data());
     return m_port.write(QByteArray::fromRawData(m_draht.data(), n));
 }

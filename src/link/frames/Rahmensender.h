@@ -27,6 +27,8 @@ public:
     // Writes TxBuf positions 0 (STX), 1 (LEN), 2 (command), 11 (1), 12 (0), 13 (0), nothing else.
     void Frame_Kopf_Setzen(quint8 len, quint8 befehl);
 
+    // Both senders record the answer the job now waits for (Rahmenzustand::Antwort_Erwartet).
+
     // Completes TxBuf as a long-header frame (positions 3..10: Zieladresse, Kopf_Kennung,
     // Adressmodus, 0x33, 0x88; the checksum at LEN+1), moves the progress counters and writes
     // the frame. A closed port is opened first. False when the port cannot be opened (then

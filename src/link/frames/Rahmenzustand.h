@@ -21,6 +21,17 @@ inline bool Antwort_Reicht_Bis(const Puffer& frame, int pos)
     return pos <= frame[1] + 1;
 }
 
+// Antwort_Erwartet when no lock or unit answer is awaited.
+constexpr int Keine_Antwort = -1;
+
+// The code of the answer a lock or unit gives to command `befehl`: the command's own code, 4 for
+// the key confirmation 254. The commands to the station itself (codes 100 and above) get no such
+// answer: the station answers them with its own answers or not at all.
+constexpr int Antwort_Auf(quint8 befehl)
+{
+    return befehl == 254 ? 4 : befehl < 100 ? befehl : Keine_Antwort;
+}
+
 // The state of the frame layer: the outbound and inbound buffers, the header values a sender
 // puts into every long-header frame, the receive state shared by both receivers, and the
 // progress counters. Plain values with their start values; the application owns one and resets
@@ -41,6 +52,11 @@ struct Rahmenzustand {
     std::array<quint8, 4> Zieladresse{}; // radio address of the target, positions 3..6
     quint8 Kopf_Kennung = 17;            // position 7; 195 only while part 2 of a key transfer is sent
     quint8 Adressmodus = 0;              // position 8: 0, 1 or 2 (any other value is sent as 0)
+
+    // The answer the radio job waits for: Antwort_Auf the last command sent (the sender sets it
+    // with every frame it writes, the network sender sets Keine_Antwort), until the dispatcher
+    // takes that answer. One command, one answer: a second answer of the same code is none.
+    int Antwort_Erwartet = Keine_Antwort;
 
     // Progress of a transfer: frames sent (the transfer windows reset it) and the position of
     // the activity bar (0, 4, ..., 24, 0, ...).

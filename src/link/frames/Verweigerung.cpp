@@ -4,6 +4,7 @@
 #include "common/Kontext.h"
 #include "common/PrgEintrag.h"
 #include "common/ZusatzTexte.h"
+#include "link/port/Portmeldung.h"
 
 namespace {
 
@@ -21,12 +22,12 @@ QString benutzerName(const PrgEintrag& e)
 
 } // namespace
 
-QString Verweigerung_Meldung(const Kontext& k, Rahmenergebnis r, const PrgEintrag* benutzer)
+QString Verweigerung_Meldung(const Kontext& k, const SerialLink& port, Rahmenergebnis r, const PrgEintrag* benutzer)
 {
     QString meldung;
     switch (r) {
     case Rahmenergebnis::Gesendet: break;
-    case Rahmenergebnis::PortFehlt: meldung = k.text(ZusatzTexte::PortNichtOffen); break;
+    case Rahmenergebnis::PortFehlt: meldung = Port_Meldung(k, port); break;
     case Rahmenergebnis::KanalUngueltig: meldung = k.text(ZusatzTexte::FunkkanalUngueltig); break;
     case Rahmenergebnis::DauerUngueltig: meldung = k.text(ZusatzTexte::DauerUngueltig); break;
     case Rahmenergebnis::SchluesselUnlesbar: meldung = k.text(ZusatzTexte::SchluesselUnlesbar); break;

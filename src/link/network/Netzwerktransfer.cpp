@@ -7,6 +7,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/views/BatchView.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Funklog.h"
 #include "link/adapter/Adapteranschluss.h"
 #include "link/transfer/Historienlesung.h"
 #include "link/transfer/Historienzustand.h"
@@ -170,7 +171,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
         m_a.Stapel_Wartet = false;
     }
     if (!bau.gebaut()) {
-        const QString meldung = Verweigerung_Meldung(m_k, bau.ergebnis, bau.benutzer);
+        const QString meldung = Verweigerung_Meldung(m_k, m_port, bau.ergebnis, bau.benutzer);
         if (!meldung.isEmpty())
             m_k.funkMeldungen.warning(Titel::Programm, meldung);
         aufgeben(Fehlgeschlagen);
@@ -186,7 +187,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
     case Sendeergebnis::PortFehlt:
         if (m_verloren)
             return; // the lost adapter has ended the job already
-        m_k.funkMeldungen.warning(Titel::Programm, Verweigerung_Meldung(m_k, Rahmenergebnis::PortFehlt));
+        m_k.funkMeldungen.warning(Titel::Programm, Verweigerung_Meldung(m_k, m_port, Rahmenergebnis::PortFehlt));
         aufgeben(Fehlgeschlagen);
         return;
     case Sendeergebnis::NichtVerschluesselt:
@@ -215,6 +216,11 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
                                                                      int wiederholungen)
 {
     auto& tx = m_z.TxBuf;
+    // What the reply must answer: a history request or a frame of the lock's data set. The
+    // station's short answers wait for none of the frames sent before.
+    m_gesendetTyp = tx[27];
+    m_z.Antwort_Erwartet = Keine_Antwort;
+    m_belegtDauerMs = 0; // the gateway has not said yet that it is busy with this frame
     // Enciphered once: a retry sends the same bytes again.
     if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
         return Sendeergebnis::NichtVerschluesselt;
@@ -278,6 +284,13 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     return Sendeergebnis::Beantwortet;
 }
 
+bool Netzwerktransfer::belegtWarten()
+{
+    m_belegtDauerMs = BelegtPeriodeMs * (BelegtPerioden + 1);
+    m_belegtSeit.start();
+    return NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden);
+}
+
 bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
 {
     // Counted as one wait: the periods only decide how long it lasts.
@@ -309,6 +322,14 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         uebergangen();
         return;
     }
+    if (!passt(antwort[27])) {
+        // Not an answer to the frame sent: a history reply to a frame of the data set, or the
+        // other way round. It neither stores nor sends anything.
+        qCInfo(zevFunk, "gateway reply %d not taken: it does not answer a frame of type %d", int(antwort[27]),
+               int(m_gesendetTyp));
+        uebergangen();
+        return;
+    }
 
     switch (antwort[27]) {
     case NetzwStatus_Warten:
@@ -318,7 +339,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayLiest), true);
         // The gateway's blocks start the dispatcher through the receiver; a gateway that never
         // sends one gives the lock up after the long wait.
-        if (!NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) && !unterbrochen())
+        if (!belegtWarten() && !unterbrochen())
             aufgeben(ZusatzTexte::GatewayAntwortetNicht);
         return;
     case NetzwStatus_HistBlock:
@@ -328,11 +349,13 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
             ++m_h.Hist_ErsterBlock;
         NetzwHistorie_Anfordern(Netzwerkrahmen::NetzwTyp_HistWeiter);
         return;
-    case NetzwStatus_HistEnde:
+    case NetzwStatus_HistEnde: {
         phase(text(BitteWarten), false);
-        historieSpeichern(antwort);
+        // A reading whose file could not be written has kept nothing whole: its row says so.
+        const bool gespeichert = historieSpeichern(antwort);
         if (m_F91 && m_a.Prg_Zeile != 0)
-            m_F91->zeileMarkieren(m_a.Prg_Zeile, QStringLiteral("<<"), text(HistorieGelesen));
+            m_F91->zeileMarkieren(m_a.Prg_Zeile, gespeichert ? QStringLiteral("<<") : QStringLiteral("#"),
+                                  text(gespeichert ? HistorieGelesen : Fehlgeschlagen));
         m_historie.restVerwerfen();
         if (m_a.Hist_Modus == 255) {
             Wait::ticks(100, 30);
@@ -349,6 +372,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
             endeAnzeigen();
         }
         return;
+    }
     case NetzwStatus_RahmenOk:
         if (antwort[1] != m_n.Netzw_RahmenNr) {
             uebergangen(); // a reply to another frame, or a second copy of this one
@@ -382,7 +406,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
             m_F91netz->fortschrittVerbergen();
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayBelegt), true);
         m_z.NetzAntwortFlag = 0;
-        if (!NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) && !unterbrochen())
+        if (!belegtWarten() && !unterbrochen())
             aufgeben(ZusatzTexte::GatewayAntwortetNicht);
         return;
     case NetzwStatus_Fertig:
@@ -397,15 +421,36 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
     }
 }
 
+bool Netzwerktransfer::passt(quint8 status) const
+{
+    const bool historie =
+        m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistStart || m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistWeiter;
+    switch (status) {
+    case NetzwStatus_Belegt:
+    case NetzwStatus_Fehler: return true;
+    case NetzwStatus_Warten:
+    case NetzwStatus_HistBlock:
+    case NetzwStatus_HistEnde: return historie;
+    default: return !historie; // the replies to the frames of the lock's data set
+    }
+}
+
 void Netzwerktransfer::uebergangen()
 {
-    // The reply to the frame may still come: it is waited for as long as the frame's own reply.
-    // After that the lock is given up, so that the batch never stands still.
+    // The reply to the frame may still come: it is waited for as long as the frame's own reply,
+    // or, while the gateway is busy with the frame, for what is left of that wait (a reply that
+    // answers nothing neither cuts it short nor makes it longer). After that the lock is given
+    // up, so that the batch never stands still.
     if (!m_laeuft)
         return;
+    int dauer = m_antwortZeitMs;
+    if (m_belegtDauerMs > 0) {
+        const auto vergangen = qint64(double(m_belegtSeit.elapsed()) / Wait::timeScale());
+        dauer = int(std::max<qint64>(m_belegtDauerMs - vergangen, 1));
+    }
     m_z.EmpfangsModus = Langframe_Erwartet;
     m_z.NetzAntwortFlag = 0;
-    if (!NetzwAntwort_Warten(m_antwortZeitMs, 0) && !unterbrochen())
+    if (!NetzwAntwort_Warten(dauer, 0) && !unterbrochen())
         aufgeben(ZusatzTexte::GatewayAntwortetNicht);
 }
 
@@ -421,9 +466,9 @@ void Netzwerktransfer::alleBenutzerGenommen()
     }
 }
 
-void Netzwerktransfer::historieSpeichern(const Puffer& antwort)
+bool Netzwerktransfer::historieSpeichern(const Puffer& antwort)
 {
-    m_historie.NetHistory_Speichern(antwort, antwort[4] * 256 + antwort[5]);
+    return m_historie.NetHistory_Speichern(antwort, antwort[4] * 256 + antwort[5]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "link/network/Netzwerkrahmen.h"
 #include "link/frames/Rahmenzustand.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -34,8 +35,13 @@ struct Programmierdaten;
 //                frame; 23 the date-and-time frame; 32 done (">>"), 255 failed ("#"); 31 busy:
 //                wait up to about an hour for the gateway's later reply.
 //   history:     11 the gateway reads the lock: wait as for 31; 12 a block: stored, the next
-//                one asked for; 13 the last block: stored, the row marked "<<", then the same
-//                lock programmed (Hist_Modus 255) or the next row read.
+//                one asked for; 13 the last block: stored, the row marked "<<" ("#" when the
+//                history file could not be written), then the same lock programmed
+//                (Hist_Modus 255) or the next row read.
+//
+// A reply counts only when it answers the frame sent: the history statuses answer a history
+// request, the programming statuses a frame of the data set (31 and 255 either). Any other reply
+// is logged and waited past like one of another command.
 //
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
@@ -118,10 +124,18 @@ private:
     void zeileBeenden(const QString& marke, const QString& text);
     void aufgeben(int text);
     void endeAnzeigen();
-    // A reply the dispatcher cannot take (another command, another frame, an unknown status).
+    // True when a reply of this status answers the frame sent last: the history statuses (11, 12,
+    // 13) a history request, the others any other frame (those of the lock's data set); busy (31)
+    // and failed (255) either.
+    bool passt(quint8 status) const;
+    // The gateway is busy with the frame (11, 31): its reply is waited for up to about an hour.
+    bool belegtWarten();
+    // A reply the dispatcher cannot take (another command, another frame, an unknown status, a
+    // reply that does not answer the frame sent).
     void uebergangen();
     void phase(const QString& text, bool blinkend);
-    void historieSpeichern(const Puffer& antwort);
+    // False when the reading's file could not be written.
+    bool historieSpeichern(const Puffer& antwort);
     void alleBenutzerGenommen();
     bool stapelLaeuft() const;
     // The job ended outside the dispatcher's control: the program ends, or the adapter was lost.
@@ -143,6 +157,11 @@ private:
     NetzBatchView* m_F91netz = nullptr;
     bool m_imAuswerten = false;
     int m_antwortZeitMs = MindestZeitMs; // the time-out of the last frame sent
+    quint8 m_gesendetTyp = 0;            // the type (byte 27) of the last frame sent
+    // The long wait since the gateway said it is busy with that frame: its length (nominal ms; 0
+    // while the gateway has not said so) and its start.
+    int m_belegtDauerMs = 0;
+    QElapsedTimer m_belegtSeit;
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
 };

@@ -2,6 +2,10 @@
 
 #include "link/port/PortPfad.h"
 
+#include <QFile>
+
+#include <unistd.h>
+
 QtSerialLink::QtSerialLink(QObject* parent) : SerialLink(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLink::onReadyRead);
@@ -53,8 +57,15 @@ bool QtSerialLink::open()
     m_port.setParity(QSerialPort::NoParity);
     m_port.setStopBits(QSerialPort::OneStop);
     m_port.setFlowControl(QSerialPort::NoFlowControl);
-    if (!m_port.open(QIODevice::ReadWrite))
+    m_belegt = false;
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        // QSerialPort reports a device locked by another program (its lock file in /var/lock, or
+        // an exclusive opening) as a permission error; a device this user may open at all is then
+        // held by another program.
+        const QByteArray geraet = QFile::encodeName(PortPfad::geraet(m_portNr));
+        m_belegt = m_port.error() == QSerialPort::PermissionError && ::access(geraet.constData(), R_OK | W_OK) == 0;
         return false;
+    }
     m_lost = false;
     m_port.clear();
     m_port.setRequestToSend(true); // refused by pseudo-terminals; that is harmless

@@ -20,6 +20,7 @@ public:
     bool setTransmitBufferSize(int bytes) override;
 
     bool open() override;
+    bool belegt() const override { return m_belegt; }
     void close() override;
     bool isOpen() const override;
     bool write(const QByteArray& bytes) override;
@@ -36,4 +37,5 @@ private:
     QByteArray m_pending; // received bytes not yet handed on
     qsizetype m_pendingPos = 0;
     bool m_lost = false;
+    bool m_belegt = false;
 };

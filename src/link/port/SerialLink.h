@@ -21,6 +21,9 @@ public:
     virtual bool setTransmitBufferSize(int bytes) = 0;
 
     virtual bool open() = 0;
+    // True when the last open() failed because another program holds the device (its lock file,
+    // or an exclusive opening), so it may be free again once that program ends.
+    virtual bool belegt() const { return false; }
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     // Writes the bytes in order; false when the port is not open or the write fails.

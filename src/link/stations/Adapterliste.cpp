@@ -38,6 +38,15 @@ std::optional<Liste> laden(const AppPaths& paths)
     return liste;
 }
 
+QByteArray satz(const Eintrag& e)
+{
+    QByteArray s(StationRec::Laenge, '\0');
+    Field::setBytes(s, SerialAb, StationRec::SerialBreite, e.Serial);
+    Field::setBytes(s, NameAb, StationRec::NameBreite, e.Name);
+    Field::setBytes(s, PortAb, StationRec::PortBreite, e.Port);
+    return s;
+}
+
 bool speichern(const AppPaths& paths, const Liste& liste, QString* fehler)
 {
     const QString p = pfad(paths);
@@ -47,14 +56,8 @@ bool speichern(const AppPaths& paths, const Liste& liste, QString* fehler)
             *fehler = QStringLiteral("cannot be read");
         return false;
     }
-    for (int k = 1; k <= Eintraege; ++k) {
-        const Eintrag& e = liste[size_t(k - 1)];
-        QByteArray satz(StationRec::Laenge, '\0');
-        Field::setBytes(satz, SerialAb, StationRec::SerialBreite, e.Serial);
-        Field::setBytes(satz, NameAb, StationRec::NameBreite, e.Name);
-        Field::setBytes(satz, PortAb, StationRec::PortBreite, e.Port);
-        datei.setRecord(k, satz);
-    }
+    for (int k = 1; k <= Eintraege; ++k)
+        datei.setRecord(k, satz(liste[size_t(k - 1)]));
     return datei.save(p, fehler);
 }
 

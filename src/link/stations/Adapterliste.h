@@ -28,6 +28,10 @@ using Liste = std::array<Eintrag, Eintraege>;
 
 QString pfad(const AppPaths& paths);
 
+// One entry as its record: each field cut or filled with blanks to its width, Reserve and Key
+// zero bytes.
+QByteArray satz(const Eintrag& e);
+
 // Records 1 to 20; a record past the end of a short file reads as zero bytes. Nothing when the
 // file is missing or cannot be read.
 std::optional<Liste> laden(const AppPaths& paths);

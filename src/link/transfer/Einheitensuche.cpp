@@ -14,6 +14,7 @@
 #include "link/stations/Stationszustand.h"
 #include "link/frames/Steuerbefehle.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/transfer/Transferkontext.h"
 #include "link/views/WarteBoxView.h"
 
@@ -31,7 +32,7 @@ Einheitensuche::Einheitensuche(Transferkontext& t, Rahmensender& sender, Einheit
         // Neither a keypad's answer nor the station's report on the broadcast: the station has
         // fallen silent, and the search ends here.
         if (m_t.a.Scan_Modus == Tastaturscan)
-            scanBeenden(ZusatzTexte::StationSchweigt);
+            scanBeenden(m_t.k.text(ZusatzTexte::StationSchweigt));
     });
 }
 
@@ -59,16 +60,16 @@ void Einheitensuche::radioFrei()
 void Einheitensuche::nichtGesendet()
 {
     // The port cannot be opened or written: the scan ends here, nothing is listed.
-    scanBeenden(ZusatzTexte::PortNichtOffen);
+    scanBeenden(Port_Meldung(m_t.k, m_t.port));
 }
 
 void Einheitensuche::Adapter_Verloren()
 {
     if (m_t.a.SN_Lese_Modus || m_t.a.Scan_Modus == Tastaturscan)
-        scanBeenden(ZusatzTexte::AdapterGetrennt);
+        scanBeenden(m_t.k.text(ZusatzTexte::AdapterGetrennt));
 }
 
-void Einheitensuche::scanBeenden(int text)
+void Einheitensuche::scanBeenden(const QString& meldung)
 {
     radioFrei();
     Funkauftrag& a = m_t.a;
@@ -80,7 +81,7 @@ void Einheitensuche::scanBeenden(int text)
         m_t.F18->verbergen();
     if (F20)
         F20->scanFortschrittAus();
-    m_t.k.dialogs.warning(Titel::Programm, m_t.k.text(text));
+    m_t.k.dialogs.warning(Titel::Programm, meldung);
     if (lesen && F12)
         F12->ohneAuswahl();
 }
@@ -156,7 +157,8 @@ void Einheitensuche::Seriennummer_Antwort(const Puffer& antwort)
     const int k = a.Kanal_Index;
     if (k >= EinheitTabelle::Zeilen)
         return; // no row for it: the read has passed its last step
-    const quint8 ergebnis = antwort[14];
+    // An answer too short to hold its result lists nothing; the read goes on.
+    const quint8 ergebnis = Antwort_Reicht_Bis(antwort, 14) ? antwort[14] : 0;
     if (ergebnis == 4)
         zeileFuellen(k, antwort, antwort[5], true);
     else if (ergebnis >= 1 && ergebnis <= 3)

@@ -93,7 +93,7 @@ private:
     void seriennummerEnde();
     void tastaturEnde();
     void nichtGesendet();
-    void scanBeenden(int text);
+    void scanBeenden(const QString& meldung);
     void radioFrei();
 
     Transferkontext& m_t;

@@ -2,6 +2,8 @@
 
 #include "link/frames/Rahmenzustand.h"
 
+#include <QString>
+
 // The direct history reading as the door transfer uses it: every answer to command 23 is handed
 // over, and the answer says how the transfer goes on. The history files are written behind it.
 class Historienleser {
@@ -9,6 +11,7 @@ public:
     enum class Schritt {
         NaechsterSatz, // ask for the next record (command 23 with 2)
         Ende,          // the history part is over
+        Verloren,      // the history part is over: a record could not be written (the operator was told)
     };
 
     virtual ~Historienleser() = default;
@@ -19,4 +22,7 @@ public:
     virtual void neueDatei() = 0;
     // Bytes of a cut record kept from a gateway's history reply are dropped (the batch moves on).
     virtual void restVerwerfen() = 0;
+    // The name of the file in HIST the direct reading under way writes (empty while it has
+    // written none).
+    virtual QString Datei() const = 0;
 };

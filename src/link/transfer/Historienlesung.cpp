@@ -12,6 +12,7 @@
 #include "link/transfer/Historienzustand.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 namespace {
 
@@ -69,7 +70,7 @@ Historienlesung::Schritt Historienlesung::Historie_Naechster(const Puffer& antwo
     if (m_a.Historie_Stop == StopMarke || !Antwort_Reicht_Bis(antwort, EreignisPos) || antwort[EreignisPos] == KeinSatz)
         return Schritt::Ende;
     if (!Historie_Schreiben(antwort))
-        return Schritt::Ende; // nothing more could be kept of this reading
+        return Schritt::Verloren; // nothing more could be kept of this reading
     return Schritt::NaechsterSatz;
 }
 
@@ -110,7 +111,7 @@ bool Historienlesung::Historie_Schreiben(const Puffer& antwort)
     return geschrieben;
 }
 
-void Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge)
+bool Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge)
 {
     m_z.Hist_BlockNr = antwort[1];
     if (m_z.Hist_ErsterBlock == 1) {
@@ -148,11 +149,17 @@ void Historienlesung::NetHistory_Speichern(const Puffer& antwort, int laenge)
 
     if (!zeilen.isEmpty())
         anhaengen(zeilen);
+    return !m_z.Schreibfehler;
 }
 
 void Historienlesung::neueDatei()
 {
     m_z.HistDatei_Status = 0;
+}
+
+QString Historienlesung::Datei() const
+{
+    return m_z.HistDatei_Status == 1 ? QFileInfo(m_z.HistDatei_Pfad).fileName() : QString();
 }
 
 void Historienlesung::restVerwerfen()

@@ -31,14 +31,17 @@ struct Kontext;
 // job's Schlossname (and Einheit_SNA on the network road).
 //
 // A line that cannot be written is reported once per reading (text 283, the path and the
-// reason); the reading writes nothing more, and the direct reading ends. A record whose date
+// reason); the reading writes nothing more, and the direct reading ends (Verloren). A reading job
+// whose file could not be written has kept nothing whole: it ends failed, as a failed batch row. A record whose date
 // cannot be formed gets an empty date field; the message (text 170) comes once per reading.
 class Historienlesung : public Historienleser {
 public:
     // What the dispatcher sends after an answer 23 (Schritt): NaechsterSatz, KurzCmd_Kanal := 2
     // and Befehl_Historie (23) with LEN 14; Ende, the history part is over: a reading job
-    // (Upload_Modus 1) shows the end display and sends the end command, otherwise Upload_Modus :=
-    // 0, Historie_Zuerst := 0 and the priority command (47) lets the programming go on.
+    // (Upload_Modus 1) shows the end display with the file written and sends the end command,
+    // otherwise Upload_Modus := 0, Historie_Zuerst := 0 and the priority command (47) lets the
+    // programming go on. Verloren: as Ende, but a reading job ends failed (the end command sent,
+    // its answer shows the failed display and marks the batch row "#").
 
     static constexpr int SatzLaenge = 22;
 
@@ -49,6 +52,7 @@ public:
     void neueDatei() override;
     // The batch moves on: bytes of a cut record kept from a gateway's reply are dropped.
     void restVerwerfen() override;
+    QString Datei() const override;
 
     // The transfer window's battery display; nullptr while there is none.
     void setBatterieView(BatterieView* view) { m_view = view; }
@@ -57,15 +61,16 @@ public:
     // 7..10). Ends the reading when the lock has no further record (event byte 255) or the last
     // record was older than HistorieAbDatum; otherwise writes the record (opening the file with
     // the first one), tests its date, shows the first battery level of the transfer, and asks for
-    // the next record - unless the record could not be written.
+    // the next record - unless the record could not be written (Verloren).
     Schritt Historie_Naechster(const Puffer& antwort) override;
 
     // One history reply of a gateway: `laenge` is its length field. Its data (from position 32,
     // blocks of 128 bytes each followed by a checksum byte, nothing at `laenge` or beyond) go
     // after the bytes kept from the last reply and are cut into records; a record cut at the end
     // waits for the next reply. The first record of a reading (Hist_ErsterBlock 1) opens the
-    // file with the head line "<Schlossname>  /  SNA : <Einheit_SNA>".
-    void NetHistory_Speichern(const Puffer& antwort, int laenge);
+    // file with the head line "<Schlossname>  /  SNA : <Einheit_SNA>". False when a line of the
+    // reading could not be written (with this reply or an earlier one of the same reading).
+    bool NetHistory_Speichern(const Puffer& antwort, int laenge);
 
     // Hides the battery display.
     void BatterieAnzeige_Aus();

@@ -7,6 +7,7 @@
 #include "link/transfer/Codewechselantworten.h"
 #include "link/transfer/Einheitenbefehle.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Funklog.h"
 #include "link/transfer/Funkscan.h"
 #include "link/views/HauptfensterView.h"
 #include "link/transfer/Historienleser.h"
@@ -50,6 +51,10 @@ void Statusmeldung::Fenster_Schliessen()
 void Statusmeldung::Meldung(const Puffer& frame)
 {
     Funkauftrag& a = m_t.a;
+    if (!Antwort_Reicht_Bis(frame, 3)) {
+        qCInfo(zevFunk, "status report (LEN %d) without a status not taken", int(frame[1]));
+        return; // a report too short to hold its status reports nothing
+    }
     const quint8 zuletzt = m_t.z.TxBuf[2];
     // The reports for a door transfer and its units count only while it runs: once it has ended,
     // a late one changes nothing. Those of the scans and the stations' own (102, 106) always do.
@@ -71,8 +76,8 @@ void Statusmeldung::Meldung(const Puffer& frame)
         }
         ++a.Datenbeginn_Wiederholung;
         Wait::ticks(10, 80);
-        if (a.Einheiten_Modus != 0xFD)
-            return; // the job ended meanwhile (its adapter was lost)
+        if (a.Einheiten_Modus != 0xFD || m_t.z.TxBuf[2] != 39)
+            return; // the job ended meanwhile (its adapter was lost), or the unit's answer came
         m_ende.gesendet(m_t.steuer.Frame_Datenbeginn_Null_Senden());
         return;
     }

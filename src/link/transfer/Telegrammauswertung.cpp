@@ -9,6 +9,7 @@
 #include "link/transfer/Codewechselantworten.h"
 #include "link/transfer/Einheitenbefehle.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Funklog.h"
 #include "link/transfer/Funkscan.h"
 #include "link/transfer/Historienleser.h"
 #include "link/stations/KanalDatei.h"
@@ -31,6 +32,13 @@ constexpr int Fehlgeschlagen = 66;
 constexpr int Abgebrochen = 82;
 constexpr int Verweigert = 78; // the transfer window's text for a refused login
 constexpr int MaxAbfragen = 10;
+
+// The result a login or code-change answer carries at 14; an answer too short to hold it carries
+// none (0, which no rating accepts).
+quint8 ergebnis(const Puffer& antwort)
+{
+    return Antwort_Reicht_Bis(antwort, 14) ? antwort[14] : 0;
+}
 
 void nullen(Puffer& rx, int bis)
 {
@@ -90,6 +98,7 @@ void Telegrammauswertung::Tuerauftrag_Beginnen()
     a.Schluessel_Offen = false;
     a.Schluessel_Teil2 = 0;
     a.Template_Index = 0;
+    a.Historiendatei.clear();
     a.Schlossadresse_Kopie = m_t.z.Zieladresse;
     m_t.z.Kopf_Kennung = 17;
     m_t.z.Rahmen_Zaehler = 0;
@@ -115,13 +124,37 @@ bool Telegrammauswertung::tuerantwort(quint8 code) const
     }
 }
 
+bool Telegrammauswertung::erwartet(const Puffer& frame)
+{
+    const quint8 code = frame[2];
+    int& erwartet = m_t.z.Antwort_Erwartet;
+    // The station's reports and its own answers stand for themselves: their handlers see whether
+    // they concern the job.
+    if (code == 105 || istStationsantwort(code))
+        return true;
+    // The unsolicited poll report moves nothing but the poll; an answer with code 0 ends the
+    // door job - unless its end command is out already.
+    if (code == 6 || (code == 0 && erwartet != 5 && erwartet != 3))
+        return true;
+    if (code == erwartet) {
+        erwartet = Keine_Antwort; // taken: a second answer of this code answers nothing
+        return true;
+    }
+    qCInfo(zevFunk, "answer %d (LEN %d) not taken: the job waits for %d", int(code), int(frame[1]), erwartet);
+    return false;
+}
+
 void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
 {
+    quint8 code = frame[2];
+    bool abgebrochen = false;
+    if (!annehmen(frame, code, abgebrochen))
+        return; // no answer of the job: it neither moves the job on nor keeps it waiting longer
     // The station has a word for the running door job: its time-out counts afresh from here, and
     // again once the frame is handled (for the frame that went out on it, or for a job that
     // starts with it: a keypad's move after answer 18).
     fristErneuern();
-    auswerten(frame);
+    auswerten(frame, code, abgebrochen);
     fristErneuern();
 }
 
@@ -157,24 +190,30 @@ void Telegrammauswertung::Antwortfrist_Abgelaufen()
     m_ende.Fehlschlag_Melden(grund, grund == Abgebrochen ? 0 : ZusatzTexte::StationSchweigt, true);
 }
 
-void Telegrammauswertung::auswerten(const Puffer& frame)
+bool Telegrammauswertung::annehmen(const Puffer& frame, quint8& code, bool& abgebrochen)
 {
-    quint8 code = frame[2];
     if (!m_t.a.Transfer_Laeuft) {
         // No door transfer runs: a cancel asked for one that is over, and an answer of a door
         // transfer comes late (the transfer has ended, done or given up): it moves nothing on.
         m_t.a.Abbruch_Anforderung = 0;
-        if (tuerantwort(code))
-            return;
+        if (tuerantwort(code)) {
+            // It stops the time-out of a door job that is over, as every frame does.
+            fristErneuern();
+            return false;
+        }
     }
-    bool abgebrochen = false;
     if (m_t.a.Abbruch_Anforderung) {
         // The port is opened again on the way, which drops whatever it still held.
         m_t.port.close();
         code = 0;
         abgebrochen = true;
+        return true;
     }
+    return erwartet(frame);
+}
 
+void Telegrammauswertung::auswerten(const Puffer& frame, quint8 code, bool abgebrochen)
+{
     switch (code) {
     case 0: codeNull(abgebrochen); return;
     case 3: m_ende.Antwort_3(); return;
@@ -221,7 +260,7 @@ int Telegrammauswertung::anmeldungBewerten(const Puffer& frame)
 {
     const bool stapel = m_ende.stapelLaeuft();
     int meldung = 0;
-    switch (frame[14]) {
+    switch (ergebnis(frame)) {
     case 4: return 1;
     case 1:
         if (stapel)
@@ -320,8 +359,8 @@ void Telegrammauswertung::anmeldeantwort(const Puffer& frame)
         return;
     }
     m_ende.Beendet();
-    const quint8 ergebnis = frame[14];
-    if (ergebnis < 1 || ergebnis > 3) {
+    const quint8 e = ergebnis(frame);
+    if (e < 1 || e > 3) {
         // A refusal the rating has no message for: the wait box must not stay up over nothing.
         m_t.k.funkMeldungen.info(Titel::Programm, text(Fehlgeschlagen));
         wartebildAus();
@@ -409,16 +448,25 @@ void Telegrammauswertung::historieAntwort(const Puffer& frame)
     Funkauftrag& a = m_t.a;
     if (!m_t.historie)
         return;
-    if (m_t.historie->Historie_Naechster(frame) == Historienleser::Schritt::NaechsterSatz) {
+    const Historienleser::Schritt schritt = m_t.historie->Historie_Naechster(frame);
+    if (schritt == Historienleser::Schritt::NaechsterSatz) {
         a.KurzCmd_Kanal = 2;
         gesendet(m_t.steuer.Frame_Kurzbefehl_Senden(14, 23));
         return;
     }
     if (a.Upload_Modus == 1) {
-        // The reading is shown finished; the job itself ends with the lock's answer to the end
-        // command (in a batch, the next row follows it).
+        if (schritt == Historienleser::Schritt::Verloren) {
+            // The history file could not be written: nothing of the reading is kept whole. The
+            // job ends failed with the lock's answer to the end command.
+            a.Abbruch_Text = Fehlgeschlagen;
+            gesendet(m_t.steuer.Frame_Ende_Senden());
+            return;
+        }
+        // The reading is shown finished, with the file it wrote; the job itself ends with the
+        // lock's answer to the end command (in a batch, the next row follows it).
+        a.Historiendatei = m_t.historie->Datei();
         if (m_t.F9)
-            m_t.F9->vorgangBeendetAnzeigen();
+            m_t.F9->vorgangBeendetAnzeigen(a.Historiendatei);
         gesendet(m_t.steuer.Frame_Ende_Senden());
         return;
     }
@@ -433,7 +481,7 @@ void Telegrammauswertung::codewechselAntwort(const Puffer& frame)
     if (m_t.codewechsel)
         m_t.codewechsel->Codewechselantwort(frame);
     const auto meldung = [&](const QString& t) { m_t.k.dialogs.info(Titel::Schloss, t); };
-    switch (frame[14]) {
+    switch (ergebnis(frame)) {
     case 1: meldung(text(70) + QStringLiteral("  -  Codechange_Error_0x01")); break;
     case 2: meldung(text(71) + QStringLiteral("  -  Codechange_Error_0x02")); break;
     case 3: meldung(text(111) + QStringLiteral("  -  Codechange_Error_0x03")); break;

@@ -21,19 +21,27 @@ struct Transferkontext;
 // 13, 14, the transponder key 67 in two parts and the time mask 55 (a fingerprint user: 64, 55);
 // then 35, the EMI value 50, the closing command 21 and the end command 5.
 //
-// There is no step variable: the step follows from the answer's code, the job selectors and the
-// counters of the job state (Funkauftrag). Waits inside use the shared wait primitive; frames that
-// arrive meanwhile are dispatched at once.
+// There is no step variable: the step follows from the awaited answer's code, the job selectors
+// and the counters of the job state (Funkauftrag). Waits inside use the shared wait primitive;
+// frames that arrive meanwhile are dispatched at once.
+//
+// An answer counts only when it answers what the job asked: every command sent records the answer
+// it waits for (Rahmenzustand::Antwort_Erwartet, the command's own code, 4 for the key
+// confirmation 254), and the dispatcher takes that answer once and nothing in its place (an
+// answer of another code, a second copy, one after the end command), whatever job runs. Always
+// heard: the station's status reports and its own answers, the poll report 6, and code 0 (the
+// door job ends) until the end command is out. A cancel asked for takes effect at any frame.
+// A handler takes a slot, count or value only from an answer long enough to hold it.
 //
 // The answers of a door transfer are taken only while it runs (Funkauftrag::Transfer_Laeuft, from
 // Transfer_Starten to its end display, its given-up row or its lost adapter): once it has ended,
 // a late answer - to a poll sent before, or a lock's answer after the station gave up on it -
 // sends nothing. The answers of the other jobs (serial read, keypad search, admin-code change,
-// the stations' own answers) are taken whatever runs.
+// the stations' own answers) are taken whatever runs, each as the answer awaited.
 //
 // A door job (a transfer with its history reading and its attached units, a keypad's move after
-// its code change) that hears nothing at all from the station for Funkauftrag::Antwortfrist_Ms -
-// no answer, no status report, from its start or from the last frame the station handed it - ends
+// its code change) that hears nothing for it from the station for Funkauftrag::Antwortfrist_Ms -
+// no answer it takes, no status report, from its start or from the last such frame - ends
 // there (Antwortfrist_Abgelaufen): a silent station must not hold the radio for ever, nor a
 // batch that waits for its lock under way.
 class Telegrammauswertung {
@@ -78,7 +86,14 @@ private:
     // True when an answer with this code belongs to a door transfer (with the jobs of its units),
     // whose answers are taken only while it runs.
     bool tuerantwort(quint8 code) const;
-    void auswerten(const Puffer& frame);
+    // True when the job takes this answer: the answer to the command last sent (taken once), or
+    // one that is always heard - a status report, a station's own answer, the poll report 6, and
+    // code 0 until the end command is out. Any other is logged and changes nothing.
+    bool erwartet(const Puffer& frame);
+    // Whether the frame is taken at all: no late answer of a door transfer that is over, and the
+    // answer awaited (erwartet); a cancel asked for takes any frame as code 0.
+    bool annehmen(const Puffer& frame, quint8& code, bool& abgebrochen);
+    void auswerten(const Puffer& frame, quint8 code, bool abgebrochen);
     // The time-out started afresh while a door job runs, stopped otherwise.
     void fristErneuern();
     void codeNull(bool abgebrochen);

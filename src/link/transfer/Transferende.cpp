@@ -8,6 +8,7 @@
 #include "link/views/BatchView.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
+#include "link/port/Portmeldung.h"
 #include "link/transfer/Historienleser.h"
 #include "link/adapter/MainTimers.h"
 #include "link/frames/Rahmenzustand.h"
@@ -86,7 +87,7 @@ void Transferende::Vorgang_Beendet_Anzeigen()
 {
     Beendet();
     if (m_t.F9)
-        m_t.F9->vorgangBeendetAnzeigen();
+        m_t.F9->vorgangBeendetAnzeigen(m_t.a.Historiendatei);
 }
 
 void Transferende::Zeile_Markieren()
@@ -298,7 +299,7 @@ bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
     if (r == Rahmenergebnis::PortFehlt && m_t.a.Port_Verloren)
         return false; // the lost adapter has ended the job already (the port failed in this send)
 
-    const QString meldung = Verweigerung_Meldung(m_t.k, r, benutzer);
+    const QString meldung = Verweigerung_Meldung(m_t.k, m_t.port, r, benutzer);
     if (!meldung.isEmpty())
         m_t.k.funkMeldungen.warning(Titel::Programm, meldung);
 
@@ -310,7 +311,7 @@ bool Transferende::gesendet(Rahmenergebnis r, const PrgEintrag* benutzer)
     m_t.z.Kopf_Kennung = 17;
     m_t.a.Abbruch_Text = Fehlgeschlagen;
     if (m_t.steuer.Frame_Ende_Senden() != Rahmenergebnis::Gesendet) {
-        m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::PortNichtOffen));
+        m_t.k.funkMeldungen.warning(Titel::Programm, Port_Meldung(m_t.k, m_t.port));
         Abbrechen(Fehlgeschlagen);
     }
     return false;

@@ -34,8 +34,9 @@ public:
     virtual void abgelehntAnzeigen() = 0;
     // A reading job is finished: Label6 (its end text) shown; Check1 ticked; Label14 hidden;
     // Command1 hidden, Command2 shown; both progress bars and the wait label Label4 hidden; the
-    // window enabled.
-    virtual void vorgangBeendetAnzeigen() = 0;
+    // window enabled; the history file it wrote named (`historiendatei`, its name in HIST; empty
+    // when the lock had no record and no file was written).
+    virtual void vorgangBeendetAnzeigen(const QString& historiendatei) = 0;
 
     // Before the next batch row: Check1 to Check6 unticked, Image6 at Check1, the battery
     // display (Label15, Image1 to Image5) hidden, the window disabled, Label14 hidden, the window

@@ -479,3 +479,76 @@ TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)
     e.t.Adapter_Verloren();
     EXPECT_EQ(e.meldungen().size(), 1);
 }
+
+// A reply counts only when it answers the frame sent. While the gateway is busy with a history
+// request, a reply with a programming status (all users taken, the clock asked for, programmed)
+// sends no frame of the data set and marks nothing; while it is busy with a frame of the data
+// set, a history block writes no history file and asks for no further block. The real reply
+// that follows carries the job on as it would have gone.
+TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
+{
+    struct Fall {
+        const char* name;
+        int typ;      // the frame the gateway is busy with
+        quint8 histModus;
+        quint8 status; // the reply that does not answer it
+        QList<int> typen;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"history request, all users taken", 10, 128, 21, {10}, "<< T263"},
+        {"history request, the clock asked for", 10, 128, 23, {10}, "<< T263"},
+        {"history request, programmed", 10, 128, 32, {10}, "<< T263"},
+        {"user data, a history block", 20, 0, 12, {20, 30}, ">> T266"},
+        {"user data, the history's end", 20, 0, 13, {20, 30}, ">> T266"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e(0.01);
+        e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+        e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
+        // The reply that answers nothing comes once the transfer waits for the busy gateway (not
+        // before: put into the buffer by hand, it would take the place of the busy reply).
+        QTimer warteAufBelegt;
+        QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
+            if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
+                return;
+            warteAufBelegt.stop();
+            Puffer r{};
+            r[0] = 0x02;
+            r[1] = 1;
+            r[2] = 0x90;
+            r[5] = 32 + 22;
+            r[27] = f.status;
+            for (int i = 32; i < 32 + 22; ++i)
+                r[size_t(i)] = quint8(i); // a record
+            e.z.RxBuf = r;
+            e.z.NetzAntwortFlag = Antwort_Genommen;
+        });
+        warteAufBelegt.start(1);
+        e.batch(1, f.histModus, 20000);
+        EXPECT_EQ(e.netz.typen(), f.typen);
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_TRUE(e.meldungen().isEmpty()) << e.meldungen().join(" | ").toStdString();
+        if (f.typ == 20) {
+            EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+        }
+    }
+}
+
+// A gateway's history reading whose file cannot be written (something that is no folder stands
+// where HIST should be) has kept nothing: its row is marked failed, not read.
+TEST(Netzwerktransfer, AHistoryReadingThatCannotBeWrittenMarksTheRowFailed)
+{
+    Netztransfer e;
+    ASSERT_TRUE(QDir(e.u.dir() + "/HIST").removeRecursively());
+    e.u.schreiben("HIST", "not a folder");
+    e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+    e.batch(1, 128);
+    EXPECT_EQ(e.netz.typen(), QList<int>{10});
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T66"));
+    EXPECT_EQ(e.f91.beendet, 1);
+    ASSERT_EQ(e.meldungen().size(), 1);
+    EXPECT_TRUE(e.meldungen()[0].startsWith("T283"));
+}

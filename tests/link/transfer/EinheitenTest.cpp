@@ -415,7 +415,8 @@ struct Vorlagen : Transferumgebung {
     }
     void senden()
     {
-        sim.melden(unit, 39);
+        // The data start to the unit: its answer starts the template transfer.
+        ASSERT_EQ(transfer.steuer().Frame_Datenbeginn_Null_Senden(), Rahmenergebnis::Gesendet);
         abwarten(20000);
     }
     SimEinheit& unit;
@@ -451,7 +452,7 @@ TEST(Einheiten, NoTemplatesToSend)
     t.eintragen(0, vorlagenText(vorlage(64, 3)), 1, 0);
     t.a.Template_Index = 0;
     t.senden();
-    EXPECT_EQ(t.befehle(), (QList<int>{5, 3}));
+    EXPECT_EQ(t.befehle(), (QList<int>{39, 5, 3}));
     EXPECT_TRUE(t.unit.templateBloecke.isEmpty());
     EXPECT_EQ(t.f9.log.last(), QStringLiteral("ende T110"));
 }
@@ -483,7 +484,7 @@ TEST(Einheiten, TemplateLongerThanATemplateCanBe)
     t.a.Template_Index = 1;
     t.senden();
     EXPECT_TRUE(t.unit.templateBloecke.isEmpty());
-    EXPECT_EQ(t.befehle(), (QList<int>{5, 3}));
+    EXPECT_EQ(t.befehle(), (QList<int>{39, 5, 3}));
     EXPECT_EQ(t.u.dialogs.texts(), QStringList{QStringLiteral("T%1").arg(ZusatzTexte::TemplateUnlesbar)});
     EXPECT_EQ(t.f9.log.last(), QStringLiteral("ende T66"));
 }

@@ -97,7 +97,7 @@ struct Lesung {
 
 // Hands a gateway's history reply to the reading: block number, length field L = 32 + data
 // size, the data from position 32 (checksum bytes included where the caller put them).
-void netzAntwort(Historienlesung& lesung, quint8 blockNr, const QByteArray& daten)
+bool netzAntwort(Historienlesung& lesung, quint8 blockNr, const QByteArray& daten)
 {
     Puffer p{};
     p[0] = 0x02;
@@ -105,7 +105,7 @@ void netzAntwort(Historienlesung& lesung, quint8 blockNr, const QByteArray& date
     p[2] = 0x90;
     p[27] = 12;
     std::copy(daten.begin(), daten.end(), p.begin() + 32);
-    lesung.NetHistory_Speichern(p, 32 + int(daten.size()));
+    return lesung.NetHistory_Speichern(p, 32 + int(daten.size()));
 }
 
 } // namespace
@@ -130,6 +130,7 @@ TEST(Historienlesung, DirectReadingWritesTheFileAndStopsAfterTheFirstOlderRecord
                                     "\t\t\tT14\r\n"
                                     "KEY 7           \t04.02.2010\t23:59\t  -   -  \r\n"));
     EXPECT_EQ(l.z.HistDatei_Pfad, l.u.dir() + "/HIST/H_20101116_143005_Tuer 1.HST");
+    EXPECT_EQ(l.lesung.Datei(), "H_20101116_143005_Tuer 1.HST"); // what the end of the reading names
     // The first battery level of the transfer is shown, the second is not.
     EXPECT_EQ(l.batterie.log, QStringList{"zeigen 1"});
     EXPECT_EQ(l.z.Batterie_Gezeigt, 1);
@@ -139,6 +140,7 @@ TEST(Historienlesung, DirectReadingWritesTheFileAndStopsAfterTheFirstOlderRecord
     Lesung leer;
     EXPECT_EQ(leer.lesen({keinSatz()}), QList<Schritt>{Schritt::Ende});
     EXPECT_TRUE(leer.histDateien().isEmpty());
+    EXPECT_EQ(leer.lesung.Datei(), QString());
 
     // With an empty start date the reading keeps today's records only.
     Lesung heute;
@@ -284,7 +286,8 @@ TEST(Historienlesung, ALineThatCannotBeWrittenIsReportedOnceAndEndsTheReading)
     // Something that is no folder stands where HIST should be.
     ASSERT_TRUE(QDir(l.u.dir()).rmdir("HIST"));
     l.u.schreiben("HIST", "not a folder");
-    EXPECT_EQ(l.lesen({antwort({16, 11, 10, 8, 0, "A", 0x21})}), QList<Schritt>{Schritt::Ende});
+    // The reading ends as one whose record was lost, not as one read to its end.
+    EXPECT_EQ(l.lesen({antwort({16, 11, 10, 8, 0, "A", 0x21})}), QList<Schritt>{Schritt::Verloren});
     ASSERT_EQ(l.u.dialogs.shown.size(), 1);
     const QString text = l.u.dialogs.shown[0].text;
     EXPECT_TRUE(text.startsWith("T283\r\n" + l.u.dir() + "/HIST/H_20101116_143005_Tuer 1.HST\r\n")) << text.toStdString();
@@ -295,9 +298,9 @@ TEST(Historienlesung, ALineThatCannotBeWrittenIsReportedOnceAndEndsTheReading)
     // The network road cannot stop the gateway: one message for the reading, nothing more.
     l.a.Einheit_SNA = "SN";
     l.z.Hist_ErsterBlock = 1;
-    netzAntwort(l.lesung, 1, Satz{1, 1, 10, 0, 0, "N", 1}.bytes());
+    EXPECT_FALSE(netzAntwort(l.lesung, 1, Satz{1, 1, 10, 0, 0, "N", 1}.bytes()));
     l.z.Hist_ErsterBlock = 2;
-    netzAntwort(l.lesung, 2, Satz{1, 1, 10, 0, 0, "M", 1}.bytes());
+    EXPECT_FALSE(netzAntwort(l.lesung, 2, Satz{1, 1, 10, 0, 0, "M", 1}.bytes()));
     EXPECT_EQ(l.u.dialogs.shown.size(), 2);
 }
 

@@ -39,6 +39,22 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
         std::function<void(Transferumgebung&)> starten;
         std::function<void(Transferumgebung&)> pruefen;
     };
+    // A user's answer 10 whose slot lacks its low byte: refused, the transfer ends failed.
+    const auto slotFall = [](const char* name, Art art) {
+        return Fall{name, 10, 13, 1,
+                    [art](Transferumgebung& t) {
+                        t.schloss(Direktschloss);
+                        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+                        t.d.PrgEintraege[0] = benutzer(0, art);
+                        t.transfer.Transfer_Starten();
+                    },
+                    [](Transferumgebung& t) {
+                        EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 5}));
+                        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T72"});
+                        EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
+                        EXPECT_EQ(t.f9.fertig, false);
+                    }};
+    };
     const Fall faelle[] = {
         {"login of a transfer: no rating, refused", 4, 3, 4,
          [](Transferumgebung& t) {
@@ -50,19 +66,8 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
              EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T66"});
              EXPECT_EQ(t.f9.log, QStringList{"abgelehnt"});
          }},
-        {"user slot: its low byte missing, refused", 10, 13, 1,
-         [](Transferumgebung& t) {
-             t.schloss(Direktschloss);
-             t.d.Timer_Modus = TimerModus::Timer_ERROR;
-             t.d.PrgEintraege[0] = benutzer(0, Art::Pin);
-             t.transfer.Transfer_Starten();
-         },
-         [](Transferumgebung& t) {
-             EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 5}));
-             EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T72"});
-             EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
-             EXPECT_EQ(t.f9.fertig, false);
-         }},
+        slotFall("user slot: its low byte missing, refused", Art::Pin),
+        slotFall("user slot of a fingerprint user: its low byte missing, refused", Art::Finger),
         {"history record: none, nothing written", 23, 20, 0x11,
          [](Transferumgebung& t) {
              t.schloss(Direktschloss).historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
@@ -93,7 +98,8 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
              t.a.Einheiten_Modus = 0xFD;
              ASSERT_TRUE(Template_Einlesen(vorlage(), 1, 0, t.a.Template_Tabelle[0]));
              t.a.Template_Index = 1;
-             t.sim.melden(unit, 39);
+             // The data start to the unit, whose answer starts the template transfer.
+             ASSERT_EQ(t.transfer.steuer().Frame_Datenbeginn_Null_Senden(), Rahmenergebnis::Gesendet);
          },
          [](Transferumgebung& t) {
              EXPECT_EQ(t.befehle().count(74), 4);
@@ -121,10 +127,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Transferumgebung t;
-        Historienzustand hz;
-        Historienlesung historie(*t.u.k, t.a, hz);
-        t.transfer.kontext().historie = &historie;
+        Historienumgebung t;
         t.d.AdmCode_Bytes = *AdmCode_Packen("123456");
         t.sim.eingreifen({SimEingriff::Art::Gekuerzt, f.code, f.len});
         bool gegeben = false;
@@ -139,5 +142,247 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
         t.nachlauf(3000);
         ASSERT_TRUE(gegeben);
         f.pruefen(t);
+    }
+}
+
+namespace {
+
+// An answer of `code` that every handler would take as whole and good: status 1 at 3 (a card's
+// part 2), an address at 7..10, result 4 (accepted) at 14, the user slot 4, 5 at 14 and 15, a
+// history record of 4 May 2026 at 14..35, the template status 4 at 14.
+QByteArray untergeschoben(int code)
+{
+    QByteArray inhalt(59, '\0'); // positions 2..60
+    const auto setzen = [&](int pos, int wert) { inhalt[pos - 2] = char(wert); };
+    setzen(2, code);
+    setzen(3, 1);
+    for (int i = 7; i <= 10; ++i)
+        setzen(i, 0x20 + i);
+    const int satz[] = {4, 5, 26, 10, 30};
+    for (int i = 0; i < 5; ++i)
+        setzen(14 + i, satz[i]);
+    for (int i = 19; i <= 34; ++i)
+        setzen(i, 'X');
+    setzen(35, 0x13);
+    return inhalt;
+}
+
+// Every code a lock or unit answers with (the poll answer 8 and the end answers 3 and 5 among
+// them).
+const QList<int> Antwortcodes{3,  4,  5,  7,  8,  9,  10, 11, 13, 14, 18, 21, 23, 25, 27, 31, 33,
+                              35, 37, 39, 40, 41, 47, 50, 51, 55, 59, 61, 64, 67, 72, 73, 74, 75};
+
+// What a run showed: every frame the PC sent (its code and payload; the job key 72 and the
+// blocks enciphered with it 74 by code only, as they are drawn afresh), the messages, the
+// transfer window, the batch rows and the history files.
+struct Ergebnis {
+    QStringList rahmen;
+    QStringList meldungen;
+    QStringList f9;
+    QStringList zeilen;
+    QStringList dateien;
+    bool operator==(const Ergebnis&) const = default;
+};
+
+void PrintTo(const Ergebnis& e, std::ostream* os)
+{
+    *os << "frames: " << e.rahmen.join(' ').toStdString() << "\nmessages: " << e.meldungen.join(" | ").toStdString()
+        << "\nF9: " << e.f9.join(" | ").toStdString() << "\nrows: " << e.zeilen.join(" | ").toStdString()
+        << "\nfiles: " << e.dateien.join(' ').toStdString();
+}
+
+Ergebnis ergebnis(const Transferumgebung& t)
+{
+    Ergebnis e;
+    for (const SimRahmen& r : t.sim.protokoll())
+        e.rahmen << QString::number(r.code) + (r.code == 72 || r.code == 74 ? QString() : ":" + r.nutzdaten.toHex());
+    e.meldungen = t.u.dialogs.texts();
+    e.f9 = t.f9.log;
+    for (auto i = t.f91.marken.begin(); i != t.f91.marken.end(); ++i)
+        e.zeilen << QString::number(i.key()) + " " + i.value();
+    e.dateien = QDir(t.u.k->paths.histDir()).entryList(QDir::Files);
+    return e;
+}
+
+// A door lock with a radio-key user and a PIN user, and a history of three records: the data of
+// a programming run, which every other job finds left over in the job state.
+void tuerMitDaten(Transferumgebung& t)
+{
+    SimEinheit& s = t.schloss(Direktschloss);
+    for (int i = 0; i < 3; ++i)
+        s.historie.append({QDateTime(t.u.clock.now().date(), QTime(10, i)), "MEIER", 3});
+    t.d.Timer_Modus = TimerModus::TimerPB_UT;
+    t.d.EMI_Wert = 20;
+    Testdaten::tabellenFuellen(t.d);
+    t.d.PrgEintraege[0] = benutzer(0, Art::Funkschluessel);
+    t.d.PrgEintraege[1] = benutzer(1, Art::Pin);
+}
+
+void einheitEintragen(Transferumgebung& t, int nr, const SimAdresse& adresse, quint8 job)
+{
+    const AE_Einstellung::Feld teile[] = {AE_Einstellung::SN1, AE_Einstellung::SN2, AE_Einstellung::SN3,
+                                          AE_Einstellung::SN4};
+    for (int i = 0; i < 4; ++i)
+        t.d.AE_Daten.setEinheitWert(nr, teile[i], QByteArray::number(adresse[size_t(i)], 16));
+    t.a.Einheiten_Folge.Modus[size_t(nr)] = job;
+    ++t.a.Einheiten_Folge.Rest;
+}
+
+} // namespace
+
+// In every state of every job, answers that the job did not ask for - every code a lock answers
+// with, arriving right before the answer to the frame the job sent - change nothing: the run
+// sends the same frames, shows the same messages and writes the same files as without them. So
+// do answers after the end command, and a second answer to a login. A job state that an earlier
+// job left behind (the users' PINs and keys of a programming run) never goes out for them.
+TEST(Telegrammauswertung, AnswersTheJobDidNotAskForChangeNothing)
+{
+    struct Fall {
+        const char* name;
+        int befehl;  // the strays arrive before the answer to the PC's frame with this code ...
+        int mal = 1; // ... the mal-th of them
+        std::function<void(Transferumgebung&)> starten;
+        std::optional<SimEingriff> eingriff = std::nullopt;
+    };
+    const auto programmieren = [](Transferumgebung& t) {
+        tuerMitDaten(t);
+        t.transfer.Transfer_Starten();
+    };
+    const auto lesen = [](Transferumgebung& t) {
+        tuerMitDaten(t);
+        t.a.Upload_Modus = 1;
+        t.transfer.Transfer_Starten();
+    };
+    const auto einheiten = [](Transferumgebung& t) {
+        tuerMitDaten(t);
+        t.d.PrgEintraege[0] = benutzer(0, Art::Finger);
+        t.d.PrgEintraege[1] = PrgEintrag{};
+        t.sim.einheit(Einheit, 1);
+        einheitEintragen(t, 0, Einheit, 1);
+        einheitEintragen(t, 1, Einheit, 2);
+        t.transfer.Transfer_Starten();
+    };
+    const Fall faelle[] = {
+        {"programming: the login", 4, 1, programmieren},
+        {"programming: the time tables", 25, 2, programmieren},
+        {"programming: a user", 11, 1, programmieren},
+        {"programming: the key data", 14, 1, programmieren},
+        {"programming: the end command", 5, 1, programmieren},
+        {"reading: a record", 23, 2, lesen},
+        {"reading: the end command", 5, 1, lesen},
+        {"history before programming", 23, 2,
+         [](Transferumgebung& t) {
+             tuerMitDaten(t);
+             t.a.Historie_Zuerst = 1;
+             t.transfer.Transfer_Starten();
+         }},
+        {"a batch row's reading", 23, 1,
+         [](Transferumgebung& t) {
+             tuerMitDaten(t);
+             t.a.Upload_Modus = 1;
+             t.f91.offen = true;
+             t.a.Prg_Zeile = 1;
+             t.a.Prg_Zeilen = 1;
+             t.transfer.Transfer_Starten();
+         }},
+        {"a unit's address job", 61, 1, einheiten},
+        {"a unit's program job: the key exchange", 73, 1, einheiten},
+        {"a unit's program job: the templates", 74, 1, einheiten},
+        {"a unit's program job: its end", 3, 1, einheiten},
+        {"serial read", 4, 2,
+         [](Transferumgebung& t) {
+             tuerMitDaten(t);
+             t.sim.schloss(Abfrageschloss.adresse, 3);
+             t.suche.Seriennummer_Lesen_Vorbereiten();
+             t.suche.Seriennummer_Lesen_Starten();
+         }},
+        {"keypad search", 75, 2,
+         [](Transferumgebung& t) {
+             tuerMitDaten(t);
+             t.sim.tastatur(Tastatur, 2);
+             ASSERT_TRUE(t.suche.Tastaturen_Suchen(1));
+         }},
+        {"a user slot cut short, then the user's answers", 5, 1, programmieren,
+         SimEingriff{SimEingriff::Art::Gekuerzt, 10, 13}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto lauf = [&f](bool untergeschobene) {
+            Historienumgebung t;
+            if (f.eingriff)
+                t.sim.eingreifen(*f.eingriff);
+            int gesehen = 0;
+            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+                if (r.code != f.befehl || ++gesehen != f.mal || !untergeschobene)
+                    return;
+                for (int code : Antwortcodes)
+                    if (code != Antwort_Auf(quint8(f.befehl)))
+                        t.sim.senden(untergeschoben(code));
+            });
+            f.starten(t);
+            warten([&] { return t.beendet() || t.f19.gezeigt > 0; }, 20000);
+            t.nachlauf(1000);
+            EXPECT_GE(gesehen, f.mal);
+            return ergebnis(t);
+        };
+        const Ergebnis ohne = lauf(false);
+        EXPECT_EQ(lauf(true), ohne);
+    }
+}
+
+// A reading job ends naming the history file it wrote. When the file cannot be written (here
+// something that is no folder stands where HIST should be, which stops root as well), nothing of
+// the reading is kept: the job ends failed after the warning - the transfer window's failed
+// display, a batch row "#" - never as a reading done.
+TEST(Telegrammauswertung, AReadingJobNamesItsFileOrEndsFailedWhenItCannotWriteIt)
+{
+    struct Fall {
+        const char* name;
+        bool histBlockiert;
+        int zeilen; // batch rows (0: no batch)
+        QStringList f9;
+        QString zeile; // the batch row's mark
+    };
+    const Fall faelle[] = {
+        {"written", false, 0, {"beendet", "beendet"}, {}},
+        {"written, the batch's last row", false, 1, {"beendet", "beendet"}, ">> T266"},
+        {"not written", true, 0, {"ende T66"}, {}},
+        {"not written, the batch's last row", true, 1, {"ende T66"}, "# T66"},
+        {"not written, rows remain", true, 2, {}, "# T66"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Historienumgebung t;
+        SimEinheit& s = t.schloss(Direktschloss);
+        s.historie.append({QDateTime(t.u.clock.now().date(), QTime(10, 0)), "MEIER", 3});
+        s.historie.append({QDateTime(t.u.clock.now().date(), QTime(9, 0)), "MEIER", 3});
+        t.a.Upload_Modus = 1;
+        t.a.Schlossname = QStringLiteral("Tuer 1");
+        if (f.histBlockiert) {
+            ASSERT_TRUE(QDir(t.u.k->paths.histDir()).removeRecursively());
+            t.u.schreiben("HIST", "not a folder");
+        }
+        if (f.zeilen) {
+            t.f91.offen = true;
+            t.a.Prg_Zeile = 1;
+            t.a.Prg_Zeilen = quint16(f.zeilen);
+        }
+        t.laufen();
+
+        EXPECT_EQ(t.f9.log, f.f9);
+        EXPECT_EQ(t.f91.marken.value(1), f.zeile);
+        if (f.histBlockiert) {
+            // The reading stops at the record it could not keep; the lock gets the end command.
+            EXPECT_EQ(t.befehle(), (QList<int>{4, 23, 5}));
+            ASSERT_FALSE(t.u.dialogs.texts().isEmpty());
+            EXPECT_TRUE(t.u.dialogs.texts().first().startsWith("T283")) << t.u.dialogs.texts().first().toStdString();
+            EXPECT_TRUE(t.f9.historiendatei.isEmpty());
+        } else {
+            const QStringList dateien = QDir(t.u.k->paths.histDir()).entryList(QDir::Files);
+            ASSERT_EQ(dateien.size(), 1);
+            EXPECT_TRUE(dateien[0].endsWith("_Tuer 1.HST"));
+            EXPECT_EQ(t.f9.historiendatei, dateien[0]);
+            EXPECT_TRUE(t.u.dialogs.texts().isEmpty());
+        }
     }
 }

@@ -15,6 +15,8 @@
 #include "link/views/EinheitenfensterView.h"
 #include "link/transfer/Einheitenprogrammierung.h"
 #include "link/transfer/Einheitensuche.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/adapter/Adapteranschluss.h"
 #include "link/views/HauptfensterView.h"
@@ -58,7 +60,11 @@ struct F9Aufzeichnung : TransferFensterView {
         fertig = f;
     }
     void abgelehntAnzeigen() override { log << QStringLiteral("abgelehnt"); }
-    void vorgangBeendetAnzeigen() override { log << QStringLiteral("beendet"); }
+    void vorgangBeendetAnzeigen(const QString& datei) override
+    {
+        log << QStringLiteral("beendet");
+        historiendatei = datei;
+    }
     void leerenUndVerbergen(bool nachEnde) override
     {
         log << (nachEnde ? QStringLiteral("leeren nach ende") : QStringLiteral("leeren"));
@@ -79,6 +85,7 @@ struct F9Aufzeichnung : TransferFensterView {
     bool offen = true;
     QStringList log;
     std::optional<bool> fertig; // how the last end display said the transfer ended
+    QString historiendatei;     // the file the last reading end named
 };
 
 // The batch: the row marks, each batch step runs `naechste` (outside the event that ended the row,
@@ -271,6 +278,13 @@ struct Transferumgebung {
     F12Aufzeichnung f12;
     F19Aufzeichnung f19;
     F20Aufzeichnung f20;
+};
+
+// The same with the history reading behind the dispatcher.
+struct Historienumgebung : Transferumgebung {
+    Historienumgebung() { transfer.kontext().historie = &historie; }
+    Historienzustand hz;
+    Historienlesung historie{*u.k, a, hz};
 };
 
 // Codes as a list, for readable comparisons.

@@ -791,17 +791,19 @@ TEST(Tuertransfer, FramesThatCannotGoOutEndTheJob)
         EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T287"});
         EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
     }
-    {
+    for (bool belegt : {false, true}) {
+        // The port cannot be opened; when another program holds it, the message says so too.
         Transferumgebung t;
         t.schloss(Direktschloss);
         t.port.close();
         t.port.openFails = true;
+        t.port.heldElsewhere = belegt;
         t.f91.offen = true;
         t.a.Prg_Zeile = 1;
         t.a.Prg_Zeilen = 2;
         t.laufen();
         EXPECT_TRUE(t.befehle().isEmpty());
-        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T286"});
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{belegt ? "T286\r\nT311" : "T286"});
         EXPECT_EQ(t.f91.marken.value(1), "# T66");
     }
     {

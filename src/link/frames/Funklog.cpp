@@ -1,0 +1,3 @@
+#include "link/frames/Funklog.h"
+
+Q_LOGGING_CATEGORY(zevFunk, "zev.funk")
