@@ -170,56 +170,49 @@ int main(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QString::fromUtf8(Beschreibung));
     p.addHelpOption();
-    const QCommandLineOption kanal(QStringLiteral("kanal"),
-                                   QStringLiteral("The station's radio channel, 1 to 12, until the program sets another "
-                                                  "one. Default 1."),
-                                   QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption schloss(
-        QStringLiteral("schloss"),
-        QStringLiteral("A lock, ADR[:KANAL[:CODE[:TYP[:SIGNAL]]]]: its address, its radio channel (default 1), its "
-                       "six-digit admin code (default 123456), the type code (default 1) and signal value (default "
-                       "-60) of its answers. Repeat it for more locks."),
-        QStringLiteral("lock"));
-    const QCommandLineOption einheit(QStringLiteral("einheit"),
-                                     QStringLiteral("An attached unit, given and defaulted as a lock; it also takes the "
-                                                    "jobs of a door's units. Repeatable."),
-                                     QStringLiteral("unit"));
-    const QCommandLineOption tastatur(QStringLiteral("tastatur"),
-                                      QStringLiteral("A keypad, ADR[:KANAL[::TYP[:SIGNAL]]] (its admin code is always "
-                                                     "123456; type code default 6): a unit that also answers the "
-                                                     "keypad search. Repeatable."),
-                                      QStringLiteral("keypad"));
-    const QCommandLineOption historie(QStringLiteral("historie"),
-                                      QStringLiteral("Every lock holds n history events, one a day back from today "
-                                                     "(users USER 1, USER 2, ...), and reports battery level 3 of 5 "
-                                                     "with them. Default 0: no events."),
-                                      QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption name(QStringLiteral("name"),
-                                  QStringLiteral("The station's name, up to 20 characters (the port setup can rename "
-                                                 "it). Default VODAREVOVIV."),
-                                  QStringLiteral("text"));
-    const QCommandLineOption kartenstatus(QStringLiteral("kartenstatus"),
-                                          QStringLiteral("The card writer's answer to the last part of a guest card, 0 "
-                                                         "to 255: 209 written, any other not written (see above). "
-                                                         "Default 209."),
-                                          QStringLiteral("n"), QStringLiteral("209"));
-    const QCommandLineOption keineKarte(QStringLiteral("keine-karte"),
-                                        QStringLiteral("The card writer takes the parts of a guest card and answers "
-                                                       "none, as with no card on it. Default: it answers."));
-    const QCommandLineOption takt(QStringLiteral("takt"),
-                                  QStringLiteral("Pace the answers like the real link: 520 us per byte of the frame and "
-                                                 "of its answer. Default: every answer at once."));
-    const QCommandLineOption wende(QStringLiteral("wendezeit"),
-                                   QStringLiteral("With --takt: the station's turnaround per answer, in ms, on top. "
-                                                  "Default 0."),
-                                   QStringLiteral("ms"), QStringLiteral("0"));
-    const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("Also reach the terminal by this fixed path: a symbolic link, replaced "
-                                                 "when funksim starts again (a file that is no link is never "
-                                                 "replaced) and removed when it ends by Ctrl-C or kill (after kill -9 the next "
-                                                 "start replaces it). Default: none."),
-                                  QStringLiteral("path"));
-    p.addOptions({kanal, schloss, einheit, tastatur, historie, name, kartenstatus, keineKarte, takt, wende, link});
+    // Name, what it does, the name of its value (none: a switch) and its default.
+    struct Option {
+        const char* name;
+        const char* text;
+        const char* wert;
+        const char* standard;
+    };
+    const Option optionen[] = {
+        {"kanal", "The station's radio channel, 1 to 12, until the program sets another one. Default 1.", "n", "1"},
+        {"schloss",
+         "A lock, ADR[:KANAL[:CODE[:TYP[:SIGNAL]]]]: its address, its radio channel (default 1), its six-digit admin "
+         "code (default 123456), the type code (default 1) and signal value (default -60) of its answers. Repeat it "
+         "for more locks.",
+         "lock", nullptr},
+        {"einheit", "An attached unit, given and defaulted as a lock; it also takes the jobs of a door's units. "
+                    "Repeatable.",
+         "unit", nullptr},
+        {"tastatur", "A keypad, ADR[:KANAL[::TYP[:SIGNAL]]] (its admin code is always 123456; type code default 6): a "
+                     "unit that also answers the keypad search. Repeatable.",
+         "keypad", nullptr},
+        {"historie", "Every lock holds n history events, one a day back from today (users USER 1, USER 2, ...), and "
+                     "reports battery level 3 of 5 with them. Default 0: no events.",
+         "n", "0"},
+        {"name", "The station's name, up to 20 characters (the port setup can rename it). Default VODAREVOVIV.", "text",
+         nullptr},
+        {"kartenstatus", "The card writer's answer to the last part of a guest card, 0 to 255: 209 written, any other "
+                         "not written (see above). Default 209.",
+         "n", "209"},
+        {"keine-karte", "The card writer takes the parts of a guest card and answers none, as with no card on it. "
+                        "Default: it answers.",
+         nullptr, nullptr},
+        {"takt", "Pace the answers like the real link: 520 us per byte of the frame and of its answer. Default: every "
+                 "answer at once.",
+         nullptr, nullptr},
+        {"wendezeit", "With --takt: the station's turnaround per answer, in ms, on top. Default 0.", "ms", "0"},
+        {"link", "Also reach the terminal by this fixed path: a symbolic link, replaced when funksim starts again (a "
+                 "file that is no link is never replaced) and removed when it ends by Ctrl-C or kill (after kill -9 "
+                 "the next start replaces it). Default: none.",
+         "path", nullptr},
+    };
+    for (const Option& o : optionen)
+        p.addOption(QCommandLineOption(QString::fromLatin1(o.name), QString::fromLatin1(o.text),
+                                       QString::fromLatin1(o.wert), QString::fromLatin1(o.standard)));
     p.process(app);
 
     Funksimulator sim;
@@ -227,26 +220,26 @@ int main(int argc, char** argv)
         std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
         return 2;
     };
-    const auto stationsKanal = zahl(p.value(kanal), 1, 12);
+    const auto stationsKanal = zahl(p.value(QStringLiteral("kanal")), 1, 12);
     if (!stationsKanal)
         return fehler(QStringLiteral("--kanal takes 1 to 12"));
     sim.station().kanal = *stationsKanal;
-    if (p.isSet(name))
-        sim.station().name = p.value(name).toLatin1().left(20);
-    const auto status = zahl(p.value(kartenstatus), 0, 255);
+    if (p.isSet(QStringLiteral("name")))
+        sim.station().name = p.value(QStringLiteral("name")).toLatin1().left(20);
+    const auto status = zahl(p.value(QStringLiteral("kartenstatus")), 0, 255);
     if (!status)
         return fehler(QStringLiteral("--kartenstatus takes 0 to 255"));
     sim.station().kartenStatus = quint8(*status);
-    sim.station().kartenAntwort = !p.isSet(keineKarte);
-    const auto records = zahl(p.value(historie), 0, 100000);
+    sim.station().kartenAntwort = !p.isSet(QStringLiteral("keine-karte"));
+    const auto records = zahl(p.value(QStringLiteral("historie")), 0, 100000);
     if (!records)
         return fehler(QStringLiteral("--historie takes a number of events, 0 or more"));
-    const auto wendezeit = zahl(p.value(wende), 0, 60000);
+    const auto wendezeit = zahl(p.value(QStringLiteral("wendezeit")), 0, 60000);
     if (!wendezeit)
         return fehler(QStringLiteral("--wendezeit takes 0 to 60000 ms"));
 
     const QDateTime jetzt = QDateTime::currentDateTime();
-    for (const QString& s : p.values(schloss)) {
+    for (const QString& s : p.values(QStringLiteral("schloss"))) {
         const auto g = angabe(s);
         if (!g)
             return fehler(QStringLiteral("bad --schloss ") + s);
@@ -256,24 +249,24 @@ int main(int argc, char** argv)
             e.historie.append({jetzt.addDays(-i), QStringLiteral("USER %1").arg(i + 1).toLatin1(), quint8(1 + i % 11)});
         e.batterie = *records > 0 ? 3 : 0;
     }
-    for (const QString& s : p.values(einheit)) {
+    for (const QString& s : p.values(QStringLiteral("einheit"))) {
         const auto g = angabe(s);
         if (!g)
             return fehler(QStringLiteral("bad --einheit ") + s);
         antworten(sim.einheit(g->adresse, g->kanal, g->code), *g);
     }
-    for (const QString& s : p.values(tastatur)) {
+    for (const QString& s : p.values(QStringLiteral("tastatur"))) {
         const auto g = angabe(s);
         if (!g)
             return fehler(QStringLiteral("bad --tastatur ") + s);
         antworten(sim.tastatur(g->adresse, g->kanal), *g);
     }
-    sim.setZeitmodell({p.isSet(takt), 520, *wendezeit});
+    sim.setZeitmodell({p.isSet(QStringLiteral("takt")), 520, *wendezeit});
 
     SimPty pty(sim);
     if (!pty.oeffnen())
         return fehler(QStringLiteral("no pseudo-terminal: ") + pty.fehler());
-    const QString linkPfad = p.value(link);
+    const QString linkPfad = p.value(QStringLiteral("link"));
     if (!linkPfad.isEmpty()) {
         QString grund;
         if (!linkSetzen(linkPfad, pty.pfad(), grund))

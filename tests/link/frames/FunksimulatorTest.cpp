@@ -91,6 +91,27 @@ struct ImProzess {
     Strecke strecke{port};
 };
 
+// The program's own serial port opened on `geraet` as COM 9 (ZEV_COM9), the login to the lock
+// Tuer sent on `kanal`: the frames that came back (none when the port did not open).
+QList<QByteArray> ueberPortAnmelden(const QByteArray& geraet, int kanal)
+{
+    qputenv("ZEV_COM9", geraet);
+    QList<QByteArray> frames;
+    QtSerialLink port;
+    if (port.setPortNumber(9) && port.open()) {
+        QCoreApplication::processEvents();
+        if (port.isOpen()) {
+            Strecke strecke(port);
+            strecke.anmelden(Tuer, kanal);
+            strecke.kommen(1);
+            frames = strecke.frames;
+        }
+        port.close();
+    }
+    qunsetenv("ZEV_COM9");
+    return frames;
+}
+
 } // namespace
 
 // A lock answers its login only on its channel and with its admin code; otherwise the station
@@ -478,23 +499,13 @@ TEST(Funksimulator, ToolServesAPseudoTerminal)
     const QByteArray pfad = tool.readLine().trimmed();
     ASSERT_TRUE(pfad.startsWith("/dev/")) << pfad.toStdString();
 
-    qputenv("ZEV_COM9", pfad);
-    QtSerialLink port;
-    ASSERT_TRUE(port.setPortNumber(9));
-    ASSERT_TRUE(port.open());
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(port.isOpen());
-    Strecke strecke(port);
-    strecke.anmelden(Tuer, 3);
-    strecke.kommen(1);
-    ASSERT_EQ(strecke.frames.size(), 1);
-    EXPECT_EQ(quint8(strecke.frames[0][2]), 4);
-    EXPECT_EQ(quint8(strecke.frames[0][14]), 4);
+    const QList<QByteArray> antworten = ueberPortAnmelden(pfad, 3);
+    ASSERT_EQ(antworten.size(), 1);
+    EXPECT_EQ(quint8(antworten[0][2]), 4);
+    EXPECT_EQ(quint8(antworten[0][14]), 4);
 
     warten([&] { return tool.canReadLine(); }, 2000);
     EXPECT_TRUE(tool.readLine().startsWith("4 -> 01.50.0A.FF [12 A3 45 EE 03 AA 55]"));
-    port.close();
-    qunsetenv("ZEV_COM9");
     tool.terminate();
     EXPECT_TRUE(tool.waitForFinished(5000));
 }
@@ -525,17 +536,9 @@ TEST(Funksimulator, ToolKeepsAFixedLinkToItsTerminal)
     const QByteArray pfad2 = starten(zweiter);
     ASSERT_TRUE(pfad2.startsWith("/dev/")) << pfad2.toStdString();
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), QString::fromLocal8Bit(pfad2));
-    qputenv("ZEV_COM9", link.toLocal8Bit());
-    QtSerialLink port;
-    ASSERT_TRUE(port.setPortNumber(9));
-    ASSERT_TRUE(port.open());
-    Strecke strecke(port);
-    strecke.anmelden(Tuer, 1);
-    strecke.kommen(1);
-    ASSERT_EQ(strecke.frames.size(), 1);
-    EXPECT_EQ(quint8(strecke.frames[0][14]), 4);
-    port.close();
-    qunsetenv("ZEV_COM9");
+    const QList<QByteArray> antworten = ueberPortAnmelden(link.toLocal8Bit(), 1);
+    ASSERT_EQ(antworten.size(), 1);
+    EXPECT_EQ(quint8(antworten[0][14]), 4);
     zweiter.terminate();
     ASSERT_TRUE(zweiter.waitForFinished(5000));
     EXPECT_EQ(zweiter.exitCode(), 0);
