@@ -302,11 +302,9 @@ void F12::closeEvent(QCloseEvent* event)
 void F12::F12_delete_Click()
 {
     const GridModel::Span zeilen = m_fgk12->gridModel().selectedRows();
-    Schreibfehler fehler;
-    // The reset counts as a change, so that leaving asks to save the rest of it.
-    if (!zeilen.isEmpty() && m_tabelle.Loeschen(zeilen.first, zeilen.last, fehler))
+    // The reset counts as a change: leaving asks to save it, and without the save the files stay.
+    if (!zeilen.isEmpty() && m_tabelle.Loeschen(zeilen.first, zeilen.last))
         m_geaendert = true;
-    melden(fehler);
 }
 
 void F12::F12_COURon_Click()
