@@ -327,6 +327,9 @@ void F5::Ansicht_Auffrischen()
 void F5::Toolbar1_ButtonClick(const QString& schluessel)
 {
     if (schluessel == QLatin1String("Neu")) {
+        // An open editor ends first, as for every key: its text never lands in the emptied table.
+        if (!Editoren_Uebernehmen())
+            return;
         // Emptying all 250 users is not what Enter does.
         if (m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232), Dialogs::Answer::No))
             Benutzerbearbeitung::Neu(raster());
