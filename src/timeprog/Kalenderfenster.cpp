@@ -8,6 +8,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Speicherfehler.h"
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
 #include "common/ZusatzTexte.h"
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+
+#include <utility>
 
 using Art = Kalendertabelle::Art;
 
@@ -73,7 +76,7 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
     loeschen->setObjectName(einzel ? QStringLiteral("F3_Loeschen") : QStringLiteral("F10_Loeschen"));
     connect(loeschen, &QAction::triggered, this, &Kalenderfenster::Loeschen_Click);
 
-    m_tabelle.laden(m_k.paths);
+    m_tabelle.laden(m_k.paths, &m_nichtAngelegt);
 }
 
 void Kalenderfenster::FormLaden()
@@ -82,6 +85,9 @@ void Kalenderfenster::FormLaden()
     // Month and day names in the screen language.
     m_kalender->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
     m_kalender->resize(m_kalender->sizeHint());
+    // F3 creating the missing holiday file, which failed: told like every write that fails.
+    if (!m_nichtAngelegt.isEmpty())
+        Speicherfehler_Melden(m_k, Kalendertabelle::pfad(m_k.paths), std::exchange(m_nichtAngelegt, QString()));
     Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname)), FeiertagEintrag::Laenge}});
 }
 
