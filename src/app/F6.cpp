@@ -12,6 +12,7 @@
 #include "common/Kontext.h"
 #include "common/Shell.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
 #include "link/adapter/Portwahl.h"
@@ -164,8 +165,8 @@ void F6::Form_Load()
     setWindowTitle(m_k.text(21));
     m_ueberschrift->setText(m_k.text(22));
     Werkzeugleiste::beschriften(*m_toolbar, m_k);
-    m_check->setText(m_k.text(155));
-    m_suchen->setText(m_k.text(184));
+    m_check->setText(Woertlich::beschriftung(m_k.text(155)));
+    m_suchen->setText(Woertlich::beschriftung(m_k.text(184)));
 
     gridLeeren();
 

@@ -11,6 +11,7 @@
 #include "common/Speicherfehler.h"
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "timeprog/FeiertagEintrag.h"
 
@@ -72,7 +73,7 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(einzel ? QStringLiteral("M_FGK3") : QStringLiteral("M_FGK10"));
-    QAction* loeschen = m_popup->addAction(m_k.text(127));
+    QAction* loeschen = m_popup->addAction(Woertlich::beschriftung(m_k.text(127)));
     loeschen->setObjectName(einzel ? QStringLiteral("F3_Loeschen") : QStringLiteral("F10_Loeschen"));
     connect(loeschen, &QAction::triggered, this, &Kalenderfenster::Loeschen_Click);
 
