@@ -615,6 +615,10 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
     w.g().setCurrent(60, SerienNr);
     w.f->FGK12_Click();
     EXPECT_EQ(w.g().fixedCols(), 1);
+    // The name column shows where it stood, the serial column beside it: the grid does not shift.
+    EXPECT_EQ(w.grid().leftCol(), Name);
+    EXPECT_EQ(w.grid().cellRect(60, Name).left(), w.grid().cellRect(60, Nummer).right() + 1);
+    EXPECT_EQ(w.grid().cellRect(60, SerienNr).left(), w.grid().cellRect(60, Name).right() + 1);
     QMenu* serien = offenesMenue(*w.f, "FGK12_AN");
     ASSERT_NE(serien, nullptr);
     serien->hide();
