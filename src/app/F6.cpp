@@ -146,7 +146,7 @@ F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, c
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("F6_PMENUE"));
-    QAction* geraete = m_popup->addAction(QStringLiteral("MS_Gerätemanager"));
+    QAction* geraete = m_popup->addAction(QString()); // "MS_Gerätemanager", captioned at every opening
     geraete->setObjectName(QStringLiteral("F6_MSGM"));
     connect(geraete, &QAction::triggered, this, [this] { m_k.shell.openFolder(GeraeteOrdner); });
 }
@@ -167,6 +167,8 @@ void F6::Form_Load()
     Werkzeugleiste::beschriften(*m_toolbar, m_k);
     m_check->setText(Woertlich::beschriftung(m_k.text(155)));
     m_suchen->setText(Woertlich::beschriftung(m_k.text(184)));
+    m_popup->actions().constFirst()->setText(Woertlich::beschriftung(
+        m_k.texte.oder(ZusatzTexte::AdapterOrdnerEintrag, QStringLiteral("MS_Gerätemanager"))));
 
     gridLeeren();
 
@@ -354,7 +356,9 @@ bool F6::speichern()
     if (!m_schnittstelle.Port_Uebernehmen(automatisch, qMax(0, m_combo->currentIndex()))) {
         // What the operator can do: end the program that holds the port, or plug the adapter in.
         const int hinweis = m_schnittstelle.portBelegt() ? ZusatzTexte::PortBelegt : ZusatzTexte::PortFehltHinweis;
-        m_k.dialogs.show(Titel::Programm, QStringLiteral("Comport nicht vorhanden\r\n") + m_k.text(hinweis),
+        m_k.dialogs.show(Titel::Programm,
+                         m_k.texte.oder(ZusatzTexte::PortFehlt, QStringLiteral("Comport nicht vorhanden")) +
+                             QStringLiteral("\r\n") + m_k.text(hinweis),
                          Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
         return false;
     }

@@ -4,6 +4,7 @@
 #include "common/CodePage.h"
 #include "common/FileStore.h"
 #include "common/Hilfsroutinen.h"
+#include "common/Sprachgebiet.h"
 #include "common/Sprachtexte.h"
 
 namespace SprachDatei {
@@ -25,18 +26,33 @@ QString dateiname(const QByteArray& sprachname)
     return QStringLiteral("ZEV_") + CodePage::fromCp1252(sprachname) + QStringLiteral(".DAT");
 }
 
+QString datei(const AppPaths& paths, const QByteArray& sprachname)
+{
+    if (!gueltigerName(sprachname))
+        return {};
+    const QString pfad = paths.languageFile(dateiname(sprachname));
+    return Hilfsroutinen::Datei_Existiert(pfad) ? pfad : QString();
+}
+
+QStringList installiert(const AppPaths& paths)
+{
+    QStringList namen;
+    for (const char* name : Sprachen)
+        if (!datei(paths, name).isEmpty())
+            namen << QString::fromLatin1(name);
+    return namen;
+}
+
 bool laden(const AppPaths& paths, const QByteArray& sprachname, Sprachtexte& texte)
 {
     bool gelesen = false;
-    if (gueltigerName(sprachname)) {
-        const QString pfad = paths.languageFile(dateiname(sprachname));
-        if (Hilfsroutinen::Datei_Existiert(pfad)) {
-            if (auto lines = FileStore::readLines(pfad)) {
-                const qsizetype n = qMin<qsizetype>(lines->size(), Sprachtexte::Anzahl - 1);
-                for (qsizetype i = 0; i < n; ++i)
-                    texte.text[size_t(i + 1)] = CodePage::fromCp1252(lines->at(i));
-                gelesen = true;
-            }
+    const QString pfad = datei(paths, sprachname);
+    if (!pfad.isEmpty()) {
+        if (auto lines = FileStore::readLines(pfad)) {
+            const qsizetype n = qMin<qsizetype>(lines->size(), Sprachtexte::Anzahl - 1);
+            for (qsizetype i = 0; i < n; ++i)
+                texte.text[size_t(i + 1)] = CodePage::fromCp1252(lines->at(i));
+            gelesen = true;
         }
     }
 

@@ -45,7 +45,8 @@ bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)
                                              k.text(ZusatzTexte::CsvErsetzen) + QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad),
                                              Dialogs::Answer::No);
     const bool ok = schreiben(pfad, inhalt, ersetzen);
-    k.dialogs.info(Titel::Info, ok ? QStringLiteral("CSV Print OK!") : QStringLiteral("CSV Print ERROR!"));
+    k.dialogs.info(Titel::Info, ok ? k.texte.oder(ZusatzTexte::CsvGeschrieben, QStringLiteral("CSV Print OK!"))
+                                   : k.texte.oder(ZusatzTexte::CsvFehler, QStringLiteral("CSV Print ERROR!")));
     return ok;
 }
 

@@ -16,8 +16,8 @@ QByteArray zeile(const QStringList& felder, const QByteArray& ende = "\r");
 // export names another) followed by "(*.CSV)"). When it exists, text 338 asks whether to replace
 // it (default No): Yes replaces it with `inhalt`, No appends `inhalt` to it. The file is written
 // whole, so an export that fails leaves the file as it was. Then "CSV Print OK!", or "CSV Print
-// ERROR!" when the dialog was cancelled or the file could not be read or written; both titled
-// "INFO". True when the lines were written.
+// ERROR!" when the dialog was cancelled or the file could not be read or written (texts 355 and
+// 356 in the screen language); both titled "INFO". True when the lines were written.
 bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp = 167);
 
 } // namespace CsvAusgabe

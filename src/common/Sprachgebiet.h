@@ -3,9 +3,8 @@
 #include <QByteArray>
 #include <QLocale>
 
-// The program's four languages, in the order the language chooser lists them; texts 121 to 124
-// name them alike in every language file, so the chooser lists them even when the texts are
-// missing.
+// The program's four languages, in the order the language chooser lists those installed (by their
+// files, not by texts 121 to 124, which name them alike in every language file).
 inline constexpr const char* Sprachen[] = {"Deutsch", "English", "Francais", "Nederlands"};
 
 // The locale of the program's language (one of Sprachen; any other name is German, as the

@@ -18,4 +18,11 @@ struct Sprachtexte {
         static const QString leer;
         return n >= 0 && n < Anzahl ? text[size_t(n)] : leer;
     }
+    // Text n, or the program's built-in wording when the language file gave none (no file, or
+    // one that ends before line n).
+    QString oder(int n, const QString& eingebaut) const
+    {
+        const QString& t = (*this)[n];
+        return t.isEmpty() ? eingebaut : t;
+    }
 };

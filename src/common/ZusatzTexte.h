@@ -75,4 +75,27 @@ constexpr int BrowserFehlt = 382;
 // What the operator does after the two built-in messages (they follow them after CR LF):
 constexpr int KeineEinheitSeriennummer = 147; // "Wrong Modul": the serial number belongs to no keypad or attached unit
 constexpr int PortFehltHinweis = 148;         // "Comport nicht vorhanden": plug the adapter in or choose another port
+// Texts the windows showed built in, in every language; each is still shown when its line is
+// empty (no language file, or one of an older program), through Sprachtexte::oder:
+constexpr int StapelTitel = 346;          // F91's title line: "ZEV Programmierung"
+constexpr int TransferTitel = 347;        // F9's window title: "DOWN- UPLOAD"
+constexpr int Batterie = 348;             // F9's caption beside the battery picture: "Battery :"
+constexpr int FalschesModul = 349;        // "Wrong Modul", followed by CR LF and KeineEinheitSeriennummer
+constexpr int PortFehlt = 350;            // "Comport nicht vorhanden", followed by CR LF and PortFehltHinweis
+constexpr int Stunden = 351;              // the opening-time lists of F19 and F20: n + " " + "Std."
+constexpr int Minuten = 352;              // n + " " + "min."
+constexpr int Sekunden = 353;             // n + " " + "sec."
+constexpr int SlotNummer = 354;           // the time switches' slot check list: "Num." + k + " :  " ...
+constexpr int CsvGeschrieben = 355;       // "CSV Print OK!"
+constexpr int CsvFehler = 356;            // "CSV Print ERROR!"
+constexpr int AdapterOrdnerEintrag = 362; // F6's popup item: "MS_Gerätemanager"
+constexpr int StapelStatusKopf = 363;     // F91's status column header: "Status"
+// The start-time window's keys "<<" and ">>" (their tooltips):
+constexpr int SpaetstartZurueck = 357;
+constexpr int SpaetstartStarten = 358;
+// The end of a batch in which not every lock was done: 359, CR LF, 360 + " " + done, CR LF,
+// 361 + " " + failed (every lock done: text 265):
+constexpr int StapelNichtAlle = 359;
+constexpr int StapelErledigt = 360;
+constexpr int StapelFehlgeschlagen = 361;
 } // namespace ZusatzTexte

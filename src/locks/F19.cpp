@@ -12,6 +12,7 @@
 #include "link/stations/KanalDiffDatei.h"
 #include "link/transfer/EinheitTabelle.h"
 #include "locks/AE_Datei.h"
+#include "locks/Dauerliste.h"
 #include "locks/Einheitart.h"
 #include "locks/Schlossumgebung.h"
 #include "locks/Schlosszustand.h"
@@ -46,12 +47,11 @@ QRect twips(int l, int t, int b, int h)
     return QRect(Twips::toPx(l), Twips::toPx(t), Twips::toPx(b), Twips::toPx(h));
 }
 
-QComboBox* zeitliste(QWidget* eltern, const char* name, int bis, const char* einheit)
+QComboBox* zeitliste(QWidget* eltern, const char* name, const QStringList& eintraege)
 {
     auto* c = new QComboBox(eltern);
     c->setObjectName(QString::fromLatin1(name));
-    for (int i = 0; i <= bis; ++i)
-        c->addItem(QString::number(i) + QString::fromLatin1(einheit));
+    c->addItems(eintraege);
     return c;
 }
 
@@ -92,9 +92,9 @@ F19::F19(Schlossumgebung& umgebung, bool fuerEinheiten)
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(twips(240, 1260, 2760, 330));
     weissFett(m_label2);
-    m_combo2 = zeitliste(m_frame1, "Combo2", 17, " Std.");
-    m_combo3 = zeitliste(m_frame1, "Combo3", 59, " min.");
-    m_combo4 = zeitliste(m_frame1, "Combo4", 59, " sec.");
+    m_combo2 = zeitliste(m_frame1, "Combo2", Dauerliste::eintraege(m_k.texte, Dauerliste::Teil::Stunden));
+    m_combo3 = zeitliste(m_frame1, "Combo3", Dauerliste::eintraege(m_k.texte, Dauerliste::Teil::Minuten));
+    m_combo4 = zeitliste(m_frame1, "Combo4", Dauerliste::eintraege(m_k.texte, Dauerliste::Teil::Sekunden));
     QComboBox* listen[] = {m_combo2, m_combo3, m_combo4};
     for (int i = 0; i < 3; ++i) {
         listen[i]->setGeometry(twips(3120 + i * 1560, 1230, 1440, 345));

@@ -16,6 +16,7 @@
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/Einheitensuche.h"
 #include "locks/AE_Datei.h"
+#include "locks/Dauerliste.h"
 #include "locks/Einheitart.h"
 #include "locks/Schlossumgebung.h"
 #include "locks/Schlosszustand.h"
@@ -49,14 +50,6 @@ QComboBox* liste(QWidget* eltern, const char* name, const QStringList& eintraege
     c->addItems(eintraege);
     c->setMaxVisibleItems(12);
     return c;
-}
-
-QStringList zahlen(int bis, const char* einheit)
-{
-    QStringList l;
-    for (int i = 0; i <= bis; ++i)
-        l << QString::number(i) + QString::fromLatin1(einheit);
-    return l;
 }
 
 // The frame's caption in blue; its controls keep the window's colours.
@@ -107,9 +100,9 @@ void F20::steuerelementeAnlegen()
     m_label2 = new QLabel(k.text(166), m_frame2);
     m_label2->setObjectName(QStringLiteral("Label2"));
     m_label2->setGeometry(twips(240, 420, 2520, 330));
-    m_combo2 = liste(m_frame2, "Combo2", zahlen(17, " Std."));
-    m_combo3 = liste(m_frame2, "Combo3", zahlen(59, " min."));
-    m_combo4 = liste(m_frame2, "Combo4", zahlen(59, " sec."));
+    m_combo2 = liste(m_frame2, "Combo2", Dauerliste::eintraege(k.texte, Dauerliste::Teil::Stunden));
+    m_combo3 = liste(m_frame2, "Combo3", Dauerliste::eintraege(k.texte, Dauerliste::Teil::Minuten));
+    m_combo4 = liste(m_frame2, "Combo4", Dauerliste::eintraege(k.texte, Dauerliste::Teil::Sekunden));
     QComboBox* dauer[] = {m_combo2, m_combo3, m_combo4};
     for (int i = 0; i < 3; ++i) {
         dauer[i]->setGeometry(twips(2880 + i * 1680, 390, 1560, 360));

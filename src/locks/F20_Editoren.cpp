@@ -84,8 +84,10 @@ void F20::serienboxenOeffnen(int zeile)
 
 void F20::falscheEinheitMelden()
 {
-    // The built-in text, then what to do in the screen language.
-    m_k.dialogs.show(Titel::Info, QStringLiteral("Wrong Modul\r\n") + m_k.text(ZusatzTexte::KeineEinheitSeriennummer),
+    // "Wrong Modul", then what to do.
+    m_k.dialogs.show(Titel::Info,
+                     m_k.texte.oder(ZusatzTexte::FalschesModul, QStringLiteral("Wrong Modul")) + QStringLiteral("\r\n") +
+                         m_k.text(ZusatzTexte::KeineEinheitSeriennummer),
                      Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
 }
 

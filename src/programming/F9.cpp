@@ -41,7 +41,6 @@ F9::F9(Kontext& kontext, Funkauftrag& auftrag)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_k(kontext), m_a(auftrag)
 {
     setObjectName(QStringLiteral("F9"));
-    setWindowTitle(QStringLiteral("DOWN- UPLOAD"));
     setFixedSize(Twips::toPx(10245), Twips::toPx(5280));
     setAutoFillBackground(true);
     farbe(this, QPalette::Window, Hintergrund);
@@ -80,7 +79,6 @@ F9::F9(Kontext& kontext, Funkauftrag& auftrag)
     m_label9 = label("Label9", 8640, 1200, 1620, 300, 12, true, Qt::white);
     // Right-aligned beside the picture, wide enough for its caption at 12 pt.
     m_label15 = label("Label15", 7200, 1800, 1575, 375, 12, true, Qt::white, Qt::AlignRight | Qt::AlignVCenter);
-    m_label15->setText(QStringLiteral("Battery :"));
     for (int i = 0; i < 5; ++i) {
         auto* b = new QLabel(this);
         b->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -167,6 +165,8 @@ void F9::Form_Load()
     m_label16->hide();
     m_command2->hide();
     m_label13->show();
+    setWindowTitle(m_k.texte.oder(ZusatzTexte::TransferTitel, QStringLiteral("DOWN- UPLOAD")));
+    m_label15->setText(m_k.texte.oder(ZusatzTexte::Batterie, QStringLiteral("Battery :")));
     m_label1->setText(m_k.text(86));
     m_label14->setText(m_k.text(109));
     m_label2->setText(m_k.text(55));

@@ -19,12 +19,13 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The transfer window "DOWN- UPLOAD": one radio transfer with one lock while it runs. The lock's
-// line, the date and time the lock receives, the check list of the lock and its attached units
-// with the marker at the one being worked on, the frame counter and the activity bar, the wait
-// text, the battery level, and at the end a closing text with the close key. Its own code is the
-// reset (Form_Load), the cancel key and the close key; the radio link writes the rest through the
-// view interfaces (TransferFensterView, TransferView, TransferPhasenView, BatterieView).
+// The transfer window "DOWN- UPLOAD" (text 347; the battery caption is text 348): one radio
+// transfer with one lock while it runs. The lock's line, the date and time the lock receives, the
+// check list of the lock and its attached units with the marker at the one being worked on, the
+// frame counter and the activity bar, the wait text, the battery level, and at the end a closing
+// text with the close key. Its own code is the reset (Form_Load), the cancel key and the close key;
+// the radio link writes the rest through the view interfaces (TransferFensterView, TransferView,
+// TransferPhasenView, BatterieView).
 //
 // The window is "unloaded" by its close key: hidden, its ticks, marker and battery display back to
 // the start, so the next transfer starts afresh. Closing it tells geschlossen(): the transfer

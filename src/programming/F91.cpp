@@ -63,7 +63,7 @@ F91::F91(Kontext& kontext, Stapellauf& stapel)
     setFixedSize(Twips::toPx(11010), Twips::toPx(10725));
     grauFaerben(this, Grau);
 
-    m_label1 = new QLabel(QStringLiteral("ZEV Programmierung"), this);
+    m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(Twips::toPx(120), Twips::toPx(120), Twips::toPx(6000), Twips::toPx(360));
     weissFett(m_label1, 12);
@@ -116,6 +116,7 @@ void F91::F91_FormLaden()
 {
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt());
+    m_label1->setText(m_k.texte.oder(ZusatzTexte::StapelTitel, QStringLiteral("ZEV Programmierung")));
     m_command1->setText(Woertlich::beschriftung(m_k.text(87)));
     m_command2->setText(Woertlich::beschriftung(m_k.text(109)));
     kopfBeschriften();
@@ -130,7 +131,7 @@ void F91::kopfBeschriften()
     g.setText(0, Name, m_k.text(9));
     g.setText(0, Adresse, m_k.text(10));
     g.setText(0, Marke, QStringLiteral("Prg"));
-    g.setText(0, Status, QStringLiteral("Status"));
+    g.setText(0, Status, m_k.texte.oder(ZusatzTexte::StapelStatusKopf, QStringLiteral("Status")));
 }
 
 void F91::zeileZeigen(int z)

@@ -6,6 +6,7 @@
 #include "common/Kontext.h"
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
+#include "common/ZusatzTexte.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -94,9 +95,12 @@ void F92::F92_FormLaden()
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt() + QPoint(Twips::toPx(2400), Twips::toPx(1800)));
     m_start.voreinstellen(m_k.clock.now());
-    // Month and day names, and the caption over the hour and minute lists, in the screen language.
+    // Month and day names, the caption over the hour and minute lists and the keys' tooltips (back,
+    // start) in the screen language.
     kalenderSprache(*m_mv92, m_k.einstellungen.Sprachname);
     m_label3->setText(m_k.text(56));
+    m_command1->setToolTip(m_k.text(ZusatzTexte::SpaetstartZurueck));
+    m_command2->setToolTip(m_k.text(ZusatzTexte::SpaetstartStarten));
     m_mv92->setSelectedDate(m_start.Start_Datum);
     for (QListWidget* l : {m_list1, m_list2})
         l->blockSignals(true);

@@ -4,6 +4,7 @@
 #include "common/GridModel.h"
 #include "common/Kontext.h"
 #include "common/Wait.h"
+#include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
 #include "programming/TransferGitter.h"
@@ -219,7 +220,27 @@ void Stapellauf::ende(Ende art)
     emit anzeigeGeaendert();
     emit beendet();
     if (art == Ende::Fertig)
+        endeMelden();
+}
+
+void Stapellauf::endeMelden()
+{
+    // A row is done when its lock was programmed (">>") or its history read through a gateway
+    // ("<<"); every other row failed, was refused or was passed over.
+    int erledigt = 0;
+    for (const Stapelzeile& z : m_zeilen)
+        if (z.marke() == QStringLiteral(">>") || z.marke() == QStringLiteral("<<"))
+            ++erledigt;
+    const int fehlgeschlagen = zeilen() - erledigt;
+    if (fehlgeschlagen == 0) {
         m_u.k.dialogs.info(Titel::Programm, text(AlleBearbeitet));
+        return;
+    }
+    m_u.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::StapelNichtAlle) + QStringLiteral("\r\n") +
+                                               text(ZusatzTexte::StapelErledigt) + QLatin1Char(' ') +
+                                               QString::number(erledigt) + QStringLiteral("\r\n") +
+                                               text(ZusatzTexte::StapelFehlgeschlagen) + QLatin1Char(' ') +
+                                               QString::number(fehlgeschlagen));
 }
 
 // ---------------------------------------------------------------------------------------------

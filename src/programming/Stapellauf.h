@@ -34,13 +34,14 @@ class Netzwerktransfer;
 // 262), and the lock reached directly (the door transfer, shown in the transfer window) or through
 // the station's network gateway (the network transfer); the radio link marks the row and asks for
 // the next step 3 s later. With a history reading (Hist_Modus 255 first, 128 only) each row's
-// history is read before. At the end the batch-finished text 265 under the program's title.
+// history is read before. At the end the batch-finished text 265 under the program's title, or,
+// when not every row's lock was done, how many were done and how many failed (texts 359 to 361).
 //
 // What differs from the batch's first form: a refused data set is never sent in part; the
 // data-start choice is applied per lock (a fingerprint lock does not lower it for the next ones);
 // the row search keeps a refused row's reason; Stop lets the lock under way finish and starts no
 // further row; every end (the last row done, no ready row left, the last row without a station)
-// shows the same message; a lock whose transfer ends without the radio link moving the batch on
+// shows the same end message, which counts the locks that failed; a lock whose transfer ends without the radio link moving the batch on
 // is marked failed and the batch goes on; the rows' jobs start from a clean job state (channel,
 // two passes, history first, the lock's address) rather than what an earlier job left.
 class Stapellauf : public QObject, public BatchView, public NetzBatchView {
@@ -141,6 +142,9 @@ private:
     void schrittIn(const char* schritt, int ms);
     void weiterOderEnde();
     void ende(Ende art);
+    // The end message: text 265 when every row's lock was done, else how many were done and how
+    // many failed.
+    void endeMelden();
     void schlossNachlauf(int lauf);
     QString text(int n) const;
 

@@ -8,6 +8,7 @@
 #include "common/Hilfsroutinen.h"
 #include "common/RecordFile.h"
 #include "common/Sprachtexte.h"
+#include "common/ZusatzTexte.h"
 #include "timeprog/Gruppenkennung.h"
 #include "common/Satzbereich.h"
 #include "timeprog/Schaltuhrart.h"
@@ -244,9 +245,10 @@ QStringList Schaltuhrtabelle::slotZeile(int slot) const
 QStringList Schaltuhrtabelle::zeitfensterliste() const
 {
     QStringList liste;
+    const QString nummer = m_texte.oder(ZusatzTexte::SlotNummer, QStringLiteral("Num."));
     for (int k = 1; k <= m_art.slotZahl; ++k) {
         const QStringList z = slotZeile(k);
-        liste.append(QStringLiteral("Num.%1 :  %2 [ %3 - %4 ] ").arg(k).arg(z[0], z[1], z[2]));
+        liste.append(nummer + QStringLiteral("%1 :  %2 [ %3 - %4 ] ").arg(k).arg(z[0], z[1], z[2]));
     }
     return liste;
 }

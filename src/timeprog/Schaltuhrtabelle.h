@@ -60,7 +60,7 @@ public:
     // The day chosen in the day list (its index is the code); off sets the times to "00:00".
     void tagWaehlen(int slot, int code);
 
-    // The slot check list: "Num." k " :  " day " [ " start " - " end " ] " for every slot.
+    // The slot check list: "Num." (text 354) k " :  " day " [ " start " - " end " ] " for every slot.
     QStringList zeitfensterliste() const;
     // The slot's day is off: it cannot join a group.
     bool slotAus(int slot) const { return tagCode(slot) == 0; }

@@ -103,7 +103,7 @@ TEST(Adapter, APortHeldByAnotherProgramIsSaidSo)
                 f6 = f;
         ASSERT_TRUE(f6);
         f6->Toolbar1_ButtonClick("Speichern");
-        EXPECT_EQ(u.dialogs.texts(), QStringList{"Comport nicht vorhanden\r\nD311"});
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"D350\r\nD311"});
 
         andere.close();
         u.dialogs.shown.clear();

@@ -36,7 +36,9 @@ struct Programm : Programmlauf {
         aktion("F2_Sprache")->trigger();
         QWidget* f15 = fenster("F15");
         ASSERT_TRUE(f15 && f15->isVisible());
-        f15->findChild<QComboBox*>("Combo1")->setEditText(name);
+        auto* combo = f15->findChild<QComboBox*>("Combo1");
+        ASSERT_GE(combo->findText(name), 0) << name.toStdString();
+        combo->setCurrentIndex(combo->findText(name));
         QTest::mouseClick(f15->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     }
 };
@@ -169,12 +171,12 @@ TEST(Hauptfenster, TheChooserSwitchesLanguageAndAShorterFileKeepsTheTextsPastIts
     ASSERT_TRUE(f15);
     EXPECT_FALSE(p.f2().isEnabled());
     EXPECT_LE((f15->frameGeometry().center() - p.f2().frameGeometry().center()).manhattanLength(), 4);
-    // The four languages, whatever texts 121 to 124 hold.
+    // The installed languages, whatever texts 121 to 124 hold.
     auto* combo = f15->findChild<QComboBox*>("Combo1");
     QStringList namen;
     for (int i = 0; i < combo->count(); ++i)
         namen << combo->itemText(i);
-    EXPECT_EQ(namen, QStringList({"Deutsch", "English", "Francais", "Nederlands"}));
+    EXPECT_EQ(namen, QStringList({"Deutsch", "English"}));
     EXPECT_EQ(combo->currentText(), "Deutsch");
 
     p.sprachwahl("English");
@@ -203,6 +205,8 @@ TEST(Hauptfenster, QtsOwnDialogTextsFollowTheLanguage)
     const auto abbrechen = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     Programm p;
     p.u.schreiben("DAT/EST7CSB29A.I_1", SettingsDeutsch);
+    for (const char* sprache : {"Deutsch", "English", "Francais", "Nederlands"})
+        p.u.schreiben(QStringLiteral("ZEV_%1.DAT").arg(QLatin1String(sprache)), testSprachdatei(10, sprache));
     p.starten();
     EXPECT_EQ(abbrechen(), "Abbrechen");
     for (const auto& [sprache, text] : {std::pair{"English", "Cancel"}, {"Francais", "Annuler"},
@@ -236,18 +240,50 @@ TEST(Hauptfenster, ASettingsFileNamingAMissingLanguageShowsTheGermanTexts)
     }
 }
 
-TEST(Hauptfenster, TheChooserSavesATypedNameAndKeepsTheTexts)
+// The chooser offers the languages whose files are installed, in the program's order, and takes
+// no typed name: a name without a file would be saved and give empty texts at the next start.
+// Without any language file there is nothing to choose, and OK changes nothing.
+TEST(Hauptfenster, TheChooserOffersOnlyTheInstalledLanguages)
 {
     Programm p;
-    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(282, "D"));
+    p.u.schreiben("ZEV_Nederlands.DAT", testSprachdatei(300, "N"));
+    p.u.schreiben("zev_francais.dat", testSprachdatei(300, "F"));
+    p.u.schreiben("ZEV_Klingon.DAT", testSprachdatei(300, "K"));
+    p.u.schreiben("DAT/EST7CSB29A.I_1", "Nederlands\r\n 1 \r\nUSB-PORT\r\n\r\n");
     p.starten();
-    p.sprachwahl("Kling\r\non");
-    // A line break typed or pasted into the name would shift the settings file's lines.
-    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Klingon\r\n 1 \r\nUSB-PORT\r\n\r\n");
-    EXPECT_EQ(p.u.k->text(116), "D116");
-    EXPECT_EQ(p.aktion("F2_Ende")->text(), "D24");
-    EXPECT_TRUE(p.f2().isEnabled());
+    p.aktion("F2_Sprache")->trigger();
+    QWidget* f15 = p.fenster("F15");
+    ASSERT_TRUE(f15);
+    auto* combo = f15->findChild<QComboBox*>("Combo1");
+    EXPECT_FALSE(combo->isEditable());
+    QStringList namen;
+    for (int i = 0; i < combo->count(); ++i)
+        namen << combo->itemText(i);
+    EXPECT_EQ(namen, QStringList({"Francais", "Nederlands"}));
+    EXPECT_EQ(combo->currentText(), "Nederlands");
+    // Enter takes the chosen language, as OK does.
+    combo->setCurrentIndex(0);
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_FALSE(f15->isVisible());
+    EXPECT_TRUE(p.u.lesen("DAT/EST7CSB29A.I_1").startsWith("Francais\r\n"));
+    EXPECT_EQ(p.u.k->text(116), "F116");
+}
 
+TEST(Hauptfenster, WithoutALanguageFileTheChooserOffersNothing)
+{
+    Programm p;
+    p.starten();
+    p.aktion("F2_Sprache")->trigger();
+    QWidget* f15 = p.fenster("F15");
+    ASSERT_TRUE(f15);
+    EXPECT_EQ(f15->findChild<QComboBox*>("Combo1")->count(), 0);
+    EXPECT_FALSE(f15->findChild<QPushButton*>("Command1")->isEnabled());
+    QTest::keyClick(f15, Qt::Key_Return);
+    EXPECT_FALSE(QFile::exists(p.u.dir() + "/DAT/EST7CSB29A.I_1"));
+}
+
+TEST(Hauptfenster, TheChooserClosedByItsCloseBoxChangesNothing)
+{
     // Closed by its close box, the chooser saves nothing and gives the main window back.
     Programm q;
     q.starten();
@@ -292,6 +328,7 @@ TEST(Hauptfenster, ASettingsFileThatCannotBeReadIsNotOverwrittenUnlessChanged)
         SCOPED_TRACE(aendern);
         Programm p;
         p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        p.u.schreiben("ZEV_Nederlands.DAT", testSprachdatei(300, "N"));
         const QString pfad = p.u.dir() + "/DAT/EST7CSB29A.I_1";
         ASSERT_TRUE(p.u.unlesbar("DAT/EST7CSB29A.I_1"));
         p.starten();
@@ -511,6 +548,7 @@ TEST(Hauptfenster, HelpOpensTheFileOfTheLanguageOrSaysWhatIsMissing)
 TEST(Hauptfenster, TheFirstLoadCentresTheWindowAndALaterOneTakesTheHandedPosition)
 {
     Programm p;
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
     p.starten();
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(p.f2().pos(), QPoint(s.left() + (s.width() - 1024) / 2, s.top() + (s.height() - 768) / 2));

@@ -49,7 +49,7 @@ struct Programm {
     Programm(const QByteArray& flag, int portNr)
     {
         Wait::setTimeScale(0.01);
-        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
         u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port" + QByteArray::number(portNr) + "\r\n 1 \r\n");
         u.schreiben("DAT/CHEUSB25C.I_2", flag.leftJustified(10, ' ') + "\r\n" + QByteArray("     \r\n").repeated(5));
         app = std::make_unique<Anwendung>(*u.k, port, reg);
@@ -400,8 +400,8 @@ TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
     p.port.openFails = true;
     p.port.close();
     p.taste("Speichern");
-    // The built-in text, then what to do in the screen language.
-    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden\r\nD148"});
+    // "Comport nicht vorhanden", then what to do, both in the screen language.
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"ZEV 8173 SOFTWARE SYSTEM: D350\r\nD148"});
     EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
     EXPECT_FALSE(QFileInfo::exists(p.u.dir() + "/DAT/COMSETUPADAPTER.ADP"));
     EXPECT_TRUE(f.ungespeichert());
@@ -409,7 +409,7 @@ TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
     // "Zurück", Yes: the save fails again and the window stays; No leaves without saving.
     p.u.dialogs.shown.clear();
     p.taste("Zurück");
-    EXPECT_EQ(p.meldungen(), (std::vector<std::string>{"D23: D60", "ZEV 8173 SOFTWARE SYSTEM: Comport nicht vorhanden\r\nD148"}));
+    EXPECT_EQ(p.meldungen(), (std::vector<std::string>{"D23: D60", "ZEV 8173 SOFTWARE SYSTEM: D350\r\nD148"}));
     EXPECT_TRUE(f.isVisible());
     p.u.dialogs.answerNext(Dialogs::Answer::No);
     p.taste("Zurück");
@@ -618,7 +618,7 @@ TEST(Stationsfenster, ThePopupOpensTheSystemsViewOfTheSerialAdapters)
     EXPECT_TRUE(menu->isVisible());
     QAction* geraete = menu->findChild<QAction*>("F6_MSGM");
     ASSERT_TRUE(geraete);
-    EXPECT_EQ(geraete->text(), QStringLiteral("MS_Gerätemanager"));
+    EXPECT_EQ(geraete->text(), "D362"); // "MS_Gerätemanager" in German
     menu->hide();
     geraete->trigger();
     EXPECT_EQ(p.u.shell.folders, QStringList{"/dev/serial/by-id"});

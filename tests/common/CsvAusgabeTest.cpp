@@ -43,4 +43,16 @@ TEST(CsvAusgabe, AnExistingFileIsReplacedOrAddedToAsTheOperatorSaysOrTheExportSa
     EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "3;\r"));
     EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print ERROR!", "CSV Print ERROR!"}));
     EXPECT_EQ(u.lesen("liste.csv"), "3;\r");
+
+    // With a language file the two messages are its texts 355 and 356; above, without one (or
+    // with one that ends before them), the built-in wordings.
+    u.k->texte.text[355] = QStringLiteral("CSV export OK!");
+    u.k->texte.text[356] = QStringLiteral("CSV export ERROR!");
+    u.dialogs.shown.clear();
+    u.fileChooser.nextSave = pfad;
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    EXPECT_TRUE(CsvAusgabe::anhaengen(*u.k, "4;\r"));
+    u.fileChooser.nextSave.clear();
+    EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "5;\r"));
+    EXPECT_EQ(u.dialogs.texts().mid(1), (QStringList{"CSV export OK!", "CSV export ERROR!"}));
 }

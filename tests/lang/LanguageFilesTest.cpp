@@ -134,7 +134,9 @@ TEST(LanguageFiles, FixedWordingsAndTheRulesTheProgramRelies)
         {100, "Samstag"}, {101, "Sonntag"}, {102, "Montag - Freitag"}, {103, "Samstag - Sonntag"},
         {104, "Montag - Sonntag"}, {127, "Löschen"}, {142, "Suchen"}, {143, "E-Key synchronisieren"},
         {209, "Gasttimer"}, {275, "Finger anlernen"}, {276, "Finger löschen"}, {277, "Prem. Finger"},
-        {278, "Stand. Finger"}};
+        {278, "Stand. Finger"}, {346, "ZEV Programmierung"}, {347, "DOWN- UPLOAD"}, {348, "Battery :"},
+        {349, "Wrong Modul"}, {350, "Comport nicht vorhanden"}, {351, "Std."}, {352, "min."}, {353, "sec."},
+        {354, "Num."}, {355, "CSV Print OK!"}, {356, "CSV Print ERROR!"}, {362, "MS_Gerätemanager"}};
     const QStringList deu = texte("Deutsch");
     for (const auto& [n, w] : deutsch)
         EXPECT_EQ(deu[n], w) << "text " << n;

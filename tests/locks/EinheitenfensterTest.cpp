@@ -104,6 +104,17 @@ struct Einheitenfenster {
     QStringList codeEinheit; // the keypad the code-change window names: kind, name, address
 };
 
+// The last items of the opening-time lists (hours, minutes, seconds): number and unit word.
+QStringList dauerEnden(const QWidget& f)
+{
+    QStringList l;
+    for (const char* name : {"Combo2", "Combo3", "Combo4"}) {
+        const auto* c = f.findChild<QComboBox*>(name);
+        l << c->itemText(c->count() - 1);
+    }
+    return l;
+}
+
 } // namespace
 
 // "Learn the serial by radio": the radio asked first, the read set up, the table disabled until
@@ -160,6 +171,7 @@ TEST(Einheitenfenster, ASerialLearnedByRadioIsTakenInTheUnitSelection)
     EXPECT_EQ(label1->text(), "STE Steuerung - 0C.10.00.20");
     EXPECT_EQ(f.findChild<QComboBox*>("Combo4")->currentIndex(), 2);
     EXPECT_TRUE(f.findChild<QComboBox*>("Combo4")->isEnabled());
+    EXPECT_EQ(dauerEnden(f), QStringList({"17 T351", "59 T352", "59 T353"}));
 
     // The refused unit's address is unknown: it is not taken.
     zelleDoppelklicken(f.grid(), 5, 1);
@@ -265,6 +277,7 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentIndex(), 1);
     EXPECT_EQ(f.findChild<QComboBox*>("Combo2")->currentIndex(), 5);
     EXPECT_EQ(f.findChild<QComboBox*>("Combo4")->currentIndex(), 2);
+    EXPECT_EQ(dauerEnden(f), QStringList({"17 T351", "59 T352", "59 T353"}));
     EXPECT_FALSE(f.findChild<QWidget*>("Frame1")->isEnabled());
     GridModel& g = f.grid().gridModel();
     EXPECT_EQ(g.text(1, Z::Name), QString("Leser").leftJustified(30, ' '));
@@ -324,7 +337,7 @@ TEST(Einheitenfenster, TheAttachedUnitsAreEditedFoundAndSaved)
     t.v->auswahlZeigen();
     QTest::mouseClick(Einheitenfenster::knopf(*t.v->auswahl(), "Command2"), Qt::LeftButton);
     Einheitenfenster::ende();
-    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"Wrong Modul\r\nT147"});
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T349\r\nT147"});
     EXPECT_EQ(t.u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(g.text(4, Z::Typ), "0");
     EXPECT_EQ(g.text(4, Z::SerienNr), "01.60.00.09");
@@ -442,8 +455,8 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
     const Fall faelle[] = {
         {"Klick", {"01", "60", "00", "05"}, "01.60.00.05", "1", {"T202"}},
         {"Command2", {"01", "60", "00", "05"}, "01.60.00.05", "1", {"T202"}},
-        {"Klick", {"0C", "00", "00", "09"}, "", "0", {"Wrong Modul\r\nT147"}},
-        {"Command2", {"0C", "00", "00", "09"}, "", "0", {"Wrong Modul\r\nT147"}},
+        {"Klick", {"0C", "00", "00", "09"}, "", "0", {"T349\r\nT147"}},
+        {"Command2", {"0C", "00", "00", "09"}, "", "0", {"T349\r\nT147"}},
         {"Klick", {"", "", "", ""}, "00 .2C .12 .34 ", "2", {}},
     };
     for (const Fall& fall : faelle) {

@@ -724,7 +724,7 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     w.taste("CSV-Print");
     u.dialogs.answerNext(Dialogs::Answer::No); // the file exists: added to
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "T338\r\n" + QDir::toNativeSeparators(datei), "CSV Print OK!"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T355", "T338\r\n" + QDir::toNativeSeparators(datei), "T355"}));
     EXPECT_EQ(u.dialogs.shown[0].title, "INFO");
     EXPECT_EQ(u.fileChooser.filters.first(), "T167(*.CSV)");
     EXPECT_EQ(u.fileChooser.folders.first(), u.k->paths.datDir());
@@ -735,10 +735,10 @@ TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
     EXPECT_EQ(u.lesen("export.csv"), eine + eine);
     EXPECT_FALSE(w.f->geaendert());
 
-    // Cancelled: "CSV Print ERROR!" and no file.
+    // Cancelled: the error text (356) and no file.
     u.fileChooser.nextSave.clear();
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts().last(), "CSV Print ERROR!");
+    EXPECT_EQ(u.dialogs.texts().last(), "T356");
     EXPECT_FALSE(QFile::exists(u.dir() + "/DAT/.CSV"));
 }
 

@@ -163,7 +163,7 @@ TEST(F11, TheStationList)
     EXPECT_TRUE(warten([&] { return !stapel.laeuft(); }));
     EXPECT_EQ(p.port.portNumber(), 4);
     EXPECT_EQ(stapel.zeile(1).marke(), "#");
-    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T359\r\nT360 0\r\nT361 1"});
     EXPECT_FALSE(p.sim.befehle().contains(4));
     // A list text without "[" names no station: the port of the lock's station stays, and the
     // kind of the station before (the gateway) is not taken.

@@ -123,6 +123,8 @@ TEST(F9, ReadLayoutBatteryAndUnload)
     p.a().Upload_Modus = 1;
     f.Form_Load();
     f.zeigen();
+    EXPECT_EQ(f.windowTitle(), "T347");
+    EXPECT_EQ(p.label(f, "Label15")->text(), "T348");
     for (const char* name : {"Label1", "Label2", "Label3", "Label8", "Label9", "Label13", "ProgressBar1"})
         EXPECT_FALSE(f.findChild<QWidget*>(name)->isVisible()) << name;
     for (const char* name : {"Label4", "Command1", "ProgressBar2"})

@@ -153,9 +153,13 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_EQ(f92.minuten().count(), 60);
     EXPECT_EQ(f92.minuten().item(0)->text(), "00");
     EXPECT_EQ(f92.stunden().currentRow(), 7);
-    // Month and day names and the caption over the lists in the screen language.
+    // Month and day names, the caption over the lists and the keys' tooltips (back, start) in the
+    // screen language.
     EXPECT_EQ(f92.findChild<QCalendarWidget*>("MV92")->locale().language(), QLocale::German);
     EXPECT_EQ(p.label(f92, "Label3")->text(), "T56");
+    EXPECT_EQ(p.knopf(f92, "Command1")->toolTip(), "T357");
+    EXPECT_EQ(p.knopf(f92, "Command2")->toolTip(), "T358");
+    EXPECT_EQ(p.label(p.f91(), "Label1")->text(), "T346");
     f92.minuten().setCurrentRow(10);
     EXPECT_EQ(p.label(f92, "Label4")->text(), "05.03.2026 / 07:10");
     QTest::mouseClick(p.knopf(f92, "Command2"), Qt::LeftButton);
@@ -171,6 +175,7 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
         EXPECT_EQ(p.g().text(z, Marke), "");
     }
     GridModel& raster = p.f91().grid().gridModel();
+    EXPECT_EQ(raster.text(0, StapelGitter::Status), "T363");
     EXPECT_EQ(raster.text(2, StapelGitter::Name), "Lager");
     EXPECT_EQ(raster.text(2, StapelGitter::Marke), "*");
     // Closed, No to stopping the batch (what Enter answers), and the list opened again: the
@@ -200,8 +205,10 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_EQ(p.status(2), "T266");
     EXPECT_EQ(p.marke(3), "#");
     EXPECT_EQ(p.status(3), "T66  /  T70");
-    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    // The end message counts the locks done and the one that failed.
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T359\r\nT360 2\r\nT361 1"});
     EXPECT_EQ(p.u.dialogs.shown.value(0).title, Titel::Programm);
+    EXPECT_EQ(p.u.dialogs.shown.value(0).icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(p.belegung().frei());
 
     SimEinheit& tor = *p.sim.finden(Tor);
@@ -370,6 +377,7 @@ TEST(Stapel, TheLastRowsEndShowsHowItEnded)
         QString marken;
         QString label14;
         bool haken;
+        QString ende = "T359\r\nT360 1\r\nT361 1";
     };
     const Fall faelle[] = {
         {"the code refused", [](Funksimulator&) {}, ">> #", "T78", false},
@@ -395,7 +403,7 @@ TEST(Stapel, TheLastRowsEndShowsHowItEnded)
         EXPECT_TRUE(p.knopf(f9, "Command2")->isVisible());
         EXPECT_FALSE(p.knopf(f9, "Command1")->isVisible());
         EXPECT_EQ(f9.findChild<QCheckBox*>("Check1")->isChecked(), f.haken);
-        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{f.ende});
         EXPECT_TRUE(p.belegung().frei());
     }
 }
@@ -466,7 +474,7 @@ TEST(Stapel, EachLockTakesItsOwnDataSet)
     EXPECT_EQ(p.marke(3), "#");
     EXPECT_EQ(p.status(3), "T197 - T293 " + p.u.k->paths.datFile("BX10X52WUJ9.UZG"));
     EXPECT_EQ(p.rahmenAn(Hof), 0);
-    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T359\r\nT360 1\r\nT361 2"});
 }
 
 // Rows that cannot run: every data set refused by the check (each row says why and what the
@@ -485,7 +493,7 @@ TEST(Stapel, RowsThatCannotRun)
         }
         EXPECT_TRUE(p.sim.protokoll().isEmpty());
         EXPECT_TRUE(p.netz.protokoll().isEmpty());
-        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T359\r\nT360 0\r\nT361 2"});
     }
     Stapelplatz p;
     p.app->stationsZustand().StationTab[1] = StationRec{}; // the gateway is gone
@@ -494,7 +502,7 @@ TEST(Stapel, RowsThatCannotRun)
     EXPECT_EQ(p.marke(1), ">>");
     EXPECT_EQ(p.marke(2), "-");
     EXPECT_EQ(p.status(2), "T262");
-    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T265"});
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T359\r\nT360 1\r\nT361 1"});
     EXPECT_TRUE(p.belegung().frei());
 }
 

@@ -468,5 +468,5 @@ TEST(Kalenderfenster, CsvPrintExportsTheGridAsShown)
     EXPECT_EQ(u.lesen("f.csv"), "T6;T7;\r24.12. - -;;\r" + QByteArray(";;\r").repeated(19));
     u.fileChooser.nextSave.clear();
     w.taste("CSV-Print");
-    EXPECT_EQ(u.dialogs.texts(), (QStringList{"CSV Print OK!", "CSV Print ERROR!"}));
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T355", "T356"}));
 }

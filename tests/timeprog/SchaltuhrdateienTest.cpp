@@ -287,8 +287,9 @@ TEST(Schaltuhrdateien, SlotChoiceListAndInfo)
     p.oeffnen();
     const QStringList liste = p.tabelle.zeitfensterliste();
     ASSERT_EQ(liste.size(), 10);
-    EXPECT_EQ(liste[0], "Num.1 :  Montag [ 08:00 - 12:00 ] ");
-    EXPECT_EQ(liste[1], "Num.2 :  OFF [ 00:00 - 00:00 ] ");
+    // Each entry begins with the language's word for the number (text 354).
+    EXPECT_EQ(liste[0], "T354" "1 :  Montag [ 08:00 - 12:00 ] ");
+    EXPECT_EQ(liste[1], "T354" "2 :  OFF [ 00:00 - 00:00 ] ");
     EXPECT_TRUE(p.tabelle.slotAus(2));
     EXPECT_FALSE(p.tabelle.slotAus(3));
 
@@ -306,6 +307,8 @@ TEST(Schaltuhrdateien, SlotChoiceListAndInfo)
     Schaltuhr s(u, Schaltuhrart::Schloss, gruppen);
     s.oeffnen();
     EXPECT_EQ(s.tabelle.zeitfensterliste().size(), 5);
+    // A language file that ends before text 354: the built-in "Num.".
+    u.k->texte.text[354].clear();
     EXPECT_EQ(s.tabelle.zeitfensterliste()[0], "Num.1 :  Samstag [ 10:00 - 11:00 ] ");
     s.tabelle.slotsUebernehmen(2, {false, false, false, false, true});
     EXPECT_EQ(gruppen.SbGruppen[1].mid(43, 8), "----X1  ");

@@ -303,7 +303,7 @@ TEST(Schaltuhrfenster, TheSlotCheckListRefusesOffSlotsAndSetsTheMask)
     zelleDoppelklicken(w.fgk3(), 3, 2);
     ASSERT_TRUE(liste->isVisible());
     ASSERT_EQ(liste->count(), 10);
-    EXPECT_EQ(liste->item(3)->text(), "Num.4 :  Freitag [ 00:00 - 00:00 ] ");
+    EXPECT_EQ(liste->item(3)->text(), "T354" "4 :  Freitag [ 00:00 - 00:00 ] ");
     EXPECT_EQ(liste->currentRow(), 1);
     liste->item(0)->setCheckState(Qt::Checked);
     // Every entry shows whole, the longest day text ("Montag - Sonntag") with its times too.
@@ -568,5 +568,5 @@ TEST(Schaltuhrfenster, CsvPrintAppendsTheSwitch)
     const QByteArray csv = u.lesen("s.csv");
     EXPECT_TRUE(csv.startsWith("T92;T93;T94;\rOFF;00:00;00:00;\r"));
     EXPECT_EQ(csv, w.f->tabelle().csv());
-    EXPECT_EQ(u.dialogs.texts(), QStringList{"CSV Print OK!"});
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T355"});
 }

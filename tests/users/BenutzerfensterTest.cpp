@@ -509,16 +509,16 @@ TEST(Benutzerfenster, TheCsvExport)
     dateien(b);
     ASSERT_TRUE(b.oeffnen());
     const QString ziel = b.u.dir() + "/liste.csv";
-    // Cancelled: "CSV Print ERROR!", no file.
+    // Cancelled: the error text (356), no file.
     b.taste("CSV-Print");
-    EXPECT_EQ(b.u.dialogs.texts().last(), "CSV Print ERROR!");
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T356");
     EXPECT_FALSE(QFile::exists(ziel));
     EXPECT_EQ(b.u.fileChooser.filters.last(), "T105(*.CSV)");
 
     b.m().setText(2, spalteVon(200), "X");
     b.u.fileChooser.nextSave = ziel;
     b.taste("CSV-Print");
-    EXPECT_EQ(b.u.dialogs.texts().last(), "CSV Print OK!");
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T355");
     QFile f(ziel);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray inhalt = f.readAll();

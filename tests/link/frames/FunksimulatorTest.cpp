@@ -12,7 +12,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -87,6 +90,27 @@ struct ImProzess {
     Funksimulator sim;
     Strecke strecke{port};
 };
+
+// The program's own serial port opened on `geraet` as COM 9 (ZEV_COM9), the login to the lock
+// Tuer sent on `kanal`: the frames that came back (none when the port did not open).
+QList<QByteArray> ueberPortAnmelden(const QByteArray& geraet, int kanal)
+{
+    qputenv("ZEV_COM9", geraet);
+    QList<QByteArray> frames;
+    QtSerialLink port;
+    if (port.setPortNumber(9) && port.open()) {
+        QCoreApplication::processEvents();
+        if (port.isOpen()) {
+            Strecke strecke(port);
+            strecke.anmelden(Tuer, kanal);
+            strecke.kommen(1);
+            frames = strecke.frames;
+        }
+        port.close();
+    }
+    qunsetenv("ZEV_COM9");
+    return frames;
+}
 
 } // namespace
 
@@ -475,23 +499,60 @@ TEST(Funksimulator, ToolServesAPseudoTerminal)
     const QByteArray pfad = tool.readLine().trimmed();
     ASSERT_TRUE(pfad.startsWith("/dev/")) << pfad.toStdString();
 
-    qputenv("ZEV_COM9", pfad);
-    QtSerialLink port;
-    ASSERT_TRUE(port.setPortNumber(9));
-    ASSERT_TRUE(port.open());
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(port.isOpen());
-    Strecke strecke(port);
-    strecke.anmelden(Tuer, 3);
-    strecke.kommen(1);
-    ASSERT_EQ(strecke.frames.size(), 1);
-    EXPECT_EQ(quint8(strecke.frames[0][2]), 4);
-    EXPECT_EQ(quint8(strecke.frames[0][14]), 4);
+    const QList<QByteArray> antworten = ueberPortAnmelden(pfad, 3);
+    ASSERT_EQ(antworten.size(), 1);
+    EXPECT_EQ(quint8(antworten[0][2]), 4);
+    EXPECT_EQ(quint8(antworten[0][14]), 4);
 
     warten([&] { return tool.canReadLine(); }, 2000);
     EXPECT_TRUE(tool.readLine().startsWith("4 -> 01.50.0A.FF [12 A3 45 EE 03 AA 55]"));
-    port.close();
-    qunsetenv("ZEV_COM9");
     tool.terminate();
     EXPECT_TRUE(tool.waitForFinished(5000));
+}
+
+// With --link the terminal is also reached by a fixed path, so the program's ZEV_COM<n> stays
+// the same when the tool is started again: a link left by a tool that was killed is replaced, the
+// link goes when the tool ends, and a file that is no link is never replaced.
+TEST(Funksimulator, ToolKeepsAFixedLinkToItsTerminal)
+{
+    QTemporaryDir ordner;
+    const QString link = ordner.path() + "/com9";
+    auto starten = [&](QProcess& tool) -> QByteArray {
+        tool.start(QStringLiteral(ZEV_FUNKSIM), {"--link", link, "--schloss", "01.50.0A.FF:1:120345"});
+        if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000))
+            return {};
+        return tool.readLine().trimmed();
+    };
+
+    QProcess erster;
+    const QByteArray pfad1 = starten(erster);
+    ASSERT_TRUE(pfad1.startsWith("/dev/")) << pfad1.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QString::fromLocal8Bit(pfad1));
+    erster.kill(); // no chance to remove its link
+    ASSERT_TRUE(erster.waitForFinished(5000));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    QProcess zweiter;
+    const QByteArray pfad2 = starten(zweiter);
+    ASSERT_TRUE(pfad2.startsWith("/dev/")) << pfad2.toStdString();
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), QString::fromLocal8Bit(pfad2));
+    const QList<QByteArray> antworten = ueberPortAnmelden(link.toLocal8Bit(), 1);
+    ASSERT_EQ(antworten.size(), 1);
+    EXPECT_EQ(quint8(antworten[0][14]), 4);
+    zweiter.terminate();
+    ASSERT_TRUE(zweiter.waitForFinished(5000));
+    EXPECT_EQ(zweiter.exitCode(), 0);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+
+    QFile datei(link);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("keep");
+    datei.close();
+    QProcess dritter;
+    dritter.start(QStringLiteral(ZEV_FUNKSIM), {"--link", link});
+    ASSERT_TRUE(dritter.waitForFinished(5000));
+    EXPECT_EQ(dritter.exitCode(), 2);
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "keep");
 }
