@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (apt-get, clang and its sanitizer and libFuzzer runtime among it),
 # then builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/ (or $ZEV_FUZZ_DIR) and runs each named target (all when none is named) for the
-# given seconds, one after the other:
+# build-fuzz/ (or $ZEV_FUZZ_DIR) with $ZEV_JOBS parallel jobs (default: every core), and runs
+# each named target (all when none is named) for the given seconds, one after the other:
 #   ./scripts/fuzz.sh 120 [schlossdateien benutzerdatei ...]
 # Each target starts from its committed corpus fuzz/corpus/<name>; what it learns goes to
 # <build>/corpus/<name>, a finding to <build>/funde/<name>/. Saves go to /dev/shm when it exists.
@@ -19,7 +19,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for d in "$here"/fuzz/corpus/*/; do targets+=("$(basename "$d")"); done
 fi
-cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+cmake --build "$build" --parallel "${ZEV_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz_}"
 
 # The targets' program folders go to a folder of this run (libFuzzer ends without removing them).
 tmp="$(mktemp -d "$([ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/zev-fuzz.XXXXXX")"
