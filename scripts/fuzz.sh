@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing (apt-get, clang and its sanitizer and libFuzzer runtime among it),
 # then builds the fuzz targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-fuzz/ (or $ZEV_FUZZ_DIR; $ZEV_JOBS parallel jobs) and runs each named target (all when
-# none is named) for the given seconds, one after the other:
+# build-fuzz/ (or $ZEV_FUZZ_DIR) with $ZEV_JOBS parallel jobs (default: every core), and runs
+# each named target (all when none is named) for the given seconds, one after the other:
 #   ./scripts/fuzz.sh 120 [schlossdateien benutzerdatei ...]
 # Each target starts from its committed corpus fuzz/corpus/<name>; what it learns goes to
 # <build>/corpus/<name>, a finding to <build>/funde/<name>/. Saves go to /dev/shm when it exists.

@@ -6,6 +6,7 @@
 #include "common/Fensterlage.h"
 #include "common/Kontext.h"
 #include "common/Shell.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 
 #include <QGridLayout>
@@ -50,7 +51,8 @@ void F1::Form_Load()
     m_label2->setText(QStringLiteral("\u00A9 Velmoran"));
     // No part of the program learns the adapter's version byte, so the first version shows.
     m_label3->setText(Adapterversion_Text(0));
-    m_adresse->setText(EinstellungenDatei::Support_Adresse(m_k.paths));
+    m_supportAdresse = EinstellungenDatei::Support_Adresse(m_k.paths);
+    m_adresse->setText(Woertlich::beschriftung(m_supportAdresse));
     adjustSize();
     Fensterlage::zentrieren(*this, m_hauptfenster);
     setEnabled(true);
@@ -69,7 +71,7 @@ void F1::Command1_Click()
 {
     // No browser to open it (none installed, or the desktop names none): the operator opens the
     // address by hand.
-    const QString adresse = m_adresse->text();
+    const QString& adresse = m_supportAdresse;
     if (!m_k.shell.openUrl(QUrl(adresse)))
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::BrowserFehlt) + QStringLiteral("\r\n") + adresse);
 }

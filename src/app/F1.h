@@ -17,7 +17,7 @@ public:
 
     // Labels set, centred over the main window, enabled.
     void Form_Load();
-    // Opens the support address (its caption) in the browser; when no browser opens, the
+    // Opens the support address (the one its key shows) in the browser; when no browser opens, the
     // operator is told to open the address by hand (text 382 and the address).
     void Command1_Click();
 
@@ -35,5 +35,6 @@ private:
     QLabel* m_label2 = nullptr;
     QLabel* m_label3 = nullptr;
     QPushButton* m_adresse = nullptr;
+    QString m_supportAdresse; // what the key m_adresse shows and opens
     QPushButton* m_ok = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
+#include "common/Woertlich.h"
 #include "link/stations/KanalDiffDatei.h"
 
 #include <QCloseEvent>
@@ -65,7 +66,7 @@ void F14::Form_Load()
     Werkzeugleiste::beschriften(*m_toolbar, m_k);
     m_geaendert = false;
     m_frame->setVisible(true);
-    m_frame->setTitle(m_k.text(34));
+    m_frame->setTitle(Woertlich::beschriftung(m_k.text(34)));
 
     m_combo->clear();
     for (int n = 1; n <= 12; ++n)

@@ -4,6 +4,7 @@
 #include "common/Dialogs.h"
 #include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
+#include "common/Woertlich.h"
 
 #include <QLabel>
 
@@ -38,7 +39,7 @@ void F18::Form_Load()
     m_label->setPalette(schrift);
     setWindowTitle(Titel::Programm);
     m_label->setText(m_k.text(146));
-    m_abbrechen->setText(m_k.text(83));
+    m_abbrechen->setText(Woertlich::beschriftung(m_k.text(83)));
     // The cancel key as wide as its caption in the screen language, its right edge kept; the
     // label gives way to it.
     const int rechts = 497;

@@ -6,6 +6,7 @@
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
 #include "common/Shell.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "link/adapter/AdapterLampe.h"
 
@@ -224,7 +225,7 @@ void F2::beschriften(bool alle)
         if (b.tooltip)
             a->setToolTip(m_k.text(b.text));
         else
-            a->setText(m_k.text(b.text));
+            a->setText(Woertlich::beschriftung(m_k.text(b.text)));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "common/Kontext.h"
 #include "common/Shell.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
 #include "link/adapter/Portwahl.h"
@@ -164,10 +165,10 @@ void F6::Form_Load()
     setWindowTitle(m_k.text(21));
     m_ueberschrift->setText(m_k.text(22));
     Werkzeugleiste::beschriften(*m_toolbar, m_k);
-    m_check->setText(m_k.text(155));
-    m_suchen->setText(m_k.text(184));
-    m_popup->actions().constFirst()->setText(
-        m_k.texte.oder(ZusatzTexte::AdapterOrdnerEintrag, QStringLiteral("MS_Gerätemanager")));
+    m_check->setText(Woertlich::beschriftung(m_k.text(155)));
+    m_suchen->setText(Woertlich::beschriftung(m_k.text(184)));
+    m_popup->actions().constFirst()->setText(Woertlich::beschriftung(
+        m_k.texte.oder(ZusatzTexte::AdapterOrdnerEintrag, QStringLiteral("MS_Gerätemanager"))));
 
     gridLeeren();
 
@@ -329,12 +330,24 @@ F6::Stand F6::stand(const Adapterliste::Liste& liste) const
 
 void F6::Toolbar1_ButtonClick(const QString& schluessel)
 {
-    if (m_beschaeftigt)
+    if (m_beschaeftigt || !editorSchliessen())
         return;
     if (schluessel == QLatin1String("Speichern"))
         speichern();
     else if (schluessel == QStringLiteral("Zurück"))
         zurueckKehren();
+}
+
+bool F6::editorSchliessen()
+{
+    if (!m_editor->isOpen())
+        return true;
+    // A name left as it was is no rename: the edit ends without asking the station.
+    if (m_text3->text() == m_alterName)
+        editorAbbrechen();
+    else
+        editorUebernehmen();
+    return !m_editor->isOpen();
 }
 
 bool F6::speichern()
@@ -385,7 +398,7 @@ void F6::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (!m_beschaeftigt)
+    if (!m_beschaeftigt && editorSchliessen())
         zurueckKehren();
 }
 
@@ -409,7 +422,7 @@ void F6::editorOeffnen(int zeile, int spalte, int taste)
     m_alterName = m.text(zeile, 2);
     m_portText = m.text(zeile, 3).trimmed();
     m_text3->setText(taste >= 32 ? QString(QChar(taste)) : m_alterName);
-    m.setText(zeile, 2, QString());
+    // The cell keeps its name under the editor: what a save or a scan reads while it is open.
     m_editor->placeOverCell(*m_grid, zeile, 2);
     m_editor->open();
     m_text3->selectAll();
@@ -457,7 +470,7 @@ void F6::editorUebernehmen()
     const QString neu = m_text3->text();
     if (!neu.isEmpty()) {
         for (int r = 1; r < Zeilen; ++r)
-            if (vergleichsname(m.text(r, 2)) == vergleichsname(neu)) {
+            if (r != m_editZeile && vergleichsname(m.text(r, 2)) == vergleichsname(neu)) {
                 m_k.dialogs.info(Titel::Info, m_k.text(75));
                 return;
             }

@@ -32,7 +32,8 @@ class Stationen;
 // The main window stays shown and enabled behind it; the adapter poll is stopped while it is open
 // (a save starts it again), and "Zurück" starts it with 40 s. "Zurück" asks to save (text 60)
 // exactly when a save would store something else than the window found or last saved: the mode,
-// the port chosen by hand, or the station list.
+// the port chosen by hand, or the station list. Both keys, and closing the window, first take an
+// open name editor's text as Enter does.
 class F6 : public QWidget {
     Q_OBJECT
 public:
@@ -96,6 +97,9 @@ private:
     void editorOeffnen(int zeile, int spalte, int taste);
     void editorTaste(int& code);
     void editorUebernehmen();
+    // An open editor's text taken as Enter takes it (before a save or leaving), a name left as it
+    // was by closing it; false when the editor stays open (a name another row holds).
+    bool editorSchliessen();
     void editorAbbrechen();
     void gridKlick();
     void umbenennen();

@@ -10,8 +10,10 @@
 #include "common/Hilfsroutinen.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/ZusatzTexte.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -100,10 +102,18 @@ bool F7::Historie_Oeffnen()
     m_f2.hide();
     F7_FormLaden();
     show();
-    // The hits of a search belong to the file searched: another file starts without them.
-    if (Hilfsroutinen::Datei_Existiert(datei) && m_raster.laden(datei))
-        m_text1->clear();
+    // The hits of a search belong to the file searched: another file starts without them. Nothing
+    // of the file before stays either: a file that cannot be read shows what could be read of it
+    // (no rows when it cannot be opened at all) and is named.
+    m_text1->clear();
+    bool gelesen = false;
+    if (Hilfsroutinen::Datei_Existiert(datei))
+        gelesen = m_raster.laden(datei);
+    else
+        m_raster.leeren();
     rasterZeigen();
+    if (!gelesen && QFileInfo::exists(datei))
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::DateiNichtGelesen) + QStringLiteral("\r\n") + datei);
     return true;
 }
 

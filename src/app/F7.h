@@ -27,7 +27,8 @@ public:
     // Lets the operator choose a history file in HIST and shows it in the viewer, over the hidden
     // main window. True when the viewer is open afterwards: a cancelled choice from the main
     // window leaves the main window as it was and the viewer closed; from the viewer it leaves
-    // the viewer with its rows.
+    // the viewer with its rows. A chosen file that cannot be read is named (text 291), and the
+    // rows show only what could be read of it.
     bool Historie_Oeffnen();
 
     // Placed at FensterLinks, FensterOben, sized, titled and captioned; the grid enabled and shown.

@@ -3,6 +3,7 @@
 #include "app/F7.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
+#include "common/Woertlich.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -47,10 +48,10 @@ void F8::Form_Load()
         move(m_k.fenster.punkt());
     setWindowTitle(m_k.text(107));
     for (int i = 0; i < 4; ++i)
-        m_option[size_t(i)]->setText(m_k.text(54 + i));
+        m_option[size_t(i)]->setText(Woertlich::beschriftung(m_k.text(54 + i)));
     m_option[0]->setChecked(true);
-    m_command1->setText(m_k.text(108));
-    m_command2->setText(m_k.text(109));
+    m_command1->setText(Woertlich::beschriftung(m_k.text(108)));
+    m_command2->setText(Woertlich::beschriftung(m_k.text(109)));
     m_text1->clear();
     m_text1->setFocus();
 }

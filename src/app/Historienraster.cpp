@@ -69,17 +69,16 @@ void Historienraster::beschriften()
 bool Historienraster::laden(const QString& pfad)
 {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly)) {
+        leeren();
         return false;
+    }
 
     // A text the language file does not give marks nothing.
     auto ist = [this](const QString& w, int n) { return !m_t[n].isEmpty() && w == m_t[n]; };
 
     m_m.setRedraw(false);
-    for (int r = 1; r <= Zeilen; ++r)
-        for (int c = 1; c <= 4; ++c)
-            m_m.setText(r, c, QString());
-    farbenLoeschen();
+    zeilenLeeren();
 
     QColor schatten; // invalid: the normal background
     auto umschalten = [&schatten] { schatten = schatten.isValid() ? QColor() : Grau; };
@@ -97,7 +96,23 @@ bool Historienraster::laden(const QString& pfad)
     }
     m_m.setRedraw(true);
     m_m.setCurrent(1, 1);
-    return true;
+    return f.error() == QFileDevice::NoError;
+}
+
+void Historienraster::leeren()
+{
+    m_m.setRedraw(false);
+    zeilenLeeren();
+    m_m.setRedraw(true);
+    m_m.setCurrent(1, 1);
+}
+
+void Historienraster::zeilenLeeren()
+{
+    for (int r = 1; r <= Zeilen; ++r)
+        for (int c = 1; c <= 4; ++c)
+            m_m.setText(r, c, QString());
+    farbenLoeschen();
 }
 
 void Historienraster::farbenLoeschen()

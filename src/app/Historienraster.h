@@ -28,9 +28,12 @@ public:
     void beschriften();
 
     // Empties rows 1 to 2024, then fills them with the file's first 2024 lines (Windows-1252,
-    // ended by CR LF) and shades them; the current cell is row 1, column 1. A file that cannot
-    // be opened changes nothing (false); a read error ends the loading with the rows read so far.
+    // ended by CR LF) and shades them; the current cell is row 1, column 1. False when the file
+    // could not be read: one that cannot be opened leaves the rows empty, a read error ends the
+    // loading with the rows read so far.
     bool laden(const QString& pfad);
+    // Rows 1 to 2024 emptied and unshaded; the current cell is row 1, column 1.
+    void leeren();
 
     // Every cell of columns 1 to 4 back to the normal background (the shading goes too).
     void farbenLoeschen();
@@ -44,6 +47,8 @@ public:
     Treffer suchen(int spalte, const QString& text);
 
 private:
+    void zeilenLeeren();
+
     GridModel& m_m;
     const Sprachtexte& m_t;
 };

@@ -227,11 +227,15 @@ void GridView::relayout()
 {
     m_layoutPending = false;
     m_inLayout = true;
-    // The first row and column in view now: a scroll since the last layout counts.
+    // The first row and column in view now: a scroll since the last layout counts. A view at the
+    // start of a direction stays at its start: the rows (columns) released from the fixed part
+    // show again where they stood, instead of being scrolled out of view.
     const int shownTop = rowAt(0);
     const int shownLeft = columnAt(0);
     const int oldTop = m_lastTop < 0 || shownTop < 0 ? m_lastTop : shownTop;
     const int oldLeft = m_lastLeft < 0 || shownLeft < 0 ? m_lastLeft : shownLeft;
+    const bool topAtStart = verticalScrollBar()->value() == 0;
+    const bool leftAtStart = horizontalScrollBar()->value() == 0;
     const int fr = m_model->fixedRows();
     const int fc = m_model->fixedCols();
 
@@ -254,9 +258,9 @@ void GridView::relayout()
 
     // Keep the same first row and column in view when fixed parts change.
     if (oldTop >= 0)
-        setTopRow(std::max(oldTop, fr));
+        setTopRow(topAtStart ? fr : std::max(oldTop, fr));
     if (oldLeft >= 0)
-        setLeftCol(std::max(oldLeft, fc));
+        setLeftCol(leftAtStart ? fc : std::max(oldLeft, fc));
     syncOffsets();
     m_inLayout = false;
     m_lastTop = topRow();

@@ -25,7 +25,8 @@ class GridOverlay;
 // Fixed rows and columns: the rows above fixedRows() and the columns left of fixedCols() stay
 // in view; three overlay views on the same model show them (top, left and their corner) while
 // this view scrolls by whole rows and columns. Raising fixedCols from 1 to 2 freezes the next
-// column on demand; lowering it releases it. topRow()/leftCol() are the first scrollable row and
+// column on demand; lowering it releases it: a view scrolled to its leftmost column shows the
+// released column in its place again, one scrolled further keeps its first column. topRow()/leftCol() are the first scrollable row and
 // column in view; scrolled() tells every change of either, by the operator or by code. A grid
 // scrolls only in a direction in which its rows (columns) do not fit its whole area: the few
 // pixels of the last row (column) that the other scroll bar covers do not make it scroll.

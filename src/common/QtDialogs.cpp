@@ -1,6 +1,7 @@
 #include "common/QtDialogs.h"
 
 #include "common/Sprachtexte.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 
 #include <QAbstractButton>
@@ -35,7 +36,7 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
             {QMessageBox::Ok, 279}, {QMessageBox::Cancel, 280}};
         for (const auto& [knopf, nummer] : beschriftung)
             if (QAbstractButton* b = box.button(knopf); b && !(*m_texte)[nummer].isEmpty())
-                b->setText((*m_texte)[nummer]);
+                b->setText(Woertlich::beschriftung((*m_texte)[nummer]));
     }
     auto toButton = [](Answer a) {
         switch (a) {

@@ -11,6 +11,7 @@
 #include "common/Kontext.h"
 #include "common/Leerzeichen.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/Zeitfeld.h"
 #include "common/ZusatzTexte.h"
 #include "guest/Gastoffsetdatei.h"
@@ -109,7 +110,7 @@ void F42::rahmenAnlegen()
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("M_FGK42"));
-    QAction* loeschen = m_popup->addAction(m_k.text(127));
+    QAction* loeschen = m_popup->addAction(Woertlich::beschriftung(m_k.text(127)));
     loeschen->setObjectName(QStringLiteral("F42Loeschen"));
     connect(loeschen, &QAction::triggered, this, &F42::F42Loeschen_Click);
 }

@@ -11,6 +11,7 @@
 #include "common/Speicherfehler.h"
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/Zeitfeld.h"
 #include "common/ZusatzTexte.h"
 #include "guest/Gastkartenbilder.h"
@@ -163,7 +164,7 @@ void F60::rahmen2Anlegen()
     m_label12->setFont(fett);
     m_label12->hide();
     m_command2 = bildTaste(m_frame2, QStringLiteral("Command2"), Gastkartenbilder::karteSchreiben());
-    m_command2->setText(m_k.text(213));
+    m_command2->setText(Woertlich::beschriftung(m_k.text(213)));
     m_command2->setToolTip(m_k.text(213));
     QPalette weiss = m_command2->palette();
     weiss.setColor(QPalette::Button, Qt::white);

@@ -3,6 +3,7 @@
 #include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ QLabel* Gastfenster::label(QWidget* eltern, const QString& name, const QString& 
 
 QGroupBox* Gastfenster::rahmen(QWidget* eltern, const QString& name, const QString& titel)
 {
-    auto* g = new QGroupBox(titel, eltern);
+    auto* g = new QGroupBox(Woertlich::beschriftung(titel), eltern);
     g->setObjectName(name);
     weissAufGrau(g);
     return g;

@@ -21,6 +21,7 @@
 #include "locks/Schlosszustand.h"
 #include "locks/Serienboxen.h"
 #include "locks/Seriennummer.h"
+#include "common/Woertlich.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -181,7 +182,7 @@ void F12::Sprache_Beschriften()
     const std::pair<const char*, int> eintraege[] = {{"F12_delete", 127}, {"SNA_save", 149}, {"SNA_Input", 150}, {"SNA_Function", 161}};
     for (const auto& [name, text] : eintraege)
         if (QAction* a = findChild<QAction*>(QString::fromLatin1(name)))
-            a->setText(m_k.text(text));
+            a->setText(Woertlich::beschriftung(m_k.text(text)));
 }
 
 void F12::listeFuellen(QListWidget* liste, const QStringList& eintraege)
@@ -302,11 +303,9 @@ void F12::closeEvent(QCloseEvent* event)
 void F12::F12_delete_Click()
 {
     const GridModel::Span zeilen = m_fgk12->gridModel().selectedRows();
-    Schreibfehler fehler;
-    // The reset counts as a change, so that leaving asks to save the rest of it.
-    if (!zeilen.isEmpty() && m_tabelle.Loeschen(zeilen.first, zeilen.last, fehler))
+    // The reset counts as a change: leaving asks to save it, and without the save the files stay.
+    if (!zeilen.isEmpty() && m_tabelle.Loeschen(zeilen.first, zeilen.last))
         m_geaendert = true;
-    melden(fehler);
 }
 
 void F12::F12_COURon_Click()

@@ -7,6 +7,7 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/transfer/EinheitTabelle.h"
@@ -75,14 +76,14 @@ F19::F19(Schlossumgebung& umgebung, bool fuerEinheiten)
     gitterEinrichten();
     connect(m_fgk19, &GridView::cellDoubleClicked, this, [this] { FGK19_DblClick(); });
 
-    m_frame1 = new QGroupBox(m_k.text(167).trimmed(), this);
+    m_frame1 = new QGroupBox(Woertlich::beschriftung(m_k.text(167).trimmed()), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     weissFett(m_frame1);
     m_label1 = new QLabel(m_frame1);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(twips(240, 360, 9000, 330));
     weissFett(m_label1);
-    m_check1 = new QCheckBox(m_k.text(164).trimmed(), m_frame1);
+    m_check1 = new QCheckBox(Woertlich::beschriftung(m_k.text(164).trimmed()), m_frame1);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setGeometry(twips(240, 780, 9000, 330));
     weissFett(m_check1);

@@ -8,6 +8,7 @@
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Rahmenzustand.h"
@@ -92,7 +93,7 @@ void F20::steuerelementeAnlegen()
     m_combo1->setGeometry(twips(2880, 210, 3600, 360));
     connect(m_combo1, &QComboBox::activated, this, &F20::Combo1_Click);
 
-    m_frame2 = new QGroupBox(k.text(237), this);
+    m_frame2 = new QGroupBox(Woertlich::beschriftung(k.text(237)), this);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     m_frame2->setGeometry(twips(240, 780, 8400, 1500));
     blauerRahmen(m_frame2);
@@ -110,16 +111,16 @@ void F20::steuerelementeAnlegen()
             *wert[i] = eintrag;
         });
     }
-    m_check1 = new QCheckBox(k.text(164), m_frame2);
+    m_check1 = new QCheckBox(Woertlich::beschriftung(k.text(164)), m_frame2);
     m_check1->setObjectName(QStringLiteral("Check1"));
     m_check1->setGeometry(twips(240, 960, 7900, 360));
     connect(m_check1, &QCheckBox::clicked, this, &F20::Check1_Click);
 
-    m_frame1 = new QGroupBox(k.text(238), this);
+    m_frame1 = new QGroupBox(Woertlich::beschriftung(k.text(238)), this);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     m_frame1->setGeometry(twips(240, 2400, 8400, 900));
     blauerRahmen(m_frame1);
-    m_check2 = new QCheckBox(k.text(239), m_frame1);
+    m_check2 = new QCheckBox(Woertlich::beschriftung(k.text(239)), m_frame1);
     m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setGeometry(twips(240, 420, 7900, 360));
     connect(m_check2, &QCheckBox::clicked, this, &F20::Check2_Click);
@@ -148,11 +149,11 @@ void F20::steuerelementeAnlegen()
     m_prg->setTextVisible(false);
     m_prg->hide();
 
-    m_command2 = new QPushButton(k.text(120), this);
+    m_command2 = new QPushButton(Woertlich::beschriftung(k.text(120)), this);
     m_command2->setObjectName(QStringLiteral("Command2"));
     m_command2->setGeometry(twips(240, 6000, 1815, 450));
     connect(m_command2, &QPushButton::clicked, this, &F20::Command2_Click);
-    m_command1 = new QPushButton(k.text(83), this);
+    m_command1 = new QPushButton(Woertlich::beschriftung(k.text(83)), this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setGeometry(twips(6825, 6000, 1815, 450));
     connect(m_command1, &QPushButton::clicked, this, &F20::Command1_Click);
@@ -207,19 +208,19 @@ void F20::popupsBeschriften()
     // The items in the screen language, by the texts of the same ways in the lock table and
     // the user window: search, the keypad, the serial read by radio, the typed serial, the admin
     // code (the change window's caption), delete.
-    findChild<QMenu*>(QStringLiteral("SN_AutoSave"))->setTitle(m_k.text(142));
+    findChild<QMenu*>(QStringLiteral("SN_AutoSave"))->setTitle(Woertlich::beschriftung(m_k.text(142)));
     const std::pair<const char*, QString> eintraege[] = {{"F20_Keypad", tastatur()},     {"F20_Readunit", m_k.text(149)},
                                                          {"SN_Msave", m_k.text(150)},    {"SN_Codechange", m_k.text(85)},
                                                          {"F20_deleate", m_k.text(127)}};
     for (const auto& [name, text] : eintraege)
-        findChild<QAction*>(QString::fromLatin1(name))->setText(text);
+        findChild<QAction*>(QString::fromLatin1(name))->setText(Woertlich::beschriftung(text));
 }
 
 // --- the record ---
 
 void F20::F20_FormLaden()
 {
-    m_check1->setText(m_k.text(164));
+    m_check1->setText(Woertlich::beschriftung(m_k.text(164)));
     popupsBeschriften();
     const auto satz = AE_Datei::lesen(m_k.paths, m_u.zustand.AE_SatzNr);
     if (!satz) {

@@ -155,8 +155,3 @@ void Schlosslistendateien::EmiFlags_speichern(Schreibfehler& fehler) const
     Schlossdatei::schreiben(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, saetze, fehler);
 }
 
-bool Schlosslistendateien::EmiFlag_loeschen(int von, int bis, Schreibfehler& fehler) const
-{
-    const QList<QByteArray> saetze(bis - von + 1, QByteArray(1, EmiFlag::NichtVerfuegbar));
-    return Schlossdatei::schreiben(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, saetze, fehler, von);
-}

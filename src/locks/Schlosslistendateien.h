@@ -39,9 +39,6 @@ public:
     void Prioritaet_speichern(Schreibfehler& fehler) const;
     void EmiFlags_speichern(Schreibfehler& fehler) const;
 
-    // EmiFlag_loeschen for the locks von..bis: " " (not available) into their records, at once.
-    bool EmiFlag_loeschen(int von, int bis, Schreibfehler& fehler) const;
-
 private:
     GridModel& m_g;
     const AppPaths& m_paths;

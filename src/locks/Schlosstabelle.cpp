@@ -175,20 +175,18 @@ void Schlosstabelle::Neu()
     m_g.setRedraw(true);
 }
 
-bool Schlosstabelle::Loeschen(int von, int bis, Schreibfehler& fehler)
+bool Schlosstabelle::Loeschen(int von, int bis)
 {
     von = std::max(von, 1);
     bis = std::min(bis, int(Schloesser));
     if (bis < von)
         return false;
     m_g.setRedraw(false);
-    for (int k = von; k <= bis; ++k)
+    for (int k = von; k <= bis; ++k) {
         zeilenVorgaben(k);
+        m_einheitLeeren[size_t(k)] = true;
+    }
     m_g.setRedraw(true);
-    m_listen.EmiFlag_loeschen(von, bis, fehler);
-    QString grund;
-    if (!AE_Datei::AE_Satz_loeschen(m_paths, von, bis, &grund))
-        fehler.add(AE_Datei::pfad(m_paths), grund);
     return true;
 }
 

@@ -26,8 +26,8 @@ struct Zeitgruppen;
 // SchlossGitter) and its per-lock files, loaded into the grid when the window opens and written
 // from it on "Speichern". Loading and saving go over the locks the grid holds: all 200 once
 // einrichten has sized it; a grid cut to the first n locks reads and writes their records alone.
-// While the window is open the grid is the working copy; only the reset of selected rows writes
-// at once (the EMI and unit-settings records of the reset locks).
+// While the window is open the grid is the working copy: nothing is written before the save,
+// also not by the resets of rows.
 class Schlosstabelle {
 public:
     Schlosstabelle(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte, Zeitgruppen& gruppen,
@@ -43,8 +43,8 @@ public:
     // with fewer than two stations.
     void laden(int stationenAnzahl);
     // The save sequence: lock list, priorities, EMI flags, group assignment, station assignment,
-    // door modes, then the unit-settings records that "Neu" reset; each runs even when an earlier
-    // one failed. The files not written.
+    // door modes, then the unit-settings records of the rows reset ("Neu", "Löschen"); each runs
+    // even when an earlier one failed. The files not written.
     Schreibfehler speichern();
 
     // The choice lists.
@@ -59,9 +59,10 @@ public:
     // units), so leaving without saving keeps every file as it was.
     void Neu();
     // "Löschen": rows von..bis reset (names to options emptied, priority "3", station, offset
-    // and door mode emptied, EMI not available, unit and group " - "), their EMI and unit records
-    // blanked at once. False when no row lies in the range.
-    bool Loeschen(int von, int bis, Schreibfehler& fehler);
+    // and door mode emptied, EMI not available, unit and group " - "). Only the grid changes, as
+    // with "Neu": the next save writes their EMI flags from the grid and blanks their
+    // unit-settings records. False when no row lies in the range.
+    bool Loeschen(int von, int bis);
     // A click on an option (columns 4 to 8: on and off) or the EMI cell (on and off; not
     // available stays).
     void optionKlicken(int zeile, int spalte);
@@ -74,8 +75,8 @@ public:
     void einheitEintragen(int zeile, const QString& sn, const QByteArray& art, quint32 wert);
     // The unit column of lock `zeile` for kind `art` (the attached-unit window's save).
     void einheitartEintragen(int zeile, const QByteArray& art);
-    // Whether the next save blanks lock `zeile`'s unit-settings record ("Neu", and no unit window
-    // wrote the record since).
+    // Whether the next save blanks lock `zeile`'s unit-settings record ("Neu" or "Löschen", and no
+    // unit window wrote the record since).
     bool einheitWirdGeleert(int zeile) const;
     // The name is held by a lock row (exactly, case and blanks counting).
     bool nameVergeben(const QString& name) const;
@@ -101,7 +102,7 @@ public:
 
 private:
     void zeilenVorgaben(int zeile);
-    // The unit-settings records that "Neu" reset, blanked; the marks kept for those not written.
+    // The unit-settings records of the rows reset, blanked; the marks kept for those not written.
     void einheitenLeeren(Schreibfehler& fehler);
 
     GridModel& m_g;

@@ -7,6 +7,7 @@
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
+#include "common/Woertlich.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/transfer/Historienzustand.h"
 #include "programming/Codefeld.h"
@@ -159,8 +160,8 @@ void F11::Form_Load()
         move(k.fenster.punkt() + QPoint(Twips::toPx(8800), Twips::toPx(7600)));
     grauFaerben(this);
     setWindowTitle(k.text(88));
-    m_command1->setText(k.text(84));
-    m_command2->setText(k.text(83));
+    m_command1->setText(Woertlich::beschriftung(k.text(84)));
+    m_command2->setText(Woertlich::beschriftung(k.text(83)));
     m_label1->setText(k.text(85));
 
     Stationsliste_Laden();
@@ -197,7 +198,7 @@ void F11::Form_Load()
     m_timer1.start();
     // A batch reaches each lock through the station assigned to it: no station to choose.
     m_combo1->setVisible(k.einstellungen.automatischerPort() && !stapel);
-    m_check1->setText(k.text(268));
+    m_check1->setText(Woertlich::beschriftung(k.text(268)));
     m_check1->setChecked(true);
 }
 

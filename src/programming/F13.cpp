@@ -7,6 +7,7 @@
 #include "common/GridView.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/stations/Stationszustand.h"
 #include "programming/Programmierbilder.h"
@@ -84,7 +85,7 @@ void F13::Sprache_Beschriften()
     Kontext& k = m_u.k;
     for (const Taste& t : Tasten) {
         QAction* a = m_toolbar->findChild<QAction*>(QString::fromUtf8(t.name));
-        a->setText(k.text(t.text));
+        a->setText(Woertlich::beschriftung(k.text(t.text)));
         a->setToolTip(k.text(t.text));
     }
     m_toolbar->setGeometry(0, 0, width(), m_toolbar->sizeHint().height());

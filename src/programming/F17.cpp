@@ -3,6 +3,7 @@
 #include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "programming/Codefeld.h"
 #include "programming/Admincodewechsel.h"
@@ -108,8 +109,8 @@ void F17::F17_FormLoad(const QString& art, const QString& name, const QString& a
     m_labels[1]->setText(k.text(133));
     m_labels[2]->setText(k.text(134));
     m_label4->setText(k.text(ZusatzTexte::CodewechselWartet));
-    m_command1->setText(k.text(84));
-    m_command2->setText(k.text(83));
+    m_command1->setText(Woertlich::beschriftung(k.text(84)));
+    m_command2->setText(Woertlich::beschriftung(k.text(83)));
     leeren();
     wartenZeigen(false);
     m_felder[0]->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "common/Kontext.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "programming/Programmierbilder.h"
@@ -170,8 +171,8 @@ void F9::Form_Load()
     m_label14->setText(m_k.text(109));
     m_label2->setText(m_k.text(55));
     m_label3->setText(m_k.text(56));
-    m_command1->setText(m_k.text(83));
-    m_command2->setText(m_k.text(87));
+    m_command1->setText(Woertlich::beschriftung(m_k.text(83)));
+    m_command2->setText(Woertlich::beschriftung(m_k.text(87)));
     m_label6->setText(m_k.text(84));
     m_label4->setText(m_k.text(81));
     for (QLabel* l : {m_label1, m_label2, m_label3, m_label8, m_label9})
@@ -194,11 +195,11 @@ void F9::Form_Load()
     // date and time it receives.
     if (!m_schlossname.isNull()) {
         m_label1->setText(m_k.text(9) + QStringLiteral(" : ") + m_schlossname);
-        m_frame1->setTitle(m_schlossname + QStringLiteral(" \\ ") + m_k.text(205));
+        m_frame1->setTitle(Woertlich::beschriftung(m_schlossname + QStringLiteral(" \\ ") + m_k.text(205)));
     }
-    m_check[0]->setText(m_anzeige.Check1);
+    m_check[0]->setText(Woertlich::beschriftung(m_anzeige.Check1));
     for (int i = 0; i < 5; ++i) {
-        m_check[size_t(i + 1)]->setText(m_anzeige.Einheit[size_t(i)]);
+        m_check[size_t(i + 1)]->setText(Woertlich::beschriftung(m_anzeige.Einheit[size_t(i)]));
         m_check[size_t(i + 1)]->setEnabled(m_anzeige.Einheit_Frei[size_t(i)]);
     }
     m_label8->setText(m_anzeige.Label8);

@@ -6,6 +6,7 @@
 #include "common/GridView.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "programming/StapelGitter.h"
 #include "programming/Stapellauf.h"
@@ -116,8 +117,8 @@ void F91::F91_FormLaden()
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt());
     m_label1->setText(m_k.texte.oder(ZusatzTexte::StapelTitel, QStringLiteral("ZEV Programmierung")));
-    m_command1->setText(m_k.text(87));
-    m_command2->setText(m_k.text(109));
+    m_command1->setText(Woertlich::beschriftung(m_k.text(87)));
+    m_command2->setText(Woertlich::beschriftung(m_k.text(109)));
     kopfBeschriften();
     zeilenZeigen();
     anzeigeZeigen();

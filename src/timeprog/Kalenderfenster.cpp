@@ -8,8 +8,10 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Speicherfehler.h"
 #include "common/Sprachgebiet.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "timeprog/FeiertagEintrag.h"
 
@@ -17,6 +19,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+
+#include <utility>
 
 using Art = Kalendertabelle::Art;
 
@@ -69,11 +73,11 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(einzel ? QStringLiteral("M_FGK3") : QStringLiteral("M_FGK10"));
-    QAction* loeschen = m_popup->addAction(m_k.text(127));
+    QAction* loeschen = m_popup->addAction(Woertlich::beschriftung(m_k.text(127)));
     loeschen->setObjectName(einzel ? QStringLiteral("F3_Loeschen") : QStringLiteral("F10_Loeschen"));
     connect(loeschen, &QAction::triggered, this, &Kalenderfenster::Loeschen_Click);
 
-    m_tabelle.laden(m_k.paths);
+    m_tabelle.laden(m_k.paths, &m_nichtAngelegt);
 }
 
 void Kalenderfenster::FormLaden()
@@ -82,6 +86,9 @@ void Kalenderfenster::FormLaden()
     // Month and day names in the screen language.
     m_kalender->setLocale(Sprachgebiet(m_k.einstellungen.Sprachname));
     m_kalender->resize(m_kalender->sizeHint());
+    // F3 creating the missing holiday file, which failed: told like every write that fails.
+    if (!m_nichtAngelegt.isEmpty())
+        Speicherfehler_Melden(m_k, Kalendertabelle::pfad(m_k.paths), std::exchange(m_nichtAngelegt, QString()));
     Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(FeiertagEintrag::Dateiname)), FeiertagEintrag::Laenge}});
 }
 

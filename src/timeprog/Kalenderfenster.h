@@ -33,7 +33,9 @@ public:
     // The window's set-up (Form.Load): controls, grid, and the holiday file read.
     Kalenderfenster(Kontext& kontext, Art art);
 
-    // F3_FormLaden / F10_FormLaden: placed at FensterLinks, FensterOben, titled; the caller shows it.
+    // F3_FormLaden / F10_FormLaden: placed at FensterLinks, FensterOben, titled; the caller shows
+    // it. A holiday file F3 could not create, or one that cannot be read or whose length does not
+    // fit, is told.
     void FormLaden();
 
     // Handlers of the grid, the popup item, the calendar and the type list.
@@ -68,4 +70,5 @@ private:
     int m_typZeile = 0;   // the row whose type the list sets
     bool m_datumGewaehlt = false; // the operator picked in the open calendar
     bool m_typGewaehlt = false;   // ... in the open type list
+    QString m_nichtAngelegt;      // why F3 could not create the missing holiday file (told by FormLaden)
 };

@@ -64,13 +64,16 @@ void Kalendertabelle::einrichten()
     g.setRedraw(true);
 }
 
-void Kalendertabelle::laden(const AppPaths& paths)
+void Kalendertabelle::laden(const AppPaths& paths, QString* nichtAngelegt)
 {
     const QString p = pfad(paths);
-    if (m_art == Art::Einzel)
-        dateiAnlegen(paths);
-    else if (!Hilfsroutinen::Datei_Existiert(p))
+    if (m_art == Art::Einzel) {
+        QString grund;
+        if (!dateiAnlegen(paths, &grund) && nichtAngelegt)
+            *nichtAngelegt = grund.isEmpty() ? QStringLiteral("cannot be written") : grund;
+    } else if (!Hilfsroutinen::Datei_Existiert(p)) {
         return;
+    }
     const auto saetze = Satzbereich::lesen(p, FeiertagEintrag::Laenge, ersterSatz(), Zeilen);
     if (!saetze)
         return;

@@ -31,9 +31,10 @@ public:
     // Rows, columns, widths, header texts and the numbers 1-20.
     void einrichten();
 
-    // Feiertage_Laden. F3 creates a missing holiday file, empty; F10 leaves it missing and its
-    // grid empty. A record whose start is blank (or never written) leaves its row empty.
-    void laden(const AppPaths& paths);
+    // Feiertage_Laden. F3 creates a missing holiday file, empty (when that fails, the reason goes
+    // to *nichtAngelegt); F10 leaves it missing and its grid empty. A record whose start is blank
+    // (or never written) leaves its row empty.
+    void laden(const AppPaths& paths, QString* nichtAngelegt = nullptr);
 
     // The first row (1-20) that holds a start but no end date, or an end but no start: a row
     // half entered, which the save would write as a free record; 0 when there is none.

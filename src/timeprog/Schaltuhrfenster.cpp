@@ -14,6 +14,7 @@
 #include "common/RecordFile.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
+#include "common/Woertlich.h"
 #include "common/Zeitfeld.h"
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Zeitfenster.h"
@@ -135,7 +136,7 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QString::fromLatin1(art.popup));
-    QAction* loeschen = m_popup->addAction(m_k.text(127));
+    QAction* loeschen = m_popup->addAction(Woertlich::beschriftung(m_k.text(127)));
     loeschen->setObjectName(QString::fromLatin1(art.loeschen));
     connect(loeschen, &QAction::triggered, this, &Schaltuhrfenster::Loeschen_Click);
 

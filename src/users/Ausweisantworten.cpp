@@ -1,6 +1,7 @@
 #include "users/Ausweisantworten.h"
 
 #include "link/frames/Funkauftrag.h"
+#include "link/frames/Funklog.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
 #include "users/Benutzerzustand.h"
@@ -16,12 +17,22 @@ Ausweisantworten::Ausweisantworten(Benutzerzustand& zustand, Funkauftrag& auftra
 
 void Ausweisantworten::Stationsantwort(const Puffer& rx)
 {
-    // An answer too short for what its reader takes is no answer: nothing is stored from it.
+    using Anfrage = Benutzerzustand::Anfrage;
+    // An answer too short for what its reader takes is no answer: nothing is stored from it, and
+    // its request stays open.
     const auto kurz = [&rx](int letzte) { return !Antwort_Reicht_Bis(rx, letzte); };
+    // Whether the open request is the one this answer belongs to.
+    const auto offen = [this, &rx](Anfrage anfrage) {
+        if (m_z.Offene_Anfrage == anfrage)
+            return true;
+        qCInfo(zevFunk, "station answer %d (LEN %d) not taken: no request waits for it", int(rx[2]), int(rx[1]));
+        return false;
+    };
     switch (rx[2]) {
     case 129:
-        if (kurz(33))
+        if (!offen(Anfrage::EKey) || kurz(33))
             return;
+        m_z.Offene_Anfrage = Anfrage::Keine;
         if (m_a.EKey_Modus == 0) {
             m_schluessel.EKey_Uebernehmen(rx);
         } else if (m_a.EKey_Modus == 1 || m_a.EKey_Modus == 2) {
@@ -33,16 +44,20 @@ void Ausweisantworten::Stationsantwort(const Puffer& rx)
         }
         return;
     case 161:
-        if (!kurz(13))
-            m_finger.Anlernstatus(rx);
+        if (!offen(Anfrage::Finger) || kurz(13))
+            return;
+        if (rx[13] == 10)
+            m_z.Offene_Anfrage = Anfrage::Keine; // enrolled: what comes after belongs to no request
+        m_finger.Anlernstatus(rx);
         return;
     case 162:
-        if (!kurz(4))
+        if (offen(Anfrage::Finger) && !kurz(4))
             m_finger.Kartendaten(rx);
         return;
     case 163:
-        if (kurz(29))
+        if (!offen(Anfrage::Transponder) || kurz(29))
             return;
+        m_z.Offene_Anfrage = Anfrage::Keine;
         if (m_z.Transponder_Modus == Benutzerzustand::TransponderSuchen)
             m_schluessel.Transponder_Uebernehmen(rx);
         else

@@ -13,8 +13,13 @@ struct Funkauftrag;
 // The stations' credential answers as the dispatcher hands them on: 129 a radio key (by the
 // pending E-Key operation: teach-in, or the key's ID to the synchronising or plain search of the
 // key column), 161 an enrolment state, 162 template data, 163 a transponder (search or
-// teach-in), and 111 with status 220 (the user window enabled and shown again). They act on what
-// arrives; whether a request is open is not asked.
+// teach-in), and 111 with status 220 (the user window enabled and shown again).
+//
+// A credential answer is taken only while the request it answers is open
+// (Benutzerzustand::Offene_Anfrage), and only when it is long enough for what is read from it: a
+// radio key or a transponder once, closing its request; an enrolment's states and template data
+// until its end (state 10). Any other such answer - none open, another one open, or its request
+// over - is logged and left: nothing is sent, stored or shown.
 class Ausweisantworten : public Stationsantworten {
 public:
     Ausweisantworten(Benutzerzustand& zustand, Funkauftrag& auftrag, Schluesselanlernen& schluessel,

@@ -87,9 +87,10 @@ void Benutzerverwaltung::beschriften()
 
 void Benutzerverwaltung::geschlossen()
 {
-    // Answers that still come go nowhere: no row to write into.
+    // Answers that still come go nowhere: no request waits for them, no row to write into.
     m_f5.release()->deleteLater();
     rasterSetzen();
+    m_z.Offene_Anfrage = Benutzerzustand::Anfrage::Keine;
     m_z.BenutzerZeile[0] = Benutzerzustand::KeineZeile;
     m_z.BenutzerZeile[1] = Benutzerzustand::KeineZeile;
     if (m_f16)

@@ -13,6 +13,14 @@ struct Benutzerzustand {
 
     // The pending transponder operation: 62 search, anything else teach-in.
     quint8 Transponder_Modus = 0;
+
+    // The station answer a request of the user window waits for: a radio key (129, for the
+    // operation EKey_Modus names), a transponder (163, for Transponder_Modus), or an enrolment's
+    // states (161) and template data (162) up to its end (state 10). Set when the request went
+    // out, back to Keine when its answer was taken or the user window closed. An answer nobody
+    // waits for is left (Ausweisantworten).
+    enum class Anfrage : quint8 { Keine, EKey, Transponder, Finger };
+    Anfrage Offene_Anfrage = Anfrage::Keine;
     // Row of the user whose key popup opened last (E-Key and transponder results, cut and paste),
     // and row of a fingerprint enrolment; 255 none.
     qint16 BenutzerZeile[2] = {KeineZeile, KeineZeile};

@@ -3,6 +3,7 @@
 #include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
 #include "common/Twips.h"
+#include "common/Woertlich.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
 
@@ -49,11 +50,11 @@ void F16::F16_Formload()
     grauFaerben(m_command1);
     grauFaerben(m_command2);
     setWindowTitle(m_k.text(107));
-    m_option[0]->setText(m_k.text(54));
-    m_option[1]->setText(m_k.text(41));
-    m_option[2]->setText(m_k.text(42));
-    m_command1->setText(m_k.text(108));
-    m_command2->setText(m_k.text(109));
+    m_option[0]->setText(Woertlich::beschriftung(m_k.text(54)));
+    m_option[1]->setText(Woertlich::beschriftung(m_k.text(41)));
+    m_option[2]->setText(Woertlich::beschriftung(m_k.text(42)));
+    m_command1->setText(Woertlich::beschriftung(m_k.text(108)));
+    m_command2->setText(Woertlich::beschriftung(m_k.text(109)));
     setEnabled(true);
 }
 

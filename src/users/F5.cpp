@@ -14,6 +14,7 @@
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
+#include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/stations/KanalDiffRec.h"
@@ -237,7 +238,7 @@ void F5::Beschriften()
 {
     for (const auto& [name, text] : Popuptexte)
         if (QAction* a = findChild<QAction*>(QString::fromUtf8(name)))
-            a->setText(m_k.text(text));
+            a->setText(Woertlich::beschriftung(m_k.text(text)));
     // The submenus show their caption through their own action.
     for (const char* name : {"key_anlernen", "key_suchen"})
         if (QMenu* u = findChild<QMenu*>(QString::fromUtf8(name)))
@@ -327,6 +328,9 @@ void F5::Ansicht_Auffrischen()
 void F5::Toolbar1_ButtonClick(const QString& schluessel)
 {
     if (schluessel == QLatin1String("Neu")) {
+        // An open editor ends first, as for every key: its text never lands in the emptied table.
+        if (!Editoren_Uebernehmen())
+            return;
         // Emptying all 250 users is not what Enter does.
         if (m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232), Dialogs::Answer::No))
             Benutzerbearbeitung::Neu(raster());

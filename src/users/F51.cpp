@@ -3,6 +3,7 @@
 #include "common/Kontext.h"
 #include "common/Twips.h"
 #include "common/Wait.h"
+#include "common/Woertlich.h"
 #include "users/Fingerbilder.h"
 
 #include <QCloseEvent>
@@ -109,8 +110,8 @@ void F51::F51_FormSetup()
     m_image1->hide();
     m_image2->hide();
     m_image3->show();
-    m_command2->setText(m_k.text(279));
-    m_command1->setText(m_k.text(280));
+    m_command2->setText(Woertlich::beschriftung(m_k.text(279)));
+    m_command1->setText(Woertlich::beschriftung(m_k.text(280)));
 }
 
 void F51::fortschritt(int wert)

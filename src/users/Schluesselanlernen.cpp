@@ -87,7 +87,8 @@ void Schluesselanlernen::ekeyAnfrage(EKeyArt art)
     }
     m_a.KurzCmd_Kanal = kanal();
     m_a.KurzCmd_Modus = modus;
-    senden(15, Befehl_EKey);
+    if (senden(15, Befehl_EKey))
+        m_z.Offene_Anfrage = Benutzerzustand::Anfrage::EKey;
 }
 
 void Schluesselanlernen::Save_RFID()
@@ -105,12 +106,16 @@ void Schluesselanlernen::transponderAnfrage(quint8 modus)
     if (!stationWaehlen(m_s.AktivPort))
         return;
     m_z.Transponder_Modus = modus;
-    senden(13, Befehl_Transponder_Lesen);
+    if (senden(13, Befehl_Transponder_Lesen))
+        m_z.Offene_Anfrage = Benutzerzustand::Anfrage::Transponder;
 }
 
 bool Schluesselanlernen::FS_anerlen()
 {
-    return stationWaehlen(m_s.AktivPort) && senden(13, Befehl_Finger_Anlernen);
+    if (!stationWaehlen(m_s.AktivPort) || !senden(13, Befehl_Finger_Anlernen))
+        return false;
+    m_z.Offene_Anfrage = Benutzerzustand::Anfrage::Finger;
+    return true;
 }
 
 bool Schluesselanlernen::stationWaehlen(quint8 port)

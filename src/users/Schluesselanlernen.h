@@ -22,10 +22,11 @@ struct Stationszustand;
 // No widgets: it works on the open user window's grid (setRaster) and asks and tells through the
 // Dialogs seam.
 //
-// Requests go out as short station commands and wait for nothing; the answer arrives later
-// through the dispatcher (EKey_Uebernehmen, Transponder_Uebernehmen, Transponder2_Uebernehmen)
-// and lands in the row BenutzerZeile(0) names at that moment. An answer while the user window is
-// closed, or while no user row is named, stores nothing.
+// Requests go out as short station commands and hold nothing up; a request that went out is noted
+// as the one open (Benutzerzustand::Offene_Anfrage). Its answer arrives later through the
+// dispatcher (EKey_Uebernehmen, Transponder_Uebernehmen, Transponder2_Uebernehmen, only while the
+// request is open) and lands in the row BenutzerZeile(0) names at that moment. An answer while the
+// user window is closed, or while no user row is named, stores nothing.
 class Schluesselanlernen {
 public:
     Schluesselanlernen(Kontext& k, Benutzerzustand& zustand, Funkauftrag& auftrag, Stationszustand& stationen,

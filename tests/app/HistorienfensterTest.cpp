@@ -205,6 +205,33 @@ TEST(Historienfenster, AtMost2024LinesAndAnotherFileEmptiesTheGridFirst)
     EXPECT_EQ(v.trefferliste().count('\n'), 1);
 }
 
+// A chosen file that cannot be read is named (text 291 and its path) and none of the rows of the
+// file shown before stay as if they were its own: a folder in its place, a file whose reading fails.
+TEST(Historienfenster, AFileThatCannotBeReadIsToldAndShowsNoRowsOfTheFileBefore)
+{
+    Viewer v;
+    ASSERT_TRUE(QDir(v.u.dir()).mkpath("HIST/H_ordner.HST"));
+    ASSERT_TRUE(v.u.unlesbar("HIST/H_kaputt.HST"));
+    v.f2().show();
+    for (const char* name : {"H_ordner.HST", "H_kaputt.HST"}) {
+        SCOPED_TRACE(name);
+        v.eye(v.hist("H_20101116_143005_Tuer 1.HST"));
+        ASSERT_EQ(v.m().text(10, 1), "C               ");
+        v.suchen(0, "meier");
+        ASSERT_FALSE(v.trefferliste().isEmpty());
+        v.u.dialogs.shown.clear();
+        v.u.fileChooser.nextOpen = v.hist(QString::fromLatin1(name));
+        v.taste("Öffnen");
+        EXPECT_TRUE(v.f7()->isVisible());
+        EXPECT_EQ(v.u.dialogs.texts(), QStringList{"D291\r\n" + v.hist(QString::fromLatin1(name))});
+        for (int r : {1, 10})
+            EXPECT_EQ(v.m().text(r, 1), "") << r;
+        EXPECT_EQ(v.m().cellBackColor(1, 2), QColor());
+        EXPECT_EQ(v.trefferliste(), "");
+        v.taste("S89QJT35");
+    }
+}
+
 TEST(Historienfenster, CancelledFromTheMainWindowAndTheWaysBack)
 {
     Viewer v;

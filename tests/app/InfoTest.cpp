@@ -3,6 +3,7 @@
 #include "app/F1.h"
 
 #include "support/Fakes.h"
+#include "support/Fenster.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,12 +43,14 @@ TEST(Info, TheBoxShowsTheVersionsAndOpensTheSupportAddress)
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(u.shell.urls, QStringList{EinstellungenDatei::StandardSupportAdresse});
 
-    // Another address named by the installer shows at the next opening.
-    u.schreiben("zev_support.TXT", "https://hilfe.example.org/zev?x=1\r\n");
+    // Another address named by the installer shows at the next opening, each '&' of it as it is
+    // (no keyboard mnemonic), and opens whole.
+    u.schreiben("zev_support.TXT", "https://hilfe.example.org/zev?x=1&y=2\r\n");
     f1.Form_Load();
-    EXPECT_EQ(knopf->text(), "https://hilfe.example.org/zev?x=1");
+    EXPECT_EQ(gezeigteBeschriftung(knopf->text()), "https://hilfe.example.org/zev?x=1&y=2");
+    EXPECT_TRUE(QKeySequence::mnemonic(knopf->text()).isEmpty());
     QTest::mouseClick(knopf, Qt::LeftButton);
-    EXPECT_EQ(u.shell.urls.last(), "https://hilfe.example.org/zev?x=1");
+    EXPECT_EQ(u.shell.urls.last(), "https://hilfe.example.org/zev?x=1&y=2");
 
     // No browser opens it: the operator is told so, with the address to open by hand.
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
@@ -55,7 +58,7 @@ TEST(Info, TheBoxShowsTheVersionsAndOpensTheSupportAddress)
     u.k->texte.text[382] = "Kein Browser.";
     QTest::mouseClick(knopf, Qt::LeftButton);
     ASSERT_EQ(u.dialogs.shown.size(), 1);
-    EXPECT_EQ(u.dialogs.shown[0].text, "Kein Browser.\r\nhttps://hilfe.example.org/zev?x=1");
+    EXPECT_EQ(u.dialogs.shown[0].text, "Kein Browser.\r\nhttps://hilfe.example.org/zev?x=1&y=2");
     EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
     EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(f1.isVisible());

@@ -460,7 +460,7 @@ TEST(Stationsfenster, AStationIsRenamedByRadio)
     ASSERT_TRUE(p.editor().isVisible());
     EXPECT_EQ(p.editor().text(), "VODAREVOVIV         ");
     EXPECT_EQ(p.editor().selectedText(), p.editor().text());
-    EXPECT_EQ(p.text(1, 2), "");
+    EXPECT_EQ(p.text(1, 2), "VODAREVOVIV         "); // the cell keeps its name while it is edited
     QTest::keyClicks(&p.editor(), "Lager");
     QTest::keyClick(&p.editor(), Qt::Key_Return);
     EXPECT_FALSE(p.editor().isVisible());
@@ -554,6 +554,57 @@ TEST(Stationsfenster, AStationIsRenamedByRadio)
     QTest::keyClick(&p.editor(), Qt::Key_Return);
     p.taste("Speichern");
     EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP").mid(130, 65), satz("7/7/7/7/7/", "Keller  S\xfc" "d  Nebenge", "6"));
+}
+
+// "Speichern" and "Zurück" first take the open name editor's text as Enter does; a name another
+// row holds keeps the editor open and stops them. A name is never saved empty because its editor
+// was open.
+TEST(Stationsfenster, AnOpenNameEditorIsTakenBeforeSavingOrLeaving)
+{
+    using Meldungen = std::vector<std::string>;
+    Programm p("SET", 1);
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", satz("7/7/7/7/7/", "Keller", "6") + satz("8/8/8/8/8/", "Werkstatt", "5") +
+                                                 LeererSatz.repeated(18));
+    p.starten();
+    p.oeffnen();
+    auto gespeichert = [&](int satzNr) { return p.u.lesen("DAT/COMSETUPADAPTER.ADP").mid((satzNr - 1) * 65, 65); };
+
+    // Opened and left as it is: the name is saved as it stands, and nothing is asked.
+    p.doppelklick(1, 2);
+    ASSERT_TRUE(p.editor().isVisible());
+    p.taste("Speichern");
+    EXPECT_FALSE(p.editor().isVisible());
+    EXPECT_EQ(p.meldungen(), Meldungen{});
+    EXPECT_EQ(gespeichert(1), satz("7/7/7/7/7/", "Keller", "6"));
+
+    // A new name typed: taken as Enter takes it (the station is absent: text 191), then saved.
+    p.u.dialogs.shown.clear();
+    p.doppelklick(1, 2);
+    p.editor().setText("Kellerraum");
+    p.taste("Speichern");
+    EXPECT_EQ(p.meldungen(), Meldungen{"INFO: D191"});
+    EXPECT_EQ(p.text(1, 2), "Kellerraum");
+    EXPECT_EQ(gespeichert(1), satz("7/7/7/7/7/", "Kellerraum", "6"));
+
+    // A name another row holds: text 75, the editor stays open, nothing is saved or left.
+    p.u.dialogs.shown.clear();
+    p.doppelklick(1, 2);
+    p.editor().setText("Werkstatt");
+    p.taste("Speichern");
+    p.taste("Zurück");
+    EXPECT_EQ(p.meldungen(), (Meldungen{"INFO: D75", "INFO: D75"}));
+    EXPECT_TRUE(p.editor().isVisible());
+    EXPECT_TRUE(p.f6->isVisible());
+    EXPECT_EQ(gespeichert(1), satz("7/7/7/7/7/", "Kellerraum", "6"));
+
+    // "Zurück" takes the text, then asks to save it.
+    p.u.dialogs.shown.clear();
+    p.editor().setText("Lager");
+    p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    p.taste("Zurück");
+    EXPECT_EQ(p.meldungen(), (Meldungen{"INFO: D191", "D23: D60"}));
+    EXPECT_FALSE(p.f6->isVisible());
+    EXPECT_EQ(gespeichert(1), satz("7/7/7/7/7/", "Lager", "6"));
 }
 
 TEST(Stationsfenster, ThePopupOpensTheSystemsViewOfTheSerialAdapters)

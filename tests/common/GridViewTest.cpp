@@ -225,6 +225,27 @@ TEST_F(GridViewTest, FixedRowsAndColumnsStayWhileTheRestScrolls)
     grid->setLeftCol(10);
     EXPECT_EQ(grid->cellRect(20, 1).left(), corner.right() + 1);
     EXPECT_EQ(grid->cellRect(20, 10).left(), grid->cellRect(20, 1).right() + 1);
+
+    // Released while the view is scrolled further, the view keeps its first column; released at
+    // the view's start, column 1 shows where it stood, column 2 beside it, and a press there hits
+    // what is drawn.
+    model().setFixedCols(1);
+    EXPECT_EQ(grid->leftCol(), 10);
+    model().setFixedCols(2);
+    grid->setLeftCol(2);
+    model().setCellBackColor(25, 2, QColor(0, 160, 0));
+    model().setFixedCols(1);
+    EXPECT_EQ(grid->leftCol(), 1);
+    EXPECT_EQ(grid->cellRect(25, 1).left(), corner.right() + 1);
+    EXPECT_EQ(grid->cellRect(25, 2).left(), grid->cellRect(25, 1).right() + 1);
+    EXPECT_EQ(pixel(grid->cellRect(25, 2).center()), QColor(0, 160, 0));
+    click(25, 2);
+    EXPECT_EQ(model().currentCol(), 2);
+    // Rows alike: a fixed row released at the start shows where it stood.
+    grid->setTopRow(2);
+    model().setFixedRows(1);
+    EXPECT_EQ(grid->topRow(), 1);
+    EXPECT_EQ(grid->cellRect(1, 5).top(), grid->cellRect(0, 5).bottom() + 1);
 }
 
 TEST_F(GridViewTest, GeometryComesInTwipsAndWidthZeroHidesAColumn)

@@ -2,6 +2,8 @@
 #include "common/QtDialogs.h"
 #include "common/Sprachtexte.h"
 
+#include "support/Fenster.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -31,4 +33,25 @@ TEST(QtDialogs, TheKeysOfAQuestionComeFromTheTextTable)
     tasten.sort();
     // "OK" is not among the keys of this box; an empty text would keep Qt's own caption.
     EXPECT_EQ(tasten, QStringList({"Abbrechen", "Ja", "Nein"}));
+}
+
+// An '&' in the language's key texts shows as it is and makes no keyboard mnemonic.
+TEST(QtDialogs, AnAmpersandOfAKeyTextShows)
+{
+    Sprachtexte texte;
+    texte.text[52] = QStringLiteral("Ja & gut");
+    texte.text[53] = QStringLiteral("&Nein");
+    QtDialogs dialogs;
+    dialogs.setTexte(&texte);
+    QStringList tasten;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        for (QAbstractButton* b : box->buttons())
+            tasten << gezeigteBeschriftung(b->text()) + (QKeySequence::mnemonic(b->text()).isEmpty() ? "" : " (mnemonic)");
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dialogs.askYesNo("T", "?"));
+    tasten.sort();
+    EXPECT_EQ(tasten, (QStringList{"&Nein", "Ja & gut"}));
 }

@@ -552,17 +552,34 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
     ASSERT_NE(popup, nullptr);
     popup->hide();
 
-    // "Löschen" resets the selected rows and blanks their EMI and unit records at once; it
-    // counts as a change.
-    w.oeffnen();
-    w.g().setCurrent(2, Name);
-    w.g().setSelectionEnd(3, Name);
-    w.aktion("F12_delete")->trigger();
+    // "Löschen" resets the selected rows of the window only; it counts as a change. Left
+    // without saving, every file stays as it was.
+    const QByteArray emis = u.lesen("DAT/LSOEMIPART.LMT");
+    const QByteArray einheiten = u.lesen("DAT/T6WRSSISN.TSD");
+    auto loeschen = [&] {
+        w.oeffnen();
+        w.g().setCurrent(2, Name);
+        w.g().setSelectionEnd(3, Name);
+        w.aktion("F12_delete")->trigger();
+    };
+    loeschen();
     EXPECT_TRUE(w.f->geaendert());
     EXPECT_EQ(w.g().text(2, Name), "");
     EXPECT_EQ(w.g().text(3, SerienNr), "");
     EXPECT_EQ(w.g().text(1, Name), "A");
     EXPECT_EQ(w.g().cellPicture(2, Opt1), Image9);
+    EXPECT_EQ(w.g().cellPicture(3, Emi), Image11);
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), emis);
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    w.taste("Zurück");
+    EXPECT_FALSE(w.f->isVisible());
+    EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), emis);
+    EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD"), einheiten);
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 2), tuer("A", "", "0B 4A 00 01 ", "XXXXX"));
+    // Saved, the reset reaches the EMI flags and the unit records of those rows.
+    loeschen();
+    w.taste("Speichern");
     EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT").left(4), "X   ");
     EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").mid(241, 12), QByteArray(" 99") + QByteArray(9, ' '));
     EXPECT_EQ(u.lesen("DAT/T6WRSSISN.TSD").left(1), "3");
@@ -598,6 +615,10 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
     w.g().setCurrent(60, SerienNr);
     w.f->FGK12_Click();
     EXPECT_EQ(w.g().fixedCols(), 1);
+    // The name column shows where it stood, the serial column beside it: the grid does not shift.
+    EXPECT_EQ(w.grid().leftCol(), Name);
+    EXPECT_EQ(w.grid().cellRect(60, Name).left(), w.grid().cellRect(60, Nummer).right() + 1);
+    EXPECT_EQ(w.grid().cellRect(60, SerienNr).left(), w.grid().cellRect(60, Name).right() + 1);
     QMenu* serien = offenesMenue(*w.f, "FGK12_AN");
     ASSERT_NE(serien, nullptr);
     serien->hide();

@@ -478,9 +478,8 @@ TEST(Schlossdateien, DoorModesWithTheirDayStamp)
     EXPECT_EQ(satzAus(u.lesen(Modi), 30, 1), felder({{"", 2}, {"0B 4A 00 01 ", 12}, {"9560", 16}}));
 }
 
-// "Löschen" of selected rows blanks their EMI and unit records at once; "Neu" leaves every file to the
-// save.
-TEST(Schlossdateien, ASelectedRowResetBlanksItsRecordsAtOnceAndNeuWaitsForTheSave)
+// "Löschen" of selected rows and "Neu" change only the grid: every file waits for the save.
+TEST(Schlossdateien, RowResetsWaitForTheSave)
 {
     TestUmgebung u;
     QByteArray einheiten;
@@ -494,12 +493,9 @@ TEST(Schlossdateien, ASelectedRowResetBlanksItsRecordsAtOnceAndNeuWaitsForTheSav
     w.grid.setText(3, Tuermodus, "Modus AA");
     w.optionenSetzen(3, "-----");
     w.grid.setCellPicture(4, Emi, Image9);
-    Schreibfehler fehler;
 
-    EXPECT_FALSE(w.t.Loeschen(5, 4, fehler)); // a selection ending above the current row
-    EXPECT_EQ(u.lesen(Emis), QByteArray(201, 'X'));
-    EXPECT_TRUE(w.t.Loeschen(3, 4, fehler));
-    EXPECT_TRUE(fehler.leer());
+    EXPECT_FALSE(w.t.Loeschen(5, 4)); // a selection ending above the current row
+    EXPECT_TRUE(w.t.Loeschen(3, 4));
     for (int k : {3, 4}) {
         EXPECT_EQ(w.text(k, Name), "");
         EXPECT_EQ(w.text(k, SerienNr), "");
@@ -508,10 +504,17 @@ TEST(Schlossdateien, ASelectedRowResetBlanksItsRecordsAtOnceAndNeuWaitsForTheSav
         EXPECT_EQ(w.text(k, Einheit), " - ");
         EXPECT_EQ(w.text(k, Zeitgruppe), " - ");
         EXPECT_EQ(w.text(k, Tuermodus), "");
+        EXPECT_TRUE(w.t.einheitWirdGeleert(k));
     }
+    EXPECT_FALSE(w.t.einheitWirdGeleert(2));
     EXPECT_EQ(w.optionen(3), (QList<int>{Image10, Image10, Image10, Image10, Image10})); // pictures stay
     EXPECT_EQ(w.text(2, Name), "A");
-    EXPECT_EQ(u.lesen(Emis), "XX  " + QByteArray(197, 'X'));
+    EXPECT_EQ(u.lesen(Emis), QByteArray(201, 'X'));
+    EXPECT_EQ(u.lesen(Einheiten), einheiten);
+    // Saved: the EMI flags of the rows reset not available, their unit records blanked.
+    EXPECT_TRUE(w.t.speichern().leer());
+    EXPECT_FALSE(w.t.einheitWirdGeleert(3));
+    EXPECT_EQ(u.lesen(Emis), "XX  " + QByteArray(196, 'X') + "X");
     const QByteArray reset = AE_Einstellung::Ruecksetzsatz().satz();
     QByteArray erwartet = einheiten;
     erwartet.replace(2 * 241, 241, reset).replace(3 * 241, 241, reset);
@@ -549,12 +552,6 @@ TEST(Schlossdateien, AFileThatCannotBeWrittenIsReportedAndTheOthersAreWritten)
     EXPECT_FALSE(f.dateien[0].grund.isEmpty());
     for (const QString& datei : {Prio, Gruppen, Zuordnung, Modi})
         EXPECT_FALSE(u.lesen(datei).isEmpty()) << datei.toStdString();
-
-    // A reset that cannot write its records says so too.
-    Schreibfehler fehler;
-    w.t.Loeschen(1, 1, fehler);
-    ASSERT_EQ(fehler.dateien.size(), 1);
-    EXPECT_TRUE(fehler.dateien[0].pfad.endsWith("DAT/LSOEMIPART.LMT"));
 
     // Unit records that "Neu" reset and the save cannot write are told, and blanked by the next
     // save that can.

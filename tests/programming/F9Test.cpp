@@ -4,8 +4,10 @@
 
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "support/Fenster.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QProgressBar>
 
 using namespace TransferGitter;
@@ -16,9 +18,9 @@ const SimAdresse Tor{0x03, 0x10, 0x20, 0x30};
 
 // Lock 1 being programmed, its clock set; the lock leaves the priority command unanswered.
 struct Haengend : Programmierplatz {
-    Haengend() : schloss(sim.schloss(Tor, 1, QStringLiteral("123456")))
+    explicit Haengend(const QByteArray& name = "Tor") : schloss(sim.schloss(Tor, 1, QStringLiteral("123456")))
     {
-        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "03.10.20.30", "    X"}}));
+        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, name, "03.10.20.30", "    X"}}));
         sim.eingreifen({SimEingriff::Art::Schweigen, 47});
         starten();
         liste();
@@ -62,6 +64,18 @@ TEST(F9, CancelEndsTheJobAtTheLocksNextFrame)
     EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T82");
     EXPECT_EQ(p.g().text(1, Programmieren), "#");
     EXPECT_TRUE(p.u.dialogs.texts().isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
+}
+
+// The lock's name in the check list's title and beside its check box shows an '&' as it is.
+TEST(F9, TheLockNameShowsAnAmpersand)
+{
+    Haengend p("Tor & Hof");
+    auto* rahmen = p.f9().findChild<QGroupBox*>("Frame1");
+    auto* haken = p.f9().findChild<QCheckBox*>("Check1");
+    EXPECT_EQ(gezeigteBeschriftung(rahmen->title()), "Tor & Hof \\ T205");
+    EXPECT_EQ(gezeigteBeschriftung(haken->text()), "Tor & Hof");
+    EXPECT_TRUE(QKeySequence::mnemonic(rahmen->title()).isEmpty());
+    EXPECT_TRUE(QKeySequence::mnemonic(haken->text()).isEmpty());
 }
 
 // A job that ends failed after its lock's part was ticked (its units under way) marks its row

@@ -11,10 +11,12 @@
 
 #include <QCalendarWidget>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -75,6 +77,37 @@ TEST(Kalenderfenster, AHolidayFileOfAWrongLengthIsReadAndToldOnEveryOpening)
         w.taste(QString::fromUtf8("Zurück"));
         EXPECT_EQ(u.lesen(Datei), kaputt);
     }
+}
+
+// F3 creates the missing holiday file when it opens; a creation that fails is told (text 283, the
+// path and the reason). F10 does not create it and has nothing to tell.
+TEST(Kalenderfenster, F3TellsWhenItCannotCreateTheHolidayFile)
+{
+    for (Art art : {Art::Einzel, Art::Perm}) {
+        TestUmgebung u;
+        QTemporaryDir anderswo;
+        const QString ziel = anderswo.filePath("FEIERTAGE");
+        ASSERT_TRUE(QDir(u.dir()).mkpath("DAT"));
+        ASSERT_TRUE(QFile::link(ziel, u.dir() + "/" + Datei)); // a link that leads nowhere is not written through
+        Fenster w(u, art);
+        if (art == Art::Einzel) {
+            ASSERT_EQ(u.dialogs.shown.size(), 1);
+            EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("T283\r\n" + u.k->paths.datFile("KL10X49WTTI.CZG") + "\r\n"))
+                << u.dialogs.shown[0].text.toStdString();
+            EXPECT_GT(u.dialogs.shown[0].text.size(), (u.k->paths.datFile("KL10X49WTTI.CZG") + "T283\r\n\r\n").size());
+            EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+        } else {
+            EXPECT_TRUE(u.dialogs.shown.isEmpty());
+        }
+        EXPECT_FALSE(QFileInfo::exists(ziel));
+        w.taste(QString::fromUtf8("Zurück"));
+    }
+    // Created: nothing to tell.
+    TestUmgebung u;
+    Fenster w(u, Art::Einzel);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_EQ(u.lesen(Datei), "");
+    EXPECT_TRUE(QFileInfo::exists(u.dir() + "/" + Datei));
 }
 
 TEST(Kalenderfenster, F3TakesDatesIntoTheCellThatOpenedTheCalendarAndChecksItsRow)

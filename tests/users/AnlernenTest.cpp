@@ -537,6 +537,159 @@ TEST(Anlernen, CutAndPasteMoveTheKeyWithItsChannelFields)
     EXPECT_EQ(a.m().text(4, Daten), "1:2");
 }
 
+namespace {
+
+// A station answer with the bytes given; its data end at `letzte` (LEN is letzte - 1).
+Puffer stationsantwort(int code, int letzte, std::initializer_list<std::pair<int, int>> bytes)
+{
+    Puffer rx{};
+    rx[1] = quint8(letzte - 1);
+    rx[2] = quint8(code);
+    for (auto [pos, wert] : bytes)
+        rx[size_t(pos)] = quint8(wert);
+    return rx;
+}
+
+// What an answer could change: the messages shown, the frames sent, the key and finger cells of
+// the first user rows with the key cells' colours, the channel and template files, the texts the
+// answers build, the enrolment window and whether the user window takes input.
+struct Abbild {
+    QString dialoge;
+    qsizetype gesendet = 0;
+    QString zellen;
+    QByteArray dateien;
+    QString texte;
+    QString f51;
+    bool f5Frei = false;
+};
+
+Abbild abbild(Anlernen& a)
+{
+    Abbild b;
+    b.dialoge = a.u.dialogs.texts().join(QLatin1Char('|'));
+    b.gesendet = a.sim.protokoll().size();
+    for (int r = ErsteZeile; r <= ErsteZeile + 5; ++r) {
+        for (int c : {int(Schluessel), int(Daten), int(FsId), int(Bezeichnung)})
+            b.zellen += a.m().text(r, c) + QLatin1Char('|');
+        b.zellen += a.m().cellBackColor(r, Schluessel).name() + a.m().cellForeColor(r, Schluessel).name() +
+                    QString::number(a.m().cellPicture(r, Finger)) + QLatin1Char('|');
+    }
+    b.dateien = a.u.lesen(Kanaldatei) + a.u.lesen("DAT/TEmpTCD0UPK.FSD");
+    const Benutzerzustand& z = a.app->benutzerzustand();
+    b.texte = QStringList{z.Text3, z.Text4, z.Text5, z.Text6}.join(QLatin1Char('|'));
+    if (F51* f = a.app->benutzer().f51())
+        b.f51 = f->findChild<QLabel*>("Label1")->text() + QString::number(f->findChild<QProgressBar*>("ProgressBar1")->value()) +
+                QString::number(f->isVisible());
+    b.f5Frei = a.f5().isEnabled();
+    return b;
+}
+
+void unveraendert(const Abbild& vorher, const Abbild& nachher)
+{
+    EXPECT_EQ(nachher.dialoge.toStdString(), vorher.dialoge.toStdString());
+    EXPECT_EQ(nachher.gesendet, vorher.gesendet);
+    EXPECT_EQ(nachher.zellen.toStdString(), vorher.zellen.toStdString());
+    EXPECT_EQ(nachher.dateien, vorher.dateien);
+    EXPECT_EQ(nachher.texte.toStdString(), vorher.texte.toStdString());
+    EXPECT_EQ(nachher.f51.toStdString(), vorher.f51.toStdString());
+    EXPECT_EQ(nachher.f5Frei, vorher.f5Frei);
+}
+
+} // namespace
+
+// A credential answer that no open request waits for - none was made, one of another kind is
+// open, or its own has been answered - is left: nothing sent, stored or shown, no window changed.
+TEST(Anlernen, AnswersNoOpenRequestWaitsForAreLeft)
+{
+    QList<std::pair<int, int>> schluesselbytes;
+    for (int i = 0; i < 20; ++i)
+        schluesselbytes.append({14 + i, i < 4 ? 9 : i});
+    QList<std::pair<int, int>> transponderbytes{{3, 12}};
+    for (int i = 0; i < 26; ++i)
+        transponderbytes.append({4 + i, i < 10 ? 5 : 1});
+    auto mit = [](QList<std::pair<int, int>> bytes, int code, int letzte, std::pair<int, int> zusatz = {0, 0}) {
+        Puffer rx = stationsantwort(code, letzte, {});
+        for (auto [pos, wert] : bytes)
+            rx[size_t(pos)] = quint8(wert);
+        if (zusatz.first)
+            rx[size_t(zusatz.first)] = quint8(zusatz.second);
+        return rx;
+    };
+
+    // The request an answer belongs to, made and answered by the station, and one of another kind
+    // (which the station leaves unanswered).
+    const auto ekeyAnlernen = [](Anlernen& a) {
+        a.sim.station().ekey = schluessel();
+        a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+        a.eintrag("Save_Ekey");
+        ASSERT_TRUE(a.warteAufText(3, Schluessel, Id));
+    };
+    const auto transponderAnlernen = [](Anlernen& a) {
+        a.sim.station().transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
+        a.eintrag("Save_RFID");
+        ASSERT_TRUE(a.warteAufText(3, Schluessel, "#12-ID#1:2:3:4:5:6:7:8:9:10"));
+    };
+    const auto transponderSuchen = [](Anlernen& a) {
+        a.sim.station().transponder = SimStation::Transponder{1, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, {}};
+        a.eintrag("Search_RFID");
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    };
+    const auto fingerAnlernen = [](Anlernen& a) {
+        a.sim.station().finger = SimStation::Finger{{13}, QByteArray("\x03\x00\x01", 3), 2};
+        a.app->benutzerzustand().BenutzerZeile[1] = 3;
+        a.eintrag("FS_anerlen");
+        ASSERT_TRUE(a.warteAufText(3, Bezeichnung, "Slot_Nr: 001"));
+        ASSERT_TRUE(warten([&] { return !a.app->benutzer().f51()->isVisible(); }, 2000));
+    };
+    const auto anderes = [](const char* eintrag) {
+        return [eintrag](Anlernen& a) {
+            a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+            a.eintrag(eintrag);
+            ASSERT_EQ(a.sim.protokoll().last().code, QByteArray(eintrag) == "Save_Ekey" ? 103 : 163);
+        };
+    };
+
+    struct Fall {
+        const char* name;
+        Puffer antwort;
+        std::function<void(Anlernen&)> eigene;
+        std::function<void(Anlernen&)> andere;
+    };
+    const Fall faelle[] = {
+        {"radio key (129)", mit(schluesselbytes, 129, 33), ekeyAnlernen, anderes("Save_RFID")},
+        {"transponder (163)", mit(transponderbytes, 163, 29), transponderAnlernen, anderes("Save_Ekey")},
+        {"transponder searched (163)", mit(transponderbytes, 163, 29, {3, 1}), transponderSuchen, anderes("Save_Ekey")},
+        {"transponder not released (163)", mit(transponderbytes, 163, 29, {3, 128}), transponderAnlernen,
+         anderes("Save_Ekey")},
+        {"enrolment done (161)", stationsantwort(161, 13, {{13, 10}}), fingerAnlernen, anderes("Save_Ekey")},
+        {"enrolment step (161)", stationsantwort(161, 13, {{13, 13}}), fingerAnlernen, anderes("Save_RFID")},
+        {"template data (162)", stationsantwort(162, 6, {{3, 1}, {4, 2}, {5, 7}, {6, 8}}), fingerAnlernen,
+         anderes("Save_Ekey")},
+    };
+    enum class Lage { KeineAnfrage, AndereOffen, EigeneBeantwortet };
+    for (const Fall& f : faelle) {
+        for (Lage lage : {Lage::KeineAnfrage, Lage::AndereOffen, Lage::EigeneBeantwortet}) {
+            SCOPED_TRACE(std::string(f.name) + (lage == Lage::KeineAnfrage  ? ", no request"
+                                                : lage == Lage::AndereOffen ? ", another request open"
+                                                                            : ", its request answered"));
+            Anlernen a;
+            a.zeile(3);
+            if (lage == Lage::AndereOffen)
+                f.andere(a);
+            else if (lage == Lage::EigeneBeantwortet)
+                f.eigene(a);
+            // Rows an answer taken now would write into: Bert's key, Carl's finger.
+            a.zeile(3);
+            a.app->benutzerzustand().BenutzerZeile[1] = 4;
+            warten([] { return false; }, 50);
+            const Abbild vorher = abbild(a);
+            a.app->transfer().Telegramm_Auswerten(f.antwort);
+            warten([] { return false; }, 100);
+            unveraendert(vorher, abbild(a));
+        }
+    }
+}
+
 TEST(Anlernen, AnswersAfterTheWindowClosedStoreNothing)
 {
     Anlernen a;

@@ -437,7 +437,15 @@ TEST(Benutzerfenster, SavingAndLeaving)
     EXPECT_EQ(b.u.dialogs.shown.last().defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(m.text(2, Name), "Anna");
     EXPECT_FALSE(b.f5().geaendert());
+    // An open name editor ends before the table is emptied: no Enter can bring what it held
+    // into the emptied table.
+    QLineEdit* name = text(b, "Text1");
+    m.setCurrent(3, Name);
+    QTest::keyClick(&b.grid(), 'Z');
+    ASSERT_TRUE(name->isVisible());
     b.taste("Neu");
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(m.text(3, Name), "");
     EXPECT_EQ(b.u.dialogs.texts().last(), "T232");
     EXPECT_EQ(m.text(2, Name), "");
     EXPECT_EQ(m.text(2, spalteVon(1)), "");
