@@ -2,6 +2,8 @@
 
 #include "locks/GastOffset.h"
 
+#include <QByteArray>
+
 class AppPaths;
 class GridModel;
 struct Schreibfehler;
@@ -38,6 +40,15 @@ public:
     void Tuereinstellung_speichern(Schreibfehler& fehler) const;
     void Prioritaet_speichern(Schreibfehler& fehler) const;
     void EmiFlags_speichern(Schreibfehler& fehler) const;
+
+    // One lock's record and its row k of `g`, as the loaders and writers above take and give
+    // them for every row (the loaders' handling of a missing file aside).
+    static void Tuereinstellung_satzLaden(GridModel& g, int k, const QByteArray& satz, const GastOffset::Tabelle& offsets);
+    static QByteArray Tuereinstellung_satz(const GridModel& g, int k);
+    static void Prioritaet_satzLaden(GridModel& g, int k, const QByteArray& satz);
+    static QByteArray Prioritaet_satz(const GridModel& g, int k);
+    static void EmiFlag_satzLaden(GridModel& g, int k, const QByteArray& satz);
+    static QByteArray EmiFlag_satz(const GridModel& g, int k);
 
 private:
     GridModel& m_g;
