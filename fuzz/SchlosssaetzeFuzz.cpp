@@ -14,11 +14,15 @@
 // serial); the EMI flag "X" or "Y" as stored, anything else not available; a lock without serial
 // has no station, one with a serial its station's name and serial as stored (up to a NUL, as a
 // grid cell keeps a text); the door mode "AA" or "BB" as stored, blanks for any other. Loading
-// and saving the saved records again changes no byte.
+// and saving the saved records again changes no byte (the time group's record where the group
+// names tell the groups apart and none is "-", as the lock time switch keeps them).
 #include "Programmordner.h"
 
+#include "common/CodePage.h"
 #include "common/GridModel.h"
+#include "common/Leerzeichen.h"
 #include "common/RecordFile.h"
+#include "common/SbGruppe.h"
 #include "common/Zeitgruppen.h"
 #include "link/port/PortZustand.h"
 #include "link/stations/Stationszustand.h"
@@ -107,6 +111,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (t.size() > 7)
         for (int i = 0; i < 5; ++i)
             tabelle.zeitgruppen.SbGruppen[size_t(i)] = satz(t[7], SbGruppe::Laenge, i + 1);
+    // The table shows a lock's group by its name (up to a NUL) and saves the group of that name:
+    // names that tell the groups apart, none of them "-" (the table's mark of no group), as the
+    // lock time switch keeps them, keep every lock's group.
+    bool eindeutig = true;
+    QStringList gezeigt;
+    for (const QByteArray& slot : tabelle.zeitgruppen.SbGruppen) {
+        if (Field::trimField(Field::raw(slot, SbGruppe::ID, SbGruppe::ID_Breite)).trimmed().isEmpty())
+            continue;
+        const QString name = Leerzeichen::links(CodePage::fromCp1252(alsZelle(Field::raw(slot, SbGruppe::Name, SbGruppe::Name_Breite))));
+        eindeutig = eindeutig && Leerzeichen::rechts(name) != QLatin1String("-") && !gezeigt.contains(name);
+        gezeigt << name;
+    }
 
     for (int schloss = 1; schloss <= n; ++schloss) {
         Saetze alt;
@@ -156,7 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 "the door mode comes back as stored");
 
         tabelle.laden(n + schloss, neu);
-        pruefen(tabelle.speichern(n + schloss) == neu, "loading and saving again changes no byte");
+        Saetze nochmal = tabelle.speichern(n + schloss);
+        if (!eindeutig)
+            nochmal[Gruppe] = neu[Gruppe];
+        pruefen(nochmal == neu, "loading and saving again changes no byte");
     }
     return 0;
 }
