@@ -126,12 +126,10 @@ void rahmenPruefen(Programmordner& p, const Datensatz& ds)
     Rahmenzustand& z = w.z;
     Netzwerkzustand& n = w.n;
     Programmierdaten& d = w.d;
-    Funkauftrag& a = w.a;
-    Historienzustand& h = w.h;
-    ds.uebernehmen(d, a);
+    ds.uebernehmen(d, w.a);
     z.Zieladresse = ds.Zieladresse;
-    a.Schlossadresse_Kopie = ds.Zieladresse;
-    Netzwerkrahmen r(z, n, p.k(), d, a, h);
+    w.a.Schlossadresse_Kopie = ds.Zieladresse;
+    Netzwerkrahmen r(z, n, p.k(), d, w.a, w.h);
     const auto rahmen = [&](int L) { return QByteArray(reinterpret_cast<const char*>(z.TxBuf.data()), L + 1); };
 
     Netzwerkrahmen::Bau b = r.Benutzerdaten_Erster(d.Eintrag_Anzahl);

@@ -79,10 +79,8 @@ void Gastzuordnung::Tuermodus_satzLaden(int k, const QByteArray& s) const
 
 void Gastzuordnung::Tuermodus_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= schloesser(m_g); ++k)
-        saetze.append(Tuermodus_satz(k));
-    Schlossdatei::schreiben(m_paths, TuerModusRec::Dateiname, TuerModusRec::Laenge, saetze, fehler);
+    Schlossdatei::schreiben(m_paths, TuerModusRec::Dateiname, TuerModusRec::Laenge, schloesser(m_g),
+                            [this](int k) { return Tuermodus_satz(k); }, fehler);
 }
 
 QByteArray Gastzuordnung::Tuermodus_satz(int k) const

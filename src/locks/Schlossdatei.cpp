@@ -32,4 +32,13 @@ bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<
     return false;
 }
 
+bool schreiben(const AppPaths& paths, const char* name, int laenge, int anzahl,
+               const std::function<QByteArray(int)>& satz, Schreibfehler& fehler)
+{
+    QList<QByteArray> saetze;
+    for (int k = 1; k <= anzahl; ++k)
+        saetze.append(satz(k));
+    return schreiben(paths, name, laenge, saetze, fehler);
+}
+
 } // namespace Schlossdatei

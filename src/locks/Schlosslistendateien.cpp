@@ -129,10 +129,8 @@ void Schlosslistendateien::AE_Typ_laden()
 
 void Schlosslistendateien::Tuereinstellung_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= schloesser(m_g); ++k)
-        saetze.append(Tuereinstellung_satz(m_g, k));
-    Schlossdatei::schreiben(m_paths, Tuereinstellung::Dateiname, Tuereinstellung::Laenge, saetze, fehler);
+    Schlossdatei::schreiben(m_paths, Tuereinstellung::Dateiname, Tuereinstellung::Laenge, schloesser(m_g),
+                            [this](int k) { return Tuereinstellung_satz(m_g, k); }, fehler);
 }
 
 QByteArray Schlosslistendateien::Tuereinstellung_satz(const GridModel& g, int k)
@@ -151,10 +149,8 @@ QByteArray Schlosslistendateien::Tuereinstellung_satz(const GridModel& g, int k)
 
 void Schlosslistendateien::Prioritaet_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= schloesser(m_g); ++k)
-        saetze.append(Prioritaet_satz(m_g, k));
-    Schlossdatei::schreiben(m_paths, PrioRec::Dateiname, PrioRec::Laenge, saetze, fehler);
+    Schlossdatei::schreiben(m_paths, PrioRec::Dateiname, PrioRec::Laenge, schloesser(m_g),
+                            [this](int k) { return Prioritaet_satz(m_g, k); }, fehler);
 }
 
 QByteArray Schlosslistendateien::Prioritaet_satz(const GridModel& g, int k)
@@ -171,10 +167,8 @@ QByteArray Schlosslistendateien::Prioritaet_satz(const GridModel& g, int k)
 
 void Schlosslistendateien::EmiFlags_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= schloesser(m_g); ++k)
-        saetze.append(EmiFlag_satz(m_g, k));
-    Schlossdatei::schreiben(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, saetze, fehler);
+    Schlossdatei::schreiben(m_paths, EmiFlag::Dateiname, EmiFlag::Laenge, schloesser(m_g),
+                            [this](int k) { return EmiFlag_satz(m_g, k); }, fehler);
 }
 
 QByteArray Schlosslistendateien::EmiFlag_satz(const GridModel& g, int k)

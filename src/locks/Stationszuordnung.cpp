@@ -106,10 +106,8 @@ void Stationszuordnung::StationZuordnung_satzLaden(int k, const QByteArray& s) c
 
 void Stationszuordnung::StationZuordnung_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= schloesser(m_g); ++k)
-        saetze.append(StationZuordnung_satz(k));
-    Schlossdatei::schreiben(m_paths, StationZuordnung::Dateiname, StationZuordnung::Laenge, saetze, fehler);
+    Schlossdatei::schreiben(m_paths, StationZuordnung::Dateiname, StationZuordnung::Laenge, schloesser(m_g),
+                            [this](int k) { return StationZuordnung_satz(k); }, fehler);
 }
 
 QByteArray Stationszuordnung::StationZuordnung_satz(int k) const

@@ -84,10 +84,8 @@ void Zeitgruppenzuordnung::SbZuordnung_satzLaden(int k, const QByteArray& satz)
 
 void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= schloesser(m_g); ++k)
-        saetze.append(SbZuordnung_satz(k));
-    Schlossdatei::schreiben(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, saetze, fehler);
+    Schlossdatei::schreiben(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, schloesser(m_g),
+                            [this](int k) { return SbZuordnung_satz(k); }, fehler);
 }
 
 QByteArray Zeitgruppenzuordnung::SbZuordnung_satz(int k) const
