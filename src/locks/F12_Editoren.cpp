@@ -7,6 +7,7 @@
 #include "common/Hilfsroutinen.h"
 #include "common/Clock.h"
 #include "common/Kontext.h"
+#include "common/Listengroesse.h"
 #include "link/stations/KanalDatei.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Namensfeld.h"
@@ -154,6 +155,9 @@ void F12::listeOeffnen(int nummer, int links, int breiteDazu, bool gitterSperren
     if (gitterSperren)
         m_fgk12->setEnabled(false);
     m_listEditor[size_t(nummer)]->placeTwips(*m_fgk12, z.x() + links, z.y(), z.width() + breiteDazu, 3 * z.height());
+    // Three rows high is the least: a list of more entries (the seven lock time groups) grows so
+    // that each shows whole and none hides behind a scroll bar.
+    Listengroesse::anpassen(*m_list[size_t(nummer)]);
     m_listEditor[size_t(nummer)]->open();
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -448,6 +449,42 @@ TEST(F12, ChoiceListsWriteTheirCellAndThreeColumnsAreLockedForOneSerialRange)
     EXPECT_EQ(w.g().text(1, OffsetId), "OFST0x01");
     EXPECT_EQ(w.g().text(1, Tuermodus), "Modus AA");
     EXPECT_EQ(w.g().text(1, Tuerstempel), QString("9560").leftJustified(16));
+}
+
+// Every choice list opens as high and as wide as its entries need: each entry shows whole, none
+// hides behind a scroll bar (a list of eight lock time groups, a long station or door-mode name).
+TEST(F12, ChoiceListsShowEveryEntryWhole)
+{
+    TestUmgebung u;
+    QByteArray gruppen;
+    for (int i = 1; i <= 7; ++i)
+        gruppen += felder({{QByteArray::number(i), 3}, {"Gruppe " + QByteArray::number(i), 40}, {"X----", 5}, {"1", 3}, {"PB_100", 15}});
+    u.schreiben("DAT/TIMGRP44T8_S.SBS", aufgefuellt(gruppen, 66, 8, '\0'));
+    u.schreiben("DAT/T4OFFSETGST.FST", aufgefuellt(felder({{"Abend", 20}, {"", 10}, {"OFST0x01", 8}}), 38, 4));
+    u.schreiben("DAT/COMSETUPADAPTER.ADP", aufgefuellt(felder({{"1/2/3/4/5/", 16}, {"Haus 1 Nordfluegel", 20}, {"3", 2}}) + QByteArray(27, '\0'), 65, 20, '\0'));
+    u.schreiben(Liste, aufgefuellt(tuer("A", "", "0B 4A 00 01 ", ""), 45));
+    Schlossfenster w(u);
+    w.stationen.Stationen_Anzahl = 2;
+    w.oeffnen();
+    EXPECT_EQ(w.liste(3)->count(), 8);
+
+    const std::pair<int, int> faelle[] = {{1, Prioritaet}, {2, StationName}, {3, Zeitgruppe}, {4, OffsetName}, {5, Tuermodus}};
+    for (const auto& [nummer, spalte] : faelle) {
+        SCOPED_TRACE(testing::Message() << "list " << nummer);
+        QListWidget* l = w.liste(nummer);
+        w.zeigen(1, spalte);
+        zelleDoppelklicken(w.grid(), 1, spalte);
+        ASSERT_TRUE(l->isVisible());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(l->verticalScrollBar()->isVisible());
+        for (int i = 0; i < l->count(); ++i) {
+            const QRect zeile = l->visualItemRect(l->item(i));
+            EXPECT_LE(zeile.bottom(), l->viewport()->height()) << i;
+            EXPECT_GE(l->viewport()->width(), zeile.left() + l->fontMetrics().horizontalAdvance(l->item(i)->text())) << i;
+        }
+        QTest::keyClick(l, Qt::Key_Escape);
+        EXPECT_FALSE(l->isVisible());
+    }
 }
 
 // Every choice list closes without a change on Esc, or on a click elsewhere in the window (on the
