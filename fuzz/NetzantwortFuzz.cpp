@@ -7,6 +7,7 @@
 // Promised: the history file holds the head line once and then whole event lines (four
 // TAB-separated fields) and extra lines, every line ended by CR LF, no more events than the
 // history replies' data bytes make records; the history viewer reads back exactly these lines.
+#include "Netzwerkteile.h"
 #include "Programmordner.h"
 
 #include "app/Historienraster.h"
@@ -49,27 +50,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Programmordner& p = Programmordner::frisch();
     Wait::abortAll();
-    Rahmenzustand z;
-    Netzwerkzustand n;
-    Programmierdaten d;
-    Funkauftrag a;
-    Historienzustand h;
-    Historienlesung historie(p.k(), a, h);
+    Netzwerkteile w(p.k());
     AufnahmePort port;
     AesBlockCipher cipher;
     const BlockCipher::Key key{};
-    Netzwerktransfer t(p.k(), z, n, d, a, h, historie, port, cipher, key);
-    a.Schlossname = QStringLiteral("Tuer 1");
-    a.Einheit_SNA = QStringLiteral("03.E0.00.01");
-    h.Hist_ErsterBlock = 1;
-    h.Hist_BlockNr = 1;
+    Netzwerktransfer t(p.k(), w.z, w.n, w.d, w.a, w.h, w.historie, port, cipher, key);
+    w.a.Schlossname = QStringLiteral("Tuer 1");
+    w.a.Einheit_SNA = QStringLiteral("03.E0.00.01");
+    w.h.Hist_ErsterBlock = 1;
+    w.h.Hist_BlockNr = 1;
     t.NetzwHistorie_Anfordern(Netzwerkrahmen::NetzwTyp_HistStart); // the replies answer it
 
     int bytes = 0;
     for (const QByteArray& antwort : teile(data, size)) {
-        z.RxBuf.fill(0);
-        std::copy_n(antwort.constData(), std::min<qsizetype>(antwort.size(), PufferLaenge), z.RxBuf.begin());
-        bytes += datenBytes(z.RxBuf);
+        w.z.RxBuf.fill(0);
+        std::copy_n(antwort.constData(), std::min<qsizetype>(antwort.size(), PufferLaenge), w.z.RxBuf.begin());
+        bytes += datenBytes(w.z.RxBuf);
         t.NetzwAntwort_Auswerten();
     }
 

@@ -11,6 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 // Once before the first input (libFuzzer and the corpus replay both call it): the grids need a
 // QGuiApplication, on the offscreen platform; Qt's warnings about the inputs are not shown.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -120,35 +127,93 @@ Programmordner::Programmordner()
     m_pfad = ordner.path();
 }
 
+namespace {
+
+// Empties `ordner` but for DAT and HIST, which are emptied and kept: plain files go by unlink (a
+// run writes little else), anything else through QDir. Cheap, for it runs before every input.
+void leeren(const QByteArray& ordner, bool oben)
+{
+    DIR* d = opendir(ordner.constData());
+    if (!d)
+        return;
+    QList<QByteArray> namen;
+    while (const dirent* e = readdir(d)) {
+        const QByteArray n(e->d_name);
+        if (n != "." && n != "..")
+            namen.append(n);
+    }
+    closedir(d);
+    for (const QByteArray& n : namen) {
+        const QByteArray pfad = ordner + '/' + n;
+        if (unlink(pfad.constData()) == 0)
+            continue;
+        if (oben && (n == "DAT" || n == "HIST"))
+            leeren(pfad, false);
+        else
+            QDir(QFile::decodeName(pfad)).removeRecursively();
+    }
+}
+
+} // namespace
+
 Programmordner& Programmordner::frisch()
 {
     static Programmordner p;
+    static const Sprachtexte texte = [] {
+        Sprachtexte t;
+        for (int n = 1; n < Sprachtexte::Anzahl; ++n)
+            t.text[size_t(n)] = QStringLiteral("T%1").arg(n);
+        SprachDatei::laden(AppPaths(p.m_pfad), QByteArray(), t); // no file: the day and holiday-kind names
+        return t;
+    }();
+    leeren(QFile::encodeName(p.m_pfad), true);
     QDir ordner(p.m_pfad);
-    for (const QString& e : ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        const QString pfad = ordner.filePath(e);
-        if (!QFile::remove(pfad))
-            QDir(pfad).removeRecursively();
-    }
-    pruefen(ordner.mkpath(QStringLiteral("DAT")) && ordner.mkpath(QStringLiteral("HIST")), "DAT and HIST can be made");
+    if (!ordner.exists(QStringLiteral("DAT")) || !ordner.exists(QStringLiteral("HIST")))
+        pruefen(ordner.mkpath(QStringLiteral("DAT")) && ordner.mkpath(QStringLiteral("HIST")), "DAT and HIST can be made");
     p.m_k = std::make_unique<Kontext>(AppPaths(p.m_pfad), p.m_dialoge, p.m_uhr, p.m_shell, p.m_auswahl);
-    for (int n = 1; n < Sprachtexte::Anzahl; ++n)
-        p.m_k->texte.text[size_t(n)] = QStringLiteral("T%1").arg(n);
-    SprachDatei::laden(p.paths(), QByteArray(), p.m_k->texte); // no file: the day and holiday-kind names
+    p.m_k->texte = texte;
     return p;
 }
 
+// The files are written and read with plain system calls: they run several times for every input.
 void Programmordner::schreiben(const QString& relPfad, const QByteArray& bytes) const
 {
-    QFile f(m_pfad + QLatin1Char('/') + relPfad);
-    pruefen(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size(), "an input file can be written");
+    const int fd = ::open(QFile::encodeName(m_pfad + QLatin1Char('/') + relPfad).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (qsizetype pos = 0; ok && pos < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + pos, size_t(bytes.size() - pos));
+        ok = n > 0;
+        pos += ok ? n : 0;
+    }
+    pruefen(ok && (fd < 0 || ::close(fd) == 0), "an input file can be written");
 }
 
 std::optional<QByteArray> Programmordner::lesen(const QString& relPfad) const
 {
-    QFile f(m_pfad + QLatin1Char('/') + relPfad);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(m_pfad + QLatin1Char('/') + relPfad).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    return f.readAll();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray inhalt(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt.size())
+            inhalt.resize(gelesen + 4096); // the file grew meanwhile
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, size_t(inhalt.size() - gelesen));
+        if (n <= 0) {
+            ::close(fd);
+            if (n < 0)
+                return std::nullopt;
+            inhalt.truncate(gelesen);
+            return inhalt;
+        }
+        gelesen += n;
+    }
 }
 
 void Programmordner::datSchreiben(const QStringList& namen, const QList<QByteArray>& teile) const
@@ -157,11 +222,29 @@ void Programmordner::datSchreiben(const QStringList& namen, const QList<QByteArr
         schreiben(QStringLiteral("DAT/") + namen[i], teile[i]);
 }
 
+QList<QByteArray> Programmordner::dateien(const QStringList& namen, const uint8_t* data, size_t size) const
+{
+    const QList<QByteArray> t = teile(data, size);
+    datSchreiben(namen, t);
+    return t;
+}
+
 Dateien Programmordner::dat() const
 {
+    QStringList namen;
+    const QByteArray ordner = QFile::encodeName(m_pfad + QStringLiteral("/DAT"));
+    if (DIR* d = opendir(ordner.constData())) {
+        while (const dirent* e = readdir(d)) {
+            struct stat st {};
+            const QByteArray pfad = ordner + '/' + e->d_name;
+            if (::stat(pfad.constData(), &st) == 0 && S_ISREG(st.st_mode))
+                namen.append(QFile::decodeName(e->d_name));
+        }
+        closedir(d);
+    }
+    std::sort(namen.begin(), namen.end());
     Dateien dateien;
-    const QDir dat(m_pfad + QStringLiteral("/DAT"));
-    for (const QString& name : dat.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    for (const QString& name : namen)
         dateien.append({name, lesen(QStringLiteral("DAT/") + name).value_or("(unreadable)")});
     return dateien;
 }

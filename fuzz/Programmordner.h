@@ -115,6 +115,8 @@ public:
     std::optional<QByteArray> lesen(const QString& relPfad) const;
     // Part i of `teile` as DAT/<namen[i]>; a name with no part stays missing.
     void datSchreiben(const QStringList& namen, const QList<QByteArray>& teile) const;
+    // The input cut into its parts (teile), part i written as DAT/<namen[i]>; the parts.
+    QList<QByteArray> dateien(const QStringList& namen, const uint8_t* data, size_t size) const;
     // The files of DAT by name, to compare what two runs wrote.
     Dateien dat() const;
 

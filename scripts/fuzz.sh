@@ -31,7 +31,8 @@ for t in "${targets[@]}"; do
   log="$build/funde/$t/log.txt"
   if "$build/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 \
        -artifact_prefix="$build/funde/$t/" "$build/corpus/$t" "$here/fuzz/corpus/$t" >"$log" 2>&1; then
-    echo "$t: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') executions, no finding"
+    echo "$t: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') executions" \
+         "($(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$') a second), no finding"
   else
     echo "$t: FINDING, see $log"
     status=1

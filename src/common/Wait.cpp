@@ -8,6 +8,8 @@
 namespace {
 double g_scale = 1.0;
 bool g_aborted = false;
+bool g_virtuell = false;
+std::function<void()> g_jeTick;
 } // namespace
 
 namespace Wait {
@@ -29,6 +31,15 @@ int onTimeBase(int intervalMs, const std::function<bool(int)>& done)
     if (done(msTicks) || g_aborted)
         return msTicks;
     const int step = intervalMs > 0 ? intervalMs : 1;
+    if (g_virtuell) {
+        for (;;) {
+            if (g_jeTick)
+                g_jeTick();
+            if (g_aborted || done(msTicks))
+                return msTicks;
+            msTicks += step;
+        }
+    }
     QEventLoop loop;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
@@ -50,6 +61,12 @@ int ticks(int intervalMs, int limit, const std::function<bool()>& until)
 void until(const std::function<bool()>& done, int pollMs)
 {
     onTimeBase(pollMs, [&](int) { return done(); });
+}
+
+void setVirtuelleZeit(bool an, std::function<void()> jeTick)
+{
+    g_virtuell = an;
+    g_jeTick = an ? std::move(jeTick) : std::function<void()>();
 }
 
 void abortAll() { g_aborted = true; }

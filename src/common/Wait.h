@@ -26,6 +26,13 @@ int ticks(int intervalMs, int limit, const std::function<bool()>& until = {});
 // Waits until `done` holds, re-testing it after every event and at least every `pollMs` (scaled).
 void until(const std::function<bool()>& done, int pollMs = 100);
 
+// Virtual time, for fuzz targets that drive the radio peers themselves: a wait neither sleeps
+// nor takes events; its ticks follow one another at once until its condition holds, and
+// `jeTick`, when given, runs before each test of the condition (there the target delivers what
+// its peer sends meanwhile). Timers keep running on real time. Off again with
+// setVirtuelleZeit(false).
+void setVirtuelleZeit(bool an, std::function<void()> jeTick = {});
+
 // Ends every running and future wait at once (the program is ending).
 void abortAll();
 bool aborted();

@@ -37,7 +37,7 @@ bool Gastzuordnung::offsetWaehlen(int zeile, int item, const GastOffset::Tabelle
         return true;
     }
     int belegt = 0;
-    for (int k = 1; k <= Schloesser; ++k)
+    for (int k = 1; k <= schloesser(m_g); ++k)
         belegt += !Leerzeichen::beide(m_g.text(k, OffsetName)).isEmpty();
     if (belegt >= GastOffset::Anzahl)
         return false;
@@ -54,7 +54,7 @@ void Gastzuordnung::modusWaehlen(int zeile, int item, const QDate& heute) const
 
 void Gastzuordnung::Initial(const QDate& heute) const
 {
-    for (int k = 1; k <= Schloesser; ++k)
+    for (int k = 1; k <= schloesser(m_g); ++k)
         if (!Leerzeichen::beide(m_g.text(k, Tuermodus)).isEmpty())
             m_g.setText(k, Tuerstempel, Tagesstempel(heute));
 }
@@ -62,29 +62,35 @@ void Gastzuordnung::Initial(const QDate& heute) const
 void Gastzuordnung::Tuermodus_laden() const
 {
     namespace T = TuerModusRec;
-    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, T::Dateiname, T::Laenge, schloesser(m_g));
     if (!saetze || saetze->isEmpty())
         return;
-    for (int k = 1; k <= Schloesser; ++k) {
-        const QByteArray& s = (*saetze)[k - 1];
-        const QByteArray modus = Field::raw(s, T::Mode, T::Mode_Breite);
-        m_g.setText(k, Tuermodus, modus == T::ModusA ? m_texte[ModusA] : modus == T::ModusB ? m_texte[ModusB] : QString());
-        m_g.setText(k, Tuerstempel, CodePage::fromCp1252(Field::raw(s, T::Stamp, T::Stamp_Breite)));
-    }
+    for (int k = 1; k <= schloesser(m_g); ++k)
+        Tuermodus_satzLaden(k, (*saetze)[k - 1]);
+}
+
+void Gastzuordnung::Tuermodus_satzLaden(int k, const QByteArray& s) const
+{
+    namespace T = TuerModusRec;
+    const QByteArray modus = Field::raw(s, T::Mode, T::Mode_Breite);
+    m_g.setText(k, Tuermodus, modus == T::ModusA ? m_texte[ModusA] : modus == T::ModusB ? m_texte[ModusB] : QString());
+    m_g.setText(k, Tuerstempel, CodePage::fromCp1252(Field::raw(s, T::Stamp, T::Stamp_Breite)));
 }
 
 void Gastzuordnung::Tuermodus_speichern(Schreibfehler& fehler) const
 {
+    Schlossdatei::schreiben(m_paths, TuerModusRec::Dateiname, TuerModusRec::Laenge, schloesser(m_g),
+                            [this](int k) { return Tuermodus_satz(k); }, fehler);
+}
+
+QByteArray Gastzuordnung::Tuermodus_satz(int k) const
+{
     namespace T = TuerModusRec;
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
-        QByteArray s(T::Laenge, ' ');
-        const QString modus = Leerzeichen::beide(m_g.text(k, Tuermodus));
-        if (!modus.isEmpty())
-            Field::setBytes(s, T::Mode, T::Mode_Breite, modus == m_texte[ModusA] ? T::ModusA : T::ModusB);
-        Seriennummer::felderSchreiben(s, T::SN1, Seriennummer::teile(m_g.text(k, SerienNr)));
-        Field::setText(s, T::Stamp, T::Stamp_Breite, Leerzeichen::beide(m_g.text(k, Tuerstempel)));
-        saetze.append(s);
-    }
-    Schlossdatei::schreiben(m_paths, T::Dateiname, T::Laenge, saetze, fehler);
+    QByteArray s(T::Laenge, ' ');
+    const QString modus = Leerzeichen::beide(m_g.text(k, Tuermodus));
+    if (!modus.isEmpty())
+        Field::setBytes(s, T::Mode, T::Mode_Breite, modus == m_texte[ModusA] ? T::ModusA : T::ModusB);
+    Seriennummer::felderSchreiben(s, T::SN1, Seriennummer::teile(m_g.text(k, SerienNr)));
+    Field::setText(s, T::Stamp, T::Stamp_Breite, Leerzeichen::beide(m_g.text(k, Tuerstempel)));
+    return s;
 }

@@ -2,6 +2,7 @@
 
 #include "locks/GastOffset.h"
 
+#include <QByteArray>
 #include <QDate>
 
 class AppPaths;
@@ -36,6 +37,9 @@ public:
     // Records 1 to 200: "AA" when the cell is text 218, "BB" for any other text, blanks for
     // none; the lock's serial parts; the stamp trimmed.
     void Tuermodus_speichern(Schreibfehler& fehler) const;
+    // One lock's record and row k, as the loader and the writer take and give them.
+    void Tuermodus_satzLaden(int k, const QByteArray& satz) const;
+    QByteArray Tuermodus_satz(int k) const;
 
 private:
     GridModel& m_g;

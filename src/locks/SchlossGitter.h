@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 // The lock grid FGK12 of the lock table: row k is lock k (1 to 200, row 0 the headers), its
 // columns and the pictures of its option cells. A picture cell's state is which of the three
 // pictures it shows (GridModel::cellPicture); a cell that shows none counts as neither on nor off.
@@ -11,6 +13,14 @@ namespace SchlossGitter {
 
 constexpr int Zeilen = 201; // MaxSchlossAnz
 constexpr int Schloesser = Zeilen - 1;
+
+// The locks a grid holds: its rows after the header, at most 200. The table's loading and saving
+// go over these: the window's grid holds all 200 locks; a grid of the first n locks reads and
+// writes records 1 to n of each file alone, and every other record stays as stored.
+inline int schloesser(const GridModel& g)
+{
+    return std::clamp(g.rows() - 1, 0, Schloesser);
+}
 
 // Columns.
 constexpr int Nummer = 0;        // " 1" to " 200"

@@ -13,12 +13,12 @@ QString pfad(const AppPaths& paths, const char* name)
     return paths.datFile(QString::fromLatin1(name));
 }
 
-std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, int laenge)
+std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, int laenge, int anzahl)
 {
     const QString p = pfad(paths, name);
     if (!Hilfsroutinen::Datei_Existiert(p))
         return QList<QByteArray>();
-    return Satzbereich::lesen(p, laenge, 1, SchlossGitter::Schloesser);
+    return Satzbereich::lesen(p, laenge, 1, anzahl);
 }
 
 bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<QByteArray>& saetze,
@@ -30,6 +30,15 @@ bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<
         return true;
     fehler.add(p, grund);
     return false;
+}
+
+bool schreiben(const AppPaths& paths, const char* name, int laenge, int anzahl,
+               const std::function<QByteArray(int)>& satz, Schreibfehler& fehler)
+{
+    QList<QByteArray> saetze;
+    for (int k = 1; k <= anzahl; ++k)
+        saetze.append(satz(k));
+    return schreiben(paths, name, laenge, saetze, fehler);
 }
 
 } // namespace Schlossdatei

@@ -2,6 +2,8 @@
 
 #include "locks/GastOffset.h"
 
+#include <QByteArray>
+
 class AppPaths;
 class GridModel;
 struct Schreibfehler;
@@ -9,8 +11,9 @@ struct Sprachtexte;
 
 // The lock table's lock list C64UX12H3D.EZG (columns 1, 2, 4 to 8, 15, 16), priorities
 // CPRT88X3FDA.PRT (column 9) and EMI flags LSOEMIPART.LMT (column 10), and the unit kinds it shows
-// from T6WRSSISN.TSD (column 11): the loaders fill rows 1 to 200 of the grid, the writers store
-// them as records 1 to 200 (records beyond 200 stay as they are).
+// from T6WRSSISN.TSD (column 11): the loaders fill the grid's lock rows, the writers store them
+// as records 1 to n, n the locks the grid holds (SchlossGitter::schloesser; 200 in the window);
+// records beyond n stay as they are.
 //
 // A loader leaves its columns at their defaults when its file is missing, and as they are when
 // the file exists but cannot be read. A writer that cannot write its file leaves the old file
@@ -37,6 +40,15 @@ public:
     void Tuereinstellung_speichern(Schreibfehler& fehler) const;
     void Prioritaet_speichern(Schreibfehler& fehler) const;
     void EmiFlags_speichern(Schreibfehler& fehler) const;
+
+    // One lock's record and its row k of `g`, as the loaders and writers above take and give
+    // them for every row (the loaders' handling of a missing file aside).
+    static void Tuereinstellung_satzLaden(GridModel& g, int k, const QByteArray& satz, const GastOffset::Tabelle& offsets);
+    static QByteArray Tuereinstellung_satz(const GridModel& g, int k);
+    static void Prioritaet_satzLaden(GridModel& g, int k, const QByteArray& satz);
+    static QByteArray Prioritaet_satz(const GridModel& g, int k);
+    static void EmiFlag_satzLaden(GridModel& g, int k, const QByteArray& satz);
+    static QByteArray EmiFlag_satz(const GridModel& g, int k);
 
 private:
     GridModel& m_g;

@@ -68,7 +68,7 @@ void Schlosstabelle::einrichten()
 void Schlosstabelle::laden(int stationenAnzahl)
 {
     m_g.setRedraw(false);
-    for (int k = 1; k <= Schloesser; ++k)
+    for (int k = 1; k <= schloesser(m_g); ++k)
         for (int c = Name; c <= Opt5; ++c)
             m_g.setText(k, c, QString());
     GastOffset::Offsets_laden(m_paths, m_offsets);
@@ -272,7 +272,7 @@ QByteArray Schlosstabelle::csv() const
     auto t = [this](int n) { return m_texte[n]; };
     QByteArray inhalt = CsvAusgabe::zeile({t(50), t(51), QStringLiteral("-"), t(234), t(235), t(236), t(237), t(238),
                                            t(239), QStringLiteral("EMI"), QStringLiteral("ZEV"), t(226), t(227)});
-    for (int k = 1; k <= Schloesser; ++k) {
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         QStringList felder{m_g.text(k, Name), m_g.text(k, SerienNr), m_g.text(k, Leer)};
         for (int c = Opt1; c <= Opt5; ++c)
             felder << QString(QChar(alsZeichen(m_g, k, c)));

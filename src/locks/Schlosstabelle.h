@@ -24,8 +24,10 @@ struct Zeitgruppen;
 
 // The lock table without widgets: the grid FGK12 (rows 1 to 200 = locks 1 to 200, the columns of
 // SchlossGitter) and its per-lock files, loaded into the grid when the window opens and written
-// from it on "Speichern". While the window is open the grid is the working copy: nothing is
-// written before the save, also not by the resets of rows.
+// from it on "Speichern". Loading and saving go over the locks the grid holds: all 200 once
+// einrichten has sized it; a grid cut to the first n locks reads and writes their records alone.
+// While the window is open the grid is the working copy: nothing is written before the save,
+// also not by the resets of rows.
 class Schlosstabelle {
 public:
     Schlosstabelle(GridModel& grid, const AppPaths& paths, const Sprachtexte& texte, Zeitgruppen& gruppen,

@@ -74,48 +74,53 @@ std::optional<Stationszuordnung::Station> Stationszuordnung::Station_lesen(const
 void Stationszuordnung::StationZuordnung_laden()
 {
     namespace S = StationZuordnung;
-    const auto saetze = Schlossdatei::lesen(m_paths, S::Dateiname, S::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, S::Dateiname, S::Laenge, schloesser(m_g));
     if (!saetze)
         return;
-    const int letzter = Stationszustand::letzteKandidatenzeile(m_ports);
-    for (int k = 1; k <= Schloesser; ++k) {
-        if (m_g.text(k, SerienNr).trimmed().isEmpty()) {
-            m_g.setText(k, StationName, QString());
-            m_g.setText(k, StationSerial, QString());
-            continue;
-        }
-        const QByteArray s = saetze->value(k - 1, QByteArray(S::Laenge, '\0')); // a missing file reads as blank records
-        const QByteArray name = Field::raw(s, S::StationName, S::StationName_Breite);
-        const QByteArray serial = Field::raw(s, S::StationSerial, S::StationSerial_Breite);
-        m_g.setText(k, StationName, CodePage::fromCp1252(name));
-        m_g.setText(k, StationSerial, CodePage::fromCp1252(serial));
-        m_g.setCellForeColor(k, StationName, Dunkelrot);
-        m_g.setCellBackColor(k, StationName, Weiss);
-        const int j = m_stationen.zeileMitSerial(Stationen::Feldtext(serial), letzter);
-        if (j >= 0) {
-            const StationRec& st = m_stationen.StationTab[size_t(j)];
-            const QByteArray gefunden = ohneEndLeerzeichen(Hilfsroutinen::Bis_Null_Kopieren(st.Name, 19));
-            m_g.setCellForeColor(k, StationName, Navy);
-            m_g.setCellBackColor(k, StationName, gefunden == Stationen::Feldtext(name) ? Weiss : Hellgelb);
-        }
+    for (int k = 1; k <= schloesser(m_g); ++k)
+        StationZuordnung_satzLaden(k, saetze->value(k - 1, QByteArray(S::Laenge, '\0'))); // a missing file reads as blank records
+}
+
+void Stationszuordnung::StationZuordnung_satzLaden(int k, const QByteArray& s) const
+{
+    namespace S = StationZuordnung;
+    if (m_g.text(k, SerienNr).trimmed().isEmpty()) {
+        m_g.setText(k, StationName, QString());
+        m_g.setText(k, StationSerial, QString());
+        return;
+    }
+    const QByteArray name = Field::raw(s, S::StationName, S::StationName_Breite);
+    const QByteArray serial = Field::raw(s, S::StationSerial, S::StationSerial_Breite);
+    m_g.setText(k, StationName, CodePage::fromCp1252(name));
+    m_g.setText(k, StationSerial, CodePage::fromCp1252(serial));
+    m_g.setCellForeColor(k, StationName, Dunkelrot);
+    m_g.setCellBackColor(k, StationName, Weiss);
+    const int j = m_stationen.zeileMitSerial(Stationen::Feldtext(serial), Stationszustand::letzteKandidatenzeile(m_ports));
+    if (j >= 0) {
+        const StationRec& st = m_stationen.StationTab[size_t(j)];
+        const QByteArray gefunden = ohneEndLeerzeichen(Hilfsroutinen::Bis_Null_Kopieren(st.Name, 19));
+        m_g.setCellForeColor(k, StationName, Navy);
+        m_g.setCellBackColor(k, StationName, gefunden == Stationen::Feldtext(name) ? Weiss : Hellgelb);
     }
 }
 
 void Stationszuordnung::StationZuordnung_speichern(Schreibfehler& fehler) const
 {
+    Schlossdatei::schreiben(m_paths, StationZuordnung::Dateiname, StationZuordnung::Laenge, schloesser(m_g),
+                            [this](int k) { return StationZuordnung_satz(k); }, fehler);
+}
+
+QByteArray Stationszuordnung::StationZuordnung_satz(int k) const
+{
     namespace S = StationZuordnung;
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
-        QByteArray s(S::Laenge, ' ');
-        const QString serial = m_g.text(k, SerienNr);
-        if (!serial.trimmed().isEmpty()) {
-            Field::setText(s, S::StationName, S::StationName_Breite, m_g.text(k, StationName));
-            Field::setText(s, S::StationSerial, S::StationSerial_Breite, m_g.text(k, StationSerial));
-            Seriennummer::felderSchreiben(s, S::SN1, Seriennummer::teile(serial));
-        }
-        saetze.append(s);
+    QByteArray s(S::Laenge, ' ');
+    const QString serial = m_g.text(k, SerienNr);
+    if (!serial.trimmed().isEmpty()) {
+        Field::setText(s, S::StationName, S::StationName_Breite, m_g.text(k, StationName));
+        Field::setText(s, S::StationSerial, S::StationSerial_Breite, m_g.text(k, StationSerial));
+        Seriennummer::felderSchreiben(s, S::SN1, Seriennummer::teile(serial));
     }
-    Schlossdatei::schreiben(m_paths, S::Dateiname, S::Laenge, saetze, fehler);
+    return s;
 }
 
 void Stationszuordnung::waehlen(int zeile, const Wahl* wahl) const

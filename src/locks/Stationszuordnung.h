@@ -46,6 +46,9 @@ public:
     // Records 1 to 200: name cut to 16, serial, the lock's serial parts; 48 blanks for a lock
     // without serial.
     void StationZuordnung_speichern(Schreibfehler& fehler) const;
+    // One lock's record and row k, as the loader and the writer take and give them.
+    void StationZuordnung_satzLaden(int k, const QByteArray& satz) const;
+    QByteArray StationZuordnung_satz(int k) const;
 
     // The choice of List2 for lock row `zeile` (nullptr: no item selected). " - " blanks only
     // the serial cell; a station record that cannot be read empties both cells.

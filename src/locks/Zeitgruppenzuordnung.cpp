@@ -52,60 +52,66 @@ void Zeitgruppenzuordnung::SbGruppen_laden()
 
 void Zeitgruppenzuordnung::SbZuordnung_laden()
 {
-    const QString keine = QString::fromLatin1(SbZuordnung::Keine);
     m_behalten = QList<QByteArray>(Schloesser + 1);
-    const auto saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge);
+    const auto saetze = Schlossdatei::lesen(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, schloesser(m_g));
     if (!saetze)
         return;
-    for (int k = 1; k <= Schloesser; ++k) {
-        m_g.setText(k, Zeitgruppe, keine);
+    for (int k = 1; k <= schloesser(m_g); ++k) {
         if (saetze->isEmpty())
-            continue;
-        const QByteArray& satz = (*saetze)[k - 1];
-        const QString id = kennung(satz, SbZuordnung::ID);
-        if (id.isEmpty() || id == keine)
-            continue;
-        m_behalten[k] = satz;
-        for (const QByteArray& slot : m_gruppen.SbGruppen) {
-            if (kennung(slot, SbGruppe::ID) == id) {
-                m_g.setText(k, Zeitgruppe, slotName(slot));
-                m_behalten[k].clear();
-                break;
-            }
+            m_g.setText(k, Zeitgruppe, QString::fromLatin1(SbZuordnung::Keine));
+        else
+            SbZuordnung_satzLaden(k, (*saetze)[k - 1]);
+    }
+}
+
+void Zeitgruppenzuordnung::SbZuordnung_satzLaden(int k, const QByteArray& satz)
+{
+    const QString keine = QString::fromLatin1(SbZuordnung::Keine);
+    m_g.setText(k, Zeitgruppe, keine);
+    m_behalten[k].clear();
+    const QString id = kennung(satz, SbZuordnung::ID);
+    if (id.isEmpty() || id == keine)
+        return;
+    m_behalten[k] = satz;
+    for (const QByteArray& slot : m_gruppen.SbGruppen) {
+        if (kennung(slot, SbGruppe::ID) == id) {
+            m_g.setText(k, Zeitgruppe, slotName(slot));
+            m_behalten[k].clear();
+            break;
         }
     }
 }
 
 void Zeitgruppenzuordnung::SbZuordnung_speichern(Schreibfehler& fehler) const
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= Schloesser; ++k) {
-        const QString zelle = m_g.text(k, Zeitgruppe);
-        const QByteArray behalten = m_behalten.value(k);
-        if (!behalten.isEmpty() && zelle == QLatin1String(SbZuordnung::Keine)) {
-            saetze.append(behalten); // the loader's "-" for a group it could not find: as stored
-            continue;
-        }
-        QByteArray s(SbZuordnung::Laenge, ' ');
-        Field::setText(s, SbZuordnung::Name, SbZuordnung::Name_Breite, zelle);
-        QByteArray id = SbZuordnung::Keine;
-        const QString t = Leerzeichen::links(zelle);
-        if (Leerzeichen::beide(t) != QLatin1String(SbZuordnung::Keine)) {
-            // The group by its name as a cell shows it (up to a NUL, without leading blanks); a
-            // group without an identifier could not be found again by the next loading.
-            for (const QByteArray& slot : m_gruppen.SbGruppen) {
-                const QString name = slotName(slot);
-                const QString gezeigt = Leerzeichen::links(name.left(name.indexOf(QChar(0))));
-                if (!kennung(slot, SbGruppe::ID).isEmpty() && gezeigt == t) {
-                    id = Field::raw(slot, SbGruppe::ID, SbGruppe::ID_Breite);
-                    break;
-                }
+    Schlossdatei::schreiben(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, schloesser(m_g),
+                            [this](int k) { return SbZuordnung_satz(k); }, fehler);
+}
+
+QByteArray Zeitgruppenzuordnung::SbZuordnung_satz(int k) const
+{
+    const QString zelle = m_g.text(k, Zeitgruppe);
+    const QByteArray behalten = m_behalten.value(k);
+    if (!behalten.isEmpty() && zelle == QLatin1String(SbZuordnung::Keine))
+        return behalten; // the loader's "-" for a group it could not find: as stored
+    QByteArray s(SbZuordnung::Laenge, ' ');
+    Field::setText(s, SbZuordnung::Name, SbZuordnung::Name_Breite, zelle);
+    QByteArray id = SbZuordnung::Keine;
+    const QString t = Leerzeichen::links(zelle);
+    if (Leerzeichen::beide(t) != QLatin1String(SbZuordnung::Keine)) {
+        // The group by its name as a cell shows it (up to a NUL, without leading blanks); a
+        // group without an identifier could not be found again by the next loading.
+        for (const QByteArray& slot : m_gruppen.SbGruppen) {
+            const QString name = slotName(slot);
+            const QString gezeigt = Leerzeichen::links(name.left(name.indexOf(QChar(0))));
+            if (!kennung(slot, SbGruppe::ID).isEmpty() && gezeigt == t) {
+                id = Field::raw(slot, SbGruppe::ID, SbGruppe::ID_Breite);
+                break;
             }
         }
-        Field::setBytes(s, SbZuordnung::ID, SbZuordnung::ID_Breite, id);
-        saetze.append(s);
     }
-    Schlossdatei::schreiben(m_paths, SbZuordnung::Dateiname, SbZuordnung::Laenge, saetze, fehler);
+    Field::setBytes(s, SbZuordnung::ID, SbZuordnung::ID_Breite, id);
+    return s;
 }
 
 QStringList Zeitgruppenzuordnung::List3_Eintraege() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "locks/SchlossGitter.h"
+
+#include <QByteArray>
 #include <QStringList>
 
 class AppPaths;
@@ -35,6 +38,10 @@ public:
     // slot with an identifier whose name, as a cell shows it and without leading blanks, is the
     // cell's ("-" for none); Name the cell's text cut or padded to 40.
     void SbZuordnung_speichern(Schreibfehler& fehler) const;
+    // One lock's record and row k, as the loader and the writer take and give them (the
+    // loader's handling of a missing file aside).
+    void SbZuordnung_satzLaden(int k, const QByteArray& satz);
+    QByteArray SbZuordnung_satz(int k) const;
 
     // The choices of List3: " - ", then the names of slots 0 to 6 without leading blanks.
     QStringList List3_Eintraege() const;
@@ -44,5 +51,5 @@ private:
     const AppPaths& m_paths;
     Zeitgruppen& m_gruppen;
     // Lock k's record as stored when its identifier names no slot; empty otherwise. Entry 0 unused.
-    QList<QByteArray> m_behalten;
+    QList<QByteArray> m_behalten = QList<QByteArray>(SchlossGitter::Schloesser + 1);
 };

@@ -7,6 +7,8 @@
 #include "programming/Textzahl.h"
 #include "users/FsTemplatedatei.h"
 
+#include <algorithm>
+
 namespace {
 
 // Records searched: as many as the user slots and the 250 fingerprint slots take.
@@ -76,7 +78,8 @@ int Vorlagensuche::Template_Laenge(const QByteArray& vorlage)
             continue;
         zahlen[genommen++] = Textzahl(t);
         if (genommen == 2)
-            return zahlen[0] + 256 * zahlen[1];
+            break;
     }
-    return genommen == 1 ? zahlen[0] : 0;
+    const qint64 laenge = qint64(zahlen[0]) + 256 * qint64(zahlen[1]);
+    return int(std::min<qint64>(laenge, 0xFFFF));
 }

@@ -22,6 +22,8 @@ public:
     // Template_Laenge: the template's length in bytes, from its text of numbers separated by ":".
     // The first two numbers taken (blank items between colons passed over) are the low and the
     // high byte; with only one, that number; with none, 0. An item after the last ":" is not taken.
+    // A length beyond 16 bits (numbers that are no bytes, in a foreign file: the frame builders
+    // refuse such a template) counts as 65535, so that the lock's template bytes add up safely.
     static int Template_Laenge(const QByteArray& vorlage);
 
     // The leading run of digits.

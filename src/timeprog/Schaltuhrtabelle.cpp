@@ -294,6 +294,8 @@ bool Schaltuhrtabelle::nameVergeben(const QString& name) const
     const QString gesucht = name.trimmed();
     if (gesucht.isEmpty())
         return false;
+    if (gesucht == QLatin1String("-"))
+        return true;
     for (int r = 1; r <= m_art.gruppen; ++r)
         if (m_gruppen.text(r, Name).trimmed() == gesucht)
             return true;

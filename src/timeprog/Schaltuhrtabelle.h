@@ -71,7 +71,9 @@ public:
     // Taking the chosen slots: number, name, mask and count into the entry; count and mask cells.
     void slotsUebernehmen(int row, const QVector<bool>& wahl);
 
-    // The name is held by a group row already (blanks around it not counted).
+    // The name is held by a group row already (blanks around it not counted), or is "-": the
+    // lock table and the user window show "-" for no group, so a group of that name would lose
+    // its locks and users at their next save.
     bool nameVergeben(const QString& name) const;
     // The name commit: cell and entry get the name; a group without an identifier gets one.
     void nameUebernehmen(int row, const QString& name, const QDateTime& jetzt);

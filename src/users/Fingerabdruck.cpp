@@ -27,8 +27,9 @@ namespace {
 
 const QString SlotText = QStringLiteral("Slot_Nr:");
 
-// The template slot a description names ("Slot_Nr: 007" is 7); 0 when it names none.
-int slotNummer(const QString& bezeichnung)
+} // namespace
+
+int Fingerabdruck::slotNummer(const QString& bezeichnung)
 {
     const QString t = Leerzeichen::beide(bezeichnung);
     if (!t.startsWith(SlotText))
@@ -41,8 +42,6 @@ int slotNummer(const QString& bezeichnung)
     }
     return n;
 }
-
-} // namespace
 
 Fingerabdruck::Fingerabdruck(Kontext& k, Benutzerzustand& zustand, Stationszustand& stationen)
     : m_k(k), m_z(zustand), m_s(stationen)

@@ -37,6 +37,9 @@ public:
     // characters), or when the file cannot be written, the row is left as it was (and the
     // operator told).
     void Template_Speichern();
+    // The fingerprint slot a designation names ("Slot_Nr: 007" is 7, read by the digits of its
+    // characters 10 to 12); 0 when it names none.
+    static int slotNummer(const QString& bezeichnung);
     // FsSlot_Suchen: the lowest slot 1 to 250 that neither the saved user file nor a row of the
     // table holds in its designation; 0 when none (or when the saved file cannot be read). Two
     // rows showing the same slot are reported.

@@ -77,3 +77,25 @@ TEST(Wait, AbortEndsEveryWait)
     Wait::resetAbort();
     Wait::setTimeScale(1.0);
 }
+
+TEST(Wait, VirtualTimeTicksAtOnceAndLetsThePeerSpeakBetweenTicks)
+{
+    QElapsedTimer wall;
+    wall.start();
+    int ticks = 0;
+    Wait::setVirtuelleZeit(true, [&] { ++ticks; });
+    EXPECT_EQ(Wait::ticks(1000, 5000), 6);
+    EXPECT_EQ(ticks, 7); // before each of the seven tests of the condition
+    // What the hook brings about ends the wait at that tick.
+    bool antwort = false;
+    Wait::setVirtuelleZeit(true, [&] { antwort = ++ticks > 10; });
+    EXPECT_EQ(Wait::onTimeBase(4000, [&](int ms) { return antwort || ms >= 40000; }), 12000);
+    Wait::setVirtuelleZeit(false);
+    EXPECT_LT(wall.elapsed(), 1000);
+    // Real time again.
+    Wait::setTimeScale(0.05);
+    wall.restart();
+    EXPECT_EQ(Wait::ticks(100, 400), 5);
+    EXPECT_GE(wall.elapsed(), 20);
+    Wait::setTimeScale(1.0);
+}

@@ -164,6 +164,31 @@ TEST(Schlossdateien, ALoadedSerialKeepsItsBlanksAndIsSavedAgainTheSame)
     EXPECT_EQ(u.lesen(Emis), emiVorher);
 }
 
+TEST(Schlossdateien, AGridOfTheFirstLocksReadsAndWritesTheirRecordsAlone)
+{
+    TestUmgebung u;
+    const QByteArray liste = tuer("Nordtor", "", "0B 4A 00 01 ", "X X  ") + tuer("Hof", "", "", "XX X ") +
+                             tuer("Keller", "", "01 50 0A 03 ", "XXXXX");
+    u.schreiben(Liste, liste);
+    u.schreiben(Prio, "4  3  3  3  " "2  3  3  3  " "1  3  3  3  ");
+    u.schreiben(Emis, "XYX");
+    Tabelle w(u);
+    w.grid.setRows(3); // the headers and locks 1 and 2
+    EXPECT_EQ(schloesser(w.grid), 2);
+    w.laden();
+    EXPECT_EQ(w.text(1, Name), "Nordtor");
+    EXPECT_EQ(w.text(2, Prioritaet), "2");
+    w.grid.setText(2, Name, "Hoftor");
+    ASSERT_TRUE(w.t.speichern().leer());
+    // Records 1 and 2 written, record 3 as it was; a file made anew holds the two records.
+    EXPECT_EQ(u.lesen(Liste), tuer("Nordtor", "", "0B 4A 00 01 ", "X X  ") + tuer("Hoftor", "", "", "XX X ") +
+                                  tuer("Keller", "", "01 50 0A 03 ", "XXXXX"));
+    EXPECT_EQ(u.lesen(Prio), "4  3  3  3  " "2  3  3  3  " "1  3  3  3  ");
+    EXPECT_EQ(u.lesen(Emis), "XYX");
+    EXPECT_EQ(u.lesen(Modi).size(), 2 * 30);
+    EXPECT_EQ(schloesser(GridModel(1, Spalten)), 0);
+}
+
 TEST(Schlossdateien, WithoutFilesEveryLockShowsTheDefaults)
 {
     TestUmgebung u;

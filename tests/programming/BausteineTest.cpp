@@ -38,6 +38,9 @@ TEST(Bausteine, TemplateLengthFromItsFirstTwoNumbers)
         {"44 : 3", 44},              // an item after the last colon is not taken
         {"", 0},
         {QByteArray(3000, ' '), 0},
+        {"255 : 255 : 1 : ", 65535},
+        {"999999999 : 999999999 : ", 65535}, // no bytes: the length stops at 16 bits
+        {"70000 : ", 65535},
     };
     for (const auto& [text, laenge] : faelle)
         EXPECT_EQ(Vorlagensuche::Template_Laenge(text), laenge) << text.toStdString();

@@ -208,6 +208,12 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T75"});
     EXPECT_EQ(u.dialogs.shown.last().title, "INFO");
     EXPECT_TRUE(t->isVisible());
+    // So is "-", which the lock table and the user window show for no group.
+    t->clear();
+    w.tippen(t, " - ");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"T75", "T75"}));
+    EXPECT_TRUE(t->isVisible());
     // Esc puts the old name back, here none: the row still gets an identifier, a second later.
     QTest::keyClick(t, Qt::Key_Escape);
     EXPECT_FALSE(t->isVisible());

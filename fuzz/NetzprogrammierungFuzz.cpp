@@ -1,0 +1,402 @@
+// A batch that programs its locks through a network gateway, as the reply dispatcher drives it:
+// one to three rows, each lock's data set sent in user-data, fingerprint and date-and-time frames
+// (its history read first when the batch asks for it), while a simulated gateway answers every
+// frame with the next reply of the input, and a reply with status 11 or 31 (busy) with one more
+// unasked. Input: the data set #ZEV# reply #ZEV# reply ...
+//
+// The data set: a first line whose bytes give the rows (1 + byte mod 3), the history mode (byte
+// mod 3: none, read then program, read only) and the radio channel (1 + byte mod 12; none for
+// 255); then one line per user entry, fields separated by TAB: "F", name, template text,
+// fingerprint number, premium flag for a fingerprint user; name, code, key ID, key data, time
+// group, status for any other (as the data-set assembly leaves them). Row k sends the same
+// entries with its own mark in the names and fingerprint numbers. A reply that begins with STX is
+// completed into a good reply (length field, checksum, stuffing); any other goes on the wire as
+// it stands. Time is virtual: a frame the input leaves unanswered times out at once. The payload
+// cipher is left out (the identity), so the frames are read as built.
+//
+// Promised: every frame on the wire is stuffed and whole (STX, 0x90, a known type, its length,
+// its block checksums and its final checksum); the user-data frames of a lock's job carry its
+// entries in order, each once, the first numbered 1 with the settings and tables; a fingerprint
+// frame carries a run of the row's template records (number, flag, template bytes) in their
+// order; nothing goes out for a row once it has ended; every row that starts ends once ("#" or
+// ">>", after "<<" when its history was read first), the batch's end is shown once after its
+// last row, and no row stands still once the replies run out.
+#include "Netzwerkteile.h"
+#include "Programmordner.h"
+
+#include "common/Programmierdaten.h"
+#include "common/RecordFile.h"
+#include "common/Wait.h"
+#include "link/frames/BlockCipher.h"
+#include "link/frames/Funkauftrag.h"
+#include "link/frames/Pruefsumme.h"
+#include "link/frames/Rahmenempfaenger.h"
+#include "link/frames/Rahmenzustand.h"
+#include "link/frames/TemplateEintrag.h"
+#include "link/network/Netzwerkrahmen.h"
+#include "link/network/Netzwerktransfer.h"
+#include "link/network/Netzwerkzustand.h"
+#include "link/transfer/Historienlesung.h"
+#include "link/transfer/Historienzustand.h"
+#include "link/views/BatchView.h"
+#include "link/views/NetzBatchView.h"
+#include "programming/Vorlagensuche.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <utility>
+
+using namespace Fuzz;
+
+namespace {
+
+using N = Netzwerkrahmen;
+
+class OhneChiffre : public BlockCipher {
+public:
+    bool encryptData(Block&, const Key&) override { return true; }
+};
+
+// The batch window: row marks, the end, and the steps the harness runs after the dispatcher.
+struct Stapel : BatchView, NetzBatchView {
+    bool laeuft() const override { return true; }
+    void zeileMarkieren(int zeile, const QString& marke, const QString&) override
+    {
+        pruefen(zeile >= 1 && zeile <= zeilen, "a row of the batch is marked");
+        pruefen(zeile == aktuell, "the row under way is marked");
+        pruefen(!beendet.contains(zeile), "a row that has ended is not marked again");
+        if (marke == QLatin1String("<<")) {
+            gelesen.insert(zeile, true);
+            return;
+        }
+        pruefen(marke == QLatin1String(">>") || marke == QLatin1String("#"), "a row ends with >> or #");
+        beendet.insert(zeile, true);
+    }
+    void blinkenAnhalten(bool) override {}
+    void schrittStarten() override { schritt = true; }
+    void schlossBeendet() override { ++ende; }
+    void anhalten() override { pruefen(false, "the adapter is not lost"); }
+    void phaseAnzeigen(const QString&, bool) override {}
+    void fortschrittAnzeigen(int wert) override { pruefen(wert > 0 && wert <= 38, "the progress stays within its bar"); }
+    void fortschrittVerbergen() override {}
+    void programmieren(int zeile) override
+    {
+        pruefen(zeile == aktuell, "the row whose history was read is programmed");
+        programmierenNach = true;
+    }
+
+    int zeilen = 1;
+    int aktuell = 0; // the row whose job runs
+    QMap<int, bool> gelesen, beendet;
+    bool schritt = false;
+    bool programmierenNach = false;
+    int ende = 0;
+};
+
+// One lock's data set and what its frames must carry.
+struct Datensatz {
+    Programmierdaten d;
+    QByteArray fsStrom; // the fingerprint records in order: number high, low, flag, template bytes
+};
+
+QList<QByteArray> felder(const QByteArray& zeile)
+{
+    return zeile.split('\t');
+}
+
+// The name as the assembly gives it to a lock: the text, a NUL, blanks up to 16.
+QByteArray name16(const QByteArray& name)
+{
+    return (name + '\0').leftJustified(16, ' ', true);
+}
+
+Datensatz datensatz(const QList<QByteArray>& zeilen, int zeile)
+{
+    Datensatz s;
+    Programmierdaten& d = s.d;
+    d.Timer_Modus = TimerModus::TimerPB_UT;
+    d.EMI_Wert = 255;
+    d.Prioritaet_Wert = 2;
+    d.AdmCode_Bytes = {0x12, 0x34, 0x56};
+    int e = 0;
+    for (qsizetype i = 1; i < zeilen.size() && e < 251; ++i) {
+        const QList<QByteArray> f = felder(zeilen[i]);
+        PrgEintrag p;
+        if (f[0] == "F") {
+            if (f.value(1).isEmpty())
+                continue;
+            p.Name = name16(f.value(1));
+            p.Code = "EEEEEE";
+            p.Kind = PrgEintrag::Fingerabdruck;
+            p.Template = f.value(2);
+            p.FpNr = quint16(f.value(3).toUInt() + quint16(zeile));
+            p.PrFlag = f.value(4) == "1" ? 1 : 0;
+            p.PbGruppeID = "-";
+            ++d.Eintrag_Zaehler;
+            if (!p.Template.isEmpty())
+                d.Template_Bytes += Vorlagensuche::Template_Laenge(p.Template) + 3;
+        } else {
+            if (f[0].isEmpty())
+                continue;
+            p.Name = name16(f[0]);
+            p.Code = f.value(1);
+            p.EKeyID = f.value(2);
+            p.EKeyData = f.value(3);
+            p.PbGruppeID = f.value(4);
+            p.Status = f.value(5);
+        }
+        p.Name[15] = char('0' + zeile); // the row's own mark
+        d.PrgEintraege[size_t(e++)] = p;
+    }
+    d.Eintrag_Anzahl = quint16(e);
+    // The records the fingerprint frames carry: one per fingerprint user whose template the
+    // user frames take into the template table.
+    for (int i = 0; i < e; ++i) {
+        const PrgEintrag& p = d.PrgEintraege[size_t(i)];
+        if (Field::trimField(p.Template).trimmed().isEmpty() || Field::trimField(p.Code).trimmed() != "EEEEEE")
+            continue;
+        TemplateEintrag t;
+        if (!Template_Einlesen(p.Template, p.FpNr, p.PrFlag, t) || t.Laenge > TemplateEintrag::MaxBytes)
+            break; // the user frame refuses it: no record after it goes out
+        s.fsStrom += char(t.Benutzer >> 8);
+        s.fsStrom += char(t.Benutzer & 0xFF);
+        s.fsStrom += char(t.Flag);
+        s.fsStrom += QByteArray(reinterpret_cast<const char*>(t.Daten.data()), t.Laenge);
+    }
+    return s;
+}
+
+// The gateway: takes the frames off the wire and answers them from the input.
+class Gateway : public AufnahmePort {
+public:
+    Gateway(Rahmenzustand& z, Rahmenempfaenger& empfaenger, QList<QByteArray> antworten)
+        : m_z(z), m_empfaenger(empfaenger), m_antworten(std::move(antworten))
+    {
+    }
+
+    bool write(const QByteArray& bytes) override
+    {
+        pruefen(isOpen(), "a frame goes out on an open port");
+        for (const char c : bytes)
+            nehmen(quint8(c));
+        return true;
+    }
+
+    // Each tick of a wait: the reply due goes out while the PC listens.
+    void tick()
+    {
+        if (m_faellig <= 0 || m_z.EmpfangsModus != Langframe_Erwartet || m_naechste >= m_antworten.size())
+            return;
+        --m_faellig;
+        const QByteArray antwort = m_antworten[m_naechste++];
+        if (antwort.size() > 27 && (quint8(antwort[27]) == 11 || quint8(antwort[27]) == 31))
+            ++m_faellig; // busy: a later reply follows unasked
+        for (const char c : draht(antwort))
+            m_empfaenger.Byte_Empfangen(quint8(c));
+    }
+
+    std::function<void(const QByteArray&)> beiRahmen;
+
+private:
+    static QByteArray draht(QByteArray r)
+    {
+        if (r.isEmpty() || r[0] != 0x02)
+            return r;
+        const int L = int(std::clamp<qsizetype>(r.size() - 1, 29, Rahmenempfaenger::LangframeMax));
+        r = r.leftJustified(L + 1, '\0', true);
+        r[4] = char(L >> 8);
+        r[5] = char(L & 0xFF);
+        r[L - 1] = char(Frame_Pruefsumme(reinterpret_cast<const quint8*>(r.constData()), L - 1));
+        QByteArray w;
+        for (int i = 0; i <= L; ++i) {
+            w += r[i];
+            if (i >= 1 && i < L && r[i] == 0x02)
+                w += '\0';
+        }
+        return w;
+    }
+
+    void nehmen(quint8 b)
+    {
+        if (m_stopfen) {
+            pruefen(b == 0x00, "a 0x02 after position 1 is followed by its stuffing 0x00");
+            m_stopfen = false;
+            fertig();
+            return;
+        }
+        pruefen(!m_rahmen.isEmpty() || b == 0x02, "a frame begins with STX");
+        m_rahmen += char(b);
+        m_stopfen = m_rahmen.size() > 2 && b == 0x02;
+        if (!m_stopfen)
+            fertig();
+    }
+
+    void fertig()
+    {
+        if (m_rahmen.size() < 28)
+            return;
+        const quint8 typ = quint8(m_rahmen[27]);
+        int letzte = 0;
+        switch (typ) {
+        case N::NetzwTyp_HistStart: letzte = 48; break;
+        case N::NetzwTyp_HistWeiter:
+        case N::NetzwTyp_Uhrzeit: letzte = N::KurzL; break;
+        case N::NetzwTyp_Benutzerdaten:
+        case N::NetzwTyp_Fingerprint: letzte = quint8(m_rahmen[4]) * 256 + quint8(m_rahmen[5]); break;
+        default: pruefen(false, "a frame of a known type");
+        }
+        pruefen(m_rahmen.size() <= letzte + 1, "a frame ends at its last position");
+        if (m_rahmen.size() < letzte + 1)
+            return;
+        const QByteArray f = m_rahmen;
+        m_rahmen.clear();
+        ++m_faellig;
+        if (beiRahmen)
+            beiRahmen(f);
+    }
+
+    Rahmenzustand& m_z;
+    Rahmenempfaenger& m_empfaenger;
+    QList<QByteArray> m_antworten;
+    qsizetype m_naechste = 0;
+    int m_faellig = 0;
+    QByteArray m_rahmen;
+    bool m_stopfen = false;
+};
+
+// What a row's user-data frames carried so far.
+struct Zeilenlauf {
+    bool erster = true;  // the next one is the first of the lock's job
+    int naechster = 0;   // the entry the next one begins with
+    QByteArray letzter;  // the last one: a second copy is the same frame sent again unanswered
+};
+
+void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, bool beendet)
+{
+    pruefen(!beendet, "nothing goes out for a row that has ended");
+    pruefen(quint8(f[2]) == N::Befehl_Netzwerk && quint8(f[26]) == 1, "a network frame's header");
+    const quint8 typ = quint8(f[27]);
+    if (typ != N::NetzwTyp_Benutzerdaten && typ != N::NetzwTyp_Fingerprint) {
+        pruefen(quint8(f[4]) == 0 && quint8(f[5]) == (typ == N::NetzwTyp_HistStart ? 48 : 37), "a short frame's length");
+        const int summeBei = typ == N::NetzwTyp_Uhrzeit ? 38 : 37;
+        if (typ != N::NetzwTyp_HistStart)
+            pruefen(quint8(f[summeBei]) == Frame_Pruefsumme(reinterpret_cast<const quint8*>(f.constData()) + 32, summeBei - 32),
+                    "a short frame's block checksum");
+        return;
+    }
+    const int L = quint8(f[4]) * 256 + quint8(f[5]);
+    const QByteArray daten = netzDaten(f, L);
+    const Programmierdaten& d = s.d;
+    if (typ == N::NetzwTyp_Fingerprint) {
+        pruefen(s.fsStrom.contains(daten), "a fingerprint frame carries a run of the row's records");
+        return;
+    }
+    if (f == lauf.letzter)
+        return;
+    lauf.letzter = f;
+    const bool erster = std::exchange(lauf.erster, false);
+    const int anfang = erster ? 5 * 128 : 0; // the settings and table blocks of the first frame
+    if (erster)
+        pruefen(quint8(f[1]) == 1 && quint8(daten[0]) * 256 + quint8(daten[1]) == d.Eintrag_Anzahl,
+                "the first frame is numbered 1 and announces the entries");
+    const qsizetype plaetze = (daten.size() - anfang) / N::SlotLaenge;
+    pruefen((daten.size() - anfang) % N::SlotLaenge == 0, "a user-data frame holds whole user slots");
+    pruefen(plaetze <= (erster ? N::BenutzerErsterRahmen : N::BenutzerJeRahmen), "no more slots than the frame takes");
+    const int erste = erster ? 0 : lauf.naechster;
+    pruefen(erste + plaetze <= d.Eintrag_Anzahl, "no slot beyond the entries");
+    for (qsizetype j = 0; j < plaetze; ++j) {
+        const QByteArray name = daten.mid(anfang + j * N::SlotLaenge + 1, 16);
+        pruefen(name == d.PrgEintraege[size_t(erste + j)].Name.left(16).leftJustified(16, '\0'),
+                "the user-data frames carry the entries in order, each once");
+    }
+    lauf.naechster = erste + int(plaetze);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Programmordner& p = Programmordner::frisch();
+    QList<QByteArray> t = teile(data, size);
+    const QList<QByteArray> zeilen = t.takeFirst().split('\n');
+    const QByteArray kopf = zeilen[0];
+    const auto kopfByte = [&](int i) { return i < kopf.size() ? quint8(kopf[i]) : quint8(0); };
+
+    Netzwerkteile w(p.k());
+    Rahmenzustand& z = w.z;
+    Netzwerkzustand& n = w.n;
+    Programmierdaten& d = w.d;
+    Funkauftrag& a = w.a;
+    Historienzustand& h = w.h;
+    Historienlesung& historie = w.historie;
+    Rahmenempfaenger empfaenger(z);
+    Gateway gateway(z, empfaenger, t);
+    OhneChiffre chiffre;
+    const BlockCipher::Key key{};
+    Netzwerktransfer netz(p.k(), z, n, d, a, h, historie, gateway, chiffre, key);
+    netz.empfangen(empfaenger);
+    Stapel f91;
+    netz.setBatchView(&f91);
+    netz.setNetzBatchView(&f91);
+    Wait::setVirtuelleZeit(true, [&] { gateway.tick(); });
+
+    p.k().einstellungen.setFunkkanalZahl(kopfByte(2) == 255 ? 0 : 1 + kopfByte(2) % 12);
+    f91.zeilen = 1 + kopfByte(0) % 3;
+    const quint8 histModi[] = {0, 255, 128};
+    a.Hist_Modus = histModi[kopfByte(1) % 3];
+    a.Prg_Zeilen = quint16(f91.zeilen);
+    a.Schlossname = QStringLiteral("Tuer");
+    a.Einheit_SNA = QStringLiteral("01.50.0A.01");
+
+    Datensatz satz;
+    Zeilenlauf lauf;
+    gateway.beiRahmen = [&](const QByteArray& f) { rahmenPruefen(f, satz, lauf, f91.beendet.contains(f91.aktuell)); };
+
+    // The batch step of a row: its data set and its first frame, or its history request.
+    const auto starten = [&](int zeile, bool historieZuerst) {
+        f91.aktuell = zeile;
+        satz = datensatz(zeilen, zeile);
+        lauf = Zeilenlauf{};
+        d = satz.d;
+        a.Template_Index = 0;
+        a.Schlossadresse_Kopie = {0x01, 0x50, 0x0A, quint8(zeile)};
+        z.Zieladresse = a.Schlossadresse_Kopie;
+        n.F91_Fortschritt = 0;
+        if (historieZuerst) {
+            h.Hist_ErsterBlock = 1;
+            h.Hist_BlockNr = 1;
+            netz.NetzwHistorie_Anfordern(N::NetzwTyp_HistStart);
+        } else {
+            netz.NetzwDaten_Senden(0, d.Eintrag_Anzahl);
+        }
+    };
+
+    a.Prg_Zeile = 1;
+    starten(1, a.Hist_Modus != 0);
+    int schritte = 0;
+    for (;;) {
+        pruefen(++schritte < 100000, "the batch comes to an end");
+        if (netz.Timer3.isActive()) { // the dispatcher's timer: one reply evaluated
+            netz.Timer3.stop();
+            netz.NetzwAntwort_Auswerten();
+        } else if (f91.programmierenNach) { // the row whose history was read is programmed
+            f91.programmierenNach = false;
+            starten(f91.aktuell, false);
+        } else if (f91.schritt) { // the batch's step: the next row, as the batch takes it up
+            f91.schritt = false;
+            pruefen(a.Prg_Zeile == f91.aktuell + 1, "the batch moves on by one row");
+            if (a.Prg_Schritt == "PrgNextDataset" || (a.Prg_Schritt == "NexHstRead" && a.Hist_Modus != 0))
+                starten(a.Prg_Zeile, a.Hist_Modus != 0);
+        } else {
+            break;
+        }
+    }
+    Wait::setVirtuelleZeit(false);
+
+    for (int zeile = 1; zeile <= f91.zeilen; ++zeile)
+        pruefen(f91.beendet.contains(zeile) || (a.Hist_Modus == 128 && f91.gelesen.contains(zeile)),
+                "every row ends: the batch never stands still");
+    pruefen(f91.ende == 1, "the batch's end is shown once");
+    return 0;
+}
