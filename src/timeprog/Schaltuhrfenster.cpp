@@ -28,7 +28,6 @@
 
 namespace {
 
-const QColor Grau(0x7F, 0x7F, 0x7F);
 const QColor Blau(0x00, 0x00, 0xFF);
 const QString ZeitForm = QStringLiteral("hh:mm");
 
