@@ -11,6 +11,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+namespace {
+
+// Answers the next message box "No", after putting its keys into `tasten`, each as `wie` gives it.
+void naechsteFrageVerneinen(QStringList& tasten, const std::function<QString(const QString&)>& wie)
+{
+    QTimer::singleShot(0, [&tasten, wie] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        for (QAbstractButton* b : box->buttons())
+            tasten << wie(b->text());
+        box->button(QMessageBox::No)->click();
+    });
+}
+
+} // namespace
+
 TEST(QtDialogs, TheKeysOfAQuestionComeFromTheTextTable)
 {
     Sprachtexte texte;
@@ -21,13 +39,7 @@ TEST(QtDialogs, TheKeysOfAQuestionComeFromTheTextTable)
     dialogs.setTexte(&texte);
 
     QStringList tasten;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        for (QAbstractButton* b : box->buttons())
-            tasten << b->text();
-        box->button(QMessageBox::No)->click();
-    });
+    naechsteFrageVerneinen(tasten, [](const QString& t) { return t; });
     EXPECT_EQ(dialogs.show("T", "Speichern?", Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes),
               Dialogs::Answer::No);
     tasten.sort();
@@ -43,13 +55,10 @@ TEST(QtDialogs, AnAmpersandOfAKeyTextShows)
     texte.text[53] = QStringLiteral("&Nein");
     QtDialogs dialogs;
     dialogs.setTexte(&texte);
+
     QStringList tasten;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(box);
-        for (QAbstractButton* b : box->buttons())
-            tasten << gezeigteBeschriftung(b->text()) + (QKeySequence::mnemonic(b->text()).isEmpty() ? "" : " (mnemonic)");
-        box->button(QMessageBox::No)->click();
+    naechsteFrageVerneinen(tasten, [](const QString& t) {
+        return gezeigteBeschriftung(t) + (QKeySequence::mnemonic(t).isEmpty() ? "" : " (mnemonic)");
     });
     EXPECT_FALSE(dialogs.askYesNo("T", "?"));
     tasten.sort();
