@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 // While a cancelable editor is open: a mouse press on any other widget of its window closes it.
@@ -40,6 +41,17 @@ CellEditor::CellEditor(QWidget* editor) : QObject(editor), m_editor(editor)
     m_editor->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(m_editor))
         area->viewport()->installEventFilter(this);
+}
+
+void CellEditor::startText(QLineEdit& box, const QString& cellText, int startKey)
+{
+    if (isStartCharacter(startKey)) {
+        box.setText(QString(QChar(startKey)));
+        box.end(false);
+    } else {
+        box.setText(cellText);
+        box.selectAll();
+    }
 }
 
 void CellEditor::placeTwips(const GridView& grid, int left, int top, int width, int height)

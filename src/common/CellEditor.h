@@ -5,6 +5,7 @@
 #include <functional>
 
 class GridView;
+class QLineEdit;
 class QWidget;
 
 // A floating cell editor: one of the window's own controls (a QLineEdit, a QListWidget, ...),
@@ -42,6 +43,16 @@ public:
     QWidget* widget() const { return m_editor; }
     void setKeyHandler(KeyHandler handler) { m_keyHandler = std::move(handler); }
     void setCancelable(bool on) { m_cancelable = on; }
+
+    // What a text editor holds as it opens on a cell, the same in every grid. `startKey` is the
+    // key typed on the cell that opens it, after the column's filter (0 when a double-click or a
+    // menu opens it, or the filter refused the key). A key that stands for a character (32 or
+    // above, not Del) is the editor's text alone, the caret behind it. Any other opening (Enter,
+    // Return on the keypad, Tab, Esc, Backspace, Del, a refused key) shows `cellText`, all of it
+    // selected, as a double-click does: only a typed character takes the place of what the cell
+    // holds, and a second Enter commits the text unchanged.
+    static void startText(QLineEdit& box, const QString& cellText, int startKey);
+    static bool isStartCharacter(int startKey) { return startKey >= 32 && startKey != 127; }
 
     void placeTwips(const GridView& grid, int left, int top, int width, int height);
     // Over the cell, 8 twips smaller in both directions: the text editors' place.

@@ -27,14 +27,7 @@ void Namensfeld::oeffnen(GridView& grid, int zeile, int spalte, int startTaste)
     m_spalte = spalte;
     m_editor->placeOverCell(grid, zeile, spalte);
     m_alterText = g.text(zeile, spalte);
-    // A key that stands for a character of its own (not Backspace, Esc, Del or another control).
-    if (startTaste >= 32 && startTaste != 127) {
-        m_feld->setText(QString(QChar(startTaste)));
-        m_feld->end(false);
-    } else {
-        m_feld->setText(m_alterText);
-        m_feld->selectAll();
-    }
+    CellEditor::startText(*m_feld, m_alterText, startTaste);
     g.setText(zeile, spalte, QString());
     m_editor->open();
 }

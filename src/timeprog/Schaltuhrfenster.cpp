@@ -281,14 +281,8 @@ void Schaltuhrfenster::FGK3_DblClick()
         m_alterName = g.text(m_gruppenZeile, m_gruppenSpalte);
         m_fgk3->gridModel().setText(m_gruppenZeile, m_gruppenSpalte, QString());
         m_namenEditor->placeOverCell(*m_fgk3, m_gruppenZeile, m_gruppenSpalte);
-        if (m_namensTaste) {
-            m_text2->setText(QString(QChar(m_namensTaste)));
-            m_text2->end(false);
-            m_namensTaste = 0;
-        } else {
-            m_text2->setText(m_alterName);
-            m_text2->selectAll();
-        }
+        CellEditor::startText(*m_text2, m_alterName, m_namensTaste);
+        m_namensTaste = 0;
         m_namenEditor->open();
     } else if (m_gruppenSpalte == Schaltuhrtabelle::Anzahl) {
         Zeitfensterliste_Fuellen();

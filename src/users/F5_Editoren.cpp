@@ -21,12 +21,6 @@ using namespace Benutzerspalten;
 
 namespace {
 
-// The start key as the editor's first character, through the column's filter (0: none).
-QString startzeichen(int code)
-{
-    return code > 0 ? QString(QChar(code)) : QString();
-}
-
 // What a list item writes into its cell: the text it stands for, when it shows it shortened.
 QString zellText(const QListWidgetItem* item)
 {
@@ -34,13 +28,11 @@ QString zellText(const QListWidgetItem* item)
     return ganz.isValid() ? ganz.toString() : item->text();
 }
 
-void oeffnenMit(CellEditor* editor, QLineEdit* text, const QString& inhalt, bool mitTaste)
+// The editor opened over its cell with the cell's text, or with the start key's character when
+// the key stands for one (CellEditor::startText).
+void oeffnenMit(CellEditor* editor, QLineEdit* text, const QString& zelle, int taste)
 {
-    text->setText(inhalt);
-    if (mitTaste)
-        text->setCursorPosition(int(inhalt.size()));
-    else
-        text->selectAll();
+    CellEditor::startText(*text, zelle, taste);
     editor->open();
 }
 
@@ -65,48 +57,35 @@ void F5::FGK4_DblClick()
     m_editZeile = m.currentRow();
     m_editSpalte = m.currentCol();
     int taste = m_startTaste;
-    const bool mitTaste = taste != 0;
     m_startTaste = 0;
     const QString zelle = m.text(m_editZeile, m_editSpalte);
 
     switch (m_editSpalte) {
     case Name: {
         m_alterText = zelle;
-        QString inhalt = zelle;
-        if (taste) {
-            Hilfsroutinen::Namen_Filter(taste);
-            inhalt = taste == 8 || taste == 127 ? QString() : startzeichen(taste);
-        }
+        Hilfsroutinen::Namen_Filter(taste);
         m.setText(m_editZeile, m_editSpalte, QString());
         m_namenEditor->placeOverCell(*m_fgk4, m_editZeile, m_editSpalte);
-        oeffnenMit(m_namenEditor, m_text1, inhalt, mitTaste);
+        oeffnenMit(m_namenEditor, m_text1, zelle, taste);
         break;
     }
     case Gruppe: listeOeffnen(m_gruppenEditor, m_list1, 3, 500); break;
     case Status: listeOeffnen(m_statusEditor, m_list2, 5, 1300); break;
     case Code: {
         m_alterText = zelle;
-        QString inhalt = zelle;
-        if (taste) {
-            Benutzerbearbeitung::F5_ASCII_FILTER(taste);
-            inhalt = taste >= 32 && taste != 127 ? startzeichen(taste) : QString();
-        }
+        Benutzerbearbeitung::F5_ASCII_FILTER(taste);
         m_codeEditor->placeOverCell(*m_fgk4, m_editZeile, m_editSpalte);
-        oeffnenMit(m_codeEditor, m_text2, inhalt, mitTaste);
+        oeffnenMit(m_codeEditor, m_text2, zelle, taste);
         break;
     }
     case Bezeichnung: {
         m_alterText = zelle;
         if (zelle.startsWith(QStringLiteral("Slot_Nr:")))
             return; // a fingerprint user's slot is not edited here
-        QString inhalt = zelle.trimmed().isEmpty() ? QString() : zelle;
-        if (taste) {
-            Hilfsroutinen::Namen_Filter(taste);
-            inhalt = taste == 8 || taste == 127 ? QString() : startzeichen(taste);
-        }
+        Hilfsroutinen::Namen_Filter(taste);
         m_bezeichnungEditor->placeOverCell(*m_fgk4, m_editZeile, m_editSpalte);
         m_text7->setEnabled(true);
-        oeffnenMit(m_bezeichnungEditor, m_text7, inhalt, mitTaste);
+        oeffnenMit(m_bezeichnungEditor, m_text7, zelle.trimmed().isEmpty() ? QString() : zelle, taste);
         break;
     }
     default: break;

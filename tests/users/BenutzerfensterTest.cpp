@@ -315,7 +315,8 @@ TEST(Benutzerfenster, TheCellEditors)
 
     // A name held by another row: text 75, the old name back.
     m.setCurrent(4, Name);
-    QTest::keyClick(&g, Qt::Key_Return); // Enter opens the editor empty and empties the cell
+    QTest::keyClick(&g, Qt::Key_Return); // Enter opens the editor with the name, all selected
+    EXPECT_EQ(name->text(), "axyBcd");
     EXPECT_EQ(m.text(4, Name), "");
     QTest::keyClicks(name, "Anna");
     QTest::keyClick(name, Qt::Key_Return);
@@ -421,6 +422,54 @@ TEST(Benutzerfenster, TheCellEditors)
     EXPECT_EQ(m.text(4, Bezeichnung), QString::fromUtf8("Süd -Flügel  Nor"));
     b.taste("Speichern");
     EXPECT_EQ(b.benutzerdatei().mid(2 * 419 + 45, 16), "S\xfc" "d -Fl\xfcgel  Nor");
+}
+
+// Only a typed character starts an editor with that character. Enter (the keypad's too),
+// Backspace and Esc typed on a filled name, code or designation cell open its editor with the
+// cell's text, all of it selected, as a double-click does: a second Enter keeps the text, and the
+// table still saves.
+TEST(Benutzerfenster, AKeyThatIsNoCharacterOpensTheEditorWithTheCellsText)
+{
+    Benutzerumgebung b;
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "", "", "", "123456", "Tor-Sender")));
+    ASSERT_TRUE(b.oeffnen());
+    GridModel& m = b.m();
+    GridView& g = b.grid();
+    const struct {
+        int spalte;
+        const char* editor;
+        QString zelle;
+    } zellen[] = {{Name, "Text1", "Anna"}, {Code, "Text2", "123456"}, {Bezeichnung, "Text7", "Tor-Sender"}};
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mod;
+    } tasten[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+                  {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& z : zellen) {
+        QLineEdit* editor = text(b, z.editor);
+        for (const auto& t : tasten) {
+            SCOPED_TRACE(QStringLiteral("%1 key %2").arg(z.editor).arg(t.taste).toStdString());
+            m.setCurrent(2, z.spalte);
+            QTest::keyClick(&g, t.taste, t.mod);
+            ASSERT_TRUE(editor->isVisible());
+            EXPECT_EQ(editor->text(), z.zelle);
+            EXPECT_EQ(editor->selectedText(), z.zelle);
+            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_FALSE(editor->isVisible());
+            EXPECT_EQ(m.text(2, z.spalte), z.zelle);
+        }
+        // A character the column takes replaces the text.
+        m.setCurrent(2, z.spalte);
+        QTest::keyClick(&g, '7');
+        EXPECT_EQ(editor->text(), "7");
+        EXPECT_EQ(editor->cursorPosition(), 1);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(m.text(2, z.spalte), z.zelle);
+    }
+    b.u.dialogs.shown.clear();
+    b.taste("Speichern");
+    EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(b.benutzerdatei().left(16), QByteArray("Anna").leftJustified(16, '\0'));
 }
 
 TEST(Benutzerfenster, SavingAndLeaving)
