@@ -60,6 +60,11 @@ constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no 
 constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
 constexpr int CsvErsetzen = 338;           // the CSV file chosen exists: Yes replaces it, No adds the export at its end; CR LF and the path follow
 constexpr int StapelBeenden = 339;         // the batch window is closed while its batch waits for its start time or runs: Yes stops it
+// The question before whole rows go (Loeschfrage), the rows' numbers and names follow:
+constexpr int BenutzerLoeschen = 312;      // F5: the selected users go with name, code, key, fingerprint and access
+constexpr int SchloesserZuruecksetzen = 313; // F12 "Löschen": the selected locks are reset
+constexpr int EinheitLoeschen = 314;       // F20 "Eintrag loeschen": the attached unit goes
+constexpr int ZeilenInsgesamt = 315;       // after the first ten rows and "...": " " and the number of rows follow
 // Lines of the original numbering that no window used:
 constexpr int FunkBelegt = 273;            // a radio job cannot start: another one holds the radio until it ends
 constexpr int CsvTooltip = 25;             // tooltip of the editor windows' key "CSV-Print": the table exported as a CSV file

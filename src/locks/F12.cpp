@@ -10,9 +10,11 @@
 #include "common/Hilfsroutinen.h"
 #include "common/Clock.h"
 #include "common/Kontext.h"
+#include "common/Loeschfrage.h"
 #include "common/Speicherfehler.h"
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
+#include "common/ZusatzTexte.h"
 #include "link/stations/Stationszustand.h"
 #include "locks/Einheitart.h"
 #include "locks/Namensfeld.h"
@@ -302,9 +304,16 @@ void F12::closeEvent(QCloseEvent* event)
 
 void F12::F12_delete_Click()
 {
-    const GridModel::Span zeilen = m_fgk12->gridModel().selectedRows();
+    const GridModel& g = m_fgk12->gridModel();
+    const GridModel::Span zeilen = g.selectedRows();
+    // The locks lose name, serial number, options and units: only on a Yes.
+    QList<Loeschfrage::Zeile> schloesser;
+    for (int r = std::max(zeilen.first, 1); r <= std::min(zeilen.last, SchlossGitter::schloesser(g)); ++r)
+        schloesser.append({g.text(r, SchlossGitter::Nummer), g.text(r, SchlossGitter::Name)});
+    if (schloesser.isEmpty() || !Loeschfrage::bestaetigt(m_k, ZusatzTexte::SchloesserZuruecksetzen, schloesser))
+        return;
     // The reset counts as a change: leaving asks to save it, and without the save the files stay.
-    if (!zeilen.isEmpty() && m_tabelle.Loeschen(zeilen.first, zeilen.last))
+    if (m_tabelle.Loeschen(zeilen.first, zeilen.last))
         m_geaendert = true;
 }
 

@@ -5,6 +5,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "common/Loeschfrage.h"
 #include "common/ZusatzTexte.h"
 #include "locks/Namensfeld.h"
 #include "locks/Serienboxen.h"
@@ -140,6 +141,11 @@ void F20::SN_Msave_Click()
 void F20::F20_deleate_Click()
 {
     if (!Editoren_schliessen())
+        return;
+    // The unit's name, serial number, type and channel go: only on a Yes.
+    const GridModel& g = m_fgk20->gridModel();
+    if (!Loeschfrage::bestaetigt(m_k, ZusatzTexte::EinheitLoeschen,
+                                 {{g.text(m_menueZeile, Z::Nr), g.text(m_menueZeile, Z::Name)}}))
         return;
     m_einheiten.zeileLeeren(m_menueZeile);
 }

@@ -25,15 +25,6 @@ Marke nachZutritt(const GridModel& m, int zeile)
     return hatFinger(m, zeile) ? Marke::Finger : Marke::Keine;
 }
 
-// The selected user rows, first to last (last < first: none).
-GridModel::Span zeilen(const GridModel& m)
-{
-    GridModel::Span s = m.selectedRows();
-    s.first = std::max(s.first, int(ErsteZeile));
-    s.last = std::min(s.last, int(LetzteZeile));
-    return s;
-}
-
 // A name as the sort compares it: small letters, umlauts as their base letter.
 QString sortierschluessel(const QString& name)
 {
@@ -54,6 +45,14 @@ bool vergeben(const GridModel& m, int spalte, const QString& text, int ausser)
 }
 
 } // namespace
+
+GridModel::Span ausgewaehlteZeilen(const GridModel& m)
+{
+    GridModel::Span s = m.selectedRows();
+    s.first = std::max(s.first, int(ErsteZeile));
+    s.last = std::min(s.last, int(LetzteZeile));
+    return s;
+}
 
 bool benannteZeile(const GridModel& m, int zeile)
 {
@@ -107,7 +106,7 @@ void Zutritt_Umschalten(GridModel& m)
 {
     if (!benannteZeile(m, m.currentRow()) || !benannteSchlossspalte(m, m.currentCol()))
         return;
-    const GridModel::Span reihe = zeilen(m);
+    const GridModel::Span reihe = ausgewaehlteZeilen(m);
     GridModel::Span spalten = m.selectedCols();
     spalten.last = std::min(spalten.last, int(LetztesSchloss));
     if (reihe.isEmpty() || spalten.isEmpty())
@@ -130,7 +129,7 @@ void Zutritt_Umschalten(GridModel& m)
 
 void Zellen_Leeren(GridModel& m)
 {
-    const GridModel::Span reihe = zeilen(m);
+    const GridModel::Span reihe = ausgewaehlteZeilen(m);
     const int c = m.currentCol();
     m.setRedraw(false);
     for (int r = reihe.first; r <= reihe.last; ++r) {
@@ -142,7 +141,7 @@ void Zellen_Leeren(GridModel& m)
 
 void Zeilen_Loeschen(GridModel& m)
 {
-    const GridModel::Span reihe = zeilen(m);
+    const GridModel::Span reihe = ausgewaehlteZeilen(m);
     m.setRedraw(false);
     for (int r = reihe.first; r <= reihe.last; ++r) {
         for (int c = Name; c < Spalten; ++c) // what the row keeps unseen too

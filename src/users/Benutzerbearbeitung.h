@@ -1,14 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "common/GridModel.h"
 
-class GridModel;
+#include <QString>
 
 // The editing rules of the user grid, on the model alone: access marks, emptying cells, deleting
 // and sorting users, and the tests and defaults of the cell editors. Operations on a selection
 // take the rows (columns) from the current cell down to (right to) the selection's end; a
 // selection dragged upward (leftward) takes none.
 namespace Benutzerbearbeitung {
+
+// The user rows that an operation on the selection takes: from the current row down to the
+// selection's end, within the user rows; none for a selection dragged upward.
+GridModel::Span ausgewaehlteZeilen(const GridModel& m);
 
 // A user row whose name is not empty; a lock column whose row-0 name is not empty.
 bool benannteZeile(const GridModel& m, int zeile);

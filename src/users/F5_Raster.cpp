@@ -4,7 +4,10 @@
 #include "common/GridHighlight.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Kontext.h"
+#include "common/Loeschfrage.h"
 #include "common/Twips.h"
+#include "common/ZusatzTexte.h"
 #include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
@@ -116,8 +119,16 @@ void F5::F5_Loeschen_Click()
 {
     GridModel& m = raster();
     const int c = m.currentCol();
-    if (c == Name)
+    if (c == Name) {
+        // The users go whole (name, code, keys, fingerprint, access marks): only on a Yes.
+        const GridModel::Span reihe = Benutzerbearbeitung::ausgewaehlteZeilen(m);
+        QList<Loeschfrage::Zeile> zeilen;
+        for (int r = reihe.first; r <= reihe.last; ++r)
+            zeilen.append({m.text(r, Slot), m.text(r, Name)});
+        if (!zeilen.isEmpty() && !Loeschfrage::bestaetigt(m_k, ZusatzTexte::BenutzerLoeschen, zeilen))
+            return;
         Benutzerbearbeitung::Zeilen_Loeschen(m);
+    }
     else if (c == Code || c == Bezeichnung || istSchlossspalte(c))
         Benutzerbearbeitung::Zellen_Leeren(m);
 }

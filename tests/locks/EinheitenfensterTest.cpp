@@ -556,3 +556,72 @@ TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)
     EXPECT_EQ(t.v->einheiten(), nullptr);
     EXPECT_EQ(t.w.auftrag.AufrufFenster, "F22");
 }
+
+// "Löschen" in the lock table and "Eintrag loeschen" in the attached-unit window ask before the
+// rows go, naming them, with No as Enter's answer: No keeps the rows as they were, Yes resets the
+// locks and empties the unit. Past ten rows the question counts the rest.
+TEST(Einheitenfenster, RemovingLocksAndUnitsAsksFirst)
+{
+    for (const Dialogs::Answer antwort : {Dialogs::Answer::No, Dialogs::Answer::Yes}) {
+        const bool ja = antwort == Dialogs::Answer::Yes;
+        SCOPED_TRACE(ja ? "Yes" : "No");
+        Einheitenfenster t;
+        t.u.schreiben("DAT/C64UX12H3D.EZG", aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "XXXXX") +
+                                                            tuer("Hof", "", "0B 4A 00 02 ", "XXXXX"),
+                                                        45));
+        QByteArray saetze;
+        for (const auto& [name, sn] : {std::pair{"Eins", "0B"}, {"Zwei", "0C"}})
+            saetze += QByteArray(name).leftJustified(30, ' ') + "01 60 00 " + sn + " 1" + "3 ";
+        t.u.schreiben(Einheitendatei, (QByteArray("2090005 1 2 1130") + saetze).leftJustified(A::Laenge, '\0'));
+        t.oeffnen();
+        FakeDialogs& d = t.u.dialogs;
+
+        // The lock table: locks 1 and 2 selected.
+        GridModel& g12 = t.g12();
+        g12.setCurrent(1, SchlossGitter::Name);
+        g12.setSelectionEnd(2, SchlossGitter::Name);
+        d.shown.clear();
+        d.answerNext(antwort);
+        t.f12().findChild<QAction*>("F12_delete")->trigger();
+        ASSERT_EQ(d.shown.size(), 1);
+        EXPECT_EQ(d.shown[0].text, "T313\r\n1: Nordtor\r\n2: Hof");
+        EXPECT_EQ(d.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+        EXPECT_EQ(d.shown[0].buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(d.shown[0].defaultAnswer, Dialogs::Answer::No);
+        EXPECT_EQ(g12.text(1, SchlossGitter::Name), ja ? "" : "Nordtor");
+        EXPECT_EQ(g12.text(2, SchlossGitter::SerienNr), ja ? "" : "0B .4A .00 .02 ");
+        EXPECT_EQ(t.f12().geaendert(), ja);
+
+        // The attached units of lock 1 (its record is written only by a save): the popup on unit
+        // 2's name.
+        F20& f = t.einheiten(1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        GridModel& g = f.grid().gridModel();
+        ASSERT_EQ(g.text(2, Z::Name), QString("Zwei").leftJustified(30, ' '));
+        mausAufZelle(f.grid(), 2, Z::Name, QEvent::MouseButtonPress, Qt::RightButton);
+        f.findChild<QMenu*>("F20_Loe")->close();
+        d.shown.clear();
+        d.answerNext(antwort);
+        f.findChild<QAction*>("F20_deleate")->trigger();
+        ASSERT_EQ(d.shown.size(), 1);
+        EXPECT_EQ(d.shown[0].text, "T314\r\n2: Zwei");
+        EXPECT_EQ(d.shown[0].defaultAnswer, Dialogs::Answer::No);
+        EXPECT_EQ(g.text(2, Z::Name), ja ? "" : QString("Zwei").leftJustified(30, ' '));
+        EXPECT_EQ(g.text(2, Z::SerienNr), ja ? "" : "01 .60 .00 .0C ");
+        EXPECT_EQ(g.text(1, Z::Name), QString("Eins").leftJustified(30, ' '));
+        Einheitenfenster::knopf(f, "Command1")->click();
+        Einheitenfenster::ende();
+    }
+
+    // Twelve locks: ten named, then the count; No resets none of them.
+    Einheitenfenster t;
+    t.oeffnen();
+    GridModel& g12 = t.g12();
+    g12.setText(12, SchlossGitter::Name, "Zwoelf");
+    g12.setCurrent(1, SchlossGitter::Name);
+    g12.setSelectionEnd(12, SchlossGitter::Name);
+    t.u.dialogs.answerNext(Dialogs::Answer::No);
+    t.f12().findChild<QAction*>("F12_delete")->trigger();
+    EXPECT_EQ(t.u.dialogs.shown.last().text, "T313\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n...\r\nT315 12");
+    EXPECT_EQ(g12.text(12, SchlossGitter::Name), "Zwoelf");
+}

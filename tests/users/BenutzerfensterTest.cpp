@@ -472,6 +472,64 @@ TEST(Benutzerfenster, AKeyThatIsNoCharacterOpensTheEditorWithTheCellsText)
     EXPECT_EQ(b.benutzerdatei().left(16), QByteArray("Anna").leftJustified(16, '\0'));
 }
 
+// The Delete key and the popup item "Löschen" on the name column ask before the users go, naming
+// them, with No as Enter's answer; No keeps every row as it was, Yes empties them. The key on a
+// code cell empties that cell alone, unasked.
+TEST(Benutzerfenster, DeletingUsersAsksFirst)
+{
+    const struct {
+        const char* weg;
+        Dialogs::Answer antwort;
+    } faelle[] = {{"Delete", Dialogs::Answer::No}, {"Delete", Dialogs::Answer::Yes},
+                  {"popup", Dialogs::Answer::No},  {"popup", Dialogs::Answer::Yes}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.weg) + (f.antwort == Dialogs::Answer::Yes ? " Yes" : " No"));
+        Benutzerumgebung b;
+        dateien(b);
+        ASSERT_TRUE(b.oeffnen());
+        GridModel& m = b.m();
+        GridView& g = b.grid();
+        m.setCurrent(2, Name);
+        m.setSelectionEnd(3, Name);
+        b.u.dialogs.answerNext(f.antwort);
+        if (QLatin1String(f.weg) == QLatin1String("Delete")) {
+            QTest::keyClick(&g, Qt::Key_Delete);
+        } else {
+            mausAufZelle(g, 2, Name, QEvent::MouseButtonPress, Qt::RightButton);
+            QMenu* popup = b.f5().menue("M_FGK4");
+            ASSERT_TRUE(popup->isVisible());
+            popup->hide();
+            b.f5().findChild<QAction*>(QString::fromUtf8("F5_Löschen"))->trigger();
+        }
+        ASSERT_EQ(b.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(b.u.dialogs.shown[0].text, "T312\r\n1: Anna\r\n2: Bert");
+        EXPECT_EQ(b.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+        EXPECT_EQ(b.u.dialogs.shown[0].buttons, Dialogs::Buttons::YesNo);
+        EXPECT_EQ(b.u.dialogs.shown[0].defaultAnswer, Dialogs::Answer::No);
+        if (f.antwort == Dialogs::Answer::No) {
+            EXPECT_EQ(m.text(2, Name), "Anna");
+            EXPECT_EQ(m.text(2, Schluessel), "1 : 2 : 3 : 4");
+            EXPECT_EQ(m.text(2, spalteVon(1)), "X");
+            EXPECT_EQ(m.text(3, Name), "Bert");
+            EXPECT_EQ(m.cellPicture(2, Finger), BildFinger);
+        } else {
+            EXPECT_EQ(m.text(2, Name), "");
+            EXPECT_EQ(m.text(2, Schluessel), "");
+            EXPECT_EQ(m.text(2, spalteVon(1)), "");
+            EXPECT_EQ(m.text(3, Name), "");
+        }
+    }
+    // A code cell is emptied unasked.
+    Benutzerumgebung b;
+    b.u.schreiben("DAT/BX10X52WUJ9.UZG", alleSlots(benutzer("Anna", "", "", "", "123456")));
+    ASSERT_TRUE(b.oeffnen());
+    b.m().setCurrent(2, Code);
+    QTest::keyClick(&b.grid(), Qt::Key_Delete);
+    EXPECT_TRUE(b.u.dialogs.shown.isEmpty());
+    EXPECT_EQ(b.m().text(2, Code), "");
+    EXPECT_EQ(b.m().text(2, Name), "Anna");
+}
+
 TEST(Benutzerfenster, SavingAndLeaving)
 {
     Benutzerumgebung b;
