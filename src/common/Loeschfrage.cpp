@@ -21,6 +21,8 @@ namespace Loeschfrage {
 QString text(const Kontext& k, int frage, const QList<Zeile>& zeilen)
 {
     QString t = k.text(frage);
+    if (!zeilen.isEmpty())
+        t += QStringLiteral("\r\n"); // a blank line between the question and its rows
     for (qsizetype i = 0; i < zeilen.size() && i < Gezeigt; ++i) {
         const QString name = gezeigt(zeilen[i].name);
         t += QStringLiteral("\r\n") + gezeigt(zeilen[i].nummer);

@@ -10,7 +10,7 @@ struct Kontext;
 // slip of a key takes a row unasked. Title "ZEV 8173 SOFTWARE SYSTEM", Yes and No, and No the
 // answer of Enter: the rows stay unless the operator chooses Yes.
 //
-// The question is the text `frage`, then the rows, one a line, as "<number>: <name>" (a row
+// The question is the text `frage`, a blank line, then the rows, one a line, as "<number>: <name>" (a row
 // without a name shows its number alone); past ten rows "..." and text 315 with the number of
 // rows follow.
 namespace Loeschfrage {

@@ -584,7 +584,7 @@ TEST(Einheitenfenster, RemovingLocksAndUnitsAsksFirst)
         d.answerNext(antwort);
         t.f12().findChild<QAction*>("F12_delete")->trigger();
         ASSERT_EQ(d.shown.size(), 1);
-        EXPECT_EQ(d.shown[0].text, "T313\r\n1: Nordtor\r\n2: Hof");
+        EXPECT_EQ(d.shown[0].text, "T313\r\n\r\n1: Nordtor\r\n2: Hof");
         EXPECT_EQ(d.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
         EXPECT_EQ(d.shown[0].buttons, Dialogs::Buttons::YesNo);
         EXPECT_EQ(d.shown[0].defaultAnswer, Dialogs::Answer::No);
@@ -604,7 +604,7 @@ TEST(Einheitenfenster, RemovingLocksAndUnitsAsksFirst)
         d.answerNext(antwort);
         f.findChild<QAction*>("F20_deleate")->trigger();
         ASSERT_EQ(d.shown.size(), 1);
-        EXPECT_EQ(d.shown[0].text, "T314\r\n2: Zwei");
+        EXPECT_EQ(d.shown[0].text, "T314\r\n\r\n2: Zwei");
         EXPECT_EQ(d.shown[0].defaultAnswer, Dialogs::Answer::No);
         EXPECT_EQ(g.text(2, Z::Name), ja ? "" : QString("Zwei").leftJustified(30, ' '));
         EXPECT_EQ(g.text(2, Z::SerienNr), ja ? "" : "01 .60 .00 .0C ");
@@ -622,6 +622,6 @@ TEST(Einheitenfenster, RemovingLocksAndUnitsAsksFirst)
     g12.setSelectionEnd(12, SchlossGitter::Name);
     t.u.dialogs.answerNext(Dialogs::Answer::No);
     t.f12().findChild<QAction*>("F12_delete")->trigger();
-    EXPECT_EQ(t.u.dialogs.shown.last().text, "T313\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n...\r\nT315 12");
+    EXPECT_EQ(t.u.dialogs.shown.last().text, "T313\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n...\r\nT315 12");
     EXPECT_EQ(g12.text(12, SchlossGitter::Name), "Zwoelf");
 }

@@ -502,7 +502,7 @@ TEST(Benutzerfenster, DeletingUsersAsksFirst)
             b.f5().findChild<QAction*>(QString::fromUtf8("F5_Löschen"))->trigger();
         }
         ASSERT_EQ(b.u.dialogs.shown.size(), 1);
-        EXPECT_EQ(b.u.dialogs.shown[0].text, "T312\r\n1: Anna\r\n2: Bert");
+        EXPECT_EQ(b.u.dialogs.shown[0].text, "T312\r\n\r\n1: Anna\r\n2: Bert");
         EXPECT_EQ(b.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
         EXPECT_EQ(b.u.dialogs.shown[0].buttons, Dialogs::Buttons::YesNo);
         EXPECT_EQ(b.u.dialogs.shown[0].defaultAnswer, Dialogs::Answer::No);
