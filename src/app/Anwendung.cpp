@@ -438,13 +438,13 @@ void Anwendung::spracheGewechselt()
 
 bool Anwendung::einstellungenSpeichern(bool quiet)
 {
-    QString error;
-    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error)) {
+    QString error, datei;
+    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error, &datei)) {
         m_einstellungenUnlesbar.reset(); // both files hold the settings now
         return true;
     }
-    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
-                         m_k.paths.datDir() + QStringLiteral("\r\n") + error;
+    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") + datei +
+                         QStringLiteral("\r\n") + error;
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (!quiet)
         m_k.dialogs.warning(Titel::Programm, text);

@@ -350,7 +350,9 @@ TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
-    EXPECT_TRUE(p.readAllStandardError().contains("DAT")); // the failed save, with the folder
+    // The failed save, named by its file.
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains(QFile::encodeName(tmp.filePath("DAT/EST7CSB29A.I_1")))) << err.data();
     EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), i1);
     EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")), i2);
     EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList({"*.zevtmp-*"}, QDir::Files), QStringList{});
