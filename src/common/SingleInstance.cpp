@@ -141,7 +141,9 @@ bool SingleInstance::ersteErreichen()
             return true;
         }
         if (versuch == Versuche) {
-            m_fehler = *name + QStringLiteral(": ") + socket.errorString();
+            const bool keiner = socket.error() == QLocalSocket::ServerNotFoundError ||
+                                socket.error() == QLocalSocket::ConnectionRefusedError;
+            m_fehler = *name + QStringLiteral(": ") + (keiner ? QStringLiteral("no program listens there") : socket.errorString());
             return false;
         }
         Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
