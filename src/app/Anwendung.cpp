@@ -169,12 +169,41 @@ void Anwendung::Vorgaben_Setzen()
 
 int Anwendung::Main()
 {
-    // 1. One program per folder: a second start raises the first one's window and ends. A lock
+    // 1. The folders DAT and HIST beside the program; the folder's lock against a second start
+    // lies in DAT. (A second start finds them made: it writes nothing.)
+    if (!m_k.paths.createFolders()) {
+        const QString text = QStringLiteral("Die Ordner DAT und HIST können nicht angelegt werden.\n"
+                                            "The folders DAT and HIST cannot be created.\n\n%1")
+                                 .arg(m_k.paths.appPfad());
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        m_k.dialogs.critical(Titel::Programm, text);
+        return 2;
+    }
+
+    // 2. One program per folder: a second start raises the first one's window and ends. A lock
     // that cannot be taken for another reason is said, and the program does not run unguarded.
-    m_instanz = std::make_unique<SingleInstance>(m_k.paths.appPfad());
+    m_instanz = std::make_unique<SingleInstance>(m_k.paths);
     switch (m_instanz->acquire()) {
-    case SingleInstance::Ergebnis::Erhalten: break;
+    case SingleInstance::Ergebnis::Erhalten:
+        if (!m_instanz->fehler().isEmpty())
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(QStringLiteral("Ein zweiter Programmstart kann dieses Fenster nicht nach vorn holen.\n"
+                                                   "A second start of the program cannot bring this window to the front.\n%1")
+                                        .arg(m_instanz->fehler())));
+        break;
     case SingleInstance::Ergebnis::LaeuftSchon: return 0;
+    case SingleInstance::Ergebnis::NichtErreicht: {
+        // Started from another session or environment: the running program is not told, but
+        // this one does not run beside it either.
+        const QString text = QStringLiteral("Das Programm läuft für diesen Ordner schon (in einer anderen Sitzung?); "
+                                            "sein Fenster kann von hier aus nicht nach vorn geholt werden.\n"
+                                            "The program already runs for this folder (in another session?); "
+                                            "its window cannot be brought to the front from here.\n\n%1\n%2")
+                                 .arg(m_k.paths.appPfad(), m_instanz->fehler());
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        m_k.dialogs.warning(Titel::Programm, text);
+        return 0;
+    }
     case SingleInstance::Ergebnis::Fehler:
         std::fprintf(stderr, "%s\n",
                      qPrintable(QStringLiteral("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden.\n"
@@ -190,18 +219,9 @@ int Anwendung::Main()
         }
     });
 
-    // 2. Start values.
+    // 3. and 4. Start values (AppPfad is fixed with the paths).
     Vorgaben_Setzen();
 
-    // 3. and 4. The folders DAT and HIST beside the program.
-    if (!m_k.paths.createFolders()) {
-        const QString text = QStringLiteral("Die Ordner DAT und HIST können nicht angelegt werden.\n"
-                                            "The folders DAT and HIST cannot be created.\n\n%1")
-                                 .arg(m_k.paths.appPfad());
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        m_k.dialogs.critical(Titel::Programm, text);
-        return 2;
-    }
     // What saves that were ended by force (a killed program, a power cut) left beside the files.
     FileStore::removeLeftovers(m_k.paths.datDir());
 
@@ -418,13 +438,13 @@ void Anwendung::spracheGewechselt()
 
 bool Anwendung::einstellungenSpeichern(bool quiet)
 {
-    QString error;
-    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error)) {
+    QString error, datei;
+    if (EinstellungenDatei::Einstellungen_Speichern(m_k.paths, m_k.einstellungen, &error, &datei)) {
         m_einstellungenUnlesbar.reset(); // both files hold the settings now
         return true;
     }
-    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") +
-                         m_k.paths.datDir() + QStringLiteral("\r\n") + error;
+    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") + datei +
+                         QStringLiteral("\r\n") + error;
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (!quiet)
         m_k.dialogs.warning(Titel::Programm, text);

@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 namespace EinstellungenDatei {
 
 namespace {
@@ -89,18 +91,27 @@ void Port_Einstellen(SerialLink& port, const Einstellungen& e)
     port.setTransmitBufferSize(100);
 }
 
-bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QString* error)
+bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QString* error, QString* datei)
 {
-    const QList<QByteArray> programm{e.Sprachname, e.Zeile2, e.PortName, e.Funkkanal};
-    bool ok = FileStore::saveLines(paths.datFile(ProgrammDatei), programm, error);
-
     QList<QByteArray> port{e.AutoPortFlag.left(10).leftJustified(10, '\0')};
     for (const QByteArray& r : e.Reserviert)
         port.append(r.left(5).leftJustified(5, '\0'));
-    QString error2;
-    if (!FileStore::saveLines(paths.datFile(PortDatei), port, &error2)) {
-        if (ok && error)
-            *error = error2;
+    const std::pair<QString, QList<QByteArray>> dateien[] = {
+        {paths.datFile(ProgrammDatei), {e.Sprachname, e.Zeile2, e.PortName, e.Funkkanal}},
+        {paths.datFile(PortDatei), port},
+    };
+    // Each file on its own: the second is written even when the first cannot be.
+    bool ok = true;
+    for (const auto& [pfad, zeilen] : dateien) {
+        QString grund;
+        if (FileStore::saveLines(pfad, zeilen, &grund))
+            continue;
+        if (ok) {
+            if (error)
+                *error = grund;
+            if (datei)
+                *datei = pfad;
+        }
         ok = false;
     }
     return ok;

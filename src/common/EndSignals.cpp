@@ -10,6 +10,12 @@ int EndSignals::s_fds[2] = {-1, -1};
 
 EndSignals::EndSignals(QObject* parent) : QObject(parent)
 {
+    // First, whatever fails below: a write past a file-size limit fails with EFBIG.
+    struct sigaction ignorieren {};
+    ignorieren.sa_handler = SIG_IGN;
+    sigemptyset(&ignorieren.sa_mask);
+    sigaction(SIGXFSZ, &ignorieren, nullptr);
+
     if (s_fds[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_fds) != 0) {
         s_fds[0] = s_fds[1] = -1;
         return;
@@ -26,10 +32,6 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent)
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
-    struct sigaction ignorieren {};
-    ignorieren.sa_handler = SIG_IGN;
-    sigemptyset(&ignorieren.sa_mask);
-    sigaction(SIGXFSZ, &ignorieren, nullptr);
 }
 
 EndSignals::~EndSignals()

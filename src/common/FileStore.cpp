@@ -231,11 +231,20 @@ std::optional<QList<QByteArray>> readLines(const QString& path)
     return splitLines(*data);
 }
 
+QByteArray lineEntry(const QByteArray& entry)
+{
+    QByteArray e = entry;
+    for (char& c : e)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return e;
+}
+
 QByteArray joinLines(const QList<QByteArray>& lines)
 {
     QByteArray out;
     for (const QByteArray& l : lines) {
-        out += l;
+        out += lineEntry(l);
         out += "\r\n";
     }
     return out;

@@ -43,7 +43,12 @@ int removeLeftovers(const QString& folder);
 // (a line may hold NUL). A lone CR or LF also ends a line; a last line without an end counts.
 QList<QByteArray> splitLines(const QByteArray& bytes);
 std::optional<QList<QByteArray>> readLines(const QString& path);
-QByteArray joinLines(const QList<QByteArray>& lines); // every line followed by CR LF
+// An entry as a line file holds it: a CR or LF inside it (a damaged field, a name from a radio
+// frame) would make it two lines and shift every line after it, so each becomes a blank. Every
+// line written below goes through it; a reader that compares its lines with a text compares them
+// with this form of the text.
+QByteArray lineEntry(const QByteArray& entry);
+QByteArray joinLines(const QList<QByteArray>& lines); // every line as lineEntry, followed by CR LF
 bool saveLines(const QString& path, const QList<QByteArray>& lines, QString* error = nullptr);
 
 // Appends the lines (each followed by CR LF) to the end of the file, creating it when missing.

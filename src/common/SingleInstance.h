@@ -1,45 +1,63 @@
 #pragma once
 
+#include "common/AppPaths.h"
+
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 
-#include <memory>
 #include <optional>
 
-// One running program per program folder. The first start holds a lock file and listens on a
-// local socket, both keyed by the program folder's canonical path (links resolved, so the same
-// folder reached through a link is the same program) and kept in the user's runtime folder:
-// $XDG_RUNTIME_DIR, or, without one, a folder of this user alone below the temporary folder. A
-// second start finds the lock held, asks the first one over the socket to raise its top window
-// and ends. The second start touches no file of the program.
+// One running program per program folder, whatever the environment it was started in. The folder
+// itself decides: the first start holds an advisory lock (flock) on the lock file in DAT, which
+// is taken after DAT exists, so that every path to the folder (through links, with or without a
+// trailing "/") meets the same lock; the kernel lets it go when the program ends, however it ends.
+// The lock file is created for its owner alone, stays empty and is never removed (a lock file that
+// is removed while another start opens it would let two programs run).
+//
+// A second start tells the first one to raise its top window, over a local socket in the user's
+// runtime folder named after the folder's canonical path: $XDG_RUNTIME_DIR, or, without one, a
+// folder of this user alone below the temporary folder. A second start from another environment
+// (another runtime folder) cannot reach it: it still does not run, and says so. A second start
+// touches no file of the program.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Ergebnis {
-        Erhalten,    // this is the only running program of the folder, and holds the lock from now on
-        LaeuftSchon, // another one runs; it has been told to come to the front
-        Fehler,      // the lock could not be taken for another reason (fehler() says which)
+        Erhalten,     // this is the only running program of the folder, and holds the lock from now on
+        LaeuftSchon,  // another one runs; it has been told to come to the front
+        NichtErreicht, // another one runs, but could not be told (fehler() says why)
+        Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
 
-    explicit SingleInstance(const QString& appPfad, QObject* parent = nullptr);
+    // The lock file's name in DAT (hidden: it is no data file).
+    static inline const QString Sperrdatei = QStringLiteral(".zev8173.lock");
+
+    // DAT must exist when acquire() is called.
+    explicit SingleInstance(const AppPaths& paths, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     Ergebnis acquire();
-    // Why the lock could not be taken, with the path concerned.
+    // Fehler: why the lock could not be taken, with the path concerned. NichtErreicht: why the
+    // running program could not be told. Erhalten: empty, or why a second start will not be able
+    // to raise this one's window (the program is guarded all the same).
     const QString& fehler() const { return m_fehler; }
 
-    // The folder of the lock and the socket: $XDG_RUNTIME_DIR when it is a folder of this user
-    // alone, else <temporary folder>/zev8173-<user id>, made for this user alone when missing.
-    // Nothing when that folder is not a folder of this user alone (the reason in *fehler).
+    // The folder of the socket: $XDG_RUNTIME_DIR when it is a folder of this user alone, else
+    // <temporary folder>/zev8173-<user id>, made for this user alone when missing. Nothing when
+    // that folder is not a folder of this user alone (the reason in *fehler).
     static std::optional<QString> laufzeitOrdner(QString* fehler = nullptr);
 
 signals:
     void raiseRequested();
 
 private:
-    QString m_key;
+    // The socket's name: the runtime folder and the canonical path's hash.
+    std::optional<QString> socketPfad();
+    bool ersteErreichen();
+    void lauschen();
+
+    AppPaths m_paths;
     QString m_fehler;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
     QLocalServer m_server;
 };

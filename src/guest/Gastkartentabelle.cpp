@@ -109,7 +109,7 @@ bool Gastkartentabelle::PermSelect_Laden(const AppPaths& paths)
         return !Hilfsroutinen::Datei_Existiert(Permanentauswahl::pfad(paths));
     m_g.setRedraw(false);
     for (int k = 1; k <= Schloesser; ++k) {
-        const QString serie = Leerzeichen::beide(m_g.text(k, Serie));
+        const QString serie = Permanentauswahl::eintrag(m_g.text(k, Serie));
         if (!serie.isEmpty() && serien->contains(serie))
             markeSetzen(k, P);
     }

@@ -37,10 +37,15 @@ bool speichern(const AppPaths& paths, const QStringList& serien, const QDate& he
 {
     QList<QByteArray> zeilen{Gasttextdatei::Speicherdatum(heute)};
     for (const QString& s : serien)
-        if (!Leerzeichen::beide(s).isEmpty())
-            zeilen.append(CodePage::toCp1252(Leerzeichen::beide(s)));
+        if (const QString e = eintrag(s); !e.isEmpty())
+            zeilen.append(CodePage::toCp1252(e));
     zeilen.append(Ende.toLatin1());
     return FileStore::saveLines(pfad(paths), zeilen, fehler);
+}
+
+QString eintrag(const QString& serie)
+{
+    return Leerzeichen::beide(CodePage::fromCp1252(FileStore::lineEntry(CodePage::toCp1252(serie))));
 }
 
 } // namespace Permanentauswahl

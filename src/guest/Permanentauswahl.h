@@ -22,8 +22,13 @@ QString pfad(const AppPaths& paths);
 // the file is missing or cannot be read.
 std::optional<QStringList> laden(const AppPaths& paths);
 
-// The day, the serial texts (blanks around them dropped, empty ones left out) and "ENDE". A
+// The day, the serial texts (each as eintrag gives it, empty ones left out) and "ENDE". A
 // failure leaves the old file intact: false, the reason in *fehler.
 bool speichern(const AppPaths& paths, const QStringList& serien, const QDate& heute, QString* fehler = nullptr);
+
+// A lock's serial text as the file holds it, and as what laden gives is compared with: without
+// the blanks around it, a line break in it (a damaged lock list) as a blank, so that it stays one
+// line and its lock keeps its mark.
+QString eintrag(const QString& serie);
 
 } // namespace Permanentauswahl

@@ -125,14 +125,16 @@ TEST(Einstellungen, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
     Einstellungen e;
     Einstellungen_Laden(u.k->paths, e);
     ASSERT_TRUE(QDir(u.dir() + "/DAT").removeRecursively());
-    QString error;
-    EXPECT_FALSE(Einstellungen_Speichern(u.k->paths, e, &error));
+    QString error, datei;
+    EXPECT_FALSE(Einstellungen_Speichern(u.k->paths, e, &error, &datei));
     EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(datei, u.dir() + "/" + I1); // the first of the two
 
     TestUmgebung v;
     v.schreiben(I1, "English\r\n1\r\nUSB-Port2\r\n3\r\n");
     QDir(v.dir()).mkpath(I2); // a folder in the way of the second file
-    EXPECT_FALSE(Einstellungen_Speichern(v.k->paths, e));
+    EXPECT_FALSE(Einstellungen_Speichern(v.k->paths, e, &error, &datei));
+    EXPECT_EQ(datei, v.dir() + "/" + I2);
     EXPECT_EQ(v.lesen(I1), "Deutsch\r\n 1 \r\nUSB-PORT\r\n\r\n"); // the first one was still written
 }
 

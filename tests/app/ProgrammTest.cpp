@@ -1,7 +1,6 @@
 // The program started as its own process in an empty folder.
 #include "common/Wait.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,10 +118,12 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
               QByteArray(10, '\0') + "\r\n" + (QByteArray(5, '\0') + "\r\n").repeated(5));
 
     // Under umask 022 nothing it made is open to other users: PINs, keys and templates live there.
+    // Beside the four data files lies the folder's lock against a second start.
     EXPECT_EQ(rechte(tmp.filePath("DAT")), 0700);
     EXPECT_EQ(rechte(tmp.filePath("HIST")), 0700);
     const QStringList dateien = QDir(tmp.filePath("DAT")).entryList(QDir::Files | QDir::Hidden);
-    EXPECT_EQ(dateien.size(), 4);
+    EXPECT_EQ(dateien.size(), 5);
+    EXPECT_TRUE(dateien.contains(".zev8173.lock"));
     for (const QString& name : dateien)
         EXPECT_EQ(rechte(tmp.filePath("DAT/" + name)), 0600) << name.toStdString();
 }
@@ -183,11 +184,100 @@ TEST(Programm, ADanglingLinkInDatIsNotWrittenThrough)
     EXPECT_FALSE(QFileInfo::exists(ziel));
 }
 
-// Another local user cannot keep the program from starting by a file in the shared temporary
-// folder: the lock lies in the user's runtime folder (here, with none set, a folder of the user
-// alone below the temporary folder). When that folder is not the user's alone, the program says
-// so and ends with a failure instead of running unguarded or ending silently.
-TEST(Programm, ALockFileOfAnotherUserDoesNotSilentlyStopTheProgram)
+// The environment of a start decides nothing: a start with another runtime folder (another
+// XDG_RUNTIME_DIR, or none and another TMPDIR) on a running program's folder does not run beside
+// it. It cannot reach the running program to raise its window, so it says so (on standard error
+// and in a message box) and ends with status 0, touching no file.
+TEST(Programm, AStartFromAnotherEnvironmentDoesNotRunBesideTheFirst)
+{
+    QTemporaryDir tmp, programm;
+    const auto eigenerOrdner = [&](const QString& name) {
+        const QString pfad = tmp.filePath(name);
+        EXPECT_TRUE(QDir().mkdir(pfad));
+        EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0700), 0);
+        return pfad;
+    };
+    const auto mitUmgebung = [&](const QString& xdg, const QString& temp) {
+        QProcessEnvironment env = umgebung(programm.path());
+        if (xdg.isEmpty())
+            env.remove("XDG_RUNTIME_DIR");
+        else
+            env.insert("XDG_RUNTIME_DIR", xdg);
+        env.insert("TMPDIR", temp);
+        return env;
+    };
+    const QString temp1 = eigenerOrdner("temp1");
+    QProcess first;
+    first.setProcessEnvironment(mitUmgebung(eigenerOrdner("lauf1"), temp1));
+    first.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(warten([&] { return QFile::exists(programm.filePath("DAT/KL10X49WTTI.CZG")); }, 10000));
+    warten([] { return false; }, 500);
+    const QStringList before = QDir(programm.filePath("DAT")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    const QProcessEnvironment andere[] = {mitUmgebung(eigenerOrdner("lauf2"), temp1),
+                                          mitUmgebung(QString(), eigenerOrdner("temp2"))};
+    for (const QProcessEnvironment& env : andere) {
+        SCOPED_TRACE(env.value("XDG_RUNTIME_DIR", "(none)").toStdString() + " " + env.value("TMPDIR").toStdString());
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForStarted(5000));
+        QByteArray err;
+        EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("already runs for this folder"); }, 10000))
+            << err.data();
+        // Its message box waits for the operator; ended from outside, it saves nothing.
+        ::kill(pid_t(second.processId()), SIGTERM);
+        ASSERT_TRUE(second.waitForFinished(10000));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_EQ(QDir(programm.filePath("DAT")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(first.state(), QProcess::Running);
+    }
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A first start in a folder that does not exist yet below a linked parent folder is the program
+// of the folder the link leads to: a start by the real path raises it and ends.
+TEST(Programm, AFolderMadeThroughALinkedParentIsOneProgram)
+{
+    QTemporaryDir tmp;
+    const QString echt = tmp.filePath("echt");
+    ASSERT_TRUE(QDir().mkdir(echt));
+    ASSERT_TRUE(QFile::link(echt, tmp.filePath("verweis")));
+    QProcess first;
+    first.setProcessEnvironment(umgebung(tmp.filePath("verweis/programm")));
+    first.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(warten([&] { return QFile::exists(echt + "/programm/DAT/KL10X49WTTI.CZG"); }, 10000));
+    warten([] { return false; }, 500);
+
+    QProcess second;
+    second.setProcessEnvironment(umgebung(echt + "/programm"));
+    second.start(ZEV_PROGRAM, {});
+    const bool beendet = second.waitForFinished(10000);
+    if (!beendet) {
+        second.kill();
+        second.waitForFinished(5000);
+    }
+    EXPECT_TRUE(beendet);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    ::kill(pid_t(first.processId()), SIGTERM);
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+// Another local user cannot keep the program from starting, nor leave it unguarded, through its
+// runtime folder (here, with none set, a folder of the user alone below the shared temporary
+// folder): made by another user, the folder holds no socket of this program, which runs all the
+// same and says that a second start cannot raise its window; a second start still does not run.
+TEST(Programm, ARuntimeFolderOfAnotherUserNeitherStopsNorUnguardsTheProgram)
 {
     QTemporaryDir tmp;
     const QString temp = tmp.filePath("temp"); // the shared temporary folder, as /tmp
@@ -199,41 +289,35 @@ TEST(Programm, ALockFileOfAnotherUserDoesNotSilentlyStopTheProgram)
     env.insert("TMPDIR", temp);
     env.remove("XDG_RUNTIME_DIR");
 
-    // Another user's file under the name a lock in the temporary folder would have.
-    const QByteArray schluessel = QCryptographicHash::hash(programm.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const QString fremd = temp + "/zev8173-" + QString::fromLatin1(schluessel) + ".lock";
-    {
-        QFile f(fremd);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("mine\n");
-    }
-    ASSERT_EQ(::chown(QFile::encodeName(fremd).constData(), Andere, AndereGruppe), 0);
+    const QString privat = temp + "/zev8173-" + QString::number(::geteuid());
+    ASSERT_TRUE(QDir().mkdir(privat));
+    ASSERT_EQ(::chown(QFile::encodeName(privat).constData(), Andere, AndereGruppe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0700), 0);
 
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(ZEV_PROGRAM, {});
     ASSERT_TRUE(p.waitForStarted(5000));
-    EXPECT_TRUE(warten([&] { return QDir(programm + "/DAT").exists() || p.state() != QProcess::Running; }, 10000));
+    QByteArray err;
+    EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(privat.toUtf8()); }, 10000)) << err.data();
+    ASSERT_TRUE(warten([&] { return QFile::exists(programm + "/DAT/KL10X49WTTI.CZG"); }, 10000));
     warten([] { return false; }, 300);
     ASSERT_EQ(p.state(), QProcess::Running) << p.exitStatus() << " " << p.exitCode();
-    const QString privat = temp + "/zev8173-" + QString::number(::geteuid());
-    EXPECT_EQ(rechte(privat), 0700);
-    ::kill(pid_t(p.processId()), SIGTERM);
-    ASSERT_TRUE(p.waitForFinished(10000));
-    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(QDir(privat).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
 
-    // The user's own folder there, but made by another user: said on standard error, status not 0.
-    ASSERT_TRUE(QDir(privat).removeRecursively());
-    ASSERT_TRUE(QDir().mkdir(privat));
-    ASSERT_EQ(::chown(QFile::encodeName(privat).constData(), Andere, AndereGruppe), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0700), 0);
     QProcess q;
     q.setProcessEnvironment(env);
     q.start(ZEV_PROGRAM, {});
+    QByteArray err2;
+    EXPECT_TRUE(warten([&] { err2 += q.readAllStandardError(); return err2.contains("already runs for this folder"); }, 10000))
+        << err2.data();
+    ::kill(pid_t(q.processId()), SIGTERM);
     ASSERT_TRUE(q.waitForFinished(10000));
-    EXPECT_EQ(q.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(q.exitCode(), 0);
-    EXPECT_TRUE(q.readAllStandardError().contains(privat.toUtf8()));
+    EXPECT_EQ(q.exitCode(), 0);
+
+    ::kill(pid_t(p.processId()), SIGTERM);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 0);
 }
 
 // Ended by SIGTERM on a full disk (here a file size limit set on the running program): the
@@ -266,7 +350,9 @@ TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
-    EXPECT_TRUE(p.readAllStandardError().contains("DAT")); // the failed save, with the folder
+    // The failed save, named by its file.
+    const QByteArray err = p.readAllStandardError();
+    EXPECT_TRUE(err.contains(QFile::encodeName(tmp.filePath("DAT/EST7CSB29A.I_1")))) << err.data();
     EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), i1);
     EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")), i2);
     EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList({"*.zevtmp-*"}, QDir::Files), QStringList{});

@@ -55,6 +55,21 @@ TEST(FileStore, SplitsLinesAtCrLfAndKeepsBytes)
     EXPECT_TRUE(FileStore::splitLines("").isEmpty());
 }
 
+// An entry holding a line break stays one line, whichever way the lines are written: its CR and
+// LF become blanks, and every line after it keeps its number. Other bytes are kept.
+TEST(FileStore, AnEntryWithALineBreakIsWrittenAsOneLine)
+{
+    QTemporaryDir tmp;
+    const QList<QByteArray> zeilen{"01.03.2026", "1A\r.02", "b\nc", "d\r\ne", QByteArray("\0\t\xff", 3), "ENDE"};
+    const QList<QByteArray> erwartet{"01.03.2026", "1A .02", "b c", "d  e", QByteArray("\0\t\xff", 3), "ENDE"};
+    const QString gespeichert = tmp.filePath("s.txt"), angehaengt = tmp.filePath("a.txt");
+    ASSERT_TRUE(FileStore::saveLines(gespeichert, zeilen));
+    ASSERT_TRUE(FileStore::appendLines(angehaengt, zeilen));
+    for (const QString& pfad : {gespeichert, angehaengt})
+        EXPECT_EQ(FileStore::readLines(pfad), erwartet) << pfad.toStdString();
+    EXPECT_EQ(FileStore::lineEntry("1A\r.02"), "1A .02");
+}
+
 TEST(FileStore, SaveReplacesTheWholeFileAndReportsFailure)
 {
     QTemporaryDir tmp;

@@ -35,73 +35,160 @@ struct Umgebung {
 
 using E = SingleInstance::Ergebnis;
 
+// The program folder as the start-up has it when it asks for the lock: DAT and HIST made.
+AppPaths ordner(const QString& pfad)
+{
+    AppPaths p(pfad);
+    EXPECT_TRUE(p.createFolders()) << pfad.toStdString();
+    return p;
+}
+
+// A runtime folder of this user alone.
+QString laufzeit(const QTemporaryDir& tmp, const QString& name)
+{
+    const QString pfad = tmp.filePath(name);
+    EXPECT_TRUE(QDir().mkdir(pfad));
+    EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0700), 0);
+    return pfad;
+}
+
+int rechte(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QStringList eintraege(const QString& pfad)
+{
+    return QDir(pfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 TEST(SingleInstance, SecondStartInTheSameFolderRaisesTheFirst)
 {
     QTemporaryDir a, b, links;
-    SingleInstance first(a.path());
-    ASSERT_EQ(first.acquire(), E::Erhalten);
+    SingleInstance first(ordner(a.path()));
+    ASSERT_EQ(first.acquire(), E::Erhalten) << first.fehler().toStdString();
     int raised = 0;
     QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
 
-    SingleInstance other(b.path());
+    SingleInstance other(ordner(b.path()));
     EXPECT_EQ(other.acquire(), E::Erhalten); // another folder is another program
 
-    const QStringList before = QDir(a.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    SingleInstance second(a.path());
+    const QStringList before = eintraege(a.filePath("DAT"));
+    SingleInstance second(ordner(a.path()));
     EXPECT_EQ(second.acquire(), E::LaeuftSchon);
     Wait::onTimeBase(10, [&](int ms) { return raised > 0 || ms > 5000; });
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(QDir(a.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(eintraege(a.filePath("DAT")), before);
 
     // The same folder through a link, or with a trailing "/", is the same program.
     const QString link = links.filePath("verweis");
     ASSERT_TRUE(QFile::link(a.path(), link));
     for (const QString& pfad : {link, link + "/", a.path() + "/./"}) {
-        SingleInstance third(pfad);
+        SingleInstance third(ordner(pfad));
         EXPECT_EQ(third.acquire(), E::LaeuftSchon) << pfad.toStdString();
     }
 }
 
-TEST(SingleInstance, TheLockLiesInTheUsersRuntimeFolder)
+// The folder decides, not the environment: the lock lies in DAT, a file of the user alone that
+// the program lists and reads nowhere; the runtime folder holds only the socket that raises the
+// first window. A start with another runtime folder does not run beside the first one; it cannot
+// tell it to come to the front, and says why.
+TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
 {
     QTemporaryDir tmp, programm;
-    const QString laufzeit = tmp.filePath("laufzeit");
-    ASSERT_TRUE(QDir().mkdir(laufzeit));
-    ASSERT_EQ(::chmod(QFile::encodeName(laufzeit).constData(), 0700), 0);
-    const QString temp = tmp.filePath("temp");
-    ASSERT_TRUE(QDir().mkdir(temp));
-    Umgebung tmpdir("TMPDIR", temp);
-    const QString privat = temp + "/zev8173-" + QString::number(::geteuid());
+    const QString lauf1 = laufzeit(tmp, "lauf1"), lauf2 = laufzeit(tmp, "lauf2");
+    const QString temp1 = laufzeit(tmp, "temp1"), temp2 = laufzeit(tmp, "temp2");
+    const QString sperre = programm.filePath("DAT/" + SingleInstance::Sperrdatei);
 
-    {
-        // $XDG_RUNTIME_DIR when it is this user's alone; nothing in the temporary folder.
-        Umgebung xdg("XDG_RUNTIME_DIR", laufzeit);
-        SingleInstance s(programm.path());
-        ASSERT_EQ(s.acquire(), E::Erhalten);
-        EXPECT_FALSE(QDir(laufzeit).entryList({"zev8173-*.lock"}, QDir::Files | QDir::Hidden).isEmpty());
-        EXPECT_TRUE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    std::optional<Umgebung> xdg(std::in_place, "XDG_RUNTIME_DIR", lauf1);
+    std::optional<Umgebung> tmpdir(std::in_place, "TMPDIR", temp1);
+    std::optional<SingleInstance> first(std::in_place, ordner(programm.path()));
+    ASSERT_EQ(first->acquire(), E::Erhalten) << first->fehler().toStdString();
+    EXPECT_TRUE(first->fehler().isEmpty());
+    EXPECT_EQ(rechte(sperre), 0600);
+    EXPECT_EQ(QFile(sperre).size(), 0);
+    EXPECT_EQ(QDir(programm.filePath("DAT")).entryList(QDir::Files), QStringList{}); // hidden from listings
+    EXPECT_EQ(eintraege(lauf1).size(), 1); // the socket
+    EXPECT_TRUE(eintraege(temp1).isEmpty());
+
+    struct Fall {
+        const char* name;
+        QString xdg, tmpdir;
+    };
+    const Fall faelle[] = {
+        {"another XDG_RUNTIME_DIR", lauf2, temp1},
+        {"no XDG_RUNTIME_DIR, another TMPDIR", QString(), temp2},
+    };
+    const QStringList before = eintraege(programm.filePath("DAT"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        xdg.emplace("XDG_RUNTIME_DIR", f.xdg);
+        tmpdir.emplace("TMPDIR", f.tmpdir);
+        SingleInstance second(ordner(programm.path()));
+        EXPECT_EQ(second.acquire(), E::NichtErreicht);
+        EXPECT_FALSE(second.fehler().isEmpty());
+        EXPECT_EQ(eintraege(programm.filePath("DAT")), before);
     }
-    for (const QString& xdgWert : {QString(), tmp.filePath("fehlt")}) {
-        // Without one (or with one that is no folder of this user): a folder of this user alone
-        // below the temporary folder.
-        Umgebung xdg("XDG_RUNTIME_DIR", xdgWert);
-        SingleInstance s(programm.path());
-        ASSERT_EQ(s.acquire(), E::Erhalten) << s.fehler().toStdString();
-        struct stat st {};
-        ASSERT_EQ(::lstat(QFile::encodeName(privat).constData(), &st), 0);
-        EXPECT_TRUE(S_ISDIR(st.st_mode));
-        EXPECT_EQ(st.st_mode & 0777, 0700u);
-        EXPECT_FALSE(QDir(privat).entryList({"zev8173-*.lock"}, QDir::Files | QDir::Hidden).isEmpty());
-    }
-    {
-        // That folder open to others (someone else made it, or changed it): no lock is taken there,
-        // and the reason names it.
-        Umgebung xdg("XDG_RUNTIME_DIR", QString());
-        ASSERT_EQ(::chmod(QFile::encodeName(privat).constData(), 0777), 0);
-        SingleInstance s(programm.path());
-        EXPECT_EQ(s.acquire(), E::Fehler);
-        EXPECT_TRUE(s.fehler().contains(privat)) << s.fehler().toStdString();
-    }
+
+    // Once the first one has ended, the folder is free again; its lock file stays.
+    first.reset();
+    SingleInstance next(ordner(programm.path()));
+    EXPECT_EQ(next.acquire(), E::Erhalten);
+    EXPECT_TRUE(QFile::exists(sperre));
+}
+
+// A runtime folder that cannot be used (open to others) leaves the first start without its socket,
+// not unguarded: it runs and says why its window cannot be raised; a second start does not run.
+TEST(SingleInstance, WithoutAUsableRuntimeFolderTheFolderStillGuards)
+{
+    QTemporaryDir tmp, programm;
+    const QString temp = laufzeit(tmp, "temp");
+    const QString offen = temp + "/zev8173-" + QString::number(::geteuid());
+    ASSERT_TRUE(QDir().mkdir(offen));
+    ASSERT_EQ(::chmod(QFile::encodeName(offen).constData(), 0777), 0);
+    Umgebung xdg("XDG_RUNTIME_DIR", QString());
+    Umgebung tmpdir("TMPDIR", temp);
+
+    SingleInstance first(ordner(programm.path()));
+    EXPECT_EQ(first.acquire(), E::Erhalten);
+    EXPECT_TRUE(first.fehler().contains(offen)) << first.fehler().toStdString();
+    EXPECT_TRUE(eintraege(offen).isEmpty());
+    SingleInstance second(ordner(programm.path()));
+    EXPECT_EQ(second.acquire(), E::NichtErreicht);
+    EXPECT_TRUE(second.fehler().contains(offen)) << second.fehler().toStdString();
+}
+
+// A first start in a folder that does not exist yet, below a linked parent: the folder made, the
+// lock and the socket are those of the folder the link leads to, which a start by the real path
+// meets.
+TEST(SingleInstance, AFolderMadeThroughALinkIsTheSameProgram)
+{
+    QTemporaryDir tmp;
+    const QString echt = tmp.filePath("echt");
+    ASSERT_TRUE(QDir().mkdir(echt));
+    ASSERT_TRUE(QFile::link(echt, tmp.filePath("verweis")));
+    ASSERT_FALSE(QFile::exists(echt + "/programm"));
+    SingleInstance first(ordner(tmp.filePath("verweis/programm")));
+    ASSERT_EQ(first.acquire(), E::Erhalten) << first.fehler().toStdString();
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
+
+    SingleInstance second(ordner(echt + "/programm"));
+    EXPECT_EQ(second.acquire(), E::LaeuftSchon) << second.fehler().toStdString();
+    Wait::onTimeBase(10, [&](int ms) { return raised > 0 || ms > 5000; });
+    EXPECT_EQ(raised, 1);
+}
+
+// The lock file cannot be taken (a folder in its place): said, with its path.
+TEST(SingleInstance, ALockFileThatCannotBeTakenIsNamed)
+{
+    QTemporaryDir programm;
+    const AppPaths p = ordner(programm.path());
+    ASSERT_TRUE(QDir().mkdir(programm.filePath("DAT/" + SingleInstance::Sperrdatei)));
+    SingleInstance s(p);
+    EXPECT_EQ(s.acquire(), E::Fehler);
+    EXPECT_TRUE(s.fehler().contains(SingleInstance::Sperrdatei)) << s.fehler().toStdString();
 }

@@ -148,6 +148,29 @@ TEST(F60, APermanentSelectionThatCannotBeShownIsNotOverwritten)
     }
 }
 
+// A lock whose serial text holds a line break (a damaged lock list) keeps its "P" mark: its
+// serial is saved as one line, with a blank for the break, and read back as that line.
+TEST(F60, APermanentMarkOnASerialWithALineBreakIsKept)
+{
+    for (const char* bruch : {"\r", "\n"}) {
+        SCOPED_TRACE(bruch[0] == '\r' ? "CR" : "LF");
+        Gastkartenumgebung w;
+        QByteArray liste = w.u.lesen("DAT/C64UX12H3D.EZG");
+        liste.replace(4 * 45 + 28 + 2, 1, bruch); // lock 5: "1A" and the line break in its first group
+        w.u.schreiben("DAT/C64UX12H3D.EZG", liste);
+        w.oeffnen();
+        ASSERT_EQ(w.m().text(5, G::Serie), QStringLiteral("1A%1.02 .00 .05 ").arg(QLatin1String(bruch)));
+        for (int k : {5, 5, 9, 9}) // "X", then "P"
+            w.marke(k);
+        w.taste("Speichern");
+        EXPECT_EQ(w.u.lesen(Perm), zeilen({"05.03.2026", "1A .02 .00 .01", "1A .02 .00 .05", "1A .02 .00 .09", "ENDE"}));
+        w.taste(QString::fromUtf8("Zurück"));
+        w.oeffnen();
+        for (int k = 1; k <= 200; ++k)
+            EXPECT_EQ(w.m().text(k, G::Marke), k == 1 || k == 5 || k == 9 ? "P" : "") << k;
+    }
+}
+
 TEST(F60, TheSearchSelectsTheLastLockWhoseNameHoldsTheText)
 {
     Fenster w;

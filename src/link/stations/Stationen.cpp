@@ -191,14 +191,16 @@ void Stationen::aufnehmen(int h, quint8 port, bool automatisch)
         name.remove(0, 1);
     r.Name = feld(name, StationRec::NameBreite);
 
-    if (automatisch) {
-        Stationsschluessel::Schluessel schluessel{};
-        if (f[1] == VolleAntwort) {
-            Stationsschluessel::Schluessel verwuerfelt{};
-            std::copy_n(f.begin() + 30, 16, verwuerfelt.begin());
-            schluessel = Stationsschluessel::Entwuerfeln(verwuerfelt, {f[3], f[4], f[5], f[6]});
-        }
+    // The radio key from a full answer, on both roads: the gateways' frames are enciphered with
+    // it. An answer without one gives zero bytes on the automatic road, which rebuilds the table;
+    // the manual road keeps the key the row had.
+    if (f[1] == VolleAntwort) {
+        Stationsschluessel::Schluessel verwuerfelt{};
+        std::copy_n(f.begin() + 30, 16, verwuerfelt.begin());
+        const auto schluessel = Stationsschluessel::Entwuerfeln(verwuerfelt, {f[3], f[4], f[5], f[6]});
         std::copy(schluessel.begin(), schluessel.end(), r.Key.begin());
+    } else if (automatisch) {
+        std::fill_n(r.Key.begin(), std::tuple_size_v<Stationsschluessel::Schluessel>, quint8(0));
     }
 
     auto leeren = [&r] {

@@ -55,7 +55,8 @@ public:
     // One scan. With adapter candidates (PortKandidaten_Anzahl > 0) every candidate port is asked
     // (up to 4 tries of 1.4 s) and the table is rebuilt from row 0 in the order of the ports that
     // answered; without candidates and with the port chosen by hand only PortNr is asked once and
-    // row 0 written; otherwise nothing is asked (and the table keeps its rows). Sets
+    // row 0 written; otherwise nothing is asked (and the table keeps its rows). On both roads a
+    // row takes the station's radio key from an answer that carries one (LEN 46). Sets
     // Stationen_Anzahl, AktivPort and ProgPort by the names. The port stays open on the last port
     // asked. A scan started while a scan or a rename waits (the adapter poll's tick comes during
     // the wait) does nothing. Tells what it did, so that a window need not guess it.
@@ -104,8 +105,8 @@ private:
     void abfrageSchreiben();
     void flagsLoeschen();
     bool aufAntwortWarten(int nominalMs);
-    // The answer kept in Stationsantwort into row h; `automatisch` takes the key and drops
-    // repeats, the manual road does neither.
+    // The answer kept in Stationsantwort into row h, with the key of a full answer; `automatisch`
+    // drops repeats and zeroes the key of an answer without one, the manual road does neither.
     void aufnehmen(int h, quint8 port, bool automatisch);
 
     Stationszustand& m_s;

@@ -223,19 +223,26 @@ TEST(Stationssuche, WithoutCandidatesOnlyThePortChosenByHandIsAsked)
         EXPECT_EQ(f.st.ProgPort, 4);
     }
 
+    // The station's key, restored from an answer of LEN 46 as the automatic road restores it;
+    // an answer without a key, or none, leaves the row's key as it was.
+    const QByteArray stationsKey = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+    const QByteArray vorherKey(16, '\x55');
     struct Fall {
         const char* name;
         QByteArray station; // empty: none answers
         bool oeffnetNicht;
         QByteArray serial;
         int aktiv, prog, anzahl;
+        bool mitSchluessel;
+        QByteArray key;
     };
     const Fall faelle[] = {
-        {"programming station", "VODAREVOVIV", false, "1/2/30/4/255/   ", 7, 7, 1},
-        {"desk station: row 0 holds only the port", "REVEZIRIVO1", false, blanks(16), 7, 0, 0},
-        {"a name of its own", "Lager", false, "1/2/30/4/255/   ", 255, 0, 1},
-        {"no answer", "", false, "vorher", 255, 0, 0},
-        {"the port cannot be opened", "VODAREVOVIV", true, "vorher", 255, 0, 0},
+        {"programming station", "VODAREVOVIV", false, "1/2/30/4/255/   ", 7, 7, 1, true, stationsKey},
+        {"programming station without a key", "VODAREVOVIV", false, "1/2/30/4/255/   ", 7, 7, 1, false, vorherKey},
+        {"desk station: row 0 holds only the port", "REVEZIRIVO1", false, blanks(16), 7, 0, 0, true, stationsKey},
+        {"a name of its own", "Lager", false, "1/2/30/4/255/   ", 255, 0, 1, true, stationsKey},
+        {"no answer", "", false, "vorher", 255, 0, 0, true, vorherKey},
+        {"the port cannot be opened", "VODAREVOVIV", true, "vorher", 255, 0, 0, true, vorherKey},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -246,6 +253,8 @@ TEST(Stationssuche, WithoutCandidatesOnlyThePortChosenByHandIsAsked)
         f.st.StationTab[0].Key.fill(0x55);
         Funksimulator sim;
         sim.station().name = fall.station;
+        sim.station().schluessel = stationsKey;
+        sim.station().mitSchluessel = fall.mitSchluessel;
         if (fall.station.isEmpty())
             sim.eingreifen({SimEingriff::Art::Schweigen, 108, 0, SimEingriff::Immer});
         anschliessen(sim, f.port, 7);
@@ -258,7 +267,8 @@ TEST(Stationssuche, WithoutCandidatesOnlyThePortChosenByHandIsAsked)
         EXPECT_EQ(f.st.AktivPort, fall.aktiv);
         EXPECT_EQ(f.st.ProgPort, fall.prog);
         EXPECT_EQ(f.st.Stationen_Anzahl, fall.anzahl);
-        EXPECT_EQ(f.st.StationTab[0].Key[0], 0x55); // the manual road takes no key
+        EXPECT_EQ(schluessel(f.st.StationTab[0]).toHex().toStdString(), fall.key.toHex().toStdString());
+        EXPECT_EQ(f.st.StationTab[0].Key[16], 0x55); // the byte past the key is never written
         if (fall.serial != "vorher") {
             EXPECT_EQ(f.st.StationTab[0].Port, "7 ");
         }
