@@ -11,16 +11,21 @@
 // group, status for any other (as the data-set assembly leaves them). Row k sends the same
 // entries with its own mark in the names and fingerprint numbers. A reply that begins with STX is
 // completed into a good reply (length field, checksum, stuffing); any other goes on the wire as
-// it stands. Time is virtual: a frame the input leaves unanswered times out at once. The payload
-// cipher is left out (the identity), so the frames are read as built.
+// it stands. A reply that begins with "+" (the rest is the reply) is unasked, and "=" is the last
+// reply sent once more: these go out as soon as the PC listens, before the reply due, without
+// using it up. Time is virtual: a frame the input leaves unanswered times out at once. The
+// payload cipher is left out (the identity), so the frames are read as built.
 //
 // Promised: every frame on the wire is stuffed and whole (STX, 0x90, a known type, its length,
 // its block checksums and its final checksum); the user-data frames of a lock's job carry its
-// entries in order, each once, the first numbered 1 with the settings and tables; a fingerprint
-// frame carries a run of the row's template records (number, flag, template bytes) in their
-// order; nothing goes out for a row once it has ended; every row that starts ends once ("#" or
-// ">>", after "<<" when its history was read first), the batch's end is shown once after its
-// last row, and no row stands still once the replies run out.
+// entries in order, each once, the first numbered 1 with the settings and tables; the
+// fingerprint frames carry the row's template records (number, flag, template bytes) one after
+// the other, each byte once and in order; a frame of the data set after the lock's first goes out
+// only once a reply taken has answered the frame before (carrying its number); the date-and-time
+// frame only once every entry and every record byte went out; a row is marked programmed only
+// after its date-and-time frame; nothing goes out for a row once it has ended; every row that
+// starts ends once ("#" or ">>", after "<<" when its history was read first), the batch's end is
+// shown once after its last row, and no row stands still once the replies run out.
 #include "Netzwerkteile.h"
 #include "Programmordner.h"
 
@@ -71,6 +76,7 @@ struct Stapel : BatchView, NetzBatchView {
             return;
         }
         pruefen(marke == QLatin1String(">>") || marke == QLatin1String("#"), "a row ends with >> or #");
+        pruefen(marke != QLatin1String(">>") || uhrzeit, "a row is programmed after its date-and-time frame");
         beendet.insert(zeile, true);
     }
     void blinkenAnhalten(bool) override {}
@@ -87,7 +93,8 @@ struct Stapel : BatchView, NetzBatchView {
     }
 
     int zeilen = 1;
-    int aktuell = 0; // the row whose job runs
+    int aktuell = 0;     // the row whose job runs
+    bool uhrzeit = false; // its date-and-time frame went out
     QMap<int, bool> gelesen, beendet;
     bool schritt = false;
     bool programmierenNach = false;
@@ -183,20 +190,34 @@ public:
         return true;
     }
 
-    // Each tick of a wait: the reply due goes out while the PC listens.
+    // Each tick of a wait: while the PC listens, the next reply goes out when it is due or
+    // unasked.
     void tick()
     {
-        if (m_faellig <= 0 || m_z.EmpfangsModus != Langframe_Erwartet || m_naechste >= m_antworten.size())
+        if (m_z.EmpfangsModus != Langframe_Erwartet || m_naechste >= m_antworten.size())
             return;
-        --m_faellig;
-        const QByteArray antwort = m_antworten[m_naechste++];
-        if (antwort.size() > 27 && (quint8(antwort[27]) == 11 || quint8(antwort[27]) == 31))
-            ++m_faellig; // busy: a later reply follows unasked
+        const QByteArray& teil = m_antworten[m_naechste];
+        const bool ungefragt = teil.startsWith('+') || teil.startsWith('=');
+        if (!ungefragt && m_faellig <= 0)
+            return;
+        const QByteArray antwort = teil.startsWith('=') ? m_letzte : ungefragt ? teil.mid(1) : teil;
+        ++m_naechste;
+        if (!ungefragt) {
+            --m_faellig;
+            if (antwort.size() > 27 && (quint8(antwort[27]) == 11 || quint8(antwort[27]) == 31))
+                ++m_faellig; // busy: a later reply follows unasked
+        }
+        m_letzte = antwort;
+        const bool wartete = m_z.NetzAntwortFlag != Antwort_Genommen;
         for (const char c : draht(antwort))
             m_empfaenger.Byte_Empfangen(quint8(c));
+        if (wartete && m_z.NetzAntwortFlag == Antwort_Genommen && beiAntwort)
+            beiAntwort(m_z.RxBuf); // the receiver took it
     }
 
+    std::function<void()> beiRahmenAnfang;
     std::function<void(const QByteArray&)> beiRahmen;
+    std::function<void(const Puffer&)> beiAntwort;
 
 private:
     static QByteArray draht(QByteArray r)
@@ -226,6 +247,8 @@ private:
             return;
         }
         pruefen(!m_rahmen.isEmpty() || b == 0x02, "a frame begins with STX");
+        if (m_rahmen.isEmpty() && beiRahmenAnfang)
+            beiRahmenAnfang();
         m_rahmen += char(b);
         m_stopfen = m_rahmen.size() > 2 && b == 0x02;
         if (!m_stopfen)
@@ -261,40 +284,76 @@ private:
     QList<QByteArray> m_antworten;
     qsizetype m_naechste = 0;
     int m_faellig = 0;
+    QByteArray m_letzte; // the last reply sent
     QByteArray m_rahmen;
     bool m_stopfen = false;
 };
 
-// What a row's user-data frames carried so far.
+// What a row's frames of the data set carried so far, and the replies taken since the last.
 struct Zeilenlauf {
-    bool erster = true;  // the next one is the first of the lock's job
+    bool erster = true;  // the next user-data frame is the first of the lock's job
     int naechster = 0;   // the entry the next one begins with
-    QByteArray letzter;  // the last one: a second copy is the same frame sent again unanswered
+    qsizetype fsGesendet = 0; // the record bytes that went out
+    QByteArray letzter;  // the last frame: a second copy is the same frame sent again unanswered
+    // The replies the receiver took since the frame under way began, and from the beginning of
+    // the frame before to that (a reply may come before the frame is complete: a late reply to
+    // the same frame's attempt before).
+    QList<Puffer> antworten, vorher;
 };
 
-void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, bool beendet)
+// Whether a reply taken answers the frame `f` of the data set: it carries the frame's number, and
+// a status that moves the transfer on from a frame of its type.
+bool beantwortet(const QByteArray& f, const QList<Puffer>& antworten)
 {
-    pruefen(!beendet, "nothing goes out for a row that has ended");
+    for (const Puffer& a : antworten) {
+        const quint8 s = a[27];
+        const bool weiter = quint8(f[27]) == N::NetzwTyp_Benutzerdaten ? s == 20 || s == 21 || s == 23
+                                                                          : s == 22 || s == 23;
+        if (a[2] == N::Befehl_Netzwerk && a[1] == quint8(f[1]) && weiter)
+            return true;
+    }
+    return false;
+}
+
+void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, Stapel& f91)
+{
+    pruefen(!f91.beendet.contains(f91.aktuell), "nothing goes out for a row that has ended");
     pruefen(quint8(f[2]) == N::Befehl_Netzwerk && quint8(f[26]) == 1, "a network frame's header");
     const quint8 typ = quint8(f[27]);
+    const bool datensatz =
+        typ == N::NetzwTyp_Benutzerdaten || typ == N::NetzwTyp_Fingerprint || typ == N::NetzwTyp_Uhrzeit;
+    if (datensatz) {
+        if (f == lauf.letzter)
+            return; // sent again: its reply did not come
+        const bool ersterDesSchlosses = typ == N::NetzwTyp_Benutzerdaten && quint8(f[1]) == 1 && lauf.erster;
+        if (!ersterDesSchlosses)
+            pruefen(!lauf.letzter.isEmpty() && beantwortet(lauf.letzter, lauf.vorher),
+                    "a frame goes out once the frame before is answered");
+        lauf.letzter = f;
+    }
     if (typ != N::NetzwTyp_Benutzerdaten && typ != N::NetzwTyp_Fingerprint) {
         pruefen(quint8(f[4]) == 0 && quint8(f[5]) == (typ == N::NetzwTyp_HistStart ? 48 : 37), "a short frame's length");
         const int summeBei = typ == N::NetzwTyp_Uhrzeit ? 38 : 37;
         if (typ != N::NetzwTyp_HistStart)
             pruefen(quint8(f[summeBei]) == Frame_Pruefsumme(reinterpret_cast<const quint8*>(f.constData()) + 32, summeBei - 32),
                     "a short frame's block checksum");
+        if (typ == N::NetzwTyp_Uhrzeit) {
+            pruefen(!lauf.erster && lauf.naechster == s.d.Eintrag_Anzahl, "the date and time follow every entry");
+            pruefen(lauf.fsGesendet == s.fsStrom.size(), "the date and time follow every record byte");
+            f91.uhrzeit = true;
+        }
         return;
     }
     const int L = quint8(f[4]) * 256 + quint8(f[5]);
     const QByteArray daten = netzDaten(f, L);
     const Programmierdaten& d = s.d;
     if (typ == N::NetzwTyp_Fingerprint) {
-        pruefen(s.fsStrom.contains(daten), "a fingerprint frame carries a run of the row's records");
+        pruefen(!lauf.erster && lauf.naechster == d.Eintrag_Anzahl, "the records follow every entry");
+        pruefen(!daten.isEmpty() && s.fsStrom.mid(lauf.fsGesendet, daten.size()) == daten,
+                "the fingerprint frames carry the row's records in order, each byte once");
+        lauf.fsGesendet += daten.size();
         return;
     }
-    if (f == lauf.letzter)
-        return;
-    lauf.letzter = f;
     const bool erster = std::exchange(lauf.erster, false);
     const int anfang = erster ? 5 * 128 : 0; // the settings and table blocks of the first frame
     if (erster)
@@ -351,11 +410,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Datensatz satz;
     Zeilenlauf lauf;
-    gateway.beiRahmen = [&](const QByteArray& f) { rahmenPruefen(f, satz, lauf, f91.beendet.contains(f91.aktuell)); };
+    gateway.beiRahmen = [&](const QByteArray& f) { rahmenPruefen(f, satz, lauf, f91); };
+    gateway.beiRahmenAnfang = [&] { lauf.vorher = std::exchange(lauf.antworten, {}); };
+    gateway.beiAntwort = [&](const Puffer& a) { lauf.antworten.append(a); };
 
     // The batch step of a row: its data set and its first frame, or its history request.
     const auto starten = [&](int zeile, bool historieZuerst) {
         f91.aktuell = zeile;
+        f91.uhrzeit = false;
         satz = datensatz(zeilen, zeile);
         lauf = Zeilenlauf{};
         d = satz.d;

@@ -130,7 +130,11 @@ Netzwerkrahmen::Bau Netzwerkrahmen::Benutzerdaten_Erster(int n)
 
     leeren();
     m_n.Netzw_RahmenNr = 1;
+    // This lock's record stream has not begun: none of it is open, none of its records taken.
     m_n.Fs_Begonnen = 0;
+    m_n.Fs_TabIndex = 0;
+    m_n.Fs_Fortsetzung = 0;
+    m_n.Fs_Lesepos = 0;
     m_n.Netzw_Kopfmarke = {255, 255};
     m_a.Template_Index = 0; // the users of this lock fill the template table from its start
 

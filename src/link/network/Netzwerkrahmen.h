@@ -68,13 +68,13 @@ public:
                           quint8 typ);
 
     // The first user-data frame of a lock with `n` user entries: resets the frame number, the
-    // head mark, the fingerprint records begun and Template_Index, announces the frame count
-    // (user-data frames, plus ceil(Template_Bytes / 1274) fingerprint frames), takes the lock's
-    // address (byte 0 from Schlossadresse_Kopie, 1..3 from Zieladresse) and its attached units
-    // into the header, and carries the settings block (32..159), the four table blocks and the
-    // first nine users. Refused: KeinBenutzer when n exceeds the data set's entries,
-    // KanalUngueltig, DauerUngueltig (an opening duration beyond 18:12:15 for a lock of kind "3"),
-    // and the user refusals of NetzwBenutzer_Setzen.
+    // head mark, the fingerprint record stream (none begun, none open) and Template_Index,
+    // announces the frame count (user-data frames, plus ceil(Template_Bytes / 1274) fingerprint
+    // frames), takes the lock's address (byte 0 from Schlossadresse_Kopie, 1..3 from Zieladresse)
+    // and its attached units into the header, and carries the settings block (32..159), the four
+    // table blocks and the first nine users. Refused: KeinBenutzer when n exceeds the data set's
+    // entries, KanalUngueltig, DauerUngueltig (an opening duration beyond 18:12:15 for a lock of
+    // kind "3"), and the user refusals of NetzwBenutzer_Setzen.
     [[nodiscard]] Bau Benutzerdaten_Erster(int n);
     // The next user-data frame: up to 19 of the users still due, under frame number Netzw_RahmenNr.
     [[nodiscard]] Bau Benutzerdaten_Weiter();

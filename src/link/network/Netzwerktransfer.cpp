@@ -216,9 +216,10 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
                                                                      int wiederholungen)
 {
     auto& tx = m_z.TxBuf;
-    // What the reply must answer: a history request or a frame of the lock's data set. The
-    // station's short answers wait for none of the frames sent before.
+    // What the reply must answer: this frame, by its type and number. The station's short answers
+    // wait for none of the frames sent before.
     m_gesendetTyp = tx[27];
+    m_gesendetNr = tx[1];
     m_z.Antwort_Erwartet = Keine_Antwort;
     m_belegtDauerMs = 0; // the gateway has not said yet that it is busy with this frame
     // Enciphered once: a retry sends the same bytes again.
@@ -322,11 +323,12 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         uebergangen();
         return;
     }
-    if (!passt(antwort[27])) {
-        // Not an answer to the frame sent: a history reply to a frame of the data set, or the
-        // other way round. It neither stores nor sends anything.
-        qCInfo(zevFunk, "gateway reply %d not taken: it does not answer a frame of type %d", int(antwort[27]),
-               int(m_gesendetTyp));
+    if (!beantwortet(antwort)) {
+        // Not the answer to the frame sent: a second copy of an earlier reply, a reply to another
+        // frame or to another kind of frame, or one that the frame's place in the transfer does
+        // not allow. It neither stores nor sends anything.
+        qCInfo(zevFunk, "gateway reply %d for frame %d not taken: it does not answer frame %d of type %d",
+               int(antwort[27]), int(antwort[1]), int(m_gesendetNr), int(m_gesendetTyp));
         uebergangen();
         return;
     }
@@ -374,10 +376,6 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         return;
     }
     case NetzwStatus_RahmenOk:
-        if (antwort[1] != m_n.Netzw_RahmenNr) {
-            uebergangen(); // a reply to another frame, or a second copy of this one
-            return;
-        }
         if (m_n.Netzw_RestBenutzer > 0) {
             ++m_n.Netzw_RahmenNr;
             NetzwDaten_Senden(1);
@@ -421,17 +419,28 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
     }
 }
 
-bool Netzwerktransfer::passt(quint8 status) const
+bool Netzwerktransfer::beantwortet(const Puffer& antwort) const
 {
-    const bool historie =
-        m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistStart || m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistWeiter;
-    switch (status) {
+    using N = Netzwerkrahmen;
+    const quint8 typ = m_gesendetTyp;
+    // The replies to the frames of the lock's data set carry the number of the frame they answer.
+    const bool diesen = antwort[1] == m_gesendetNr;
+    const bool benutzerAlle = m_n.Netzw_RestBenutzer == 0;
+    switch (antwort[27]) {
     case NetzwStatus_Belegt:
     case NetzwStatus_Fehler: return true;
     case NetzwStatus_Warten:
     case NetzwStatus_HistBlock:
-    case NetzwStatus_HistEnde: return historie;
-    default: return !historie; // the replies to the frames of the lock's data set
+    case NetzwStatus_HistEnde: return typ == N::NetzwTyp_HistStart || typ == N::NetzwTyp_HistWeiter;
+    case NetzwStatus_RahmenOk: return typ == N::NetzwTyp_Benutzerdaten && diesen;
+    case NetzwStatus_BenutzerOk: return typ == N::NetzwTyp_Benutzerdaten && diesen && benutzerAlle;
+    case NetzwStatus_TemplateOk: return typ == N::NetzwTyp_Fingerprint && diesen;
+    case NetzwStatus_Uhrzeit:
+        // The date and time go last: not while a user or a fingerprint record is still due.
+        return (typ == N::NetzwTyp_Benutzerdaten || typ == N::NetzwTyp_Fingerprint) && diesen && benutzerAlle &&
+               !m_rahmen.fingerabdrueckeUebrig();
+    case NetzwStatus_Fertig: return typ == N::NetzwTyp_Uhrzeit && diesen;
+    default: return false;
     }
 }
 

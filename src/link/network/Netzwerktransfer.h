@@ -39,9 +39,12 @@ struct Programmierdaten;
 //                history file could not be written), then the same lock programmed
 //                (Hist_Modus 255) or the next row read.
 //
-// A reply counts only when it answers the frame sent: the history statuses answer a history
-// request, the programming statuses a frame of the data set (31 and 255 either). Any other reply
-// is logged and waited past like one of another command.
+// A reply counts only when it answers the frame sent (beantwortet): the history statuses answer
+// a history request, the programming statuses the very frame of the data set that went out last,
+// by its number, and only where that frame stands in the transfer (all users taken after the
+// last user-data frame, the date and time asked for once no record is left, programmed after
+// the date-and-time frame); 31 and 255 answer any frame. Any other reply - a second copy, a reply
+// to an earlier frame - is logged and waited past like one of another command.
 //
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
@@ -124,10 +127,12 @@ private:
     void zeileBeenden(const QString& marke, const QString& text);
     void aufgeben(int text);
     void endeAnzeigen();
-    // True when a reply of this status answers the frame sent last: the history statuses (11, 12,
-    // 13) a history request, the others any other frame (those of the lock's data set); busy (31)
-    // and failed (255) either.
-    bool passt(quint8 status) const;
+    // True when the reply answers the frame sent last. Busy (31) and failed (255) answer any
+    // frame; the history statuses (11, 12, 13) a history request. The others answer a frame of
+    // the lock's data set and carry its number at byte 1: 20 a user-data frame, 21 the last one,
+    // 22 a fingerprint frame, 23 the last user-data or fingerprint frame once no record is left
+    // to send, 32 the date-and-time frame.
+    bool beantwortet(const Puffer& antwort) const;
     // The gateway is busy with the frame (11, 31): its reply is waited for up to about an hour.
     bool belegtWarten();
     // A reply the dispatcher cannot take (another command, another frame, an unknown status, a
@@ -158,6 +163,7 @@ private:
     bool m_imAuswerten = false;
     int m_antwortZeitMs = MindestZeitMs; // the time-out of the last frame sent
     quint8 m_gesendetTyp = 0;            // the type (byte 27) of the last frame sent
+    quint8 m_gesendetNr = 0;             // and its number (byte 1)
     // The long wait since the gateway said it is busy with that frame: its length (nominal ms; 0
     // while the gateway has not said so) and its start.
     int m_belegtDauerMs = 0;

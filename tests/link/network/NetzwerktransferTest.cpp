@@ -198,6 +198,7 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
     e.batch(2);
 
     EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
+    EXPECT_TRUE(e.netz.verstoesse().isEmpty()) << e.netz.verstoesse().join(" | ").toStdString();
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 22, 22, 30, 20, 20, 30}));
     EXPECT_EQ(e.netz.stati(), (QList<int>{20, 21, 22, 22, 32, 20, 21, 255}));
     const QList<SimNetzRahmen>& p = e.netz.protokoll();
@@ -232,6 +233,29 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
     EXPECT_FALSE(e.t.Timer3.isActive());
 }
 
+namespace {
+
+// The record stream of the fingerprint users after `benutzer` PIN users, one record after the
+// other: number, premium flag, the template's bytes.
+QByteArray fingerabdruckStrom(int benutzer, const QList<int>& vorlagen)
+{
+    QByteArray strom;
+    int nr = benutzer;
+    for (int laenge : vorlagen) {
+        ++nr;
+        strom += char(0);
+        strom += char(nr);
+        strom += char(0);
+        strom += char(laenge & 0xFF);
+        strom += char(laenge >> 8);
+        for (int i = 2; i < laenge; ++i)
+            strom += char(i % 256);
+    }
+    return strom;
+}
+
+} // namespace
+
 TEST(Netzwerktransfer, FingerprintStreamReachesTheGatewayWhole)
 {
     Netztransfer e;
@@ -239,21 +263,39 @@ TEST(Netzwerktransfer, FingerprintStreamReachesTheGatewayWhole)
     e.vorlagen = {501, 501, 300};
     e.batch(1);
     ASSERT_EQ(e.netz.stati(), (QList<int>{21, 22, 22, 32}));
-    // The records one after the other: number, premium flag, the template's bytes.
-    QByteArray erwartet;
-    int nr = 1;
-    for (int laenge : e.vorlagen) {
-        ++nr;
-        erwartet += char(0);
-        erwartet += char(nr);
-        erwartet += char(0);
-        erwartet += char(laenge & 0xFF);
-        erwartet += char(laenge >> 8);
-        for (int i = 2; i < laenge; ++i)
-            erwartet += char(i % 256);
-    }
-    EXPECT_EQ(e.netz.gateway().fingerabdruckStrom(), erwartet);
+    EXPECT_EQ(e.netz.gateway().fingerabdruckStrom(), fingerabdruckStrom(e.benutzer, e.vorlagen));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+// While the gateway's reply to a fingerprint frame is awaited, another reply comes first: a
+// second copy of the reply to the frame before (21 to the last user-data frame, 22 to the first
+// fingerprint frame), or a 23 for a frame answered long ago. None of them moves the transfer on:
+// the record stream reaches the gateway whole and in order, each frame goes out only once the
+// one before is answered, the date-and-time frame comes last, and only then is the row marked
+// programmed.
+TEST(Netzwerktransfer, RepeatedAndUnaskedRepliesMoveNothing)
+{
+    Netztransfer e(0.01);
+    e.benutzer = 1;
+    e.vorlagen = {501, 501, 501, 501, 501, 501}; // 3024 record bytes: three fingerprint frames
+    const int spaeter = 2000; // the real reply comes 2 s after the stray one
+    e.netz.eingreifen({SimNetzEingriff::Art::Wiederholt, 22, spaeter});     // 21 again
+    e.netz.eingreifen({SimNetzEingriff::Art::Wiederholt, 22, spaeter});     // 22 again
+    e.netz.eingreifen({SimNetzEingriff::Art::Ungefragt, 22, spaeter, 1, 0, 23}); // 23 for frame 3
+    e.batch(1);
+
+    EXPECT_TRUE(e.netz.verstoesse().isEmpty()) << e.netz.verstoesse().join(" | ").toStdString();
+    EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 22, 22, 22, 30}));
+    QList<int> nummern;
+    for (const SimNetzRahmen& r : e.netz.protokoll())
+        nummern << r.nummer;
+    EXPECT_EQ(nummern, (QList<int>{1, 2, 3, 4, 1}));
+    EXPECT_EQ(e.netz.stati(), (QList<int>{21, 21, 22, 22, 22, 23, 22, 32}));
+    EXPECT_EQ(e.netz.gateway().fingerabdruckStrom(), fingerabdruckStrom(e.benutzer, e.vorlagen));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+    EXPECT_EQ(e.f91.beendet, 1);
+    EXPECT_TRUE(e.meldungen().isEmpty());
 }
 
 TEST(Netzwerktransfer, GatewayHistoryReadingIntoAHistoryFile)
@@ -387,11 +429,21 @@ TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
         EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 30})) << int(nach);
         EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266")) << int(nach);
     }
+
+    // The clock asked for while fingerprint records are still due: the date-and-time frame does
+    // not go out before them, and the lock is not shown programmed.
+    Netztransfer e;
+    e.benutzer = 1;
+    e.vorlagen = {300};
+    e.netz.gateway().nachBenutzern = 23;
+    e.batch(1);
+    EXPECT_EQ(e.netz.typen(), QList<int>{20});
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
 }
 
 namespace {
 
-// Row 1 of a batch of one: 29 users (three user-data frames), the first frame built, and the
+// Row 1 of a batch of one: 29 users (three user-data frames), the first frame sent, and the
 // gateway's reply 20 to it evaluated, which sends frame 2; its reply is taken but not evaluated.
 struct RahmenZwei : Netztransfer {
     RahmenZwei()
@@ -400,12 +452,12 @@ struct RahmenZwei : Netztransfer {
         datensatz(1);
         a.Prg_Zeile = 1;
         a.Prg_Zeilen = 1;
-        EXPECT_TRUE(t.rahmen().Benutzerdaten_Erster(29).gebaut());
-        antwort(0x90, 1, 20);
-        warten([&] { return !netz.protokoll().isEmpty(); });
+        t.NetzwDaten_Senden(0, 29);
         t.Timer3.stop();
-        EXPECT_EQ(netz.protokoll().size(), 1);
-        EXPECT_EQ(netz.protokoll().value(0).nummer, 2);
+        antwort(0x90, 1, 20);
+        t.Timer3.stop();
+        EXPECT_EQ(netz.protokoll().size(), 2);
+        EXPECT_EQ(netz.protokoll().value(1).nummer, 2);
         EXPECT_EQ(n.Netzw_RahmenNr, 2);
         antwortZwei = z.RxBuf;
         gesendet = port.written;
@@ -429,10 +481,13 @@ TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
     // The same reply again, a reply for another frame, another command byte and an unknown status
     // send nothing. The reply to the frame is waited for as long as the frame's own reply; when
     // none comes, the row is given up and the batch goes on (here it ends: the row was its last).
+    // So do, for frame 2 of three user-data frames, "all users taken", "the clock asked for" and
+    // "programmed": users are still due, and the date-and-time frame has not gone out.
     struct Fall {
         quint8 befehl, nummer, status;
     };
-    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99}}) {
+    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99},
+                          Fall{0x90, 2, 21}, Fall{0x90, 2, 23}, Fall{0x90, 2, 32}}) {
         SCOPED_TRACE(int(f.status));
         RahmenZwei e;
         e.antwort(f.befehl, f.nummer, f.status);
@@ -443,9 +498,9 @@ TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
         EXPECT_EQ(e.z.EmpfangsModus, 0);
     }
 
-    // The gateway's reply to frame 2 (it took all users) comes while the dispatcher waits after
-    // a second copy of the reply to frame 1: the transfer goes on with the date-and-time frame
-    // and the lock is programmed.
+    // The gateway's reply to frame 2 comes while the dispatcher waits after a second copy of the
+    // reply to frame 1: the transfer goes on with frame 3 and the date-and-time frame, and the
+    // lock is programmed.
     RahmenZwei e;
     QTimer::singleShot(Wait::ms(1000), &e.netz, [&] {
         e.z.RxBuf = e.antwortZwei;
@@ -453,7 +508,7 @@ TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
     });
     e.antwort(0x90, 1, 20);
     warten([&] { return e.f91.beendet > 0; });
-    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 20, 30}));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
 }
 

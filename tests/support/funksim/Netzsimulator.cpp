@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int Kopf = 32;
@@ -61,8 +63,67 @@ bool Netzsimulator::eingriff(int typ, SimNetzEingriff& wirkt)
     return false;
 }
 
+void Netzsimulator::folgePruefen(const SimNetzRahmen& r)
+{
+    // A second copy of the frame before: its answer did not come through.
+    const bool nochmal = r.roh == m_vorigerRahmen;
+    const int vorigerTyp = std::exchange(m_vorigerTyp, r.typ);
+    const int vorige = std::exchange(m_vorigeNummer, r.nummer);
+    m_vorigerRahmen = r.roh;
+    if (nochmal)
+        return;
+    QStringList fehler;
+    if (m_ausstehend > 0)
+        fehler << QStringLiteral("sent before the frame before was answered");
+    const bool folgt = r.nummer == vorige + 1;
+    switch (r.typ) {
+    case 20:
+        if (r.nummer != 1 && !(vorigerTyp == 20 && folgt))
+            fehler << QStringLiteral("user data out of order");
+        break;
+    case 22:
+        if (!((vorigerTyp == 20 || vorigerTyp == 22) && folgt))
+            fehler << QStringLiteral("fingerprints out of order");
+        if (!benutzerVollstaendig())
+            fehler << QStringLiteral("fingerprints before all users");
+        break;
+    case 30:
+        if (!benutzerVollstaendig() || !fingerabdrueckeVollstaendig())
+            fehler << QStringLiteral("date and time before the lock's data are all in");
+        break;
+    default:
+        break;
+    }
+    for (const QString& f : fehler)
+        m_verstoesse << r.text() + QStringLiteral(": ") + f;
+}
+
+bool Netzsimulator::benutzerVollstaendig() const
+{
+    return m_gateway.benutzerAnzahl >= 0 && m_gateway.alleBenutzer().size() >= m_gateway.benutzerAnzahl;
+}
+
+bool Netzsimulator::fingerabdrueckeVollstaendig() const
+{
+    int finger = 0;
+    for (const QByteArray& s : m_gateway.alleBenutzer())
+        finger += quint8(s[0]) == 4;
+    // Records: number (2 bytes), flag, the template, whose first two bytes are its length.
+    const QByteArray strom = m_gateway.fingerabdruckStrom();
+    qsizetype p = 0;
+    int saetze = 0;
+    while (p < strom.size()) {
+        if (p + 5 > strom.size())
+            return false;
+        p += 3 + (quint8(strom[p + 3]) | quint8(strom[p + 4]) << 8);
+        ++saetze;
+    }
+    return p == strom.size() && saetze == finger;
+}
+
 void Netzsimulator::nehmen(const SimNetzRahmen& r)
 {
+    folgePruefen(r);
     m_kopf = r.klar.left(Kopf);
     const QList<QByteArray> antworten = beantworten(r);
     SimNetzEingriff e;
@@ -82,6 +143,15 @@ void Netzsimulator::nehmen(const SimNetzRahmen& r)
         if (e.wert >= 0)
             for (const QByteArray& a : antworten)
                 ausgeben(a, m_antwortMs + e.wert);
+        return;
+    case SimNetzEingriff::Art::Wiederholt:
+    case SimNetzEingriff::Art::Ungefragt:
+        if (e.art == SimNetzEingriff::Art::Ungefragt)
+            ausgeben(statusRahmen(quint8(e.status), r.nummer - 1), 0);
+        else if (!m_letzteAntwort.isEmpty())
+            ausgeben(m_letzteAntwort, 0);
+        for (const QByteArray& a : antworten)
+            ausgeben(a, m_antwortMs + e.wert);
         return;
     }
 }
@@ -182,6 +252,7 @@ void Netzsimulator::ausgeben(const QByteArray& rahmen, int ms, bool summeFalsch)
 {
     const int status = quint8(rahmen[27]);
     m_antworten.append({status, quint8(rahmen[1])});
+    m_letzteAntwort = rahmen;
     // History replies carry data up to L-1: no checksum there.
     const QByteArray draht = status == 12 || status == 13 ? SimCodec::stopfen(rahmen, 1)
                                                           : antwortDraht(rahmen, summeFalsch);

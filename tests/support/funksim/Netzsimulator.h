@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 // A simulated network gateway behind a port: the peer of the network transfer's tests. It reads
 // the PC's long network frames with its own codec (SimStopfleser with the network frames' rule, SimNetzRahmen) and its own
@@ -29,7 +30,15 @@
 //       carries its record bytes from 32 in blocks of 128 with a checksum after each full block,
 //       L is the position after them, and no checksum at L-1.
 //
-// Faults on demand (SimNetzEingriff): silence, a wrong checksum, busy (31 first, the answer later).
+// Faults on demand (SimNetzEingriff): silence, a wrong checksum, busy (31 first, the answer later),
+// a second copy of its last answer or an answer for the frame before, sent ahead of the answer.
+//
+// The order of the frames, as a gateway expects them, is checked (verstoesse()): a frame comes
+// only once the one before is answered (a second copy of that frame aside); user-data frames are
+// numbered from 1 on, one after the other, and the fingerprint frames go on with the numbers
+// after the last of them once all users are in; the date-and-time frame comes once every user
+// and the whole record stream are in (a whole record for every fingerprint user, nothing after
+// them). The gateway answers such a frame all the same, as it comes.
 //
 // Timing: answers at once, or each `setAntwortMs(ms)` later (through Wait::ms, so the tests' time
 // scale shortens it).
@@ -55,6 +64,8 @@ public:
     QList<SimNetzRahmen> fehlerhafte() const;
     const QList<Antwort>& antworten() const { return m_antworten; }
     QList<int> stati() const;
+    // Frames that came out of order, each with what was wrong.
+    const QStringList& verstoesse() const { return m_verstoesse; }
     // Answers still waiting for their time.
     bool wartet() const { return m_ausstehend > 0; }
     int fremdeBytes() const { return m_entstopfer.fremdeBytes(); }
@@ -80,6 +91,10 @@ private:
     QByteArray historienblock(int block);
     void ausgeben(const QByteArray& rahmen, int ms, bool summeFalsch = false);
     bool eingriff(int typ, SimNetzEingriff& wirkt);
+    void folgePruefen(const SimNetzRahmen& r);
+    // Every user in, and a whole record for every fingerprint user in the record stream.
+    bool benutzerVollstaendig() const;
+    bool fingerabdrueckeVollstaendig() const;
 
     SimGateway m_gateway;
     QList<SimNetzEingriff> m_eingriffe;
@@ -94,6 +109,11 @@ private:
     }};
     QList<SimNetzRahmen> m_protokoll;
     QList<Antwort> m_antworten;
+    QByteArray m_letzteAntwort;  // the last answer sent, as built
+    QByteArray m_vorigerRahmen;  // the last good frame, as on the wire
+    int m_vorigerTyp = -1;
+    int m_vorigeNummer = 0;
+    QStringList m_verstoesse;
     QByteArray m_kopf = QByteArray(32, '\0'); // header of the last good frame
     int m_antwortMs = 0;
     int m_ausstehend = 0;

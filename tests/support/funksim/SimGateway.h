@@ -62,6 +62,9 @@ struct SimNetzEingriff {
         Schweigen,        // no answer at all
         PruefsummeFalsch, // the answer's checksum is wrong
         Belegt,           // answer 31 first; the real answer follows `wert` ms later (wert < 0: never)
+        Wiederholt,       // the last answer sent goes out again at once; the real answer `wert` ms later
+        Ungefragt,        // an answer `status` for the frame before this one goes out at once; the
+                          // real answer `wert` ms later
     };
     static constexpr int JederTyp = -1;
     static constexpr int Immer = -1;
@@ -71,4 +74,5 @@ struct SimNetzEingriff {
     int wert = 0;
     int mal = 1;
     int nach = 0;
+    int status = 0;
 };
