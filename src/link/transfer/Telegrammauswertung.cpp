@@ -456,8 +456,8 @@ void Telegrammauswertung::historieAntwort(const Puffer& frame)
     }
     if (a.Upload_Modus == 1) {
         if (schritt == Historienleser::Schritt::Verloren) {
-            // The history file could not be written: nothing of the reading is kept whole. The
-            // job ends failed with the lock's answer to the end command.
+            // The history file could not be written, or the lock's answer was cut short: the
+            // reading is not whole. The job ends failed with the lock's answer to the end command.
             a.Abbruch_Text = Fehlgeschlagen;
             gesendet(m_t.steuer.Frame_Ende_Senden());
             return;

@@ -68,7 +68,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
          }},
         slotFall("user slot: its low byte missing, refused", Art::Pin),
         slotFall("user slot of a fingerprint user: its low byte missing, refused", Art::Finger),
-        {"history record: none, nothing written", 23, 20, 0x11,
+        {"history record: none, nothing written, the reading fails", 23, 20, 0x11,
          [](Transferumgebung& t) {
              t.schloss(Direktschloss).historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
              t.a.Upload_Modus = 1;
@@ -77,7 +77,8 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
          [](Transferumgebung& t) {
              EXPECT_EQ(t.befehle(), (QList<int>{4, 23, 5}));
              EXPECT_TRUE(QDir(t.u.k->paths.histDir()).entryList(QDir::Files).isEmpty());
-             EXPECT_EQ(t.f9.log, (QStringList{"beendet", "beendet"}));
+             EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T305"});
+             EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
          }},
         {"admin-code change: no result, refused", 18, 3, 4,
          [](Transferumgebung& t) {
@@ -384,5 +385,58 @@ TEST(Telegrammauswertung, AReadingJobNamesItsFileOrEndsFailedWhenItCannotWriteIt
             EXPECT_EQ(t.f9.historiendatei, dateien[0]);
             EXPECT_TRUE(t.u.dialogs.texts().isEmpty());
         }
+    }
+}
+
+// A lock's answer to the history reading cut short before its event byte is neither a record nor
+// the lock's end mark, and the records after it cannot be asked for: the reading stops there,
+// keeps the events it wrote and says so (text 305 with the file's name). A reading job then ends
+// failed - the end command, the failed display, a batch row "#" - never as a reading done; a
+// history read before programming lets the programming go on.
+TEST(Telegrammauswertung, ACutHistoryAnswerEndsTheReadingAndKeepsWhatItRead)
+{
+    struct Fall {
+        const char* name;
+        bool lesen; // a reading job, else the history before programming
+        int zeilen; // batch rows (0: no batch)
+        QList<int> befehle;
+        QStringList f9;
+        QString zeile; // the batch row's mark
+    };
+    const QList<int> anfang{4, 23, 23};
+    const QList<int> gelesen = anfang + QList<int>{5};
+    const Fall faelle[] = {
+        {"a reading job", true, 0, gelesen, {"ende T66"}, {}},
+        {"a reading job, the batch's last row", true, 1, gelesen, {"ende T66"}, "# T66"},
+        {"a reading job, rows remain", true, 2, gelesen, {}, "# T66"},
+        {"the history before programming", false, 0, anfang + folge({{47, 39, 37, 31, 31, 31, 33, 33, 33, 35, 21, 5}}),
+         {"haken 0", "ende T110"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Historienumgebung t;
+        SimEinheit& s = t.schloss(Direktschloss);
+        for (int i = 0; i < 3; ++i)
+            s.historie.append({QDateTime(t.u.clock.now().date(), QTime(10, i)), "MEIER", 3});
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.d.EMI_Wert = 255;
+        t.a.Schlossname = QStringLiteral("Tuer 1");
+        (f.lesen ? t.a.Upload_Modus : t.a.Historie_Zuerst) = 1;
+        if (f.zeilen) {
+            t.f91.offen = true;
+            t.a.Prg_Zeile = 1;
+            t.a.Prg_Zeilen = quint16(f.zeilen);
+        }
+        t.sim.eingreifen({SimEingriff::Art::Gekuerzt, 23, 20, 1, 1}); // the second record's answer
+        t.laufen();
+
+        EXPECT_EQ(t.befehle(), f.befehle);
+        EXPECT_EQ(t.f9.log, f.f9);
+        EXPECT_EQ(t.f91.marken.value(1), f.zeile);
+        EXPECT_TRUE(t.f9.historiendatei.isEmpty());
+        const QStringList dateien = QDir(t.u.k->paths.histDir()).entryList(QDir::Files);
+        ASSERT_EQ(dateien.size(), 1);
+        EXPECT_EQ(t.u.lesen("HIST/" + dateien[0]).count("MEIER"), 1);
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T305\r\nT301 : " + dateien[0]});
     }
 }
