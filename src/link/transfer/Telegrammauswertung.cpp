@@ -132,6 +132,14 @@ bool Telegrammauswertung::erwartet(const Puffer& frame)
     // they concern the job.
     if (code == 105 || istStationsantwort(code))
         return true;
+    // A lock or unit names itself in its answer: a job that addresses one device takes no other
+    // device's answer (the searches address any device and take every one).
+    if (Antwort_Von_Anderem(frame, m_t.z.Antwort_Von)) {
+        qCInfo(zevFunk, "answer %d from %02x.%02x.%02x.%02x not taken: the job addresses %02x.%02x.%02x.%02x",
+               int(code), frame[7], frame[8], frame[9], frame[10], m_t.z.Antwort_Von[0], m_t.z.Antwort_Von[1],
+               m_t.z.Antwort_Von[2], m_t.z.Antwort_Von[3]);
+        return false;
+    }
     // The unsolicited poll report moves nothing but the poll; an answer with code 0 ends the
     // door job - unless its end command is out already.
     if (code == 6 || (code == 0 && erwartet != 5 && erwartet != 3))

@@ -27,10 +27,13 @@ struct Transferkontext;
 //
 // An answer counts only when it answers what the job asked: every command sent records the answer
 // it waits for (Rahmenzustand::Antwort_Erwartet, the command's own code, 4 for the key
-// confirmation 254), and the dispatcher takes that answer once and nothing in its place (an
-// answer of another code, a second copy, one after the end command), whatever job runs. Always
-// heard: the station's status reports and its own answers, the poll report 6, and code 0 (the
-// door job ends) until the end command is out. A cancel asked for takes effect at any frame.
+// confirmation 254) and the device it comes from (Antwort_Von, the command's target), and the
+// dispatcher takes that answer once and nothing in its place (an answer of another code, a second
+// copy, one after the end command), whatever job runs. A lock's or unit's answer names the device
+// that answers (positions 7..10): a job that addresses one device takes no other device's answer,
+// the searches sent to 0.0.0.0 (serial read, keypad search) take any. Always heard: the station's
+// status reports and its own answers, and - from the job's device - the poll report 6 and code 0
+// (the door job ends) until the end command is out. A cancel asked for takes effect at any frame.
 // A handler takes a slot, count or value only from an answer long enough to hold it.
 //
 // The answers of a door transfer are taken only while it runs (Funkauftrag::Transfer_Laeuft, from
@@ -86,9 +89,10 @@ private:
     // True when an answer with this code belongs to a door transfer (with the jobs of its units),
     // whose answers are taken only while it runs.
     bool tuerantwort(quint8 code) const;
-    // True when the job takes this answer: the answer to the command last sent (taken once), or
-    // one that is always heard - a status report, a station's own answer, the poll report 6, and
-    // code 0 until the end command is out. Any other is logged and changes nothing.
+    // True when the job takes this answer: the answer to the command last sent from the device it
+    // addressed (taken once), or one that is always heard - a status report, a station's own
+    // answer, and from that device the poll report 6 and code 0 until the end command is out. Any
+    // other is logged and changes nothing.
     bool erwartet(const Puffer& frame);
     // Whether the frame is taken at all: no late answer of a door transfer that is over, and the
     // answer awaited (erwartet); a cancel asked for takes any frame as code 0.
