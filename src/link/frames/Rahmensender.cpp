@@ -94,6 +94,9 @@ bool Rahmensender::schreiben(const Geraeteadresse& antwortVon)
     // and for no earlier one.
     m_z.Antwort_Erwartet = Antwort_Auf(befehl);
     m_z.Antwort_Von = antwortVon;
+    // A login asks afresh; after its end command the device is logged out.
+    if (befehl == 4 || befehl == 254 || befehl == 5 || befehl == 3)
+        m_z.Ziel_Angemeldet = false;
     const int n = Stopfen(m_z.TxBuf.data(), len, m_draht.data());
     return m_port.write(QByteArray::fromRawData(m_draht.data(), n));
 }

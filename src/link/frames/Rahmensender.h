@@ -28,7 +28,8 @@ public:
     void Frame_Kopf_Setzen(quint8 len, quint8 befehl);
 
     // Both senders record the answer the job now waits for (Rahmenzustand::Antwort_Erwartet) and
-    // the device it comes from (Antwort_Von: Zieladresse after a long-header frame).
+    // the device it comes from (Antwort_Von: Zieladresse after a long-header frame); a login or
+    // end command they write logs the addressed device out (Ziel_Angemeldet).
 
     // Completes TxBuf as a long-header frame (positions 3..10: Zieladresse, Kopf_Kennung,
     // Adressmodus, 0x33, 0x88; the checksum at LEN+1), moves the progress counters and writes

@@ -75,6 +75,12 @@ struct Rahmenzustand {
     // The device that answer comes from: the target of a long-header frame (all zeros for one
     // sent to 0.0.0.0, which any device answers), all zeros after a station's own frame.
     Geraeteadresse Antwort_Von{};
+    // True once an answer came that the dispatcher did not take (another code, a second copy,
+    // another device's), until it takes one again: the station was not silent.
+    bool Antwort_Unpassend = false;
+    // True while the addressed lock or unit is logged in: from an answer 4 that accepts (result 4)
+    // to the next login (4, or the key confirmation 254) or end command (5, 3) sent.
+    bool Ziel_Angemeldet = false;
 
     // Progress of a transfer: frames sent (the transfer windows reset it) and the position of
     // the activity bar (0, 4, ..., 24, 0, ...).
