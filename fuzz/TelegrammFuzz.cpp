@@ -1,8 +1,11 @@
 // The received-frame dispatcher with every part it hands answers to (door transfer, history
-// reading, attached units, serial read, keypad search, admin-code change), run twice on the same
+// reading, attached units, serial read, keypad search, admin-code change), run on the same
 // answers: once as the receiver leaves them (zero bytes after each answer's length), once with
 // other bytes there. A handler that reads past an answer's length sees the difference; one that
 // does not sends the same frames, shows the same messages and writes the same files both times.
+// In the jobs that address one lock or unit a third run hands, before every lock's or unit's
+// answer that holds an address, a copy of it from another device: the job takes none of those,
+// so that run, too, sends, shows and writes the same.
 //
 // Input: byte 0 chooses the job that runs when the answers arrive, byte 1 the bytes written past
 // the answers in the second run; then the answers, each as its LEN byte and LEN bytes from the
@@ -23,6 +26,7 @@
 #include "link/network/Netzwerkzustand.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
+#include "link/stations/Stationsantwortziel.h"
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/EinheitTabelle.h"
 #include "link/transfer/Einheitenprogrammierung.h"
@@ -105,8 +109,22 @@ void datensatz(Programmierdaten& d)
             d.AE_Daten.setEinheitWert(nr, teile[i], QByteArray::number(nr * 16 + i + 1, 16));
 }
 
-Lauf laufen(const uint8_t* data, size_t size, bool fuellen)
+// How the answers are handed over: as the receiver leaves them, with other bytes past their
+// length, or each lock's or unit's answer after a copy of it from another device.
+enum class Uebergabe { Nullen, Fuellen, Fremd };
+
+// The address of no device that a job of this target addresses.
+constexpr quint8 FremdesGeraet = 0xEE;
+
+// True when the job (data[0]) addresses one lock or unit throughout.
+bool einGeraet(const uint8_t* data)
 {
+    return data[0] % 9 <= 5;
+}
+
+Lauf laufen(const uint8_t* data, size_t size, Uebergabe uebergabe)
+{
+    const bool fuellen = uebergabe == Uebergabe::Fuellen;
     Programmordner& p = Programmordner::frisch();
     Wait::abortAll();
     Meldungen meldungen;
@@ -195,6 +213,12 @@ Lauf laufen(const uint8_t* data, size_t size, bool fuellen)
         if (fuellen)
             for (int pos = len + 2; pos < PufferLaenge; ++pos)
                 f[size_t(pos)] = quint8(data[1] ^ (pos * 0x9D));
+        if (uebergabe == Uebergabe::Fremd && f[2] != 105 && !istStationsantwort(f[2]) && Antwort_Reicht_Bis(f, 10)) {
+            Puffer kopie = f;
+            std::fill(kopie.begin() + 7, kopie.begin() + 11, FremdesGeraet);
+            z.RxBuf = kopie;
+            tuer.Telegramm_Auswerten(kopie);
+        }
         z.RxBuf = f;
         tuer.Telegramm_Auswerten(f);
     }
@@ -212,24 +236,30 @@ Lauf laufen(const uint8_t* data, size_t size, bool fuellen)
     return l;
 }
 
+void vergleichen(const Lauf& a, const Lauf& b, const char* was)
+{
+    if (!(a == b)) {
+        std::fprintf(stderr, "frames %lld / %lld, messages %lld / %lld, files %lld / %lld\n",
+                     qsizetype(a.rahmen.size()), qsizetype(b.rahmen.size()), qsizetype(a.meldungen.size()),
+                     qsizetype(b.meldungen.size()), qsizetype(a.dateien.size()), qsizetype(b.dateien.size()));
+        for (qsizetype i = 0; i < qMax(a.rahmen.size(), b.rahmen.size()); ++i)
+            if (a.rahmen.value(i) != b.rahmen.value(i))
+                std::fprintf(stderr, "frame %lld: %s / %s\n", i, a.rahmen.value(i).toHex(' ').constData(),
+                             b.rahmen.value(i).toHex(' ').constData());
+    }
+    pruefen(a == b, was);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    const Lauf nullen = laufen(data, size, false);
-    const Lauf fremd = laufen(data, size, true);
-    if (!(nullen == fremd)) {
-        std::fprintf(stderr, "frames %lld / %lld, messages %lld / %lld, files %lld / %lld\n",
-                     qsizetype(nullen.rahmen.size()), qsizetype(fremd.rahmen.size()),
-                     qsizetype(nullen.meldungen.size()), qsizetype(fremd.meldungen.size()),
-                     qsizetype(nullen.dateien.size()), qsizetype(fremd.dateien.size()));
-        for (qsizetype i = 0; i < qMax(nullen.rahmen.size(), fremd.rahmen.size()); ++i)
-            if (nullen.rahmen.value(i) != fremd.rahmen.value(i))
-                std::fprintf(stderr, "frame %lld: %s / %s\n", i, nullen.rahmen.value(i).toHex(' ').constData(),
-                             fremd.rahmen.value(i).toHex(' ').constData());
-    }
-    pruefen(nullen == fremd, "the bytes past an answer's length change nothing");
+    const Lauf nullen = laufen(data, size, Uebergabe::Nullen);
+    const Lauf gefuellt = laufen(data, size, Uebergabe::Fuellen);
+    vergleichen(nullen, gefuellt, "the bytes past an answer's length change nothing");
+    if (einGeraet(data))
+        vergleichen(nullen, laufen(data, size, Uebergabe::Fremd), "another device's answers change nothing");
     return 0;
 }

@@ -39,6 +39,12 @@ constexpr int KartenstationSchweigt = 247; // the card station did not answer a 
 // A radio job ends because the station said nothing at all to its frame in time (neither the
 // unit's answer nor its own report); the line of KeineStation, whose wording fits both:
 constexpr int StationSchweigt = 74;
+// A radio job ends because what came from the station in that time fitted nothing the job asked
+// for (an answer to another command, or another device's answer):
+constexpr int AntwortPasstNicht = 304;
+// A lock's answer to the history reading was cut short: the reading stops there, the records read
+// before it are kept; CR LF, 301 + " : " and the history file's name follow when it wrote one:
+constexpr int HistorieUnvollstaendig = 305;
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
 // The end of a reading job in the transfer window:

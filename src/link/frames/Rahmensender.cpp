@@ -54,14 +54,14 @@ bool Rahmensender::Frame_Senden()
     tx[8] = m_z.Adressmodus <= 2 ? m_z.Adressmodus : 0;
     tx[9] = 0x33;
     tx[10] = 0x88;
-    return schreiben();
+    return schreiben(m_z.Zieladresse);
 }
 
 bool Rahmensender::Frame_Senden_Direkt()
 {
     if (!m_port.isOpen() && !m_port.open())
         return false;
-    return schreiben();
+    return schreiben({}); // the station's own frames: no lock or unit answers them
 }
 
 void Rahmensender::Animation_Weiter()
@@ -85,12 +85,18 @@ int Rahmensender::Stopfen(const quint8* frame, int len, char* out)
     return n;
 }
 
-bool Rahmensender::schreiben()
+bool Rahmensender::schreiben(const Geraeteadresse& antwortVon)
 {
     const int len = m_z.TxBuf[1];
+    const quint8 befehl = m_z.TxBuf[2];
     m_z.TxBuf[len + 1] = Pruefsumme_Tx(m_z);
-    // From here on the job waits for the answer to this command, and for no earlier one.
-    m_z.Antwort_Erwartet = Antwort_Auf(m_z.TxBuf[2]);
+    // From here on the job waits for the answer to this command from the device it addresses,
+    // and for no earlier one.
+    m_z.Antwort_Erwartet = Antwort_Auf(befehl);
+    m_z.Antwort_Von = antwortVon;
+    // A login asks afresh; after its end command the device is logged out.
+    if (befehl == 4 || befehl == 254 || befehl == 5 || befehl == 3)
+        m_z.Ziel_Angemeldet = false;
     const int n = Stopfen(m_z.TxBuf.data(), len, m_draht.data());
     return m_port.write(QByteArray::fromRawData(m_draht.data(), n));
 }

@@ -27,7 +27,9 @@ public:
     // Writes TxBuf positions 0 (STX), 1 (LEN), 2 (command), 11 (1), 12 (0), 13 (0), nothing else.
     void Frame_Kopf_Setzen(quint8 len, quint8 befehl);
 
-    // Both senders record the answer the job now waits for (Rahmenzustand::Antwort_Erwartet).
+    // Both senders record the answer the job now waits for (Rahmenzustand::Antwort_Erwartet) and
+    // the device it comes from (Antwort_Von: Zieladresse after a long-header frame); a login or
+    // end command they write logs the addressed device out (Ziel_Angemeldet).
 
     // Completes TxBuf as a long-header frame (positions 3..10: Zieladresse, Kopf_Kennung,
     // Adressmodus, 0x33, 0x88; the checksum at LEN+1), moves the progress counters and writes
@@ -49,7 +51,7 @@ public:
     static int Stopfen(const quint8* frame, int len, char* out);
 
 private:
-    bool schreiben();
+    bool schreiben(const Geraeteadresse& antwortVon);
 
     Rahmenzustand& m_z;
     SerialLink& m_port;

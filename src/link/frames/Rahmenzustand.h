@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 // The buffers of the frame layer: 1401 bytes, positions 0 to 1400.
@@ -19,6 +20,20 @@ constexpr quint8 Antwort_Genommen = 'Z';
 inline bool Antwort_Reicht_Bis(const Puffer& frame, int pos)
 {
     return pos <= frame[1] + 1;
+}
+
+// The address of the device whose answer a frame asks for, all zeros when any device may answer
+// (the login and the search sent to 0.0.0.0: the serial read, the unit and keypad searches).
+using Geraeteadresse = std::array<quint8, 4>;
+
+// True when the received answer `frame` comes from another device than `von`: a lock's or unit's
+// answer carries the address of the device that answers at positions 7..10. Any device may answer
+// when `von` is all zeros; an answer too short to hold an address names no other device.
+inline bool Antwort_Von_Anderem(const Puffer& frame, const Geraeteadresse& von)
+{
+    if (von == Geraeteadresse{} || !Antwort_Reicht_Bis(frame, 10))
+        return false;
+    return !std::equal(von.begin(), von.end(), frame.begin() + 7);
 }
 
 // Antwort_Erwartet when no lock or unit answer is awaited.
@@ -49,7 +64,7 @@ struct Rahmenzustand {
     Puffer Empfangspuffer{};
 
     // Header values written by Frame_Senden.
-    std::array<quint8, 4> Zieladresse{}; // radio address of the target, positions 3..6
+    Geraeteadresse Zieladresse{};        // radio address of the target, positions 3..6
     quint8 Kopf_Kennung = 17;            // position 7; 195 only while part 2 of a key transfer is sent
     quint8 Adressmodus = 0;              // position 8: 0, 1 or 2 (any other value is sent as 0)
 
@@ -57,6 +72,15 @@ struct Rahmenzustand {
     // with every frame it writes, the network sender sets Keine_Antwort), until the dispatcher
     // takes that answer. One command, one answer: a second answer of the same code is none.
     int Antwort_Erwartet = Keine_Antwort;
+    // The device that answer comes from: the target of a long-header frame (all zeros for one
+    // sent to 0.0.0.0, which any device answers), all zeros after a station's own frame.
+    Geraeteadresse Antwort_Von{};
+    // True once an answer came that the dispatcher did not take (another code, a second copy,
+    // another device's), until it takes one again: the station was not silent.
+    bool Antwort_Unpassend = false;
+    // True while the addressed lock or unit is logged in: from an answer 4 that accepts (result 4)
+    // to the next login (4, or the key confirmation 254) or end command (5, 3) sent.
+    bool Ziel_Angemeldet = false;
 
     // Progress of a transfer: frames sent (the transfer windows reset it) and the position of
     // the activity bar (0, 4, ..., 24, 0, ...).

@@ -11,7 +11,8 @@ public:
     enum class Schritt {
         NaechsterSatz, // ask for the next record (command 23 with 2)
         Ende,          // the history part is over
-        Verloren,      // the history part is over: a record could not be written (the operator was told)
+        Verloren,      // the history part is over, not whole: a record could not be written, or the
+                       // lock's answer was cut short (the operator was told)
     };
 
     virtual ~Historienleser() = default;

@@ -66,8 +66,18 @@ Historienlesung::Schritt Historienlesung::Historie_Naechster(const Puffer& antwo
 {
     // The stop mark is the one the previous record left: the first record older than the start
     // date is still written, and the answer to the request after it ends the reading.
-    // An answer too short for a whole record holds none: the reading ends, nothing is written.
-    if (m_a.Historie_Stop == StopMarke || !Antwort_Reicht_Bis(antwort, EreignisPos) || antwort[EreignisPos] == KeinSatz)
+    if (m_a.Historie_Stop == StopMarke)
+        return Schritt::Ende;
+    // An answer too short to hold its event byte is neither a record nor the lock's end mark: the
+    // records after it cannot be asked for. The reading stops there, not whole; what it wrote stays.
+    if (!Antwort_Reicht_Bis(antwort, EreignisPos)) {
+        QString meldung = m_k.text(ZusatzTexte::HistorieUnvollstaendig);
+        if (!Datei().isEmpty())
+            meldung += QStringLiteral("\r\n") + m_k.text(ZusatzTexte::Historiendatei) + QStringLiteral(" : ") + Datei();
+        m_k.funkMeldungen.warning(Titel::Programm, meldung);
+        return Schritt::Verloren;
+    }
+    if (antwort[EreignisPos] == KeinSatz)
         return Schritt::Ende;
     if (!Historie_Schreiben(antwort))
         return Schritt::Verloren; // nothing more could be kept of this reading

@@ -32,8 +32,11 @@ struct Kontext;
 //
 // A line that cannot be written is reported once per reading (text 283, the path and the
 // reason); the reading writes nothing more, and the direct reading ends (Verloren). A reading job
-// whose file could not be written has kept nothing whole: it ends failed, as a failed batch row. A record whose date
-// cannot be formed gets an empty date field; the message (text 170) comes once per reading.
+// whose file could not be written has kept nothing whole: it ends failed, as a failed batch row.
+// So does one whose lock answers too short to hold a record or its end mark (text 305, and the
+// file's name when it wrote one): the records after it cannot be read, those before it stay in
+// the file. A record whose date cannot be formed gets an empty date field; the message (text 170)
+// comes once per reading.
 class Historienlesung : public Historienleser {
 public:
     // What the dispatcher sends after an answer 23 (Schritt): NaechsterSatz, KurzCmd_Kanal := 2
@@ -41,7 +44,8 @@ public:
     // (Upload_Modus 1) shows the end display with the file written and sends the end command,
     // otherwise Upload_Modus := 0, Historie_Zuerst := 0 and the priority command (47) lets the
     // programming go on. Verloren: as Ende, but a reading job ends failed (the end command sent,
-    // its answer shows the failed display and marks the batch row "#").
+    // its answer shows the failed display and marks the batch row "#"): a record could not be
+    // written, or the lock's answer was cut short.
 
     static constexpr int SatzLaenge = 22;
 
@@ -61,7 +65,8 @@ public:
     // 7..10). Ends the reading when the lock has no further record (event byte 255) or the last
     // record was older than HistorieAbDatum; otherwise writes the record (opening the file with
     // the first one), tests its date, shows the first battery level of the transfer, and asks for
-    // the next record - unless the record could not be written (Verloren).
+    // the next record - unless the record could not be written or the answer is too short to
+    // hold its event byte (Verloren).
     Schritt Historie_Naechster(const Puffer& antwort) override;
 
     // One history reply of a gateway: `laenge` is its length field. Its data (from position 32,

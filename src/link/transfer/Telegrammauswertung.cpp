@@ -100,6 +100,7 @@ void Telegrammauswertung::Tuerauftrag_Beginnen()
     a.Template_Index = 0;
     a.Historiendatei.clear();
     a.Schlossadresse_Kopie = m_t.z.Zieladresse;
+    m_t.z.Antwort_Unpassend = false;
     m_t.z.Kopf_Kennung = 17;
     m_t.z.Rahmen_Zaehler = 0;
     m_ende.Zeitgeber_Anhalten();
@@ -132,6 +133,15 @@ bool Telegrammauswertung::erwartet(const Puffer& frame)
     // they concern the job.
     if (code == 105 || istStationsantwort(code))
         return true;
+    // A lock or unit names itself in its answer: a job that addresses one device takes no other
+    // device's answer (the searches address any device and take every one).
+    if (Antwort_Von_Anderem(frame, m_t.z.Antwort_Von)) {
+        qCInfo(zevFunk, "answer %d from %02x.%02x.%02x.%02x not taken: the job addresses %02x.%02x.%02x.%02x",
+               int(code), frame[7], frame[8], frame[9], frame[10], m_t.z.Antwort_Von[0], m_t.z.Antwort_Von[1],
+               m_t.z.Antwort_Von[2], m_t.z.Antwort_Von[3]);
+        m_t.z.Antwort_Unpassend = true;
+        return false;
+    }
     // The unsolicited poll report moves nothing but the poll; an answer with code 0 ends the
     // door job - unless its end command is out already.
     if (code == 6 || (code == 0 && erwartet != 5 && erwartet != 3))
@@ -141,6 +151,7 @@ bool Telegrammauswertung::erwartet(const Puffer& frame)
         return true;
     }
     qCInfo(zevFunk, "answer %d (LEN %d) not taken: the job waits for %d", int(code), int(frame[1]), erwartet);
+    m_t.z.Antwort_Unpassend = true;
     return false;
 }
 
@@ -150,6 +161,7 @@ void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
     bool abgebrochen = false;
     if (!annehmen(frame, code, abgebrochen))
         return; // no answer of the job: it neither moves the job on nor keeps it waiting longer
+    m_t.z.Antwort_Unpassend = false;
     // The station has a word for the running door job: its time-out counts afresh from here, and
     // again once the frame is handled (for the frame that went out on it, or for a job that
     // starts with it: a keypad's move after answer 18).
@@ -179,15 +191,32 @@ void Telegrammauswertung::Antwortfrist_Abgelaufen()
         m_status.Umzug_Unbeantwortet(); // as when the station reports that the keypad is silent
         return;
     }
-    // Neither the lock's answer nor the station's report came: the station has fallen silent.
-    // Nothing of the job goes on; a cancel asked for ends as cancelled, any other job failed, and
-    // the operator is told to look at the station. The lock's channel record stays as it is: the
-    // station's silence says nothing of the lock's channel.
+    // Frames came, but none the job took: the lock (or another device) answered something the
+    // job did not ask for, and then nothing that fitted. A lock that is logged in gets the end
+    // command - from then on no late answer moves the job on - and its answer ends the job
+    // failed; the operator is told what happened.
+    const bool unpassend = m_t.z.Antwort_Unpassend && !a.Abbruch_Anforderung;
+    m_t.z.Antwort_Unpassend = false;
+    if (unpassend && m_t.z.Ziel_Angemeldet) {
+        m_ende.Zeitgeber_Anhalten();
+        m_t.z.Kopf_Kennung = 17;
+        a.Abbruch_Text = Fehlgeschlagen;
+        const bool raus = gesendet(m_t.steuer.Frame_Ende_Senden()); // else the job has ended, told why
+        fristErneuern();
+        if (raus)
+            m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::AntwortPasstNicht));
+        return;
+    }
+    // Otherwise neither the lock's answer nor the station's report came: the station has fallen
+    // silent. Nothing of the job goes on; a cancel asked for ends as cancelled, any other job
+    // failed, and the operator is told to look at the station (or what did come). The lock's
+    // channel record stays as it is: the station's silence says nothing of the lock's channel.
     const int grund = a.Abbruch_Anforderung ? Abgebrochen : a.Abbruch_Text ? int(a.Abbruch_Text) : Fehlgeschlagen;
     a.Abbruch_Anforderung = 0;
     a.Abbruch_Text = 0;
     m_t.z.Kopf_Kennung = 17;
-    m_ende.Fehlschlag_Melden(grund, grund == Abgebrochen ? 0 : ZusatzTexte::StationSchweigt, true);
+    const int meldung = grund == Abgebrochen ? 0 : unpassend ? ZusatzTexte::AntwortPasstNicht : ZusatzTexte::StationSchweigt;
+    m_ende.Fehlschlag_Melden(grund, meldung, true);
 }
 
 bool Telegrammauswertung::annehmen(const Puffer& frame, quint8& code, bool& abgebrochen)
@@ -218,7 +247,10 @@ void Telegrammauswertung::auswerten(const Puffer& frame, quint8 code, bool abgeb
     case 0: codeNull(abgebrochen); return;
     case 3: m_ende.Antwort_3(); return;
     case 5: m_ende.Antwort_5(); return;
-    case 4: anmeldeantwort(frame); return;
+    case 4:
+        m_t.z.Ziel_Angemeldet = ergebnis(frame) == 4;
+        anmeldeantwort(frame);
+        return;
     case 6:
     case 8: m_t.a.Abfrage_Antwort = 1; return;
     case 18: codewechselAntwort(frame); return;
@@ -456,8 +488,8 @@ void Telegrammauswertung::historieAntwort(const Puffer& frame)
     }
     if (a.Upload_Modus == 1) {
         if (schritt == Historienleser::Schritt::Verloren) {
-            // The history file could not be written: nothing of the reading is kept whole. The
-            // job ends failed with the lock's answer to the end command.
+            // The history file could not be written, or the lock's answer was cut short: the
+            // reading is not whole. The job ends failed with the lock's answer to the end command.
             a.Abbruch_Text = Fehlgeschlagen;
             gesendet(m_t.steuer.Frame_Ende_Senden());
             return;

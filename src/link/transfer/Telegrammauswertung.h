@@ -27,10 +27,13 @@ struct Transferkontext;
 //
 // An answer counts only when it answers what the job asked: every command sent records the answer
 // it waits for (Rahmenzustand::Antwort_Erwartet, the command's own code, 4 for the key
-// confirmation 254), and the dispatcher takes that answer once and nothing in its place (an
-// answer of another code, a second copy, one after the end command), whatever job runs. Always
-// heard: the station's status reports and its own answers, the poll report 6, and code 0 (the
-// door job ends) until the end command is out. A cancel asked for takes effect at any frame.
+// confirmation 254) and the device it comes from (Antwort_Von, the command's target), and the
+// dispatcher takes that answer once and nothing in its place (an answer of another code, a second
+// copy, one after the end command), whatever job runs. A lock's or unit's answer names the device
+// that answers (positions 7..10): a job that addresses one device takes no other device's answer,
+// the searches sent to 0.0.0.0 (serial read, keypad search) take any. Always heard: the station's
+// status reports and its own answers, and - from the job's device - the poll report 6 and code 0
+// (the door job ends) until the end command is out. A cancel asked for takes effect at any frame.
 // A handler takes a slot, count or value only from an answer long enough to hold it.
 //
 // The answers of a door transfer are taken only while it runs (Funkauftrag::Transfer_Laeuft, from
@@ -42,8 +45,8 @@ struct Transferkontext;
 // A door job (a transfer with its history reading and its attached units, a keypad's move after
 // its code change) that hears nothing for it from the station for Funkauftrag::Antwortfrist_Ms -
 // no answer it takes, no status report, from its start or from the last such frame - ends
-// there (Antwortfrist_Abgelaufen): a silent station must not hold the radio for ever, nor a
-// batch that waits for its lock under way.
+// there (Antwortfrist_Abgelaufen): neither a silent station nor answers that fit nothing the job
+// asked for may hold the radio for ever, nor a batch that waits for its lock under way.
 class Telegrammauswertung {
 public:
     explicit Telegrammauswertung(Transferkontext& t);
@@ -66,11 +69,14 @@ public:
     // starter's.
     void Tuerauftrag_Beginnen();
 
-    // The door job's time-out (MainTimers::Antwortfrist) ran out: the station has said nothing.
-    // A keypad's move ends as when its keypad is reported silent; any other job ends failed (as
-    // cancelled when a cancel waited for the lock's next frame) with its batch row given up, its
-    // timers stopped and the radio given back, and the operator is told that the station does
-    // not answer (text StationSchweigt; in a batch, in the row's status).
+    // The door job's time-out (MainTimers::Antwortfrist) ran out: nothing the job takes came.
+    // A keypad's move ends as when its keypad is reported silent. When frames did come but the
+    // job took none of them (another command's answer, another device's), the operator is told so
+    // (text AntwortPasstNicht; in a batch, in the row's status), and a lock or unit that is logged
+    // in gets the end command, whose answer ends the job failed. Any other job ends failed at
+    // once (as cancelled when a cancel waited for the lock's next frame) with its batch row given
+    // up, its timers stopped and the radio given back, and the operator is told that the station
+    // does not answer (text StationSchweigt) - or, when frames came, AntwortPasstNicht.
     void Antwortfrist_Abgelaufen();
 
     // The poll step (Timer7) and the end of the channel change (Timer8).
@@ -86,9 +92,10 @@ private:
     // True when an answer with this code belongs to a door transfer (with the jobs of its units),
     // whose answers are taken only while it runs.
     bool tuerantwort(quint8 code) const;
-    // True when the job takes this answer: the answer to the command last sent (taken once), or
-    // one that is always heard - a status report, a station's own answer, the poll report 6, and
-    // code 0 until the end command is out. Any other is logged and changes nothing.
+    // True when the job takes this answer: the answer to the command last sent from the device it
+    // addressed (taken once), or one that is always heard - a status report, a station's own
+    // answer, and from that device the poll report 6 and code 0 until the end command is out. Any
+    // other is logged, marked (Antwort_Unpassend) and changes nothing.
     bool erwartet(const Puffer& frame);
     // Whether the frame is taken at all: no late answer of a door transfer that is over, and the
     // answer awaited (erwartet); a cancel asked for takes any frame as code 0.

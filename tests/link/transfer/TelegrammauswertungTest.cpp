@@ -25,6 +25,31 @@ QByteArray fremdesVorher(quint8 wert)
 const SimAdresse Einheit{0x00, 0x40, 0x00, 0x0A};
 const SimAdresse Tastatur{0x00, 0x20, 0x00, 0x12};
 
+// An admin-code change of the lock, its login accepted: the change's command 18 goes out.
+void codewechselStarten(Transferumgebung& t)
+{
+    t.schloss(Direktschloss).sitzung = SimEinheit::Sitzung::Offen;
+    t.d.AdmCode_Alt = *AdmCode_Packen("123456");
+    t.d.AdmCode_Neu = *AdmCode_Packen("222222");
+    ASSERT_EQ(t.transfer.steuer().Frame_Admincode_Aendern_Senden(), Rahmenergebnis::Gesendet);
+}
+
+// The program job of an attached unit, its key confirmation accepted: the data start goes out,
+// whose answer starts the transfer of one template.
+void templatesStarten(Transferumgebung& t)
+{
+    SimEinheit& unit = t.sim.einheit(Einheit);
+    unit.sitzungsschluessel = QByteArray(16, '\x5A');
+    unit.sitzung = SimEinheit::Sitzung::Offen;
+    t.sendung.Jobschluessel.fill(0x5A);
+    t.z.Zieladresse = Einheit;
+    t.a.Transfer_Laeuft = true; // the unit's job is a part of its door's transfer
+    t.a.Einheiten_Modus = 0xFD;
+    ASSERT_TRUE(Template_Einlesen(Testdaten::vorlage(), 1, 0, t.a.Template_Tabelle[0]));
+    t.a.Template_Index = 1;
+    ASSERT_EQ(t.transfer.steuer().Frame_Datenbeginn_Null_Senden(), Rahmenergebnis::Gesendet);
+}
+
 } // namespace
 
 // Each kind of answer, cut short so that what its handler reads lies beyond its length, right
@@ -68,7 +93,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
          }},
         slotFall("user slot: its low byte missing, refused", Art::Pin),
         slotFall("user slot of a fingerprint user: its low byte missing, refused", Art::Finger),
-        {"history record: none, nothing written", 23, 20, 0x11,
+        {"history record: none, nothing written, the reading fails", 23, 20, 0x11,
          [](Transferumgebung& t) {
              t.schloss(Direktschloss).historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
              t.a.Upload_Modus = 1;
@@ -77,30 +102,12 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
          [](Transferumgebung& t) {
              EXPECT_EQ(t.befehle(), (QList<int>{4, 23, 5}));
              EXPECT_TRUE(QDir(t.u.k->paths.histDir()).entryList(QDir::Files).isEmpty());
-             EXPECT_EQ(t.f9.log, (QStringList{"beendet", "beendet"}));
+             EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T305"});
+             EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
          }},
-        {"admin-code change: no result, refused", 18, 3, 4,
-         [](Transferumgebung& t) {
-             t.schloss(Direktschloss).sitzung = SimEinheit::Sitzung::Offen; // the change's login was accepted
-             t.d.AdmCode_Alt = *AdmCode_Packen("123456");
-             t.d.AdmCode_Neu = *AdmCode_Packen("222222");
-             ASSERT_EQ(t.transfer.steuer().Frame_Admincode_Aendern_Senden(), Rahmenergebnis::Gesendet);
-         },
+        {"admin-code change: no result, refused", 18, 3, 4, codewechselStarten,
          [](Transferumgebung& t) { EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T70"}); }},
-        {"template status: none, an error", 74, 3, 0,
-         [](Transferumgebung& t) {
-             SimEinheit& unit = t.sim.einheit(Einheit);
-             unit.sitzungsschluessel = QByteArray(16, '\x5A');
-             unit.sitzung = SimEinheit::Sitzung::Offen; // its key confirmation was accepted
-             t.sendung.Jobschluessel.fill(0x5A);
-             t.z.Zieladresse = Einheit;
-             t.a.Transfer_Laeuft = true; // the unit's job is a part of its door's transfer
-             t.a.Einheiten_Modus = 0xFD;
-             ASSERT_TRUE(Template_Einlesen(vorlage(), 1, 0, t.a.Template_Tabelle[0]));
-             t.a.Template_Index = 1;
-             // The data start to the unit, whose answer starts the template transfer.
-             ASSERT_EQ(t.transfer.steuer().Frame_Datenbeginn_Null_Senden(), Rahmenergebnis::Gesendet);
-         },
+        {"template status: none, an error", 74, 3, 0, templatesStarten,
          [](Transferumgebung& t) {
              EXPECT_EQ(t.befehle().count(74), 4);
              EXPECT_EQ(t.a.FS_Status_Text, "FS-ERROR");
@@ -180,7 +187,8 @@ struct Ergebnis {
     QStringList meldungen;
     QStringList f9;
     QStringList zeilen;
-    QStringList dateien;
+    QStringList dateien; // name and contents
+    QString fsStatus;
     bool operator==(const Ergebnis&) const = default;
 };
 
@@ -188,7 +196,7 @@ void PrintTo(const Ergebnis& e, std::ostream* os)
 {
     *os << "frames: " << e.rahmen.join(' ').toStdString() << "\nmessages: " << e.meldungen.join(" | ").toStdString()
         << "\nF9: " << e.f9.join(" | ").toStdString() << "\nrows: " << e.zeilen.join(" | ").toStdString()
-        << "\nfiles: " << e.dateien.join(' ').toStdString();
+        << "\nfiles: " << e.dateien.join(' ').toStdString() << "\nfingerprint status: " << e.fsStatus.toStdString();
 }
 
 Ergebnis ergebnis(const Transferumgebung& t)
@@ -200,7 +208,9 @@ Ergebnis ergebnis(const Transferumgebung& t)
     e.f9 = t.f9.log;
     for (auto i = t.f91.marken.begin(); i != t.f91.marken.end(); ++i)
         e.zeilen << QString::number(i.key()) + " " + i.value();
-    e.dateien = QDir(t.u.k->paths.histDir()).entryList(QDir::Files);
+    for (const QString& name : QDir(t.u.k->paths.histDir()).entryList(QDir::Files))
+        e.dateien << name + ":" + QString::fromLatin1(t.u.lesen("HIST/" + name));
+    e.fsStatus = t.a.FS_Status_Text;
     return e;
 }
 
@@ -384,5 +394,153 @@ TEST(Telegrammauswertung, AReadingJobNamesItsFileOrEndsFailedWhenItCannotWriteIt
             EXPECT_EQ(t.f9.historiendatei, dateien[0]);
             EXPECT_TRUE(t.u.dialogs.texts().isEmpty());
         }
+    }
+}
+
+// A lock's or unit's answer names the device that answers at 7..10. In a job that addresses one
+// lock or unit, another device's answer of the very code the job waits for - arriving right before
+// the addressed device's own - is not taken: the run sends, shows and writes what it does without
+// it. The jobs that ask any device (the serial read, the keypad search) take it.
+TEST(Telegrammauswertung, AnAnswerFromAnotherDeviceIsNotTheJobs)
+{
+    const SimAdresse fremd{0x03, 0x10, 0x20, 0x31}; // a lock beside the one addressed
+    struct Fall {
+        const char* name;
+        int befehl;  // another device answers the PC's frame with this code ...
+        int mal = 1; // ... the mal-th of them, with this payload:
+        QByteArray nutzdaten;
+        std::function<void(Transferumgebung&)> starten;
+    };
+    const auto programmieren = [](Transferumgebung& t) {
+        tuerMitDaten(t);
+        t.transfer.Transfer_Starten();
+    };
+    const Fall faelle[] = {
+        {"programming: another lock refuses the login", 4, 1, QByteArray(1, '\1'), programmieren},
+        {"programming: another lock's user slot", 10, 1, QByteArray("\0\x09", 2), programmieren},
+        {"reading: another lock's record", 23, 2,
+         SimEreignis{QDateTime(QDate(2026, 1, 2), QTime(3, 4)), "FREMD", 0x51}.satz(),
+         [](Transferumgebung& t) {
+             tuerMitDaten(t);
+             t.a.Upload_Modus = 1;
+             t.transfer.Transfer_Starten();
+         }},
+        {"admin-code change: another lock refuses it", 18, 1, QByteArray(1, '\1'), codewechselStarten},
+        {"a unit's templates: another unit's status", 74, 1, QByteArray(1, '\2'), templatesStarten},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto lauf = [&f, &fremd](bool einmischen) {
+            Historienumgebung t;
+            t.d.AdmCode_Bytes = *AdmCode_Packen("123456");
+            SimEinheit& andere = t.sim.schloss(fremd);
+            andere.antwortet = false; // the station never reaches it: only its answer below comes
+            int gesehen = 0;
+            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+                if (einmischen && r.code == f.befehl && ++gesehen == f.mal)
+                    t.sim.melden(andere, quint8(Antwort_Auf(quint8(f.befehl))), f.nutzdaten);
+            });
+            f.starten(t);
+            warten([&] { return t.beendet(); }, 20000);
+            t.nachlauf(1000);
+            if (einmischen)
+                EXPECT_GE(gesehen, f.mal);
+            return ergebnis(t);
+        };
+        const Ergebnis ohne = lauf(false);
+        EXPECT_EQ(lauf(true), ohne);
+    }
+
+    // The searches ask any device: the first answer heard is listed, whoever gives it.
+    struct Suche {
+        const char* name;
+        int befehl;
+        std::function<void(Transferumgebung&)> starten;
+    };
+    const Suche suchen[] = {
+        {"serial read", 4,
+         [](Transferumgebung& t) {
+             t.sim.schloss(Direktschloss.adresse, 1);
+             t.suche.Seriennummer_Lesen_Vorbereiten();
+             t.suche.Seriennummer_Lesen_Starten();
+         }},
+        {"keypad search", 75,
+         [](Transferumgebung& t) {
+             t.sim.tastatur(Tastatur, 1);
+             ASSERT_TRUE(t.suche.Tastaturen_Suchen(1));
+         }},
+    };
+    for (const Suche& f : suchen) {
+        SCOPED_TRACE(f.name);
+        Transferumgebung t;
+        t.d.AdmCode_Bytes = *AdmCode_Packen("123456");
+        SimEinheit& andere = t.sim.tastatur(fremd);
+        andere.antwortet = false;
+        bool gegeben = false;
+        QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+            if (r.code == f.befehl && !gegeben) {
+                gegeben = true;
+                t.sim.melden(andere, quint8(f.befehl), QByteArray(1, '\4'));
+            }
+        });
+        f.starten(t);
+        warten([&] { return t.f19.gezeigt > 0; }, 20000);
+        ASSERT_TRUE(gegeben);
+        const auto& zeile = t.tabelle.Einheit_Tabelle[0];
+        EXPECT_EQ(SimAdresse({zeile[0], zeile[1], zeile[2], zeile[3]}), fremd);
+        EXPECT_EQ(zeile[EinheitTabelle::Zustand], EinheitTabelle::MitAdresse);
+    }
+}
+
+// A lock's answer to the history reading cut short before its event byte is neither a record nor
+// the lock's end mark, and the records after it cannot be asked for: the reading stops there,
+// keeps the events it wrote and says so (text 305 with the file's name). A reading job then ends
+// failed - the end command, the failed display, a batch row "#" - never as a reading done; a
+// history read before programming lets the programming go on.
+TEST(Telegrammauswertung, ACutHistoryAnswerEndsTheReadingAndKeepsWhatItRead)
+{
+    struct Fall {
+        const char* name;
+        bool lesen; // a reading job, else the history before programming
+        int zeilen; // batch rows (0: no batch)
+        QList<int> befehle;
+        QStringList f9;
+        QString zeile; // the batch row's mark
+    };
+    const QList<int> anfang{4, 23, 23};
+    const QList<int> gelesen = anfang + QList<int>{5};
+    const Fall faelle[] = {
+        {"a reading job", true, 0, gelesen, {"ende T66"}, {}},
+        {"a reading job, the batch's last row", true, 1, gelesen, {"ende T66"}, "# T66"},
+        {"a reading job, rows remain", true, 2, gelesen, {}, "# T66"},
+        {"the history before programming", false, 0, anfang + folge({{47, 39, 37, 31, 31, 31, 33, 33, 33, 35, 21, 5}}),
+         {"haken 0", "ende T110"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Historienumgebung t;
+        SimEinheit& s = t.schloss(Direktschloss);
+        for (int i = 0; i < 3; ++i)
+            s.historie.append({QDateTime(t.u.clock.now().date(), QTime(10, i)), "MEIER", 3});
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.d.EMI_Wert = 255;
+        t.a.Schlossname = QStringLiteral("Tuer 1");
+        (f.lesen ? t.a.Upload_Modus : t.a.Historie_Zuerst) = 1;
+        if (f.zeilen) {
+            t.f91.offen = true;
+            t.a.Prg_Zeile = 1;
+            t.a.Prg_Zeilen = quint16(f.zeilen);
+        }
+        t.sim.eingreifen({SimEingriff::Art::Gekuerzt, 23, 20, 1, 1}); // the second record's answer
+        t.laufen();
+
+        EXPECT_EQ(t.befehle(), f.befehle);
+        EXPECT_EQ(t.f9.log, f.f9);
+        EXPECT_EQ(t.f91.marken.value(1), f.zeile);
+        EXPECT_TRUE(t.f9.historiendatei.isEmpty());
+        const QStringList dateien = QDir(t.u.k->paths.histDir()).entryList(QDir::Files);
+        ASSERT_EQ(dateien.size(), 1);
+        EXPECT_EQ(t.u.lesen("HIST/" + dateien[0]).count("MEIER"), 1);
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T305\r\nT301 : " + dateien[0]});
     }
 }

@@ -358,6 +358,67 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
     }
 }
 
+// A station that answers, but with nothing the job asked for - the lock answers another command,
+// or another lock answers - is not taken for a silent one: once the job's time-out runs out, the
+// operator is told that the lock answered something the transfer did not ask for (in a batch, in
+// the row's status); a lock that is logged in gets the end command and its answer ends the job
+// failed, one that is not ends it failed at once. No timer of the job runs on, the radio is free.
+TEST(Tuertransfer, AnswersThatFitNothingEndTheJobAfterItsTimeOut)
+{
+    struct Fall {
+        const char* name;
+        int befehl;   // the lock's answer to the PC's frame with this code (its first) ...
+        int anstatt;  // ... carries this code instead (0: another lock's address)
+        bool lesen;   // a reading job
+        int zeilen;   // batch rows (0: no batch)
+        QList<int> befehle;
+        QString ende; // the transfer window's end display, or the batch row
+    };
+    const QString passtNicht = QStringLiteral("T%1").arg(ZusatzTexte::AntwortPasstNicht);
+    const Fall faelle[] = {
+        {"the lock answers another command", 39, 37, false, 0, {4, 39, 5}, "ende T66"},
+        {"the lock answers another command, a batch row", 39, 37, false, 2, {4, 39, 5}, "# T66"},
+        {"the lock answers a record with another command", 23, 9, true, 0, {4, 23, 5}, "ende T66"},
+        {"another lock answers the login", 4, 0, false, 0, {4}, "ende T66"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Historienumgebung t;
+        SimEinheit& schloss = t.schloss(Direktschloss);
+        schloss.historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.a.Upload_Modus = f.lesen ? 1 : 0;
+        QStringList meldungen;
+        if (f.zeilen) {
+            t.f91.offen = true;
+            t.a.Prg_Zeile = 1;
+            t.a.Prg_Zeilen = quint16(f.zeilen);
+            t.u.k->funkMeldungen.umleiten(
+                [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
+        }
+        if (f.anstatt) {
+            t.sim.eingreifen({SimEingriff::Art::Schweigen, f.befehl});
+            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
+                if (r.code == f.befehl && t.sim.befehle().count(f.befehl) == 1)
+                    t.sim.melden(schloss, quint8(f.anstatt));
+            });
+        } else {
+            t.sim.eingreifen({SimEingriff::Art::Fremdadresse, f.befehl, 0x03102031});
+        }
+        t.laufen(20000);
+
+        EXPECT_EQ(t.befehle(), f.befehle);
+        EXPECT_EQ(f.zeilen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
+        EXPECT_EQ(f.zeilen ? meldungen : t.u.dialogs.texts(), QStringList{(f.zeilen ? "1: " : "") + passtNicht});
+        EXPECT_FALSE(t.a.Transfer_Laeuft);
+        EXPECT_TRUE(t.funk.belegung().frei());
+        EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
+        for (const QTimer* timer : {&t.timers.Timer6, &t.timers.Timer7, &t.timers.Timer8, &t.timers.Timer9,
+                                    &t.timers.Timer11, &t.timers.Antwortfrist})
+            EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+    }
+}
+
 // An answer with command code 0 ends the transfer with the end command; it ends failed.
 TEST(Tuertransfer, AnswerWithCodeZero)
 {

@@ -122,6 +122,10 @@ void Funksimulator::verfaelschen(const SimEingriff& e, QList<Antwort>& antworten
         setzen(15, e.wert & 0xFF);
         break;
     case SimEingriff::Art::Gekuerzt: a.inhalt.truncate(qMax(1, e.wert)); break;
+    case SimEingriff::Art::Fremdadresse:
+        for (int i = 0; i < 4; ++i)
+            setzen(7 + i, (quint32(e.wert) >> (24 - 8 * i)) & 0xFF);
+        break;
     case SimEingriff::Art::Schweigen:
     case SimEingriff::Art::Status: break;
     }

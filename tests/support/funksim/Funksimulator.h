@@ -94,10 +94,14 @@ class Clock;
 //   sim.eingreifen({SimEingriff::Art::Slot, 10, 3000});                       slot 3000 once
 //   sim.eingreifen({SimEingriff::Art::PruefsummeFalsch, 4});                  a spoilt login answer
 //   sim.eingreifen({SimEingriff::Art::Gekuerzt, 4, 3});                       a login answer of LEN 3
-//   Silence, status reports, code 0, checksum, stuffing, result, slot and a cut answer (see
-//   SimEingriff). With silence or a status report the frame is lost on the way: no unit sees it.
+//   sim.eingreifen({SimEingriff::Art::Fremdadresse, 10, 0x01020304});         answer 10 names 01.02.03.04
+//   Silence, status reports, code 0, checksum, stuffing, result, slot, a cut answer and another
+//   device's address (see SimEingriff). With silence or a status report the frame is lost on the
+//   way: no unit sees it.
 //   The other faults wait for a frame that gets an answer and spoil that answer.
-//   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now.
+//   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now; melden with a unit
+//   the station does not reach (another channel, or antwortet false) gives another device's
+//   answer, e.g. from inside empfangen, before the addressed unit's own.
 //
 // Timing
 //   At once (the default): the answer is handed on while the PC's frame is taken.

@@ -13,6 +13,7 @@ struct SimEingriff {
         Ergebnis,         // position 14 of the answer := `wert` (login, code change, template status)
         Slot,             // positions 14, 15 of the answer := `wert` high, low (answer 10)
         Gekuerzt,         // the answer cut to LEN `wert` (its data end at `wert` + 1), checksum good
+        Fremdadresse,     // the answer names another device at 7..10: `wert`, most significant byte first
     };
     static constexpr int JederBefehl = -1;
     static constexpr int Immer = -1;
