@@ -221,6 +221,8 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     m_gesendetTyp = tx[27];
     m_gesendetNr = tx[1];
     m_z.Antwort_Erwartet = Keine_Antwort;
+    m_z.Antwort_Von = {};
+    m_z.Ziel_Angemeldet = false;
     m_belegtDauerMs = 0; // the gateway has not said yet that it is busy with this frame
     // Enciphered once: a retry sends the same bytes again.
     if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
