@@ -1,5 +1,6 @@
 #include "app/F14.h"
 
+#include "app/EinstellungenDatei.h"
 #include "common/Werkzeugleiste.h"
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
@@ -64,7 +65,6 @@ void F14::Form_Load()
     F14_FormLaden();
     m_label->setText(m_k.text(36));
     Werkzeugleiste::beschriften(*m_toolbar, m_k);
-    m_geaendert = false;
     m_frame->setVisible(true);
     m_frame->setTitle(Woertlich::beschriftung(m_k.text(34)));
 
@@ -77,6 +77,22 @@ void F14::Form_Load()
         m_combo->setCurrentIndex(0);
     else
         m_combo->setCurrentIndex(kanal >= 1 && kanal <= 12 ? kanal - 1 : -1);
+    m_stand.festhalten(speicherabbild());
+}
+
+Speicherstand::Abbild F14::speicherabbild() const
+{
+    // The channel in the settings, and whether the channel file is still to be worked out for it.
+    const Einstellungen& e = m_k.einstellungen;
+    Speicherstand::Abbild a;
+    a.setzen(m_k.paths.datFile(EinstellungenDatei::ProgrammDatei), e.Funkkanal);
+    a.setzen(KanalDiffDatei::pfad(m_k.paths), e.RFK_alt.value_or(0) != e.funkkanalZahl() ? "abgleichen" : "");
+    return a;
+}
+
+bool F14::geaendert() const
+{
+    return m_stand.geaendert(speicherabbild());
 }
 
 void F14::Combo1_Click(int index)
@@ -84,7 +100,6 @@ void F14::Combo1_Click(int index)
     if (index < 0)
         return;
     m_k.einstellungen.setFunkkanalZahl(index + 1);
-    m_geaendert = true;
 }
 
 void F14::Toolbar1_ButtonClick(const QString& schluessel)
@@ -98,7 +113,9 @@ void F14::Toolbar1_ButtonClick(const QString& schluessel)
 bool F14::speichern()
 {
     const int kanal = m_k.einstellungen.funkkanalZahl();
-    bool gut = m_einstellungenSpeichern();
+    QStringList nichtGeschrieben;
+    if (!m_einstellungenSpeichern())
+        nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
     // The channel file is worked out again whenever the channel differs from the one it was
     // last worked out for (the channel read at start-up, then the one saved here), so that a
     // change there and back leaves it right for the channel in use.
@@ -107,18 +124,17 @@ bool F14::speichern()
         if (KanalDiffDatei::Abgleichen(m_k.paths, kanal, &fehler)) {
             m_k.einstellungen.RFK_alt = kanal;
         } else {
-            gut = false;
+            nichtGeschrieben << KanalDiffDatei::pfad(m_k.paths);
             Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler);
         }
     }
-    if (gut)
-        m_geaendert = false;
-    return gut;
+    m_stand.festhalten(speicherabbild(), nichtGeschrieben);
+    return nichtGeschrieben.isEmpty();
 }
 
 void F14::zurueckKehren()
 {
-    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(35), m_k.text(60)) && !speichern())
+    if (geaendert() && m_k.dialogs.askYesNo(m_k.text(35), m_k.text(60)) && !speichern())
         return; // not saved: the window stays open, nothing is lost
     hide();
     emit zurueck();

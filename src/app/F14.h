@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Speicherstand.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -13,7 +15,8 @@ class QToolBar;
 // The radio channel window: chooses the installation's system radio channel (1 to 12). The choice
 // takes effect at once for the whole program; "Speichern" writes the settings and, when the
 // channel differs from the one the channel file was last worked out for, works out the channel
-// file's flags again for the new channel.
+// file's flags again for the new channel. "Zurück" asks to save (text 60, titled text 35) when a
+// save would store something else than it found or last stored.
 class F14 : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +34,9 @@ public:
     // "Speichern" and "Zurück"; any other key does nothing.
     void Toolbar1_ButtonClick(const QString& schluessel);
 
-    bool geaendert() const { return m_geaendert; }
+    // A save now would store another channel than the settings hold (as read or last saved), or
+    // would work the channel file out afresh where the last save did not.
+    bool geaendert() const;
 
 signals:
     // The window was left and is hidden: the main window is shown and the poll started again.
@@ -45,6 +50,7 @@ private:
     // False when a file could not be written (the operator was told).
     bool speichern();
     void zurueckKehren();
+    Speicherstand::Abbild speicherabbild() const;
 
     Kontext& m_k;
     std::function<bool()> m_einstellungenSpeichern;
@@ -52,5 +58,5 @@ private:
     QGroupBox* m_frame = nullptr;
     QLabel* m_label = nullptr;
     QComboBox* m_combo = nullptr;
-    bool m_geaendert = false;
+    Speicherstand m_stand;
 };

@@ -1,6 +1,7 @@
 #include "app/F6.h"
 
 #include "app/Bilder.h"
+#include "app/EinstellungenDatei.h"
 #include "common/Werkzeugleiste.h"
 #include "common/CellEditor.h"
 #include "common/CodePage.h"
@@ -191,7 +192,7 @@ void F6::Form_Load()
     // What is stored: the settings as the window shows them, and the list as the file filled the
     // grid (a missing or unreadable file as empty records: stations that only a scan shows are
     // not stored yet).
-    m_gespeichert = stand(datei ? liste() : Adapterliste::Liste{});
+    m_stand.festhalten(speicherabbild(datei ? liste() : Adapterliste::Liste{}));
 }
 
 void F6::F6_FormLaden()
@@ -318,14 +319,17 @@ Adapterliste::Liste F6::liste() const
     return l;
 }
 
-F6::Stand F6::stand(const Adapterliste::Liste& liste) const
+Speicherstand::Abbild F6::speicherabbild(const Adapterliste::Liste& liste) const
 {
-    Stand s;
-    s.automatisch = m_check->isChecked();
-    s.portIndex = s.automatisch ? -1 : qMax(0, m_combo->currentIndex());
+    Speicherstand::Abbild a;
+    const bool automatisch = m_check->isChecked();
+    a.setzen(m_k.paths.datFile(EinstellungenDatei::ProgrammDatei),
+             automatisch ? QByteArray("auto") : QByteArray::number(qMax(0, m_combo->currentIndex())));
+    QByteArray saetze;
     for (const Adapterliste::Eintrag& e : liste)
-        s.saetze.append(Adapterliste::satz(e));
-    return s;
+        saetze += Adapterliste::satz(e);
+    a.setzen(Adapterliste::pfad(m_k.paths), saetze);
+    return a;
 }
 
 void F6::Toolbar1_ButtonClick(const QString& schluessel)
@@ -369,17 +373,18 @@ bool F6::speichern()
         update();
     }
 
-    // The window counts as saved only when both files were written: otherwise "Zurück" asks
-    // again, and nothing of the list is lost.
-    bool gut = m_einstellungenSpeichern();
+    // A file not written keeps "Zurück" asking, and nothing of the list is lost.
+    const Speicherstand::Abbild abbild = speicherabbild();
+    QStringList nichtGeschrieben;
+    if (!m_einstellungenSpeichern())
+        nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
     QString fehler;
     if (!Adapterliste::speichern(m_k.paths, liste(), &fehler)) {
-        gut = false;
+        nichtGeschrieben << Adapterliste::pfad(m_k.paths);
         Speicherfehler_Melden(m_k, Adapterliste::pfad(m_k.paths), fehler);
     }
-    if (gut)
-        m_gespeichert = stand();
-    return gut;
+    m_stand.festhalten(abbild, nichtGeschrieben);
+    return nichtGeschrieben.isEmpty();
 }
 
 void F6::zurueckKehren()

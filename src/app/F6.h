@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Speicherstand.h"
 #include "link/stations/Adapterliste.h"
 
 #include <QByteArray>
@@ -62,7 +63,7 @@ public:
 
     // A scan or a rename waits for the stations: the window takes no input meanwhile.
     bool beschaeftigt() const { return m_beschaeftigt; }
-    bool ungespeichert() const { return stand() != m_gespeichert; }
+    bool ungespeichert() const { return m_stand.geaendert(speicherabbild()); }
 
 signals:
     // The window was left and is hidden: the main window is enabled and the poll restarted.
@@ -78,17 +79,11 @@ private:
     void Adapterliste_Laden(const std::optional<Adapterliste::Liste>& datei);
     Adapterliste::Liste liste() const;
 
-    // What a save stores: the mode, the port chosen by hand (none in automatic mode, which detects
-    // it), and the station list's records.
-    struct Stand {
-        bool automatisch = false;
-        int portIndex = -1;
-        QList<QByteArray> saetze;
-        bool operator==(const Stand&) const = default;
-    };
-    // With the mode and the port the window shows; the list as given, or the grid's.
-    Stand stand(const Adapterliste::Liste& liste) const;
-    Stand stand() const { return stand(liste()); }
+    // What a save stores: the mode and the port chosen by hand (none in automatic mode, which
+    // detects it) in the settings, and the station list's records; with the mode and the port the
+    // window shows, the list as given, or the grid's.
+    Speicherstand::Abbild speicherabbild(const Adapterliste::Liste& liste) const;
+    Speicherstand::Abbild speicherabbild() const { return speicherabbild(liste()); }
     // "Speichern"; false when the port cannot be opened or a file cannot be written.
     bool speichern();
     void zurueckKehren();
@@ -123,7 +118,7 @@ private:
     CellEditor* m_editor = nullptr;
     QMenu* m_popup = nullptr;
 
-    Stand m_gespeichert; // as the window found it, or as it last saved it
+    Speicherstand m_stand; // as the window found it, or as it last saved it
     bool m_beschaeftigt = false;
     // The edit: the cell, its name before, the row's port text, and the text sent to the station.
     int m_editZeile = 0;

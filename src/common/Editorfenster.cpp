@@ -62,7 +62,7 @@ void Editorfenster::zurueck()
         return;
     if (!editorenSchliessen())
         return; // an editor refused what it holds: the window stays with it open
-    if (m_geaendert && m_k.dialogs.askYesNo(frageTitel(), m_k.text(60)) && !speichern())
+    if (geaendert() && m_k.dialogs.askYesNo(frageTitel(), m_k.text(60)) && !speichern())
         return; // not saved: the window stays with its changes
     m_geschlossen = true;
     anhalten();

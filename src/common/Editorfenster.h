@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Speicherstand.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -9,11 +11,12 @@ class QToolBar;
 
 // What the editor windows share: the window frame (1024 x 768 pixels, grey, titled "ZEV 8173
 // SOFTWARE SYSTEM", without a close box unless the window asks for one), the toolbar Toolbar1,
-// the changed flag, and leaving.
+// what counts as changed, and leaving.
 //
 // "Speichern", "Zurück", and the close box or the desktop's close: open editors go into their
 // cells first, as their own confirm puts them there; an editor that refuses what it holds (it
-// stays open) stops the saving or leaving. When leaving and something was changed, text 60 asks
+// stays open) stops the saving or leaving. When leaving and a save would store something else
+// than the window's files hold (Speicherstand: as they were read or last saved), text 60 asks
 // whether to save (titled as the window says), and Yes saves. A save that fails is reported by
 // the window, which then stays with its changes. Otherwise its timers stop, it hands its position
 // on (when it does), hides and reports geschlossen(). Leaving happens once: a second "Zurück"
@@ -21,7 +24,8 @@ class QToolBar;
 class Editorfenster : public QWidget {
     Q_OBJECT
 public:
-    bool geaendert() const { return m_geaendert; }
+    // A save now would store something else than the window's files hold.
+    bool geaendert() const { return m_stand.geaendert(speicherabbild()); }
 
     // Toolbar1.ButtonClick, by the key's name: "Speichern" saves (open editors first), "Zurück"
     // leaves, any other key goes to the window (weitereTaste).
@@ -39,7 +43,10 @@ protected:
     // tooltips; the keys in `ohneFunktion` are shown, but visibly not usable.
     void werkzeugleisteAnlegen(const QStringList& tasten, const QStringList& ohneFunktion);
 
-    // Writes the window's files; a failure is reported and gives false (the changed flag kept).
+    // What a save would write now, file by file.
+    virtual Speicherstand::Abbild speicherabbild() const = 0;
+    // Writes the window's files and notes what they hold now (m_stand); a failure is reported and
+    // gives false.
     virtual bool speichern() = 0;
     // The title of the question on leaving.
     virtual QString frageTitel() const = 0;
@@ -53,12 +60,16 @@ protected:
     // Whether the window hands its position to FensterLinks, FensterOben as it goes.
     virtual bool positionAbgeben() const { return false; }
 
+    // The window's files as it has just read them: what a save would write is what they hold.
+    void gelesenFesthalten() { m_stand.festhalten(speicherabbild()); }
+
     void zurueck();
     void closeEvent(QCloseEvent* event) override;
 
     Kontext& m_k;
     QToolBar* m_toolbar = nullptr;
-    bool m_geaendert = false;
+    // The window's files as it read them (noted once it has loaded them) or last wrote them.
+    Speicherstand m_stand;
 
 private:
     bool m_geschlossen = false;

@@ -2,6 +2,7 @@
 
 #include "common/CellEditor.h"
 #include "common/Clock.h"
+#include "common/CodePage.h"
 #include "common/Dateipruefung.h"
 #include "common/Dialogs.h"
 #include "common/Eingabefilter.h"
@@ -72,8 +73,6 @@ void F42::rahmenAnlegen()
     connect(m_start, &Zeitfeld::weiter, this, [this] { m_text2->setFocus(); });
     connect(m_ende, &Zeitfeld::weiter, this, [this] { m_fgk42->setFocus(); });
     connect(m_ende, &Zeitfeld::doppelklick, this, [this] { m_fgk42->setFocus(); });
-    for (Zeitfeld* z : {m_start, m_ende})
-        connect(z, &Zeitfeld::geaendert, this, [this] { m_geaendert = true; });
 
     // The guest mode.
     QGroupBox* frame2 = rahmen(this, QStringLiteral("Frame2"), m_k.text(223));
@@ -84,10 +83,6 @@ void F42::rahmenAnlegen()
     m_combo1->setGeometry(Twips::toPx(2040), Twips::toPx(390), Twips::toPx(2520), Twips::toPx(405));
     m_combo1->addItems({m_k.text(225), m_k.text(226)});
     m_combo1->setCurrentIndex(0);
-    connect(m_combo1, &QComboBox::currentIndexChanged, this, [this] {
-        if (!m_laedt)
-            m_geaendert = true;
-    });
 
     // The offsets and the time slots.
     QFont titel = font();
@@ -148,7 +143,6 @@ void F42::F42_FormLaden()
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt());
     setWindowTitle(Titel::Programm);
-    m_laedt = true;
     m_namenEditor->close();
     m_zeitEditor->editor().close();
     m_bezugEditor->close();
@@ -170,8 +164,7 @@ void F42::F42_FormLaden()
     if (const auto hotel = m_tabelle.Gasttimer_Auswahl_Laden(m_k.paths))
         m_combo1->setCurrentIndex(*hotel ? 0 : 1);
     m_geladeneAuswahl = auswahlStand();
-    m_laedt = false;
-    m_geaendert = false;
+    gelesenFesthalten();
 }
 
 void F42::OffsetSetup_Laden()
@@ -207,6 +200,20 @@ bool F42::OffsetSetup_Speichern(QString* fehler)
 
 // --- saving ---
 
+Speicherstand::Abbild F42::speicherabbild() const
+{
+    // The guest times and the selection without the day of saving that heads their files.
+    Speicherstand::Abbild a;
+    QByteArray offsets;
+    for (const GastOffset::Gast_Offset& o :
+         m_tabelle.nachgefuehrt(m_gespeicherterStart, m_gespeichertesEnde, start(), ende()))
+        offsets += GastOffset::satzBilden(o);
+    a.setzen(Gastoffsetdatei::pfad(m_k.paths), offsets);
+    a.setzen(Gastzeitdatei::pfad(m_k.paths), CodePage::toCp1252(start() + QStringLiteral("\r\n") + ende()));
+    a.setzen(Gasttimerauswahl::pfad(m_k.paths), QByteArray::number(auswahlStand()));
+    return a;
+}
+
 int F42::auswahlStand() const
 {
     const bool hotel = m_combo1->currentIndex() == 0;
@@ -226,6 +233,7 @@ bool F42::speichern()
         QString pfad;
         QString grund;
     };
+    const Speicherstand::Abbild abbild = speicherabbild();
     QList<Fehler> fehler;
     QStringList unlesbar;
     QStringList gespeichert;
@@ -295,10 +303,12 @@ bool F42::speichern()
         }
     }
 
-    if (fehler.isEmpty() && unlesbar.isEmpty()) {
-        m_geaendert = false;
+    QStringList nichtGespeichert = unlesbar;
+    for (const Fehler& f : fehler)
+        nichtGespeichert << f.pfad;
+    m_stand.festhalten(abbild, nichtGespeichert);
+    if (nichtGespeichert.isEmpty())
         return true;
-    }
     // What was not saved and why, then what was.
     const QString zeile = QStringLiteral("\r\n");
     QStringList teile;

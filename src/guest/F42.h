@@ -31,17 +31,17 @@ class Zeitfeld;
 // Enter starts with the cell's time, any other key with "0". Esc closes a name editor and the
 // reference list without a change; so does opening another editor for the reference list.
 //
-// Every edit sets the changed flag: an editor opened on the offset grid, a selection toggle,
-// "Löschen", a typed guest time and a change of mode. "Speichern" (and "Zurück" on Yes to
-// text 60, titled text 39) first writes an open name or time editor into its cell, then the
-// offsets, the time window and the selection as one save: the offsets' references follow the
-// new guest times (Gasttimertabelle), and no failure part way leaves an offset on disk that
-// refers to a guest time the time window file does not hold (the guest times wait for the
-// offsets; the offsets are put back when the guest times fail). A file that could not be read
+// "Zurück" asks to save (text 60, titled text 39) when the offsets, the guest times, the mode or
+// the selection differ from what their files hold (Editorfenster). "Speichern" (and Yes) first
+// writes an open name or time editor into its cell, then the offsets, the time window and the
+// selection as one save: the offsets' references follow the new guest times (Gasttimertabelle),
+// and no failure part way leaves an offset on disk that refers to a guest time the time window
+// file does not hold (the guest times wait for the offsets; the offsets are put back when the
+// guest times fail). A file that could not be read
 // when the window opened is not written unless the operator changed what it holds (the offset
 // file, whose identifiers the window could not show, not even then). A save that fails names
-// every file not saved (text 283, each with its reason), then those saved (text 326), and keeps
-// the changed flag; "Zurück" then stays in the window.
+// every file not saved (text 283, each with its reason), then those saved (text 326); those not
+// saved keep asking, and "Zurück" then stays in the window.
 class F42 : public Gastfenster {
     Q_OBJECT
 public:
@@ -50,9 +50,9 @@ public:
     ~F42() override;
 
     // F42_FormLaden: position, then the offsets, the guest times, the time slots and the
-    // selection; the changed flag cleared. The files that exist but cannot be read are named in
-    // one message (text 291), an offset or time-slot file whose length does not fit its records
-    // in another (text 79). The caller shows the window.
+    // selection, noted as what the files hold (for the question on leaving). The files that exist
+    // but cannot be read are named in one message (text 291), an offset or time-slot file whose
+    // length does not fit its records in another (text 79). The caller shows the window.
     void F42_FormLaden();
     // OffsetSetup_Laden: the guest times into the boxes; "09:30" and "15:00" without the file
     // (a line that holds no time "hh:mm" shows its default too). Nothing is written.
@@ -86,6 +86,7 @@ private:
     // list closed without a choice.
     bool editorenSchliessen() override;
     bool speichern() override;
+    Speicherstand::Abbild speicherabbild() const override;
     // The mode and the selection as one number, to tell whether the operator changed them.
     int auswahlStand() const;
 
@@ -105,7 +106,6 @@ private:
     CellEditor* m_bezugEditor = nullptr;
     QMenu* m_popup = nullptr;
 
-    bool m_laedt = false;
     int m_zeile = 0;       // the remembered cell of the offset grid
     int m_spalte = 0;
     QString m_alterText;   // and its text before editing

@@ -23,7 +23,6 @@ void F42::FGK42_DblClick()
     const GridModel& g = m_fgk42->gridModel();
     m_zeile = g.currentRow();
     m_spalte = g.currentCol();
-    m_geaendert = true;
     const int taste = m_taste;
     m_taste = 0; // a pending key serves only the editor its key press opens
     if (m_zeile < 1 || m_zeile > GastOffset::Anzahl)
@@ -86,7 +85,6 @@ void F42::FGK42_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
 void F42::F42Loeschen_Click()
 {
     m_tabelle.loeschen(m_loeschZeile);
-    m_geaendert = true;
 }
 
 void F42::Text4_KeyPress(int& code)
@@ -108,7 +106,6 @@ void F42::Text4_DblClick()
         return;
     m_namenEditor->close();
     m_fgk42->gridModel().setText(m_zeile, m_spalte, m_text4->text());
-    m_geaendert = true;
     m_fgk42->setEnabled(true);
     m_fgk42->setFocus();
 }
@@ -121,7 +118,6 @@ void F42::Text3_DblClick()
     const QString text = m_text3->text();
     if (Zeitfeld::istZeit(text)) // else the cell keeps what it held
         m_fgk42->gridModel().setText(m_zeile, m_spalte, text);
-    m_geaendert = true;
     m_fgk42->setEnabled(true);
     m_fgk42->setFocus();
 }
@@ -155,7 +151,6 @@ void F42::List1_DblClick()
     const bool startZeit = m_list1->currentRow() <= 0;
     m_tabelle.bezugWaehlen(m_zeile, startZeit ? Gasttimertabelle::Bezugsart::Start : Gasttimertabelle::Bezugsart::Ende,
                            startZeit ? start() : ende());
-    m_geaendert = true;
     m_fgk42->setEnabled(true);
     m_fgk42->setFocus();
 }
@@ -179,5 +174,4 @@ void F42::FGK42B_Click()
     if (g.currentCol() != Gasttimertabelle::Sel)
         return;
     m_tabelle.auswahlUmschalten(g.currentRow());
-    m_geaendert = true;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Werkzeugleiste.h"
 #include "common/Clock.h"
+#include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
@@ -201,7 +202,6 @@ void F60::F60_FormLaden()
     if (m_k.fenster.gesetzt())
         move(m_k.fenster.punkt());
     setWindowTitle(Titel::Programm);
-    m_geaendert = false;
     m_permGesperrt.clear();
     m_label8->hide();
     m_list1->hide();
@@ -256,6 +256,7 @@ void F60::F60_FormLaden()
     m_timermaske = auswahl.maske();
     GruppenNr_Laden();
     modusZeigen();
+    gelesenFesthalten();
     if (!m_unlesbar.isEmpty())
         dateiUnlesbar(m_unlesbar.join(QStringLiteral("\r\n")));
 }
@@ -318,10 +319,24 @@ bool F60::PermSelect_Speichern()
 
 // --- saving ---
 
+Speicherstand::Abbild F60::speicherabbild() const
+{
+    // The serial texts as the file lists them (an empty one names no lock), without the day of
+    // saving at its head.
+    Speicherstand::Abbild a;
+    QByteArray serien;
+    for (const QString& s : m_tabelle.permSerien())
+        if (!s.trimmed().isEmpty())
+            serien += CodePage::toCp1252(s.trimmed()) + "\r\n";
+    a.setzen(Permanentauswahl::pfad(m_k.paths), serien);
+    return a;
+}
+
 bool F60::speichern()
 {
+    const Speicherstand::Abbild abbild = speicherabbild();
     if (!PermSelect_Speichern())
         return false;
-    m_geaendert = false;
+    m_stand.festhalten(abbild);
     return true;
 }

@@ -25,11 +25,11 @@ class Zeitfeld;
 // (List1, new group Command3), the write key Command2 with the writing indicator Label12, and the
 // guest windows' frame and toolbar (Gastfenster).
 //
-// A click on a lock's mark steps it empty, "X", "P", empty; setting or taking off a "P" sets the
-// changed flag. "Speichern" (and "Zurück" on Yes to text 60, titled text 39) writes the "P" marks
-// to the permanent selection file; not while the lock list or that file could not be read (the
-// marks of the locks it cannot show would be lost). A save that fails is reported and keeps the
-// changed flag; "Zurück" then stays in the window.
+// A click on a lock's mark steps it empty, "X", "P", empty. "Zurück" asks to save (text 60, titled
+// text 39) when the "P" marks differ from the permanent selection file as read or last saved
+// (Editorfenster). "Speichern" (and Yes) writes the "P" marks to that file; not while the lock
+// list or that file could not be read (the marks of the locks it cannot show would be lost). A
+// save that fails is reported and keeps asking; "Zurück" then stays in the window.
 //
 // The write key builds the card (Kartenaufbau) and hands it to the card writing
 // (Kartenschreiber), which shows its progress here (Kartenansicht). Leaving the window gives up a
@@ -43,8 +43,9 @@ public:
 
     // F60_FormLaden: position, today in both calendars, then the offsets, the guest times, the
     // lock list, the permanent selection, the door modes, the guest mode and the group number;
-    // the controls of the guest mode; the changed flag cleared. The files that exist but cannot
-    // be read are named in one message (text 291). The caller shows the window.
+    // the controls of the guest mode; the permanent selection noted as what its file holds (for
+    // the question on leaving). The files that exist but cannot be read are named in one message
+    // (text 291). The caller shows the window.
     void F60_FormLaden();
     void GruppenNr_Laden();
     // The newest group number into the group number file; a failure is told (text 283, then
@@ -78,6 +79,7 @@ private:
     void dateiUnlesbar(const QString& pfad);
     void modusZeigen();
     bool speichern() override;
+    Speicherstand::Abbild speicherabbild() const override;
 
     Kartenschreiber& m_schreiber;
     GridView* m_fgk60;

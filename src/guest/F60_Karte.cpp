@@ -24,8 +24,7 @@ void F60::FGK60_Click()
     // While a card is written its marks stay as they were sent.
     if (g.currentCol() != Gastkartentabelle::Marke || g.currentRow() < 1 || m_schreiber.schreibt())
         return;
-    if (m_tabelle.markeWeiter(g.currentRow()))
-        m_geaendert = true;
+    m_tabelle.markeWeiter(g.currentRow());
 }
 
 void F60::Command1_Click()

@@ -118,13 +118,18 @@ bool Gastkartentabelle::PermSelect_Laden(const AppPaths& paths)
     return true;
 }
 
-bool Gastkartentabelle::PermSelect_Speichern(const AppPaths& paths, const QDate& heute, QString* fehler) const
+QStringList Gastkartentabelle::permSerien() const
 {
     QStringList serien;
     for (int k = 1; k <= Schloesser; ++k)
         if (m_g.text(k, Marke) == P)
             serien.append(m_g.text(k, Serie));
-    return Permanentauswahl::speichern(paths, serien, heute, fehler);
+    return serien;
+}
+
+bool Gastkartentabelle::PermSelect_Speichern(const AppPaths& paths, const QDate& heute, QString* fehler) const
+{
+    return Permanentauswahl::speichern(paths, permSerien(), heute, fehler);
 }
 
 bool Gastkartentabelle::markeWeiter(int zeile)

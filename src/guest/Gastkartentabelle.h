@@ -39,6 +39,8 @@ public:
     bool Tuermodus_Laden(const AppPaths& paths);
     // PermSelect_Laden: "P" on every lock whose serial text is one of the file's.
     bool PermSelect_Laden(const AppPaths& paths);
+    // The serial texts of the locks marked "P", in row order: what PermSelect_Speichern stores.
+    QStringList permSerien() const;
     // PermSelect_Speichern: the serial texts of the locks marked "P", in row order.
     bool PermSelect_Speichern(const AppPaths& paths, const QDate& heute, QString* fehler = nullptr) const;
 

@@ -44,6 +44,20 @@ bool AE_Satz_loeschen(const AppPaths& paths, int von, int bis, QString* fehler)
     return Satzbereich::schreiben(pfad(paths), AE_Einstellung::Laenge, von, saetze, fehler);
 }
 
+bool Einheit_Kanal_Setzen(AE_Einstellung& satz, const std::array<uint8_t, 4>& adresse, int kanal)
+{
+    using A = AE_Einstellung;
+    bool gesetzt = false;
+    for (int e = 0; e < A::Einheiten; ++e) {
+        const int sn = A::EinheitAnfang + e * A::EinheitLaenge + A::SN1.offset;
+        if (Seriennummer::adresse(Seriennummer::ausSatz(satz.satz(), sn)) != adresse)
+            continue;
+        satz.setEinheitWert(e, A::Kanal, QByteArray::number(kanal));
+        gesetzt = true;
+    }
+    return gesetzt;
+}
+
 bool Einheit_Kanal_Setzen(const AppPaths& paths, const std::array<uint8_t, 4>& adresse, int kanal, QString* fehler)
 {
     const int anzahl = Grenzen::MaxSchlossAnz - 1;
@@ -56,16 +70,10 @@ bool Einheit_Kanal_Setzen(const AppPaths& paths, const std::array<uint8_t, 4>& a
     int erster = 0;
     int letzter = 0;
     for (int k = 1; k <= anzahl; ++k) {
-        AE_Einstellung& satz = (*saetze)[k - 1];
-        for (int e = 0; e < AE_Einstellung::Einheiten; ++e) {
-            using A = AE_Einstellung;
-            const int sn = A::EinheitAnfang + e * A::EinheitLaenge + A::SN1.offset;
-            if (Seriennummer::adresse(Seriennummer::ausSatz(satz.satz(), sn)) != adresse)
-                continue;
-            satz.setEinheitWert(e, AE_Einstellung::Kanal, QByteArray::number(kanal));
-            erster = erster ? erster : k;
-            letzter = k;
-        }
+        if (!Einheit_Kanal_Setzen((*saetze)[k - 1], adresse, kanal))
+            continue;
+        erster = erster ? erster : k;
+        letzter = k;
     }
     if (!erster)
         return true;

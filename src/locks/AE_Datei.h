@@ -38,4 +38,7 @@ bool AE_Satz_loeschen(const AppPaths& paths, int von, int bis, QString* fehler =
 bool Einheit_Kanal_Setzen(const AppPaths& paths, const std::array<uint8_t, 4>& adresse, int kanal,
                           QString* fehler = nullptr);
 
+// The same for one record: true when a unit entry names that address.
+bool Einheit_Kanal_Setzen(AE_Einstellung& satz, const std::array<uint8_t, 4>& adresse, int kanal);
+
 } // namespace AE_Datei

@@ -210,6 +210,7 @@ void F12::F12_FormLaden()
         m_list[2]->addItem(w.text);
     listeFuellen(m_list[4], m_tabelle.List4_Eintraege());
     listeFuellen(m_list[5], m_tabelle.List5_Eintraege());
+    m_stand.festhalten(m_tabelle.speicherabbild());
 }
 
 void F12::einheitSpalteAnpassen()
@@ -238,12 +239,10 @@ void F12::Toolbar1_ButtonClick(const QString& schluessel)
         // Resetting the whole table is not what Enter does.
         if (!m_k.dialogs.askYesNo(Titel::Programm, m_k.text(232), Dialogs::Answer::No))
             return;
-        m_geaendert = true;
         m_tabelle.Neu();
     } else if (schluessel == QLatin1String("Initial")) {
         if (!m_k.dialogs.askYesNo(m_k.text(89), m_k.text(228)))
             return;
-        m_geaendert = true;
         m_tabelle.gast().Initial(m_k.clock.today());
         m_k.dialogs.info(m_k.text(89), m_k.text(229));
     } else if (schluessel == QLatin1String("CSV-Print")) {
@@ -255,14 +254,23 @@ void F12::Toolbar1_ButtonClick(const QString& schluessel)
     }
 }
 
+bool F12::geaendert() const
+{
+    return m_stand.geaendert(m_tabelle.speicherabbild());
+}
+
 bool F12::speichern()
 {
     const Schreibfehler fehler = m_tabelle.speichern();
+    // The files written hold what the grid holds; those not written keep what they held.
+    QStringList nichtGeschrieben;
+    for (const Schreibfehler::Datei& d : fehler.dateien)
+        nichtGeschrieben << d.pfad;
+    m_stand.festhalten(m_tabelle.speicherabbild(), nichtGeschrieben);
     if (!fehler.leer()) {
         melden(fehler);
         return false;
     }
-    m_geaendert = false;
     return true;
 }
 
@@ -284,7 +292,7 @@ void F12::zurueck()
     // editor goes into its cell first, so that a save stores what the operator typed.
     if (!Editoren_schliessen())
         return;
-    if (m_geaendert && m_k.dialogs.askYesNo(m_k.text(89), m_k.text(60)) && !speichern())
+    if (geaendert() && m_k.dialogs.askYesNo(m_k.text(89), m_k.text(60)) && !speichern())
         return; // not saved: the window stays with its changes
     m_geschlossen = true;
     m_markierung->stop();
@@ -312,9 +320,8 @@ void F12::F12_delete_Click()
         schloesser.append({g.text(r, SchlossGitter::Nummer), g.text(r, SchlossGitter::Name)});
     if (schloesser.isEmpty() || !Loeschfrage::bestaetigt(m_k, ZusatzTexte::SchloesserZuruecksetzen, schloesser))
         return;
-    // The reset counts as a change: leaving asks to save it, and without the save the files stay.
-    if (m_tabelle.Loeschen(zeilen.first, zeilen.last))
-        m_geaendert = true;
+    // Only the grid changes: leaving asks to save the reset, and without the save the files stay.
+    m_tabelle.Loeschen(zeilen.first, zeilen.last);
 }
 
 void F12::F12_COURon_Click()
@@ -334,7 +341,6 @@ void F12::SNA_save_Click()
     if (!m_u.F11_Laden || !m_u.seriennummerLesenVorbereiten())
         return;
     m_u.zustand.SNA_Zeile = quint16(m_fgk12->gridModel().currentRow());
-    m_geaendert = true;
     // Disabled until the unit selection, or the admin-code window's cancel, gives it back: the
     // table stays as it is for the unit that the read brings.
     setEnabled(false);

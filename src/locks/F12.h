@@ -39,8 +39,9 @@ struct Schreibfehler;
 // At most one of Text1 and the serial boxes is open: opening an editor, a click on the grid
 // outside the serial column and every toolbar key first write an open one into its cell.
 //
-// "Zurück" (or the desktop's close) asks text 60 when something changed; a save that fails is
-// reported and the window stays open with its changes. Then it hands its position on, hides and
+// "Zurück" (or the desktop's close) asks text 60 when a save would store something else than the
+// lock files hold (Speicherstand: as the window read or last saved them; a file not written keeps
+// asking); a save that fails is reported and the window stays open with its changes. Then it hands its position on, hides and
 // reports geschlossen(): its owner shows the main window, restarts the adapter poll and destroys
 // the window.
 class F12 : public QWidget {
@@ -56,7 +57,8 @@ public:
     // The language loader's part: the captions of the popup items.
     void Sprache_Beschriften();
 
-    bool geaendert() const { return m_geaendert; }
+    // A save now would store something else than the lock files hold (as read or last saved).
+    bool geaendert() const;
     void Toolbar1_ButtonClick(const QString& schluessel);
 
     // Grid handlers.
@@ -141,7 +143,7 @@ private:
     QMenu* m_f12del = nullptr;
     QMenu* m_fgk12an = nullptr;
 
-    bool m_geaendert = false; // Geaendert
+    Speicherstand m_stand; // the lock files as read or last saved
     int m_startTaste = 0;     // Start_Taste
     int m_editZeile = 0;      // Edit_Zeile: the row of the open serial boxes
     QString m_alterText;      // Alter_Text of the serial boxes

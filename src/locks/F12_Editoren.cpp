@@ -44,7 +44,6 @@ void F12::FGK12_Click()
         m_fgk12an->popup(m_mausPos);
         return;
     }
-    m_geaendert = true;
     if (!Editoren_schliessen())
         return;
     const int spalte = g.currentCol();
@@ -56,7 +55,6 @@ void F12::FGK12_Click()
 
 void F12::FGK12_DblClick()
 {
-    m_geaendert = true;
     const GridModel& g = m_fgk12->gridModel();
     const int zeile = g.currentRow();
     const int spalte = g.currentCol();
@@ -99,7 +97,6 @@ void F12::FGK12_KeyPress(int code)
     GridModel& g = m_fgk12->gridModel();
     if (g.currentCol() == SerienNr && g.fixedCols() == 2)
         m_tabelle.nameFreigeben();
-    m_geaendert = true;
     if (g.currentCol() == Name) {
         Hilfsroutinen::Namen_Filter(code);
     } else {

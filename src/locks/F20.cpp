@@ -232,6 +232,19 @@ void F20::F20_FormLaden()
         m_dialog = m_einheiten.laden(*satz);
     }
     dialogZeigen();
+    m_stand.festhalten(speicherabbild());
+}
+
+Speicherstand::Abbild F20::speicherabbild() const
+{
+    Speicherstand::Abbild a;
+    a.setzen(AE_Datei::pfad(m_k.paths), m_einheiten.satz(m_dialog).satz());
+    return a;
+}
+
+bool F20::geaendert() const
+{
+    return m_stand.geaendert(speicherabbild());
 }
 
 void F20::dialogZeigen()
@@ -287,25 +300,50 @@ void F20::Command2_Click()
     const bool serieOffen = m_boxen->getippt();
     if (!Editoren_schliessen() || serieOffen)
         return;
+    speichern();
+}
+
+bool F20::speichern()
+{
     m_u.rahmen.Adressmodus = 0;
     if (Zusatzeinheiten::dauerFehlt(m_dialog)) {
         m_k.dialogs.warning(Titel::Programm, m_k.text(163) + QStringLiteral("\n\r") + m_k.text(168));
-        return;
+        return false;
     }
     QString fehler;
     if (!AE_Datei::schreiben(m_k.paths, m_u.zustand.AE_SatzNr, m_einheiten.satz(m_dialog), &fehler)) {
         // Not written: the window stays with its changes.
         Speicherfehler_Melden(m_k, AE_Datei::pfad(m_k.paths), fehler);
-        return;
+        return false;
     }
+    m_stand.festhalten(speicherabbild());
     emit gespeichert(Zusatzeinheiten::art(m_dialog));
     schliessen();
+    return true;
 }
 
 void F20::Command1_Click()
 {
     if (m_geschlossen)
         return;
+    // Names and serials still in their editors go into their cells first (a name another unit
+    // holds keeps its editor open, and the window with it), so that the question knows them.
+    if (!Editoren_schliessen())
+        return;
+    if (geaendert()) {
+        // A keypad's code change waits while the operator answers, and goes on when he stays.
+        const bool codeFrage = m_timer1.isActive();
+        m_timer1.stop();
+        const Dialogs::Answer antwort = m_k.dialogs.show(m_k.text(161), m_k.text(60), Dialogs::Icon::Question,
+                                                         Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
+        if (antwort == Dialogs::Answer::Yes)
+            speichern();
+        if (antwort != Dialogs::Answer::No) {
+            if (codeFrage && !m_geschlossen)
+                m_timer1.start();
+            return; // saved and closed, or staying (Cancel, or a save that failed)
+        }
+    }
     m_u.rahmen.Adressmodus = 0;
     schliessen();
 }
@@ -377,9 +415,16 @@ void F20::scanFortschrittAus()
     m_prg->setValue(0);
 }
 
-void F20::einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal)
+void F20::einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal, bool gespeichert)
 {
     m_einheiten.kanalSetzen(adresse, kanal);
+    if (!gespeichert)
+        return;
+    // The file took the new channel as the row did: the record as stored moves with it.
+    const QString pfad = AE_Datei::pfad(m_k.paths);
+    AE_Einstellung satz(m_stand.gespeichert().inhalt(pfad));
+    if (AE_Datei::Einheit_Kanal_Setzen(satz, adresse, kanal))
+        m_stand.festhalten(pfad, satz.satz());
 }
 
 void F20::einheitGefunden(int zeile, const QString& sn, quint32 wert, int kanal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Speicherstand.h"
 #include "link/views/EinheitenfensterView.h"
 #include "locks/Zusatzeinheiten.h"
 
@@ -34,10 +35,13 @@ class Serienboxen;
 // without that window these are not offered.
 //
 // Save (Command2) writes the record (a serial still in its boxes is taken in first, and only the
-// next Save writes) and reports gespeichert() with its kind; Cancel (Command1, or
-// the desktop's close) drops every change. Both end a keypad search that still runs and report
-// geschlossen(). A record that cannot be written is reported and the window stays open. While a
-// serial read it started runs, the window is disabled.
+// next Save writes) and reports gespeichert() with its kind. Cancel (Command1, or the desktop's
+// close) first takes names and serials still in their editors into the grid; when a save would
+// then write a record other than the file holds (Speicherstand), text 60 asks (titled text 161):
+// Yes saves, No drops every change, Cancel stays. Save and Cancel
+// end a keypad search that still runs and report geschlossen(). A record that cannot be written
+// is reported and the window stays open. While a serial read it started runs, the window is
+// disabled.
 class F20 : public QWidget, public EinheitenfensterView {
     Q_OBJECT
 public:
@@ -53,8 +57,12 @@ public:
     void einheitGefunden(int zeile, const QString& sn, quint32 wert, int kanal);
 
     // The unit at radio address `adresse` (a keypad after its code change) is on channel `kanal`
-    // now: its row says so, and the save keeps it.
-    void einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal);
+    // now: its row says so, and the save keeps it. `gespeichert`: the unit-settings file says so
+    // already, so the new channel alone is nothing to ask about on leaving.
+    void einheitUmgezogen(const std::array<uint8_t, 4>& adresse, int kanal, bool gespeichert);
+
+    // A save now would store a record other than the file holds (as read, or as written since).
+    bool geaendert() const;
 
     // --- controls
     void Combo1_Click(int index);
@@ -112,6 +120,10 @@ private:
     void serienboxenOeffnen(int zeile);
     void keypadAnbieten(int zeile);
     void codeAendern(int zeile);
+    // The save: the record written (the window then closes), or refused or failed (it stays).
+    bool speichern();
+    // The record the save would write.
+    Speicherstand::Abbild speicherabbild() const;
     void schliessen();
 
     Schlossumgebung& m_u;
@@ -147,4 +159,5 @@ private:
     int m_menueZeile = 1;  // AE_MenueZeile
     int m_keypadZeile = 0; // the row whose keypad the code change question is about
     bool m_geschlossen = false;
+    Speicherstand m_stand; // the lock's record as read, or as written since
 };

@@ -32,13 +32,18 @@ bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<
     return false;
 }
 
+QList<QByteArray> saetze(int anzahl, const std::function<QByteArray(int)>& satz)
+{
+    QList<QByteArray> liste;
+    for (int k = 1; k <= anzahl; ++k)
+        liste.append(satz(k));
+    return liste;
+}
+
 bool schreiben(const AppPaths& paths, const char* name, int laenge, int anzahl,
                const std::function<QByteArray(int)>& satz, Schreibfehler& fehler)
 {
-    QList<QByteArray> saetze;
-    for (int k = 1; k <= anzahl; ++k)
-        saetze.append(satz(k));
-    return schreiben(paths, name, laenge, saetze, fehler);
+    return schreiben(paths, name, laenge, saetze(anzahl, satz), fehler);
 }
 
 } // namespace Schlossdatei

@@ -28,6 +28,8 @@ std::optional<QList<QByteArray>> lesen(const AppPaths& paths, const char* name, 
 // whole file is replaced at once; a failure (the old file intact) is added to `fehler`.
 bool schreiben(const AppPaths& paths, const char* name, int laenge, const QList<QByteArray>& saetze,
                Schreibfehler& fehler, int erster = 1);
+// Records 1 to `anzahl` as `satz`(k) makes record k.
+QList<QByteArray> saetze(int anzahl, const std::function<QByteArray(int)>& satz);
 // Records 1 to `anzahl` as `satz`(k) makes record k, written as above.
 bool schreiben(const AppPaths& paths, const char* name, int laenge, int anzahl,
                const std::function<QByteArray(int)>& satz, Schreibfehler& fehler);

@@ -8,6 +8,7 @@
 #include "link/stations/Adapterliste.h"
 #include "link/stations/StationRec.h"
 #include "locks/AE_Datei.h"
+#include "locks/Schlossdatei.h"
 #include "locks/EmiFlag.h"
 #include "locks/PrioRec.h"
 #include "locks/SbZuordnung.h"
@@ -17,6 +18,9 @@
 #include "locks/SchlossGitter.h"
 #include "locks/Einheitart.h"
 #include "locks/Seriennummer.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace SchlossGitter;
 
@@ -99,6 +103,33 @@ Schreibfehler Schlosstabelle::speichern()
     m_gast.Tuermodus_speichern(fehler);
     einheitenLeeren(fehler);
     return fehler;
+}
+
+Speicherstand::Abbild Schlosstabelle::speicherabbild() const
+{
+    Speicherstand::Abbild a;
+    const int n = schloesser(m_g);
+    const auto datei = [&](const char* name, const std::function<QByteArray(int)>& satz) {
+        a.setzen(Schlossdatei::pfad(m_paths, name), Schlossdatei::saetze(n, satz).join());
+    };
+    datei(Tuereinstellung::Dateiname, [this](int k) { return Schlosslistendateien::Tuereinstellung_satz(m_g, k); });
+    datei(PrioRec::Dateiname, [this](int k) { return Schlosslistendateien::Prioritaet_satz(m_g, k); });
+    datei(EmiFlag::Dateiname, [this](int k) { return Schlosslistendateien::EmiFlag_satz(m_g, k); });
+    datei(SbZuordnung::Dateiname, [this](int k) { return m_zeitgruppen.SbZuordnung_satz(k); });
+    datei(StationZuordnung::Dateiname, [this](int k) { return m_stationen.StationZuordnung_satz(k); });
+    datei(TuerModusRec::Dateiname, [this](int k) { return m_gast.Tuermodus_satz(k); });
+
+    // A reset record written over one that holds it already stores nothing new.
+    QByteArray leeren;
+    if (std::find(m_einheitLeeren.begin(), m_einheitLeeren.end(), true) != m_einheitLeeren.end()) {
+        const auto saetze = AE_Datei::lesen(m_paths, 1, Schloesser);
+        const QByteArray ruecksetzsatz = AE_Einstellung::Ruecksetzsatz().satz();
+        for (int k = 1; k <= Schloesser; ++k)
+            if (m_einheitLeeren[size_t(k)] && (!saetze || (*saetze)[k - 1].satz() != ruecksetzsatz))
+                leeren += QByteArray::number(k) + ' ';
+    }
+    a.setzen(AE_Datei::pfad(m_paths), leeren);
+    return a;
 }
 
 void Schlosstabelle::einheitenLeeren(Schreibfehler& fehler)

@@ -2,6 +2,7 @@
 
 #include "common/Dateipruefung.h"
 #include "common/GridModel.h"
+#include "common/Speicherstand.h"
 #include "locks/GastOffset.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Gastzuordnung.h"
@@ -46,6 +47,10 @@ public:
     // door modes, then the unit-settings records of the rows reset ("Neu", "Löschen"); each runs
     // even when an earlier one failed. The files not written.
     Schreibfehler speichern();
+    // What the save sequence would write now, each file by its path: the records 1 to n of the six
+    // files it writes from the grid, and the unit-settings records it would blank that do not hold
+    // the blank record yet (by their lock numbers: nothing when there are none).
+    Speicherstand::Abbild speicherabbild() const;
 
     // The choice lists.
     static QStringList List1_Eintraege(); // "1" to "5"

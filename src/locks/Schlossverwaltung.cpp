@@ -57,10 +57,11 @@ void Schlossverwaltung::einheitUmgezogen(const std::array<uint8_t, 4>& adresse, 
 {
     Kontext& k = m_umgebung.k;
     QString fehler;
-    if (!AE_Datei::Einheit_Kanal_Setzen(k.paths, adresse, kanal, &fehler))
+    const bool gespeichert = AE_Datei::Einheit_Kanal_Setzen(k.paths, adresse, kanal, &fehler);
+    if (!gespeichert)
         Speicherfehler_Melden(k, AE_Datei::pfad(k.paths), fehler);
     if (m_f20)
-        m_f20->einheitUmgezogen(adresse, kanal);
+        m_f20->einheitUmgezogen(adresse, kanal, gespeichert);
 }
 
 void Schlossverwaltung::f20Oeffnen()

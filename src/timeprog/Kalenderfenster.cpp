@@ -78,6 +78,7 @@ Kalenderfenster::Kalenderfenster(Kontext& kontext, Art art)
     connect(loeschen, &QAction::triggered, this, &Kalenderfenster::Loeschen_Click);
 
     m_tabelle.laden(m_k.paths, &m_nichtAngelegt);
+    gelesenFesthalten();
 }
 
 void Kalenderfenster::FormLaden()
@@ -94,7 +95,6 @@ void Kalenderfenster::FormLaden()
 
 void Kalenderfenster::FGK_DblClick()
 {
-    m_geaendert = true;
     m_kalender->setMinimumDate(m_k.clock.today());
     const GridModel& g = m_grid->gridModel();
     const int row = g.currentRow();
@@ -131,14 +131,12 @@ void Kalenderfenster::FGK_DblClick()
 
 void Kalenderfenster::FGK_KeyPress(int code)
 {
-    m_geaendert = true;
     if (code == 13)
         FGK_DblClick();
 }
 
 void Kalenderfenster::FGK_MouseDown(Qt::MouseButton button, const QPoint& globalPos)
 {
-    m_geaendert = true;
     if (button == Qt::RightButton)
         m_popup->popup(globalPos);
 }
@@ -188,6 +186,13 @@ bool Kalenderfenster::speichern()
         return false;
     }
     return Zeitprogrammfenster::speichern();
+}
+
+Speicherstand::Abbild Kalenderfenster::speicherabbild() const
+{
+    Speicherstand::Abbild a;
+    a.setzen(Kalendertabelle::pfad(m_k.paths), m_tabelle.saetze().join());
+    return a;
 }
 
 bool Kalenderfenster::dateienSchreiben(QString* pfad, QString* fehler)

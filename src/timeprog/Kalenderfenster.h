@@ -51,6 +51,7 @@ public:
 
 protected:
     bool speichern() override;
+    Speicherstand::Abbild speicherabbild() const override;
     bool dateienSchreiben(QString* pfad, QString* fehler) override;
     void csvDrucken() override;
     QString frageTitel() const override;

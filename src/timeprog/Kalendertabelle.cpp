@@ -113,19 +113,32 @@ bool Kalendertabelle::speichern(const AppPaths& paths, QString* fehler)
     m_grid.setRedraw(true);
 
     QList<QByteArray> saetze;
-    for (int r = 1; r <= Zeilen; ++r) {
-        QByteArray s = FeiertagEintrag::frei();
-        const QString von = m_grid.text(r, Von);
-        const QString bis = m_grid.text(r, Bis);
-        const QString typ = m_grid.text(r, Typ);
-        if (!von.isEmpty() && !bis.isEmpty() && !typ.isEmpty()) {
-            Field::setText(s, FeiertagEintrag::Von, FeiertagEintrag::Von_Breite, von);
-            Field::setText(s, FeiertagEintrag::Bis, FeiertagEintrag::Bis_Breite, bis);
-            s[FeiertagEintrag::Perm] = m_art == Art::Perm || typ == m_texte.FeiertagTyp[1] ? '1' : '0';
-        }
-        saetze.append(s);
-    }
+    for (int r = 1; r <= Zeilen; ++r)
+        saetze.append(satz(r, false));
     return Satzbereich::schreiben(pfad(paths), FeiertagEintrag::Laenge, ersterSatz(), saetze, fehler);
+}
+
+QList<QByteArray> Kalendertabelle::saetze() const
+{
+    QList<QByteArray> saetze;
+    for (int r : Zeilen_Reihenfolge(m_grid, 1, Zeilen, {Von}))
+        saetze.append(satz(r, true));
+    return saetze;
+}
+
+QByteArray Kalendertabelle::satz(int r, bool halb) const
+{
+    QByteArray s = FeiertagEintrag::frei();
+    const QString von = m_grid.text(r, Von);
+    const QString bis = m_grid.text(r, Bis);
+    const QString typ = m_grid.text(r, Typ);
+    const bool ganz = !von.isEmpty() && !bis.isEmpty() && !typ.isEmpty();
+    if (ganz || (halb && von.isEmpty() != bis.isEmpty())) {
+        Field::setText(s, FeiertagEintrag::Von, FeiertagEintrag::Von_Breite, von);
+        Field::setText(s, FeiertagEintrag::Bis, FeiertagEintrag::Bis_Breite, bis);
+        s[FeiertagEintrag::Perm] = m_art == Art::Perm || typ == m_texte.FeiertagTyp[1] ? '1' : '0';
+    }
+    return s;
 }
 
 QByteArray Kalendertabelle::csv() const

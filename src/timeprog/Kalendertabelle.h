@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -44,6 +45,10 @@ public:
     // last) and numbered again, then written to the window's range; a row without start, end or
     // type is written as a free record. The other range of the file is kept byte for byte.
     bool speichern(const AppPaths& paths, QString* fehler = nullptr);
+    // The records of the window's range as the save would write them now, the grid left as it is.
+    // A row half entered (see unvollstaendigeZeile), which the window does not save, gives the
+    // record of what it holds: the window holds something its range does not.
+    QList<QByteArray> saetze() const;
 
     // The export: the header (texts 6 and 7), then start and end of rows 1-20.
     QByteArray csv() const;
@@ -67,6 +72,9 @@ public:
 
 private:
     int ersterSatz() const;
+    // Row r as its record: a free one unless it holds start, end and type (with `halb`, also when
+    // it holds one date).
+    QByteArray satz(int r, bool halb) const;
 
     GridModel& m_grid;
     Art m_art;

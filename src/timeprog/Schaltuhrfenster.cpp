@@ -158,6 +158,7 @@ void Schaltuhrfenster::FormLaden()
         m_tabelle.festeGruppenSetzen();
     m_timer2.setInterval(Wait::ms(400));
     m_timer2.start();
+    gelesenFesthalten();
 }
 
 // --- slot grid ---
@@ -167,7 +168,6 @@ void Schaltuhrfenster::FGK1_DblClick()
     const GridModel& g = m_fgk1->gridModel();
     m_slotZeile = g.currentRow();
     m_slotSpalte = g.currentCol();
-    m_geaendert = true;
     const QRect z = m_fgk1->cellRectTwips(m_slotZeile, m_slotSpalte);
     if (m_slotSpalte == Schaltuhrtabelle::Tag) {
         m_fgk1->setEnabled(false);
@@ -193,7 +193,6 @@ void Schaltuhrfenster::FGK1_DblClick()
 
 void Schaltuhrfenster::FGK1_KeyPress(int code)
 {
-    m_geaendert = true;
     if (code >= '0' && code <= '9')
         m_ersteTaste = code;
     else if (code != 13)
@@ -207,7 +206,6 @@ void Schaltuhrfenster::List1_DblClick()
         return;
     m_tagEditor->close();
     m_tabelle.tagWaehlen(m_slotZeile, std::max(m_list1->currentRow(), 0));
-    m_geaendert = true;
     GridModel& g = m_fgk1->gridModel();
     if (g.currentCol() < Schaltuhrtabelle::Bis)
         g.setCurrentCol(g.currentCol() + 1);
@@ -249,7 +247,6 @@ void Schaltuhrfenster::Text1_DblClick()
         g.setText(m_slotZeile, m_slotSpalte, text);
         g.setCurrentCol(Schaltuhrtabelle::Bis);
     }
-    m_geaendert = true;
     m_fgk1->setEnabled(true);
     m_fgk1->setFocus();
 }
@@ -273,7 +270,6 @@ void Schaltuhrfenster::FGK3_DblClick()
     const GridModel& g = m_fgk3->gridModel();
     m_gruppenZeile = g.currentRow();
     m_gruppenSpalte = g.currentCol();
-    m_geaendert = true;
     if (m_gruppenZeile < m_art.ersteGruppe)
         return; // Timer-A and Timer-B
     const QRect z = m_fgk3->cellRectTwips(m_gruppenZeile, m_gruppenSpalte);
@@ -335,7 +331,6 @@ void Schaltuhrfenster::Text2_DblClick()
     }
     m_namenEditor->close();
     m_tabelle.nameUebernehmen(m_gruppenZeile, name, m_k.clock.now());
-    m_geaendert = true;
     GridModel& g = m_fgk3->gridModel();
     if (g.currentCol() < Schaltuhrtabelle::ID)
         g.setCurrentCol(g.currentCol() + 1);
@@ -391,7 +386,6 @@ void Schaltuhrfenster::List2_DblClick()
         return;
     m_slotEditor->close();
     m_tabelle.slotsUebernehmen(m_gruppenZeile, m_slotWahl);
-    m_geaendert = true;
     m_fgk3->setEnabled(true);
     m_fgk3->setFocus();
 }
@@ -410,7 +404,6 @@ void Schaltuhrfenster::List2_KeyPress(int& code)
 void Schaltuhrfenster::Loeschen_Click()
 {
     m_tabelle.loeschen(m_loeschZeile);
-    m_geaendert = true;
     infoVerbergen();
     m_timer2.setInterval(Wait::ms(800));
     m_timer2.start();
@@ -459,6 +452,14 @@ void Schaltuhrfenster::InfoPbS_Anzeigen(int, int zeile)
 }
 
 // --- leaving, saving, export ---
+
+Speicherstand::Abbild Schaltuhrfenster::speicherabbild() const
+{
+    Speicherstand::Abbild a;
+    a.setzen(m_tabelle.slotPfad(m_k.paths), m_tabelle.slotSaetze().join());
+    a.setzen(m_tabelle.gruppenPfad(m_k.paths), m_tabelle.gruppenSaetze().join());
+    return a;
+}
 
 bool Schaltuhrfenster::dateienSchreiben(QString* pfad, QString* fehler)
 {

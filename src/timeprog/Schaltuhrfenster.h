@@ -29,8 +29,8 @@ class Zeitfeld;
 // 175). The popup F4_FGK3 (F41_FGK3) deletes a group; the hover timer Timer2 shows the slots of the
 // group under the pointer in the info grid FGK3i.
 //
-// Every edit sets the changed flag, the delete of a group included; a click on the group grid
-// commits an open name editor as Enter does.
+// A click on the group grid commits an open name editor as Enter does. Leaving asks to save when
+// the slots or the groups differ from what their files hold (Editorfenster).
 //
 // "Speichern", "Zurück" and the desktop's close first commit the open editors as their Enter
 // does: the name (a refused duplicate keeps the editor open and stops there), the time, the slot
@@ -74,6 +74,7 @@ public:
     QTimer& hoverTimer() { return m_timer2; }
 
 protected:
+    Speicherstand::Abbild speicherabbild() const override;
     bool dateienSchreiben(QString* pfad, QString* fehler) override;
     void csvDrucken() override;
     QString frageTitel() const override;

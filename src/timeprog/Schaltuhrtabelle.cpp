@@ -162,7 +162,7 @@ void Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
     m_slots.setRedraw(true);
 }
 
-bool Schaltuhrtabelle::Zeitfenster_Speichern(const AppPaths& paths, QString* pfad, QString* fehler)
+QList<QByteArray> Schaltuhrtabelle::slotSaetze() const
 {
     QList<QByteArray> saetze;
     for (int r = 1; r <= m_art.slotZahl; ++r) {
@@ -172,7 +172,18 @@ bool Schaltuhrtabelle::Zeitfenster_Speichern(const AppPaths& paths, QString* pfa
         Field::setText(s, Zeitfenster::Bis, Zeitfenster::Zeit_Breite, m_slots.text(r, Bis));
         saetze.append(s);
     }
-    const bool slotsGeschrieben = Satzbereich::schreiben(slotPfad(paths), Zeitfenster::Laenge, m_art.ersterSlotSatz, saetze, fehler);
+    return saetze;
+}
+
+QList<QByteArray> Schaltuhrtabelle::gruppenSaetze() const
+{
+    return QList<QByteArray>(tabelle().begin(), tabelle().end());
+}
+
+bool Schaltuhrtabelle::Zeitfenster_Speichern(const AppPaths& paths, QString* pfad, QString* fehler)
+{
+    const bool slotsGeschrieben =
+        Satzbereich::schreiben(slotPfad(paths), Zeitfenster::Laenge, m_art.ersterSlotSatz, slotSaetze(), fehler);
     const bool ok = slotsGeschrieben && Gruppen_Speichern(paths, fehler);
     if (!ok && pfad)
         *pfad = slotsGeschrieben ? gruppenPfad(paths) : slotPfad(paths);
@@ -208,8 +219,7 @@ void Schaltuhrtabelle::Gruppen_Laden(const AppPaths& paths)
 
 bool Schaltuhrtabelle::Gruppen_Speichern(const AppPaths& paths, QString* fehler)
 {
-    const QList<QByteArray> saetze(tabelle().begin(), tabelle().end());
-    return Satzbereich::schreiben(gruppenPfad(paths), m_art.layout.laenge, 1, saetze, fehler);
+    return Satzbereich::schreiben(gruppenPfad(paths), m_art.layout.laenge, 1, gruppenSaetze(), fehler);
 }
 
 void Schaltuhrtabelle::festeGruppenSetzen()
@@ -275,6 +285,13 @@ QList<int> Schaltuhrtabelle::gruppenSlots(int row) const
 
 void Schaltuhrtabelle::slotsUebernehmen(int row, const QVector<bool>& wahl)
 {
+    // The group's own slots taken again change nothing (a group never filled stays so).
+    QList<int> gewaehlt;
+    for (int k = 1; k <= m_art.slotZahl && k <= wahl.size(); ++k)
+        if (wahl[k - 1])
+            gewaehlt.append(k);
+    if (gewaehlt == gruppenSlots(row))
+        return;
     QByteArray m;
     for (int k = 0; k < m_art.slotZahl; ++k)
         m += k < wahl.size() && wahl[k] ? 'X' : '-';
@@ -307,8 +324,13 @@ void Schaltuhrtabelle::nameUebernehmen(int row, const QString& name, const QDate
     const GruppenLayout& l = m_art.layout;
     m_gruppen.setText(row, Name, name);
     QByteArray& e = eintrag(row);
+    // The name the group has (blanks around it do not count) changes nothing, once the group has
+    // its identifier: a group never named gets none for an empty name.
+    const bool kennung = Gruppenkennung::vergeben(Field::raw(e, l.id(), GruppenLayout::ID_Breite));
+    if (ohneFuehrendeLeerzeichen(name).trimmed() == gruppenName(row) && (kennung || gruppenName(row).isEmpty()))
+        return;
     Field::setText(e, GruppenLayout::Name, GruppenLayout::Name_Breite, ohneFuehrendeLeerzeichen(name));
-    if (!Gruppenkennung::vergeben(Field::raw(e, l.id(), GruppenLayout::ID_Breite))) {
+    if (!kennung) {
         const QByteArray id = Gruppenkennung::neu(jetzt, tabelle(), l, row - 1);
         Field::setBytes(e, l.id(), GruppenLayout::ID_Breite, id);
         m_gruppen.setText(row, ID, QString::fromLatin1(id));

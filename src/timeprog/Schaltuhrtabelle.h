@@ -45,6 +45,10 @@ public:
     // Zeitfenster_Speichern: the slot rows into their records, then the groups. On failure the
     // path and reason of the file that was not written.
     bool Zeitfenster_Speichern(const AppPaths& paths, QString* pfad = nullptr, QString* fehler = nullptr);
+    // The records the save writes now: the slot rows' (in the window's range of the slot file)
+    // and the group table's entries 0-7.
+    QList<QByteArray> slotSaetze() const;
+    QList<QByteArray> gruppenSaetze() const;
     // PbGruppen_Laden / SbGruppen_Laden: the group records into their rows and table entries.
     // With the file missing those entries become never-filled entries, so that the table holds
     // what the grid shows.
@@ -69,13 +73,16 @@ public:
     // The mask of group row r as stored in its entry ("X" for each slot in the group).
     QByteArray maske(int row) const;
     // Taking the chosen slots: number, name, mask and count into the entry; count and mask cells.
+    // The group's own slots change nothing.
     void slotsUebernehmen(int row, const QVector<bool>& wahl);
 
     // The name is held by a group row already (blanks around it not counted), or is "-": the
     // lock table and the user window show "-" for no group, so a group of that name would lose
     // its locks and users at their next save.
     bool nameVergeben(const QString& name) const;
-    // The name commit: cell and entry get the name; a group without an identifier gets one.
+    // The name commit: cell and entry get the name; a group without an identifier gets one. The
+    // group's own name (blanks around it not counted) leaves an entry with its identifier, and an
+    // entry without a name, as it is.
     void nameUebernehmen(int row, const QString& name, const QDateTime& jetzt);
 
     // Deleting a group row: its cells emptied, the rows sorted, the entries rebuilt from the rows.

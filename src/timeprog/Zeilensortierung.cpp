@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <numeric>
 
-void Zeilen_Sortieren(GridModel& grid, int first, int last, const QVector<int>& schluessel)
+QVector<int> Zeilen_Reihenfolge(const GridModel& grid, int first, int last, const QVector<int>& schluessel)
 {
     if (schluessel.isEmpty() || first < 1 || last >= grid.rows() || last <= first)
-        return;
+        return {};
     QVector<int> order(last - first + 1);
     std::iota(order.begin(), order.end(), first);
     const int erste = schluessel.first();
@@ -24,5 +24,12 @@ void Zeilen_Sortieren(GridModel& grid, int first, int last, const QVector<int>& 
         }
         return false;
     });
-    grid.permuteRows(first, order);
+    return order;
+}
+
+void Zeilen_Sortieren(GridModel& grid, int first, int last, const QVector<int>& schluessel)
+{
+    const QVector<int> order = Zeilen_Reihenfolge(grid, first, last, schluessel);
+    if (!order.isEmpty())
+        grid.permuteRows(first, order);
 }

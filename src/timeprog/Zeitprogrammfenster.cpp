@@ -48,12 +48,17 @@ void Zeitprogrammfenster::weitereTaste(const QString& schluessel)
 
 bool Zeitprogrammfenster::speichern()
 {
+    const Speicherstand::Abbild abbild = speicherabbild();
     QString pfad;
     QString fehler;
     if (!dateienSchreiben(&pfad, &fehler)) {
         Speicherfehler_Melden(m_k, pfad, fehler);
+        // The files go in the Abbild's order, and the save stops at the one that fails.
+        const QStringList dateien = abbild.dateien();
+        const qsizetype ab = dateien.indexOf(pfad);
+        m_stand.festhalten(abbild, ab < 0 ? dateien : dateien.mid(ab));
         return false;
     }
-    m_geaendert = false;
+    m_stand.festhalten(abbild);
     return true;
 }

@@ -21,12 +21,14 @@ protected:
     // A title label as the windows draw it: bold, transparent.
     QLabel* titelLabel(const QString& name, int left, int top, int width, int height, double punkte, const QColor& farbe);
 
-    // Writes the window's files; on failure the path and the reason.
+    // Writes the window's files in the order of its Abbild (speicherabbild), keyed by their paths,
+    // and stops at the first that fails: then its path and the reason.
     virtual bool dateienSchreiben(QString* pfad, QString* fehler) = 0;
     virtual void csvDrucken() = 0;
     bool positionAbgeben() const override { return true; }
 
-    // "Speichern": the files written and Geaendert cleared, or the failure reported and Geaendert kept.
+    // "Speichern": the files written and noted as saved, or the failure reported (the files not
+    // written keep asking).
     bool speichern() override;
 
 private:

@@ -301,7 +301,7 @@ void F5::F5_FormLaden()
     }
     m_list1->setCurrentRow(0);
     m_list2->setCurrentRow(0);
-    m_gespeichert = Benutzerdatei::saetze(m, m_gruppen.PbGruppen);
+    m_stand.festhalten(speicherabbild());
 }
 
 void F5::kopfzeileAnpassen()
@@ -370,13 +370,20 @@ bool F5::Benutzer_Speichern()
         Speicherfehler_Melden(m_k, Benutzerdatei::pfad(m_k.paths), fehler);
         return false;
     }
-    m_gespeichert = Benutzerdatei::saetze(raster(), m_gruppen.PbGruppen);
+    m_stand.festhalten(speicherabbild());
     return true;
+}
+
+Speicherstand::Abbild F5::speicherabbild() const
+{
+    Speicherstand::Abbild a;
+    a.setzen(Benutzerdatei::pfad(m_k.paths), Benutzerdatei::saetze(raster(), m_gruppen.PbGruppen).join());
+    return a;
 }
 
 bool F5::geaendert() const
 {
-    return Benutzerdatei::saetze(raster(), m_gruppen.PbGruppen) != m_gespeichert;
+    return m_stand.geaendert(speicherabbild());
 }
 
 void F5::zurueck()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Speicherstand.h"
 #include "common/Zeitgruppen.h"
 
 #include <QByteArray>
@@ -100,6 +101,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What a save would write now: the user file's records.
+    Speicherstand::Abbild speicherabbild() const;
     void toolbarAnlegen();
     void editorenAnlegen();
     void popupsAnlegen();
@@ -139,7 +142,7 @@ private:
     QMenu* m_eKey = nullptr;
     QMenu* m_fingerscan = nullptr;
 
-    QList<QByteArray> m_gespeichert; // the user file's records as read or last saved
+    Speicherstand m_stand; // the user file's records as read or last saved
     int m_editZeile = 2;      // the edit cell
     int m_editSpalte = 1;
     int m_startTaste = 0;

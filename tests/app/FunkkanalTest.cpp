@@ -126,6 +126,21 @@ TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
 
 TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
 {
+    // The channel in use picked again, or another picked and the first one again: nothing to ask.
+    {
+        Programm p(" 3 ");
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        F14& f = p.oeffnen();
+        p.waehlen(f, 2);
+        EXPECT_FALSE(f.geaendert());
+        p.waehlen(f, 6);
+        EXPECT_TRUE(f.geaendert());
+        p.waehlen(f, 2);
+        EXPECT_FALSE(f.geaendert());
+        p.taste(f, "Zurück");
+        EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+        EXPECT_FALSE(f.isVisible());
+    }
     // No: the picked channel stays in use, the files keep the old one.
     {
         Programm p(" 3 ");

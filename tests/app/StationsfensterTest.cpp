@@ -391,6 +391,7 @@ TEST(Stationsfenster, BackAsksExactlyWhenASaveWouldStoreSomethingElse)
 TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
 {
     Programm p("RESET", 2);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
     p.starten();
     const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
     F6& f = p.oeffnen();
@@ -418,17 +419,18 @@ TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
     EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
 
     // A list file that cannot be written is reported; the settings are saved all the same, and
-    // the window still counts as changed.
+    // the station the scan found, which the list did not store, keeps the window asking.
     p.port.openFails = false;
     ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/COMSETUPADAPTER.ADP"));
     p.oeffnen();
+    p.check().click();
+    ASSERT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
     p.u.dialogs.shown.clear();
-    p.portliste().setCurrentIndex(5);
     p.taste("Speichern");
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
     EXPECT_TRUE(p.u.dialogs.shown[0].text.startsWith("D283\r\n"));
     EXPECT_TRUE(p.f6->ungespeichert());
-    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port6\r\n 1 \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2").left(12), "SET       \r\n");
 
     // Closing by the window's close box is "Zurück".
     p.u.dialogs.shown.clear();

@@ -279,7 +279,10 @@ TEST(F42, LeavingAfterAnyEditAsksAndNoDropsIt)
              w.tasteAufZelle(3, Name, 'N');
              QTest::keyClick(w.text(4), Qt::Key_Return);
          }},
-        {"time", [](Fenster& w) { zelleDoppelklicken(w.fgk42(), 3, Zeit); }}, // an editor still open
+        {"time", [](Fenster& w) { // an editor still open
+             zelleDoppelklicken(w.fgk42(), 3, Zeit);
+             w.tippen(w.text(3), "1");
+         }},
         {"reference", [](Fenster& w) {
              zelleDoppelklicken(w.fgk42(), 4, Bezug);
              QTest::keyClick(w.list1(), Qt::Key_Return);
@@ -289,7 +292,9 @@ TEST(F42, LeavingAfterAnyEditAsksAndNoDropsIt)
         TestUmgebung u;
         Fenster w(u);
         f.bearbeiten(w);
-        EXPECT_TRUE(w.f->geaendert()) << f.name;
+        // What an open editor holds counts once leaving has taken it into its cell.
+        if (f.name != std::string("time"))
+            EXPECT_TRUE(w.f->geaendert()) << f.name;
         QSignalSpy zu(w.f.get(), &F42::geschlossen);
         u.dialogs.answerNext(Dialogs::Answer::No);
         w.taste(QStringLiteral("Zurück"));
@@ -318,6 +323,59 @@ TEST(F42, LeavingAfterAnyEditAsksAndNoDropsIt)
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
     EXPECT_EQ(u.lesen(Offsets).mid(38, 20), QByteArray("Z").leftJustified(20));
     EXPECT_TRUE(QFile::exists(u.dir() + "/" + Zeiten));
+}
+
+// What only opened an editor, or was undone by hand, asks nothing on leaving.
+TEST(F42, LeavingAfterNothingReallyChangedAsksNothing)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Fenster&)> bearbeiten;
+    };
+    const Fall faelle[] = {
+        {"a click on a name, Enter, Enter",
+         [](Fenster& w) {
+             zelleKlicken(w.fgk42(), 2, Name);
+             QTest::keyClick(&w.fgk42(), Qt::Key_Return);
+             QTest::keyClick(w.text(4), Qt::Key_Return);
+         }},
+        {"a double-click on a time, then Esc",
+         [](Fenster& w) {
+             zelleDoppelklicken(w.fgk42(), 3, Zeit);
+             QTest::keyClick(w.text(3), Qt::Key_Escape);
+         }},
+        {"a time editor left open", [](Fenster& w) { zelleDoppelklicken(w.fgk42(), 3, Zeit); }},
+        {"the reference list opened and closed",
+         [](Fenster& w) {
+             zelleDoppelklicken(w.fgk42(), 4, Bezug);
+             QTest::keyClick(w.list1(), Qt::Key_Escape);
+         }},
+        {"a guest time typed and typed back",
+         [](Fenster& w) {
+             w.zeitTippen(1, "1");
+             w.zeitTippen(1, "0");
+         }},
+        {"the mode changed and changed back",
+         [](Fenster& w) {
+             QTest::keyClick(w.combo(), Qt::Key_Down);
+             QTest::keyClick(w.combo(), Qt::Key_Up);
+         }},
+        {"a slot selected and deselected",
+         [](Fenster& w) {
+             zelleKlicken(w.fgk42b(), 5, Sel);
+             zelleKlicken(w.fgk42b(), 5, Sel);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        TestUmgebung u;
+        Fenster w(u);
+        f.bearbeiten(w);
+        EXPECT_FALSE(w.f->geaendert()) << f.name;
+        QSignalSpy zu(w.f.get(), &F42::geschlossen);
+        w.taste(QStringLiteral("Zurück"));
+        EXPECT_TRUE(u.dialogs.shown.isEmpty()) << f.name;
+        EXPECT_EQ(zu.count(), 1) << f.name;
+    }
 }
 
 TEST(F42, ReferencesFollowTheGuestTimesTheyStandFor)
@@ -504,7 +562,7 @@ TEST(F42, FilesThatCannotBeReadAreNamedTogetherAndKeptUntilTheirContentChanges)
         // Saved without a change (an editor opened and closed as it was): nothing is written.
         zelleDoppelklicken(w.fgk42(), 1, Zeit);
         QTest::keyClick(w.text(3), Qt::Key_Escape);
-        ASSERT_TRUE(w.f->geaendert());
+        ASSERT_FALSE(w.f->geaendert());
         w.taste("Speichern");
         EXPECT_EQ(u.dialogs.shown.size(), 1);
         EXPECT_FALSE(w.f->geaendert());

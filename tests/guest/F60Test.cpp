@@ -82,8 +82,9 @@ TEST(F60, TheWindowShowsTheHotelsLocksAndSettings)
 TEST(F60, MarksStepThroughXPAndEmptyAndOnlyThePermanentOnesAreSaved)
 {
     Fenster w;
+    // Only a "P" is saved: setting one is a change, taking it off again undoes it.
     const char* schritte[] = {"X", "P", "", "X"};
-    const bool geaendert[] = {false, true, true, true};
+    const bool geaendert[] = {false, true, false, false};
     for (int i = 0; i < 4; ++i) {
         w.marke(3);
         EXPECT_EQ(w.m().text(3, G::Marke), schritte[i]) << i;
@@ -141,7 +142,9 @@ TEST(F60, APermanentSelectionThatCannotBeShownIsNotOverwritten)
         w.marke(5);
         w.taste("Speichern");
         EXPECT_EQ(w.u.dialogs.shown.size(), 2);
-        EXPECT_TRUE(w.f60().geaendert());
+        // Not saved, so still a change; without the lock list the mark names no lock, and there
+        // is nothing to save.
+        EXPECT_EQ(w.f60().geaendert(), QString::fromLatin1(datei) == Perm);
         if (QString::fromLatin1(datei) != Perm) {
             EXPECT_EQ(w.u.lesen(Perm), vorher);
         }

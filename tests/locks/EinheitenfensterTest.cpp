@@ -79,6 +79,19 @@ struct Einheitenfenster {
         f12().findChild<QAction*>("SNA_Function")->trigger();
         return *v->einheiten();
     }
+    // Lock 1 with a serial, its record of the kind "3" holding the unit "Leser" (00.2C.12.34,
+    // channel 4), and its attached units opened.
+    F20& leserOeffnen()
+    {
+        QByteArray satz = QByteArray("3090005 1 2 1130");
+        satz += QByteArray("Leser").leftJustified(30, ' ') + "00 2C 12 34 2" + "4 ";
+        u.schreiben(Einheitendatei, satz.leftJustified(A::Laenge, '\0'));
+        oeffnen();
+        g12().setText(1, SchlossGitter::SerienNr, "0C.10.00.20");
+        F20& f = einheiten(1);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
+    }
     static QPushButton* knopf(QWidget& f, const char* name) { return f.findChild<QPushButton*>(name); }
     static void liste(QWidget& f, const char* name, int eintrag)
     {
@@ -462,13 +475,7 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(fall.weg, fall.zelle).toStdString());
         Einheitenfenster t(true);
-        QByteArray satz = QByteArray("3090005 1 2 1130");
-        satz += QByteArray("Leser").leftJustified(30, ' ') + "00 2C 12 34 2" + "4 ";
-        t.u.schreiben(Einheitendatei, satz.leftJustified(A::Laenge, '\0'));
-        t.oeffnen();
-        t.g12().setText(1, SchlossGitter::SerienNr, "0C.10.00.20");
-        F20& f = t.einheiten(1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        F20& f = t.leserOeffnen();
         GridModel& g = f.grid().gridModel();
         g.setCurrent(1, Z::SerienNr);
         f.FGK20_DblClick();
@@ -497,8 +504,8 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
     }
 }
 
-// Cancel drops every change; a save that cannot write the record is reported and the window
-// stays with its changes; the serial read from the window disables it until it comes back.
+// Cancel drops every change the operator agrees to drop; a save that cannot write the record is
+// reported and the window stays with its changes; the serial read from the window disables it until it comes back.
 TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)
 {
     Einheitenfenster t;
@@ -537,8 +544,11 @@ TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)
     EXPECT_EQ(g.text(1, Z::Name), "Tor");
     EXPECT_EQ(t.g12().text(2, SchlossGitter::Einheit), " - ");
 
+    // Cancel asks, as the name was not saved; No drops it.
     t.w.rahmen.Adressmodus = 1;
+    t.u.dialogs.answerNext(Dialogs::Answer::No);
     QTest::mouseClick(Einheitenfenster::knopf(f, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(t.u.dialogs.texts().mid(1), QStringList{"T60"});
     Einheitenfenster::ende();
     EXPECT_EQ(t.v->einheiten(), nullptr);
     EXPECT_TRUE(t.f12().isEnabled());
@@ -624,4 +634,135 @@ TEST(Einheitenfenster, RemovingLocksAndUnitsAsksFirst)
     t.f12().findChild<QAction*>("F12_delete")->trigger();
     EXPECT_EQ(t.u.dialogs.shown.last().text, "T313\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n...\r\nT315 12");
     EXPECT_EQ(g12.text(12, SchlossGitter::Name), "Zwoelf");
+}
+
+// Cancel and the close box ask (text 60, titled text 161, Yes, No and Cancel) when a save would
+// write a record other than the file holds: names and serials typed, also those still in their
+// editors, and units found by radio. No drops them, Cancel stays, Yes saves. What only opened an
+// editor, or was undone by hand, asks nothing.
+TEST(Einheitenfenster, LeavingWithoutSavingAsksWhenTheRecordWouldChange)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Einheitenfenster&, F20&)> tun;
+        bool frage;
+    };
+    const auto nameTippen = [](F20& f, int zeile, const char* name, bool enter) {
+        f.grid().gridModel().setCurrent(zeile, Z::Name);
+        f.FGK20_DblClick();
+        auto* text1 = f.findChild<QLineEdit*>("Text1");
+        text1->clear();
+        QTest::keyClicks(text1, name);
+        if (enter)
+            QTest::keyClick(text1, Qt::Key_Return);
+    };
+    const auto serieOeffnen = [](F20& f, int zeile) {
+        f.grid().gridModel().setCurrent(zeile, Z::SerienNr);
+        f.FGK20_DblClick();
+    };
+    const Fall faelle[] = {
+        {"nothing", [](Einheitenfenster&, F20&) {}, false},
+        {"a click on a name, Enter, Enter",
+         [](Einheitenfenster&, F20& f) {
+             zelleKlicken(f.grid(), 1, Z::Name);
+             QTest::keyClick(&f.grid(), Qt::Key_Return);
+             QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+         },
+         false},
+        {"a double-click on a serial, then Esc",
+         [](Einheitenfenster&, F20& f) {
+             zelleDoppelklicken(f.grid(), 1, Z::SerienNr);
+             QTest::keyClick(f.findChild<QLineEdit*>("Text3"), Qt::Key_Escape);
+         },
+         false},
+        {"serial boxes opened and left empty", [=](Einheitenfenster&, F20& f) { serieOeffnen(f, 2); }, false},
+        {"a name typed and typed back",
+         [=](Einheitenfenster&, F20& f) {
+             nameTippen(f, 2, "Tor", true);
+             nameTippen(f, 2, "", true);
+         },
+         false},
+        {"a name typed", [=](Einheitenfenster&, F20& f) { nameTippen(f, 2, "Tor", true); }, true},
+        {"a name left in its editor", [=](Einheitenfenster&, F20& f) { nameTippen(f, 2, "Tor", false); }, true},
+        {"a serial typed",
+         [=](Einheitenfenster&, F20& f) {
+             serieOeffnen(f, 2);
+             Einheitenfenster::serieTippen(f, {"00", "2C", "12", "35"});
+             QTest::keyClick(f.findChild<QLineEdit*>("Text6"), Qt::Key_Return);
+         },
+         true},
+        {"a serial left in its boxes",
+         [=](Einheitenfenster&, F20& f) {
+             serieOeffnen(f, 2);
+             Einheitenfenster::serieTippen(f, {"00", "2C", "12", "35"});
+         },
+         true},
+        {"a keypad found by radio",
+         [](Einheitenfenster& t, F20&) {
+             t.w.auftrag.AufrufFenster = "F20";
+             t.w.zustand.AE_Zeile = 2;
+             t.gehoert(8, {0x01, 0x60, 0x00, 0x09}, 0, 6, EinheitTabelle::MitAdresse);
+             t.v->auswahlZeigen();
+             QTest::mouseClick(Einheitenfenster::knopf(*t.v->auswahl(), "Command2"), Qt::LeftButton);
+             Einheitenfenster::ende();
+         },
+         true},
+    };
+    using Antwort = Dialogs::Answer;
+    for (const char* weg : {"Command1", "close"})
+        for (const Fall& fall : faelle)
+            for (Antwort antwort : fall.frage ? QList<Antwort>{Antwort::No, Antwort::Cancel, Antwort::Yes}
+                                              : QList<Antwort>{Antwort::Yes}) {
+                SCOPED_TRACE(QStringLiteral("%1 / %2 / %3").arg(weg, fall.was).arg(int(antwort)).toStdString());
+                Einheitenfenster t;
+                F20& f = t.leserOeffnen();
+                fall.tun(t, f);
+                ASSERT_TRUE(f.isEnabled());
+                const QByteArray vorher = t.u.lesen(Einheitendatei);
+                t.u.dialogs.shown.clear();
+                t.u.dialogs.answerNext(antwort);
+                if (QByteArray(weg) == "close")
+                    f.close();
+                else
+                    QTest::mouseClick(Einheitenfenster::knopf(f, "Command1"), Qt::LeftButton);
+                if (!fall.frage) {
+                    EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
+                } else {
+                    ASSERT_EQ(t.u.dialogs.shown.size(), 1);
+                    EXPECT_EQ(t.u.dialogs.shown[0].text, "T60");
+                    EXPECT_EQ(t.u.dialogs.shown[0].title, "T161");
+                    EXPECT_EQ(t.u.dialogs.shown[0].buttons, Dialogs::Buttons::YesNoCancel);
+                }
+                const bool bleibt = fall.frage && antwort == Antwort::Cancel;
+                EXPECT_EQ(f.isVisible(), bleibt);
+                if (bleibt)
+                    EXPECT_TRUE(f.geaendert());
+                Einheitenfenster::ende();
+                EXPECT_EQ(t.v->einheiten() == nullptr, !bleibt);
+                EXPECT_EQ(t.u.lesen(Einheitendatei) == vorher, !fall.frage || antwort != Antwort::Yes);
+                if (fall.frage && antwort == Antwort::Yes) {
+                    EXPECT_EQ(t.g12().text(1, SchlossGitter::Einheit), "STE");
+                }
+            }
+}
+
+// A keypad typed into the boxes and left there: Cancel takes it in, and its code change waits
+// while the save question is open; when the operator stays, it is offered.
+TEST(Einheitenfenster, AKeypadsCodeChangeWaitsForTheSaveQuestion)
+{
+    Einheitenfenster t(true);
+    t.oeffnen();
+    t.g12().setText(1, SchlossGitter::SerienNr, "0C.10.00.20");
+    F20& f = t.einheiten(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.grid().gridModel().setCurrent(2, Z::SerienNr);
+    f.FGK20_DblClick();
+    Einheitenfenster::serieTippen(f, {"01", "60", "00", "05"});
+    t.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+    t.u.dialogs.answerNext(Dialogs::Answer::No); // the code change
+    QTest::mouseClick(Einheitenfenster::knopf(f, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T60"});
+    ASSERT_TRUE(warten([&] { return t.u.dialogs.shown.size() == 2; }));
+    EXPECT_EQ(t.u.dialogs.texts(), (QStringList{"T60", "T202"}));
+    EXPECT_TRUE(f.isVisible());
 }

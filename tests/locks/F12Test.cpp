@@ -168,7 +168,6 @@ TEST(F12, TheNameEditorTakesOnlyNameCharactersAndRefusesNamesOfOtherLocks)
     w.tasteAufZelle(1, Name, 'N');
     ASSERT_TRUE(t->isVisible());
     EXPECT_EQ(t->text(), "N");
-    EXPECT_TRUE(w.f->geaendert());
     // Keys and pasted text that are no name characters are dropped: the name builds the names
     // of the lock's history files.
     w.tippen(t, "ord/");
@@ -574,10 +573,10 @@ TEST(F12, OptionsPopupsRowHighlightAndTheFrozenNameColumn)
     zelleKlicken(w.grid(), 3, Emi);
     EXPECT_EQ(w.g().cellPicture(3, Emi), Image9);
 
-    // A key on option column 6 is a change and opens nothing.
+    // A key on option column 6 changes nothing and opens nothing.
     w.oeffnen();
     w.tasteAufZelle(1, Opt1 + 2, '5');
-    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_FALSE(w.f->geaendert());
     EXPECT_EQ(w.g().cellPicture(1, Opt1 + 2), Image9);
 
     // The row popup only over the name column.
@@ -687,12 +686,12 @@ TEST(F12, NeuInitialAndASaveThatFails)
     EXPECT_FALSE(w.f->geaendert());
     EXPECT_EQ(w.g().text(1, Name), "A");
     EXPECT_EQ(u.lesen("DAT/LSOEMIPART.LMT"), "X");
-    // "Initial" without any door mode still counts as a change.
+    // "Initial" without any door mode stamps nothing: no change.
     w.taste("Initial");
     EXPECT_EQ(u.dialogs.texts().mid(1), (QStringList{"T228", "T229"}));
     EXPECT_EQ(u.dialogs.shown.last().title, "T89");
     EXPECT_EQ(u.dialogs.shown.last().icon, Dialogs::Icon::Information);
-    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_FALSE(w.f->geaendert());
     // "Neu" answered Yes resets every row of the window only: leaving without saving keeps the
     // EMI flags, the units and the keypads on disk.
     w.taste("Neu");
@@ -724,29 +723,30 @@ TEST(F12, NeuInitialAndASaveThatFails)
     EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1), tuer("", "", "", "XXXXX"));
     w.taste("Zurück");
 
-    // A file that cannot be written: reported with text 283 and its path, the changed flag kept,
-    // and "Zurück" with Yes keeps the window open with its changes.
+    // A file that cannot be written: reported with text 283 and its path; the change it should
+    // have stored still asks, and "Zurück" with Yes keeps the window open with its changes.
+    QFile::remove(u.dir() + "/" + Liste);
     QFile::remove(u.dir() + "/DAT/LOCKCLASSCOMX.CMB");
-    ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/LOCKCLASSCOMX.CMB"));
+    ASSERT_TRUE(QDir(u.dir()).mkpath(Liste));
     w.oeffnen();
     zelleKlicken(w.grid(), 1, Opt1);
     u.dialogs.shown.clear();
     w.taste("Speichern");
     ASSERT_EQ(u.dialogs.shown.size(), 1);
-    EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("T283\r\n" + u.k->paths.datFile("LOCKCLASSCOMX.CMB") + "\r\n"));
+    EXPECT_TRUE(u.dialogs.shown[0].text.startsWith("T283\r\n" + u.k->paths.datFile("C64UX12H3D.EZG") + "\r\n"));
     EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(w.f->geaendert());
-    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1).right(5), " XXXX"); // the other files are written
+    EXPECT_EQ(u.lesen("DAT/LOCKCLASSCOMX.CMB").size(), 200 * 48); // the other files are written
     QSignalSpy zu(w.f.get(), &F12::geschlossen);
     w.taste("Zurück");
     EXPECT_EQ(u.dialogs.texts().mid(1, 1), QStringList{"T60"});
     EXPECT_EQ(u.dialogs.shown.last().text.left(4), "T283");
     EXPECT_TRUE(w.f->isVisible());
     EXPECT_EQ(zu.count(), 0);
-    ASSERT_TRUE(QDir(u.dir()).rmdir("DAT/LOCKCLASSCOMX.CMB"));
+    ASSERT_TRUE(QDir(u.dir()).rmdir(Liste));
     w.taste("Zurück");
     EXPECT_EQ(zu.count(), 1);
-    EXPECT_EQ(u.lesen("DAT/LOCKCLASSCOMX.CMB").size(), 200 * 48);
+    EXPECT_EQ(satzAus(u.lesen(Liste), 45, 1).right(5), " XXXX");
 }
 
 TEST(F12, TheCsvExportAppendsTheTableToTheChosenFile)
@@ -805,7 +805,7 @@ TEST(F12, LearningASerialByRadioSetsUpTheReadAndOpensTheAdminCodeWindow)
     EXPECT_EQ(u.k->einstellungen.Funkkanal, "1"); // no system channel stored yet
     EXPECT_EQ(w.rahmen.Zieladresse, (std::array<quint8, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(w.f->isEnabled());
-    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_FALSE(w.f->geaendert()); // nothing learned yet
 
     // A stored channel goes to the job as it is; the attached units open for the current row.
     w.oeffnen();
@@ -820,4 +820,99 @@ TEST(F12, LearningASerialByRadioSetsUpTheReadAndOpensTheAdminCodeWindow)
     EXPECT_EQ(w.zustand.SNA_Zeile, 4);
     EXPECT_EQ(w.zustand.AE_SatzNr, 4);
     EXPECT_FALSE(w.f->isEnabled());
+}
+
+// "Zurück" asks exactly when the save would store something else than the lock files hold: what
+// only opened an editor, or was undone by hand, asks nothing; a change asks, also one still in
+// its editor, and a reset of rows whose unit records hold units.
+TEST(F12, LeavingAsksOnlyWhenASaveWouldStoreSomethingElse)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Schlossfenster&)> tun;
+        bool frage;
+    };
+    const Fall faelle[] = {
+        {"a click on a name, Enter, Enter",
+         [](Schlossfenster& w) {
+             zelleKlicken(w.grid(), 1, Name);
+             QTest::keyClick(&w.grid(), Qt::Key_Return);
+             ASSERT_TRUE(w.text(1)->isVisible());
+             QTest::keyClick(w.text(1), Qt::Key_Return);
+         },
+         false},
+        {"a double-click on a name, Esc",
+         [](Schlossfenster& w) {
+             zelleDoppelklicken(w.grid(), 1, Name);
+             QTest::keyClick(w.text(1), Qt::Key_Escape);
+         },
+         false},
+        {"a double-click on a serial, Esc",
+         [](Schlossfenster& w) {
+             w.g().setCurrent(1, SerienNr);
+             w.f->FGK12_DblClick();
+             QTest::keyClick(w.text(3), Qt::Key_Escape);
+         },
+         false},
+        {"the priority list opened and closed",
+         [](Schlossfenster& w) {
+             zelleDoppelklicken(w.grid(), 1, Prioritaet);
+             QTest::keyClick(w.liste(1), Qt::Key_Escape);
+         },
+         false},
+        {"an option clicked twice",
+         [](Schlossfenster& w) {
+             zelleKlicken(w.grid(), 1, Opt1 + 1);
+             zelleKlicken(w.grid(), 1, Opt1 + 1);
+         },
+         false},
+        {"a key on option column 6", [](Schlossfenster& w) { w.tasteAufZelle(1, Opt1 + 2, '5'); }, false},
+        {"a name typed and typed back",
+         [](Schlossfenster& w) {
+             w.tasteAufZelle(1, Name, 'S');
+             QTest::keyClick(w.text(1), Qt::Key_Return);
+             w.tasteAufZelle(1, Name, 'N');
+             w.tippen(w.text(1), "ordtor");
+             QTest::keyClick(w.text(1), Qt::Key_Return);
+         },
+         false},
+        {"an option clicked", [](Schlossfenster& w) { zelleKlicken(w.grid(), 1, Opt1 + 1); }, true},
+        {"a name left in its editor", [](Schlossfenster& w) { w.tasteAufZelle(2, Name, 'S'); }, true},
+        {"an empty row reset whose unit record holds units",
+         [](Schlossfenster& w) {
+             w.g().setCurrent(3, Name);
+             w.aktion("F12_delete")->trigger();
+         },
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TestUmgebung u;
+        u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+        // Lock 3 has no row of its own, but units in its record.
+        u.schreiben("DAT/T6WRSSISN.TSD", QByteArray(2 * 241, '\0') + QByteArray("3090005 1 2 1130").leftJustified(241, 'x'));
+        Schlossfenster w(u);
+        w.oeffnen();
+        fall.tun(w);
+        u.dialogs.shown.clear();
+        QSignalSpy zu(w.f.get(), &F12::geschlossen);
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        w.taste(QString::fromUtf8("Zurück"));
+        EXPECT_EQ(u.dialogs.texts(), fall.frage ? QStringList{"T60"} : QStringList{});
+        EXPECT_EQ(zu.count(), 1);
+    }
+
+    // A save ends the question; a unit record a reset would blank that holds the blank record
+    // already asks nothing.
+    TestUmgebung u;
+    Schlossfenster w(u);
+    w.oeffnen();
+    zelleKlicken(w.grid(), 1, Opt1);
+    w.g().setCurrent(1, Name);
+    w.aktion("F12_delete")->trigger();
+    EXPECT_TRUE(w.f->geaendert());
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->geaendert());
+    w.aktion("F12_delete")->trigger();
+    EXPECT_FALSE(w.f->geaendert());
 }

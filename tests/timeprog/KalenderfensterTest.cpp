@@ -258,9 +258,9 @@ TEST(Kalenderfenster, ClearingEmptiesTheSelectedRowsWhicheverWayTheyWereDragged)
     Fenster w(u, Art::Einzel);
     GridModel& g = w.grid();
 
-    // A right press opens the popup and counts as a change.
+    // A right press opens the popup; the press changes nothing, the clearing does.
     zelleKlicken(w.f->grid(), 4, 1);
-    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_FALSE(w.f->geaendert());
     mausAufZelle(w.f->grid(), 4, 1, QEvent::MouseButtonPress, Qt::RightButton);
     auto* popup = w.f->findChild<QMenu*>("M_FGK3");
     EXPECT_TRUE(popup->isVisible());
@@ -273,6 +273,7 @@ TEST(Kalenderfenster, ClearingEmptiesTheSelectedRowsWhicheverWayTheyWereDragged)
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(g.text(r, c).isEmpty(), r >= 2 && r <= 4) << r << "," << c;
     EXPECT_EQ(g.text(3, 0), "3");
+    EXPECT_TRUE(w.f->geaendert());
     EXPECT_EQ(u.lesen(Datei), datei); // the file changes only at a save
 }
 
@@ -292,10 +293,10 @@ TEST(Kalenderfenster, LeavingAsksAfterAChangeAndStaysWhenTheSaveFails)
     EXPECT_FALSE(w.f->isVisible());
     EXPECT_EQ(u.k->fenster.punkt(), QPoint(70, 80));
 
-    // A single click, then No: nothing written.
+    // A date picked, then No: nothing written.
     w.oeffnen(Art::Einzel);
     QSignalSpy zu2(w.f.get(), &Zeitprogrammfenster::geschlossen);
-    zelleKlicken(w.f->grid(), 2, 1);
+    w.datum(1, 1, QDate(2026, 4, 1));
     u.dialogs.answerNext(Dialogs::Answer::No);
     w.taste("Zurück");
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
@@ -469,4 +470,109 @@ TEST(Kalenderfenster, CsvPrintExportsTheGridAsShown)
     u.fileChooser.nextSave.clear();
     w.taste("CSV-Print");
     EXPECT_EQ(u.dialogs.texts(), (QStringList{"T355", "T356"}));
+}
+
+// "Zurück" asks exactly when a save would store something else than the holiday file holds: what
+// only opened an editor, or was undone by hand, asks nothing; a real change asks.
+TEST(Kalenderfenster, LeavingAsksOnlyWhenASaveWouldStoreSomethingElse)
+{
+    const QByteArray datei = Juli + feiertag("24.12.2026", "26.12.2026", "0");
+    struct Fall {
+        const char* was;
+        std::function<void(Fenster&)> tun;
+        bool frage;
+    };
+    const Fall faelle[] = {
+        {"a click", [](Fenster& w) { zelleKlicken(w.f->grid(), 2, 1); }, false},
+        {"a right press, its popup closed",
+         [](Fenster& w) {
+             mausAufZelle(w.f->grid(), 1, 2, QEvent::MouseButtonPress, Qt::RightButton);
+             w.f->findChild<QMenu*>("M_FGK3")->hide();
+         },
+         false},
+        {"Enter on a date, the calendar left unchosen",
+         [](Fenster& w) {
+             w.grid().setCurrent(1, 1);
+             QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+         },
+         false},
+        {"a date picked as it was", [](Fenster& w) { w.datum(2, 2, QDate(2026, 12, 26)); }, false},
+        {"the only incomplete row cleared",
+         [](Fenster& w) {
+             w.datum(4, 1, QDate(2026, 8, 3));
+             w.grid().setCurrent(4, 1);
+             w.f->Loeschen_Click();
+         },
+         false},
+        {"a kind toggled there and back",
+         [](Fenster& w) {
+             w.grid().setCurrent(1, 3);
+             QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+             QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+         },
+         false},
+        {"a row cleared and entered again",
+         [](Fenster& w) {
+             w.grid().setCurrent(2, 1);
+             w.f->Loeschen_Click();
+             w.datum(2, 1, QDate(2026, 12, 24));
+             w.datum(2, 2, QDate(2026, 12, 26));
+         },
+         false},
+        {"a kind toggled",
+         [](Fenster& w) {
+             w.grid().setCurrent(1, 3);
+             QTest::keyClick(&w.f->grid(), Qt::Key_Return);
+         },
+         true},
+        {"a row left incomplete", [](Fenster& w) { w.datum(4, 1, QDate(2026, 8, 3)); }, true},
+        {"a row cleared",
+         [](Fenster& w) {
+             w.grid().setCurrent(2, 1);
+             w.f->Loeschen_Click();
+         },
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        TestUmgebung u;
+        u.schreiben(Datei, datei);
+        Fenster w(u, Art::Einzel);
+        fall.tun(w);
+        u.dialogs.shown.clear();
+        QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        w.taste(QString::fromUtf8("Zurück"));
+        EXPECT_EQ(u.dialogs.texts(), fall.frage ? QStringList{"T60"} : QStringList{});
+        EXPECT_EQ(zu.count(), 1);
+        EXPECT_EQ(u.lesen(Datei), datei);
+    }
+}
+
+// After a save the question goes; a failed save keeps it, and a change undone after a save asks
+// nothing again.
+TEST(Kalenderfenster, ASaveEndsTheQuestionAndAFailedOneKeepsIt)
+{
+    TestUmgebung u;
+    u.schreiben(Datei, Juli);
+    Fenster w(u, Art::Perm);
+    w.datum(1, 1, QDate(2026, 12, 24));
+    w.datum(1, 2, QDate(2026, 12, 26));
+    EXPECT_TRUE(w.f->geaendert());
+    const QString pfad = u.dir() + "/" + Datei;
+    const QByteArray vorher = u.lesen(Datei);
+    QFile::remove(pfad);
+    QDir(u.dir()).mkpath(Datei); // a folder where the file should be: the save fails
+    w.taste("Speichern");
+    EXPECT_TRUE(w.f->geaendert());
+    QDir(u.dir()).rmdir(Datei);
+    u.schreiben(Datei, vorher);
+    w.taste("Speichern");
+    EXPECT_FALSE(w.f->geaendert());
+    w.grid().setCurrent(1, 1);
+    w.f->Loeschen_Click();
+    EXPECT_TRUE(w.f->geaendert());
+    w.datum(1, 1, QDate(2026, 12, 24));
+    w.datum(1, 2, QDate(2026, 12, 26));
+    EXPECT_FALSE(w.f->geaendert());
 }

@@ -224,10 +224,13 @@ TEST(Schaltuhrdateien, IdentifiersAreGivenOnceAndNeverTwice)
     s.tabelle.nameUebernehmen(3, "Süd", jetzt);
     EXPECT_EQ(s.gruppenGrid.text(2, 4), "PB_826009690");
     EXPECT_EQ(s.gruppenGrid.text(3, 4), "PB_826009691");
-    // An empty name still gets an identifier; a summer date counts wall-clock seconds.
-    s.tabelle.nameUebernehmen(4, "", QDateTime(QDate(2000, 7, 1), QTime(0, 0, 1)));
+    // A summer date counts wall-clock seconds.
+    s.tabelle.nameUebernehmen(4, "West", QDateTime(QDate(2000, 7, 1), QTime(0, 0, 1)));
     EXPECT_EQ(s.gruppenGrid.text(4, 4), "PB_15724801");
-    EXPECT_EQ(Field::bytes(gruppen.SbGruppen[3], 3, 40), "");
+    // An empty name for a group never named changes nothing: no identifier for it.
+    s.tabelle.nameUebernehmen(5, "", jetzt);
+    EXPECT_EQ(s.gruppenGrid.text(5, 4), "");
+    EXPECT_EQ(gruppen.SbGruppen[4], QByteArray(SbGruppe::Laenge, '\0'));
     EXPECT_EQ(Field::raw(gruppen.SbGruppen[0], 3, 40), QByteArray("Nordfl\xFCgel").leftJustified(40, ' '));
 }
 

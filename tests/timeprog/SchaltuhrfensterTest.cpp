@@ -182,10 +182,10 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     Fenster w(u);
     QLineEdit* t = w.text2();
 
-    // Timer-A and Timer-B open nothing, and still count as a change.
+    // Timer-A and Timer-B open nothing and change nothing.
     zelleDoppelklicken(w.fgk3(), 1, 1);
     EXPECT_FALSE(t->isVisible());
-    EXPECT_TRUE(w.f->geaendert());
+    EXPECT_FALSE(w.f->geaendert());
 
     // A character typed on the grid starts the name.
     w.gruppenZeilen().setCurrent(3, 1);
@@ -214,11 +214,11 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     QTest::keyClick(t, Qt::Key_Return);
     EXPECT_EQ(u.dialogs.texts(), (QStringList{"T75", "T75"}));
     EXPECT_TRUE(t->isVisible());
-    // Esc puts the old name back, here none: the row still gets an identifier, a second later.
+    // Esc puts the old name back, here none: the row stays as it was, without an identifier.
     QTest::keyClick(t, Qt::Key_Escape);
     EXPECT_FALSE(t->isVisible());
     EXPECT_EQ(w.gruppenZeilen().text(4, 1), "");
-    EXPECT_EQ(w.gruppenZeilen().text(4, 4), "PB_826009690");
+    EXPECT_EQ(w.gruppenZeilen().text(4, 4), "");
 
     // A click on the grid takes an open name as Enter does; the name is then saved.
     zelleDoppelklicken(w.fgk3(), 5, 1);
@@ -249,7 +249,8 @@ TEST(Schaltuhrfenster, GroupNamesGetTheirIdentifierAndDuplicatesAreRefused)
     ASSERT_EQ(datei.size(), 8 * 71);
     EXPECT_EQ(datei.mid(2 * 71 + 3, 40), QByteArray("Nordtor").leftJustified(40, ' '));
     EXPECT_EQ(datei.mid(4 * 71 + 3, 40), QByteArray("West").leftJustified(40, ' '));
-    EXPECT_EQ(datei.mid(4 * 71 + 56, 15), QByteArray("PB_826009691").leftJustified(15, ' '));
+    EXPECT_EQ(datei.mid(4 * 71 + 56, 15), QByteArray("PB_826009690").leftJustified(15, ' ')); // a second after Nord
+    EXPECT_EQ(datei.mid(3 * 71, 71), QByteArray(71, '\0')); // the row left without a name
 }
 
 TEST(Schaltuhrfenster, ASlotOrGroupFileOfAWrongLengthIsToldWhenTheSwitchOpens)
@@ -575,4 +576,114 @@ TEST(Schaltuhrfenster, CsvPrintAppendsTheSwitch)
     EXPECT_TRUE(csv.startsWith("T92;T93;T94;\rOFF;00:00;00:00;\r"));
     EXPECT_EQ(csv, w.f->tabelle().csv());
     EXPECT_EQ(u.dialogs.texts(), QStringList{"T355"});
+}
+
+// "Zurück" (and the close box) asks exactly when a save would store other slots or groups than
+// the files hold: an editor opened and left, or a change undone by hand, asks nothing.
+TEST(Schaltuhrfenster, LeavingAsksOnlyWhenASaveWouldStoreSomethingElse)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Fenster&, int)> tun; // the named group's row
+        bool frage;
+    };
+    const Fall faelle[] = {
+        {"a double-click on a slot count, then Esc",
+         [](Fenster& w, int g) {
+             zelleDoppelklicken(w.fgk3(), g, 2);
+             QTest::keyClick(w.list2(), Qt::Key_Escape);
+         },
+         false},
+        {"a slot count taken as it is",
+         [](Fenster& w, int g) {
+             zelleDoppelklicken(w.fgk3(), g, 2);
+             QTest::keyClick(w.list2(), Qt::Key_Return);
+         },
+         false},
+        {"the slot count of a group never named taken empty",
+         [](Fenster& w, int g) {
+             zelleDoppelklicken(w.fgk3(), g + 1, 2);
+             QTest::keyClick(w.list2(), Qt::Key_Return);
+         },
+         false},
+        {"a click on a name, Enter, Enter",
+         [](Fenster& w, int g) {
+             zelleKlicken(w.fgk3(), g, 1);
+             QTest::keyClick(&w.fgk3(), Qt::Key_Return);
+             QTest::keyClick(w.text2(), Qt::Key_Return);
+         },
+         false},
+        {"a double-click on an empty name, then Esc",
+         [](Fenster& w, int g) {
+             zelleDoppelklicken(w.fgk3(), g + 1, 1);
+             QTest::keyClick(w.text2(), Qt::Key_Escape);
+         },
+         false},
+        {"a double-click on a time, then Enter",
+         [](Fenster& w, int) {
+             zelleDoppelklicken(w.fgk1(), 2, 2);
+             QTest::keyClick(w.text1(), Qt::Key_Return);
+         },
+         false},
+        {"the day list opened and left", [](Fenster& w, int) { zelleDoppelklicken(w.fgk1(), 2, 1); }, false},
+        {"a time changed and changed back",
+         [](Fenster& w, int) {
+             zelleDoppelklicken(w.fgk1(), 2, 3);
+             w.tippen(w.text1(), "1200");
+             QTest::keyClick(w.text1(), Qt::Key_Return);
+             zelleDoppelklicken(w.fgk1(), 2, 3);
+             w.tippen(w.text1(), "1800");
+             QTest::keyClick(w.text1(), Qt::Key_Return);
+         },
+         false},
+        {"a group renamed and named back",
+         [](Fenster& w, int g) {
+             zelleDoppelklicken(w.fgk3(), g, 1);
+             w.tippen(w.text2(), "Sued");
+             QTest::keyClick(w.text2(), Qt::Key_Return);
+             zelleDoppelklicken(w.fgk3(), g, 1);
+             w.tippen(w.text2(), "Nord");
+             QTest::keyClick(w.text2(), Qt::Key_Return);
+         },
+         false},
+        {"a time changed",
+         [](Fenster& w, int) {
+             zelleDoppelklicken(w.fgk1(), 2, 3);
+             w.tippen(w.text1(), "1200");
+             QTest::keyClick(w.text1(), Qt::Key_Return);
+         },
+         true},
+        {"a slot taken out of a group",
+         [](Fenster& w, int g) {
+             zelleDoppelklicken(w.fgk3(), g, 2);
+             w.list2()->item(1)->setCheckState(Qt::Unchecked);
+             QTest::keyClick(w.list2(), Qt::Key_Return);
+         },
+         true},
+    };
+    for (const Schaltuhrart* art : {&Schaltuhrart::Person, &Schaltuhrart::Schloss})
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(art->fenster) + " / " + fall.was);
+            TestUmgebung u;
+            Fenster w(u, *art);
+            // Stored: slot 2 on Sundays from 08:00 to 18:00 in the group "Nord".
+            const int g = art->ersteGruppe;
+            w.f->tabelle().tagWaehlen(2, 7);
+            w.zeiten().setText(2, 2, "08:00");
+            w.zeiten().setText(2, 3, "18:00");
+            w.f->tabelle().nameUebernehmen(g, "Nord", u.clock.now());
+            w.f->tabelle().slotsUebernehmen(g, {false, true});
+            w.taste("Speichern");
+            const QByteArray slotdatei = u.lesen(Slotdatei);
+            w.oeffnen(*art);
+
+            fall.tun(w, g);
+            u.dialogs.shown.clear();
+            QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+            u.dialogs.answerNext(Dialogs::Answer::No);
+            w.f->close();
+            EXPECT_EQ(u.dialogs.texts(), fall.frage ? QStringList{"T60"} : QStringList{});
+            EXPECT_EQ(zu.count(), 1);
+            EXPECT_EQ(u.lesen(Slotdatei), slotdatei);
+        }
 }
