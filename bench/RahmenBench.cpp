@@ -20,7 +20,6 @@ public:
     bool setInputLength(int) override { return true; }
     bool setReceiveBufferSize(int) override { return true; }
     bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return true; }
     void close() override {}
     bool isOpen() const override { return true; }
     bool write(const QByteArray& bytes) override
@@ -28,6 +27,9 @@ public:
         benchmark::DoNotOptimize(bytes.constData());
         return true;
     }
+
+protected:
+    bool oeffnen() override { return true; }
 };
 
 // A frame as a peer puts it on the wire: every 0x02 after the STX followed by 0x00.

@@ -4,16 +4,19 @@
 // grid holds the users of the saved user file. Input: BX10X52WUJ9.UZG #ZEV# TEmpTCD0UPK.FSD #ZEV# RFCHANDIF12.RFX
 // #ZEV# answer #ZEV# answer ... (a missing part: the file is missing). An answer: the row of the
 // key popup (BenutzerZeile(0), 2 to 251 a user row), the row of the enrolment (BenutzerZeile(1)),
-// the pending operations (E-Key mode: the byte mod 4; transponder search: bit 2), then the frame
-// from its STX as the short-frame receiver leaves it (zeros after LEN + 1).
+// the pending operations (E-Key mode: the byte mod 4; transponder search: bit 2; bits 3 and 4 the
+// request made before the answer: 0 none - the open one stays open -, 1 a radio key, 2 a
+// transponder, 3 a finger, for the row of its popup), then the frame from its STX as the
+// short-frame receiver leaves it (zeros after LEN + 1).
 //
-// Promised: a key is stored only into the row of the key popup, by a teach-in, and only when no
-// other row holds it; stored, it reaches a lock as the station read it: the user record the grid
-// saves gives back the key's kind, identifier and data bytes of the answer. An enrolled template
-// goes into the template file under a slot that neither the saved user file nor another row
-// holds, as record slot + 249, every other byte of the file staying; the row shows that slot and
-// the enrolment's identifier, and the lock programming finds the template under it with the
-// bytes of the 162 answers that built it.
+// Promised: a key is stored only by a teach-in that is open, into the row of the user it was made
+// for, and only when no other row holds it; stored, it reaches a lock as the station read it: the
+// user record the grid saves gives back the key's kind, identifier and data bytes of the answer.
+// An enrolled template, only by an enrolment that is open, goes into the template file under a
+// slot that neither the saved user file nor another row holds, as record slot + 249, every other
+// byte of the file staying; the enrolment's row shows that slot and the enrolment's identifier,
+// and the lock programming finds the template under it with the bytes of the 162 answers that
+// built it.
 #include "Programmordner.h"
 
 #include "common/CodePage.h"
@@ -32,6 +35,7 @@
 #include "link/stations/Stationsantwortverteiler.h"
 #include "link/stations/Stationszustand.h"
 #include "programming/Vorlagensuche.h"
+#include "users/Ausweisanfrage.h"
 #include "users/Ausweisantworten.h"
 #include "users/Benutzerdatei.h"
 #include "users/Benutzerraster.h"
@@ -122,13 +126,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Stationszustand stationen;
     stationen.ProgPort = 3;
     stationen.AktivPort = 4;
-    Schluesselanlernen schluessel(k, z, a, stationen, r, port, steuer);
+    Ausweisanfrage anfrage(k, z);
+    Schluesselanlernen schluessel(k, z, anfrage, a, stationen, r, port, steuer);
     Fingerabdruck finger(k, z, stationen);
     Benutzersuche suche(k, schluessel);
     schluessel.setRaster(&m);
     finger.setRaster(&m);
     suche.setRaster(&m);
-    Ausweisantworten ausweise(z, a, schluessel, finger, suche);
+    Ausweisantworten ausweise(z, anfrage, a, schluessel, finger, suche);
     Stationsantwortverteiler verteiler;
     verteiler.ausweise = &ausweise;
 
@@ -151,6 +156,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         z.BenutzerZeile[1] = qint16(quint8(teil[1]));
         a.EKey_Modus = quint8(teil[2]) % 4;
         z.Transponder_Modus = quint8(teil[2]) & 4 ? Benutzerzustand::TransponderSuchen : 0;
+        using Art = Ausweisanfrage::Art;
+        const bool suchen = z.Transponder_Modus == Benutzerzustand::TransponderSuchen;
+        switch ((quint8(teil[2]) >> 3) & 3) {
+        case 1:
+            anfrage.gesendet(a.EKey_Modus == 0 ? Art::EKeyAnlernen : a.EKey_Modus == 1 ? Art::EKeySynchronisieren : Art::EKeySuchen,
+                             z.BenutzerZeile[0]);
+            break;
+        case 2: anfrage.gesendet(suchen ? Art::TransponderSuchen : Art::TransponderAnlernen, z.BenutzerZeile[0]); break;
+        case 3: anfrage.gesendet(Art::Finger, z.BenutzerZeile[1]); break;
+        default: break;
+        }
+        const Benutzerzustand::Anfrage offen = z.Offene_Anfrage;
+        const int anfrageZeile = anfrage.zeile();
         Puffer rx{};
         const QByteArray rahmen = teil.mid(3);
         std::copy_n(rahmen.constData(), std::min<qsizetype>(rahmen.size(), quint8(rahmen[1]) + 2), rx.begin());
@@ -164,23 +182,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         verteiler.Stationsantwort(rx);
 
+        using Anfrage = Benutzerzustand::Anfrage;
         const quint8 code = rx[2];
         const bool lesbar = Antwort_Reicht_Bis(rx, code == 129 ? 33 : code == 163 ? 29 : code == 161 ? 13 : 4);
-        const bool anlernen = lesbar && ((code == 129 && a.EKey_Modus == 0) ||
-                                         (code == 163 && z.Transponder_Modus != Benutzerzustand::TransponderSuchen));
+        const bool genommen = lesbar && ((code == 129 && offen == Anfrage::EKey) || (code == 163 && offen == Anfrage::Transponder) ||
+                                         ((code == 161 || code == 162) && offen == Anfrage::Finger));
+        const bool anlernen = genommen && ((code == 129 && a.EKey_Modus == 0) || (code == 163 && !suchen));
+        const bool enrolled = genommen && code == 161 && rx[13] == 10;
         for (int row = ErsteZeile; row <= LetzteZeile; ++row) {
             const Zeile jetzt = zeile(m, row);
             const Zeile& alt = vorher[row - ErsteZeile];
             if (jetzt.id != alt.id || jetzt.daten != alt.daten) {
-                pruefen(anlernen && row == z.BenutzerZeile[0], "a key is stored only by a teach-in, into the popup's row");
+                pruefen(anlernen && row == anfrageZeile, "a key is stored only by an open teach-in, into its user's row");
                 schluesselPruefen(m, row, rx, gruppen.PbGruppen);
             }
             if (jetzt.bezeichnung != alt.bezeichnung || jetzt.fsId != alt.fsId)
-                pruefen(lesbar && code == 161 && rx[13] == 10 && row == z.BenutzerZeile[1],
-                        "a fingerprint is stored only by an enrolment, into its row");
+                pruefen(enrolled && row == anfrageZeile, "a fingerprint is stored only by an open enrolment, into its row");
         }
 
-        if (lesbar && code == 162) {
+        if (genommen && code == 162) {
             if (rx[3] == 1) {
                 vorlage.clear();
                 vorlageGanz = true;
@@ -188,12 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int n = std::min<int>(rx[4], rx[1] - 3);
             for (int j = 0; j < n; ++j)
                 vorlage += char(rx[size_t(5 + j)]);
-        } else if (lesbar && (code == 129 || code == 163)) {
+        } else if (genommen && (code == 129 || code == 163)) {
             vorlageGanz = false; // the key's texts took the box
         }
 
-        const int r1 = z.BenutzerZeile[1];
-        if (!(lesbar && code == 161 && rx[13] == 10 && istBenutzerzeile(r1)))
+        const int r1 = anfrageZeile;
+        if (!(enrolled && istBenutzerzeile(r1)))
             continue;
         const Zeile jetzt = zeile(m, r1);
         const QByteArray fsd = p.lesen(QStringLiteral("DAT/") + FsTemplatedatei::Dateiname).value_or(QByteArray());

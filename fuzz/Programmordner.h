@@ -86,7 +86,6 @@ public:
     bool setInputLength(int) override { return true; }
     bool setReceiveBufferSize(int) override { return true; }
     bool setTransmitBufferSize(int) override { return true; }
-    bool open() override { return m_offen = true; }
     void close() override { m_offen = false; }
     bool isOpen() const override { return m_offen; }
     bool write(const QByteArray& bytes) override
@@ -95,6 +94,9 @@ public:
         return m_offen;
     }
     QList<QByteArray> geschrieben;
+
+protected:
+    bool oeffnen() override { return m_offen = true; }
 
 private:
     bool m_offen = true;

@@ -31,6 +31,7 @@
 #include "programming/Programmierung.h"
 #include "programming/Stapellauf.h"
 #include "timeprog/Zeitprogramme.h"
+#include "users/Ausweisanfrage.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
 #include "users/Schluesselanlernen.h"
@@ -71,7 +72,10 @@ Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegis
     m_funk->timers().setStationenSuchen([this] { m_stationen->Stationen_Suchen(); });
     m_benutzerverwaltung = std::make_unique<Benutzerverwaltung>(m_k, m_benutzer, m_zeitgruppen, m_auftrag,
                                                                 m_stationsZustand, m_rahmen, port, m_transfer->steuer());
-    m_benutzerverwaltung->schluessel().setBelegung(&m_funk->belegung());
+    // A credential request holds the radio until it ends; a lost adapter ends it.
+    m_benutzerverwaltung->anfrage().setBelegung(&m_funk->belegung());
+    connect(m_funk.get(), &Adapteranschluss::portVerloren, &m_benutzerverwaltung->anfrage(),
+            &Ausweisanfrage::Adapter_Verloren);
     // Guest cards are written at the card station; a card whose station is not known yet waits
     // for a station scan, and a lost adapter ends its writing.
     m_kartenschreiber = std::make_unique<Kartenschreiber>(m_k, m_stationsZustand, m_rahmen, m_funk->sender(), port);

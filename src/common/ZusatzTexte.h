@@ -61,6 +61,16 @@ constexpr int GueltigkeitVorBeginn = 324;   // the guest card's validity ends be
 constexpr int GastzeitenMitOffsets = 325;   // the reason, after a path in text 283's list, that the guest times or the guest offsets were not saved: they are saved only together
 constexpr int DateienGespeichert = 326;     // after the files that were not saved: those that were; CR LF and the paths follow
 constexpr int GruppeNichtAngelegt = 327;    // the new group was not made because its number could not be saved; after text 283's path and reason
+// A credential request of the user window that waits for its station (the kinds of E-Key
+// synchronisation and finger enrolment are the popups' texts 143 and 275, the cancel key's 280):
+constexpr int EKeyAnlernen = 328;          // the kind: teach in a radio key
+constexpr int EKeySuchen = 329;            // the kind: search the owner of a radio key
+constexpr int TransponderAnlernen = 330;   // the kind: teach in a transponder
+constexpr int TransponderSuchen = 331;     // the kind: search the owner of a transponder
+constexpr int AnfrageWartet = 332;         // the user window's line while it waits: 332 + " " + the kind [+ ", " + 335 + " " + slot + " " + name]
+constexpr int AnfrageOhneAntwort = 333;    // the station did not answer in time: the request is over; after the kind and the user and CR LF
+constexpr int AnfrageAdapterGetrennt = 334; // the radio adapter was unplugged: the request is over; after the kind and the user and CR LF
+constexpr int AnfrageBenutzer = 335;       // "user" before the slot number in the line and the messages
 // Entries that would be lost, and questions before something goes:
 constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
 constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open

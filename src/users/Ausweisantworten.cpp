@@ -1,6 +1,7 @@
 #include "users/Ausweisantworten.h"
 
 #include "link/frames/Funkauftrag.h"
+#include "users/Ausweisanfrage.h"
 #include "link/frames/Funklog.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
@@ -9,9 +10,9 @@
 #include "users/Schluesselanlernen.h"
 #include "users/Schluesseltexte.h"
 
-Ausweisantworten::Ausweisantworten(Benutzerzustand& zustand, Funkauftrag& auftrag, Schluesselanlernen& schluessel,
-                                   Fingerabdruck& finger, Benutzersuche& suche)
-    : m_z(zustand), m_a(auftrag), m_schluessel(schluessel), m_finger(finger), m_suche(suche)
+Ausweisantworten::Ausweisantworten(Benutzerzustand& zustand, Ausweisanfrage& anfrage, Funkauftrag& auftrag,
+                                   Schluesselanlernen& schluessel, Fingerabdruck& finger, Benutzersuche& suche)
+    : m_z(zustand), m_anfrage(anfrage), m_a(auftrag), m_schluessel(schluessel), m_finger(finger), m_suche(suche)
 {
 }
 
@@ -28,13 +29,15 @@ void Ausweisantworten::Stationsantwort(const Puffer& rx)
         qCInfo(zevFunk, "station answer %d (LEN %d) not taken: no request waits for it", int(rx[2]), int(rx[1]));
         return false;
     };
+    // The row of the user the open request is for, before an answer ends it.
+    const int zeile = m_anfrage.zeile();
     switch (rx[2]) {
     case 129:
         if (!offen(Anfrage::EKey) || kurz(33))
             return;
-        m_z.Offene_Anfrage = Anfrage::Keine;
+        m_anfrage.beantwortet(true);
         if (m_a.EKey_Modus == 0) {
-            m_schluessel.EKey_Uebernehmen(rx);
+            m_schluessel.EKey_Uebernehmen(rx, zeile);
         } else if (m_a.EKey_Modus == 1 || m_a.EKey_Modus == 2) {
             m_z.Text6 = Schluesseltexte::ekeyGespeichert(Schluesseltexte::ekeyId(rx));
             if (m_a.EKey_Modus == 1)
@@ -46,22 +49,29 @@ void Ausweisantworten::Stationsantwort(const Puffer& rx)
     case 161:
         if (!offen(Anfrage::Finger) || kurz(13))
             return;
-        if (rx[13] == 10)
-            m_z.Offene_Anfrage = Anfrage::Keine; // enrolled: what comes after belongs to no request
-        m_finger.Anlernstatus(rx);
+        m_anfrage.beantwortet(rx[13] == 10); // enrolled: what comes after belongs to no request
+        m_finger.Anlernstatus(rx, zeile);
         return;
     case 162:
-        if (offen(Anfrage::Finger) && !kurz(4))
-            m_finger.Kartendaten(rx);
+        if (!offen(Anfrage::Finger) || kurz(4))
+            return;
+        m_anfrage.beantwortet(false);
+        m_finger.Kartendaten(rx);
         return;
     case 163:
         if (!offen(Anfrage::Transponder) || kurz(29))
             return;
-        m_z.Offene_Anfrage = Anfrage::Keine;
+        m_anfrage.beantwortet(true);
         if (m_z.Transponder_Modus == Benutzerzustand::TransponderSuchen)
             m_schluessel.Transponder_Uebernehmen(rx);
         else
-            m_schluessel.Transponder2_Uebernehmen(rx);
+            m_schluessel.Transponder2_Uebernehmen(rx, zeile);
+        return;
+    case 105:
+        // The station could not read the radio key: the request is over (the status report
+        // tells the operator).
+        if (offen(Anfrage::EKey))
+            m_anfrage.beantwortet(true);
         return;
     case 111:
         if (rx[3] == 220 && m_fensterZeigen)

@@ -3,6 +3,8 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Kontext.h"
+#include "users/Anfragezeile.h"
+#include "users/Ausweisanfrage.h"
 #include "users/Ausweisantworten.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
@@ -14,6 +16,7 @@
 #include "users/Schluesselanlernen.h"
 #include "users/Schlosslistendatei.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 Benutzerverwaltung::Benutzerverwaltung(Kontext& k, Benutzerzustand& zustand, Zeitgruppen& gruppen, Funkauftrag& auftrag,
@@ -21,11 +24,14 @@ Benutzerverwaltung::Benutzerverwaltung(Kontext& k, Benutzerzustand& zustand, Zei
                                        Steuerbefehle& steuer, QObject* parent)
     : QObject(parent), m_k(k), m_z(zustand), m_gruppen(gruppen),
       m_schlossliste(std::make_unique<Schlosslistendatei>(k.paths)), m_schlossnamen(m_schlossliste.get()),
-      m_schluessel(std::make_unique<Schluesselanlernen>(k, zustand, auftrag, stationen, rahmen, port, steuer)),
+      m_anfrage(std::make_unique<Ausweisanfrage>(k, zustand)),
+      m_schluessel(std::make_unique<Schluesselanlernen>(k, zustand, *m_anfrage, auftrag, stationen, rahmen, port, steuer)),
       m_finger(std::make_unique<Fingerabdruck>(k, zustand, stationen)),
       m_suche(std::make_unique<Benutzersuche>(k, *m_schluessel)),
-      m_antworten(std::make_unique<Ausweisantworten>(zustand, auftrag, *m_schluessel, *m_finger, *m_suche))
+      m_antworten(std::make_unique<Ausweisantworten>(zustand, *m_anfrage, auftrag, *m_schluessel, *m_finger, *m_suche))
 {
+    connect(m_anfrage.get(), &Ausweisanfrage::beendet, this,
+            [this](Ausweisanfrage::Ende ende) { anfrageBeendet(int(ende)); });
     m_schluessel->setFensterZeigen([this] { fensterZeigen(); });
     m_antworten->setFensterZeigen([this] { fensterZeigen(); });
     m_suche->setFenster({[this](int zeile, int spalte) { nachSuche(zeile, spalte); },
@@ -62,6 +68,7 @@ bool Benutzerverwaltung::oeffnen()
         connect(m_f5.get(), &F5::geschlossen, this, &Benutzerverwaltung::geschlossen);
         connect(m_f5.get(), &F5::suchenOeffnen, this, &Benutzerverwaltung::suchenOeffnen);
         connect(m_f5.get(), &F5::fingerAnlernen, this, &Benutzerverwaltung::fingerAnlernen);
+        new Anfragezeile(m_k, *m_anfrage, m_f5.get(), m_f5->findChild<QLabel*>(QStringLiteral("Label1")));
         rasterSetzen();
     }
     m_f5->F5_FormLaden();
@@ -81,8 +88,11 @@ void Benutzerverwaltung::rasterSetzen()
 
 void Benutzerverwaltung::beschriften()
 {
-    if (m_f5)
-        m_f5->Beschriften();
+    if (!m_f5)
+        return;
+    m_f5->Beschriften();
+    if (auto* zeile = m_f5->findChild<Anfragezeile*>())
+        zeile->beschriften();
 }
 
 void Benutzerverwaltung::geschlossen()
@@ -90,7 +100,7 @@ void Benutzerverwaltung::geschlossen()
     // Answers that still come go nowhere: no request waits for them, no row to write into.
     m_f5.release()->deleteLater();
     rasterSetzen();
-    m_z.Offene_Anfrage = Benutzerzustand::Anfrage::Keine;
+    m_anfrage->abbrechen();
     m_z.BenutzerZeile[0] = Benutzerzustand::KeineZeile;
     m_z.BenutzerZeile[1] = Benutzerzustand::KeineZeile;
     if (m_f16)
@@ -120,6 +130,7 @@ void Benutzerverwaltung::fingerAnlernen()
         m_f51 = std::make_unique<F51>(m_k);
         m_finger->setAnzeige(m_f51.get());
         connect(m_f51.get(), &F51::geschlossen, this, &Benutzerverwaltung::fensterZeigen);
+        connect(m_f51.get(), &F51::abgebrochen, m_anfrage.get(), &Ausweisanfrage::abbrechen);
     }
     m_f51->F51_FormSetup();
     m_f51->setEnabled(true);
@@ -135,6 +146,14 @@ void Benutzerverwaltung::fensterZeigen()
     m_f5->show();
     m_f5->raise();
     m_f5->activateWindow();
+}
+
+void Benutzerverwaltung::anfrageBeendet(int ende)
+{
+    // An enrolment that ends otherwise than enrolled takes its window with it (an enrolled one
+    // closes it itself, after showing the success).
+    if (Ausweisanfrage::Ende(ende) != Ausweisanfrage::Ende::Beantwortet && m_f51 && m_f51->isVisible())
+        m_f51->schliessen();
 }
 
 void Benutzerverwaltung::nachSuche(int zeile, int spalte)

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Ausweisanfrage;
 class Ausweisantworten;
 class Benutzersuche;
 class F16;
@@ -24,8 +25,9 @@ struct Zeitgruppen;
 
 // The user administration as the program holds it: the user window F5 (created when the main
 // window opens it, destroyed when it is left), the search window F16 and the enrolment window F51,
-// the teach-in and fingerprint logic they share, and the answers of the stations that belong
-// here (antworten(), handed to the dispatcher).
+// the teach-in and fingerprint logic they share, the credential request that waits for its
+// station (shown in the user window's line, which cancels it; left with the window), and the
+// answers of the stations that belong here (antworten(), handed to the dispatcher).
 class Benutzerverwaltung : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +45,7 @@ public:
     void beschriften();
 
     Stationsantworten& antworten();
+    Ausweisanfrage& anfrage() { return *m_anfrage; }
     Schluesselanlernen& schluessel() { return *m_schluessel; }
     Fingerabdruck& finger() { return *m_finger; }
     Benutzersuche& suche() { return *m_suche; }
@@ -61,6 +64,7 @@ private:
     void suchenOeffnen();
     void fingerAnlernen();
     void fensterZeigen();
+    void anfrageBeendet(int ende);
     void nachSuche(int zeile, int spalte);
     void rasterSetzen();
 
@@ -69,6 +73,7 @@ private:
     Zeitgruppen& m_gruppen;
     std::unique_ptr<Schlossnamen> m_schlossliste;
     const Schlossnamen* m_schlossnamen;
+    std::unique_ptr<Ausweisanfrage> m_anfrage;
     std::unique_ptr<Schluesselanlernen> m_schluessel;
     std::unique_ptr<Fingerabdruck> m_finger;
     std::unique_ptr<Benutzersuche> m_suche;

@@ -12,8 +12,8 @@ struct Kontext;
 
 // The fingerprint enrolment window: the station's progress (five swipes), its retry hints and
 // the success, shown while the user window waits disabled. Its two buttons, and Timer1 2000 ms
-// after a success, close it and give the user window back; closing it early does not stop the
-// station. Created on its first use and afterwards only hidden and shown, so it keeps the
+// after a success, close it and give the user window back; "OK" (Command2) leaves the enrolment
+// waiting for the station, "Cancel" (Command1) cancels it. Created on its first use and afterwards only hidden and shown, so it keeps the
 // position of its first opening.
 class F51 : public QWidget, public Anlernanzeige {
     Q_OBJECT
@@ -28,8 +28,14 @@ public:
     void erfolg() override;
     void hinweis(const QString& text) override;
 
-    void Command1_Click() { schliessen(); }
+    void Command1_Click()
+    {
+        emit abgebrochen();
+        schliessen();
+    }
     void Command2_Click() { schliessen(); }
+    // Hidden and disabled; geschlossen() is told.
+    void schliessen();
     void Timer1_Timer();
     void Timer2_Timer();
 
@@ -39,13 +45,13 @@ public:
 signals:
     // The window closed: the user window is enabled and brought to the front.
     void geschlossen();
+    // Its cancel key: the enrolment is cancelled (before the window closes).
+    void abgebrochen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void schliessen();
-
     Kontext& m_k;
     QLabel* m_label1;
     QLabel* m_label2;

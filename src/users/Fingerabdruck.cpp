@@ -58,7 +58,7 @@ void Fingerabdruck::Kartendaten(const Puffer& rx)
         m_z.Text3 += QString::number(rx[size_t(5 + i)]) + QStringLiteral(" : ");
 }
 
-void Fingerabdruck::Anlernstatus(const Puffer& rx)
+void Fingerabdruck::Anlernstatus(const Puffer& rx, int zeile)
 {
     struct Schritt {
         quint8 zustand;
@@ -76,7 +76,7 @@ void Fingerabdruck::Anlernstatus(const Puffer& rx)
 
     const quint8 zustand = rx[13];
     if (zustand == 10) {
-        Template_Speichern();
+        Template_Speichern(zeile);
         if (m_anzeige) {
             m_anzeige->fortschritt(1500);
             m_anzeige->erfolg();
@@ -104,9 +104,8 @@ void Fingerabdruck::Anlernstatus(const Puffer& rx)
     m_s.AntwortFlag = 1;
 }
 
-void Fingerabdruck::Template_Speichern()
+void Fingerabdruck::Template_Speichern(int r)
 {
-    const int r = m_z.BenutzerZeile[1];
     if (!m_raster || !istBenutzerzeile(r)) {
         melden(FalscheZeile);
         return;

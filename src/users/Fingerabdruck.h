@@ -28,15 +28,16 @@ public:
     // Answer 162: byte 3 = 1 begins a new template text; the byte 4 values from byte 5 on are
     // appended, each followed by " : ".
     void Kartendaten(const Puffer& rx);
-    // Answer 161: the enrolment state in byte 13 (10 done: the template is stored first).
-    void Anlernstatus(const Puffer& rx);
+    // Answer 161: the enrolment state in byte 13 (10 done: the template is stored first, for the
+    // user in grid row `zeile`).
+    void Anlernstatus(const Puffer& rx, int zeile);
 
     // Template_Speichern: the collected template into the template file under the lowest free
-    // slot, and into row BenutzerZeile(1): FsId, the finger picture and "Slot_Nr: " with the slot.
+    // slot, and into grid row `zeile`: FsId, the finger picture and "Slot_Nr: " with the slot.
     // Without a row, without a free slot, with a template longer than the file's field (3000
     // characters), or when the file cannot be written, the row is left as it was (and the
     // operator told).
-    void Template_Speichern();
+    void Template_Speichern(int zeile);
     // The fingerprint slot a designation names ("Slot_Nr: 007" is 7, read by the digits of its
     // characters 10 to 12); 0 when it names none.
     static int slotNummer(const QString& bezeichnung);

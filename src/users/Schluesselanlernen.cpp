@@ -8,7 +8,6 @@
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Portwechsel.h"
-#include "link/port/Funkbelegung.h"
 #include "link/port/Portmeldung.h"
 #include "link/stations/KanalDiffDatei.h"
 #include "link/port/SerialLink.h"
@@ -37,10 +36,10 @@ constexpr quint8 Befehl_Transponder_Lesen = 163;
 
 } // namespace
 
-Schluesselanlernen::Schluesselanlernen(Kontext& k, Benutzerzustand& zustand, Funkauftrag& auftrag,
-                                       Stationszustand& stationen, Rahmenzustand& rahmen, SerialLink& port,
-                                       Steuerbefehle& steuer)
-    : m_k(k), m_z(zustand), m_a(auftrag), m_s(stationen), m_r(rahmen), m_port(port), m_steuer(steuer)
+Schluesselanlernen::Schluesselanlernen(Kontext& k, Benutzerzustand& zustand, Ausweisanfrage& anfrage,
+                                       Funkauftrag& auftrag, Stationszustand& stationen, Rahmenzustand& rahmen,
+                                       SerialLink& port, Steuerbefehle& steuer)
+    : m_k(k), m_z(zustand), m_anfrage(anfrage), m_a(auftrag), m_s(stationen), m_r(rahmen), m_port(port), m_steuer(steuer)
 {
 }
 
@@ -71,24 +70,31 @@ void Schluesselanlernen::ekeyAnfrage(EKeyArt art)
     if (art == EKeyArt::Anlernen) {
         const auto antwort = d.show(EKeyTitel, m_k.text(154), Dialogs::Icon::Question, Dialogs::Buttons::YesNoCancel,
                                     Dialogs::Answer::No);
-        if (antwort == Dialogs::Answer::Cancel)
+        if (antwort == Dialogs::Answer::Cancel
+            || d.show(EKeyTitel, m_k.text(44) + QStringLiteral("\n\r") + m_k.text(76), Dialogs::Icon::None,
+                      Dialogs::Buttons::OkCancel, Dialogs::Answer::Ok) == Dialogs::Answer::Cancel) {
+            m_anfrage.nichtGesendet();
             return;
-        if (d.show(EKeyTitel, m_k.text(44) + QStringLiteral("\n\r") + m_k.text(76), Dialogs::Icon::None,
-                   Dialogs::Buttons::OkCancel, Dialogs::Answer::Ok) == Dialogs::Answer::Cancel)
-            return;
+        }
         m_a.EKey_Modus = 0;
         modus = antwort == Dialogs::Answer::Yes ? 0 : 1;
     } else {
         if (d.show(EKeyTitel, m_k.text(76), Dialogs::Icon::None, Dialogs::Buttons::OkCancel, Dialogs::Answer::Ok) ==
-            Dialogs::Answer::Cancel)
+            Dialogs::Answer::Cancel) {
+            m_anfrage.nichtGesendet();
             return;
+        }
         m_a.EKey_Modus = art == EKeyArt::Synchronisieren ? 1 : 2;
         modus = art == EKeyArt::Synchronisieren ? 1 : 100;
     }
     m_a.KurzCmd_Kanal = kanal();
     m_a.KurzCmd_Modus = modus;
-    if (senden(15, Befehl_EKey))
-        m_z.Offene_Anfrage = Benutzerzustand::Anfrage::EKey;
+    using A = Ausweisanfrage::Art;
+    const bool ok = senden(15, Befehl_EKey);
+    if (art == EKeyArt::Anlernen)
+        gesendet(ok, A::EKeyAnlernen, zielzeile());
+    else
+        gesendet(ok, art == EKeyArt::Synchronisieren ? A::EKeySynchronisieren : A::EKeySuchen);
 }
 
 void Schluesselanlernen::Save_RFID()
@@ -106,32 +112,44 @@ void Schluesselanlernen::transponderAnfrage(quint8 modus)
     if (!stationWaehlen(m_s.AktivPort))
         return;
     m_z.Transponder_Modus = modus;
-    if (senden(13, Befehl_Transponder_Lesen))
-        m_z.Offene_Anfrage = Benutzerzustand::Anfrage::Transponder;
+    const bool suchen = modus == Benutzerzustand::TransponderSuchen;
+    gesendet(senden(13, Befehl_Transponder_Lesen),
+             suchen ? Ausweisanfrage::Art::TransponderSuchen : Ausweisanfrage::Art::TransponderAnlernen,
+             suchen ? 0 : zielzeile());
 }
 
 bool Schluesselanlernen::FS_anerlen()
 {
-    if (!stationWaehlen(m_s.AktivPort) || !senden(13, Befehl_Finger_Anlernen))
+    if (!stationWaehlen(m_s.AktivPort))
         return false;
-    m_z.Offene_Anfrage = Benutzerzustand::Anfrage::Finger;
-    return true;
+    const bool ok = senden(13, Befehl_Finger_Anlernen);
+    gesendet(ok, Ausweisanfrage::Art::Finger, benutzerzeile(m_z.BenutzerZeile[1]));
+    return ok;
 }
 
 bool Schluesselanlernen::stationWaehlen(quint8 port)
 {
-    if (m_belegung && !m_belegung->frei()) {
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+    if (!m_anfrage.belegen())
         return false;
-    }
     if (!Stationszustand::istPort(port)) {
+        m_anfrage.nichtGesendet();
         m_k.dialogs.warning(Titel::Programm, m_k.text(195));
         return false;
     }
     if (Portwechsel::wechseln(m_port, m_r, port))
         return true;
+    m_anfrage.nichtGesendet();
     m_k.dialogs.warning(Titel::Programm, Port_Meldung(m_k, m_port));
     return false;
+}
+
+void Schluesselanlernen::gesendet(bool ok, Ausweisanfrage::Art art, int zeile)
+{
+    if (!ok) {
+        m_anfrage.nichtGesendet();
+        return;
+    }
+    m_anfrage.gesendet(art, zeile, zeile ? m_raster->text(zeile, Name) : QString());
 }
 
 bool Schluesselanlernen::senden(quint8 len, quint8 befehl)
@@ -206,7 +224,7 @@ void Schluesselanlernen::key_einfuegen()
 // ---------------------------------------------------------------------------------------------
 // Answers
 
-void Schluesselanlernen::EKey_Uebernehmen(const Puffer& rx)
+void Schluesselanlernen::EKey_Uebernehmen(const Puffer& rx, int zeile)
 {
     if (!m_raster)
         return;
@@ -222,7 +240,7 @@ void Schluesselanlernen::EKey_Uebernehmen(const Puffer& rx)
         m_z.Text4.clear();
         return;
     }
-    if (const int r = zielzeile()) {
+    if (const int r = benutzerzeile(zeile)) {
         schluesselEintragen(r, id, Schluesseltexte::ekeyGespeichert(m_z.Text4));
         RFX_Zuruecksetzen(r);
     }
@@ -249,7 +267,7 @@ void Schluesselanlernen::Transponder_Uebernehmen(const Puffer& rx)
         m_fensterZeigen();
 }
 
-void Schluesselanlernen::Transponder2_Uebernehmen(const Puffer& rx)
+void Schluesselanlernen::Transponder2_Uebernehmen(const Puffer& rx, int zeile)
 {
     if (!m_raster)
         return;
@@ -281,7 +299,7 @@ void Schluesselanlernen::Transponder2_Uebernehmen(const Puffer& rx)
         m_z.Text4.clear();
         return;
     }
-    if (const int r = zielzeile()) {
+    if (const int r = benutzerzeile(zeile)) {
         schluesselEintragen(r, id, Schluesseltexte::transponderGespeichert(m_z.Text4));
         RFX_Zuruecksetzen(r);
     }
@@ -316,8 +334,12 @@ QList<int> Schluesselanlernen::zeilenMit(const QString& id) const
 
 int Schluesselanlernen::zielzeile() const
 {
-    const int r = m_z.BenutzerZeile[0];
-    return m_raster && istBenutzerzeile(r) ? r : 0;
+    return benutzerzeile(m_z.BenutzerZeile[0]);
+}
+
+int Schluesselanlernen::benutzerzeile(int zeile) const
+{
+    return m_raster && istBenutzerzeile(zeile) ? zeile : 0;
 }
 
 void Schluesselanlernen::dateifehler(bool geschrieben, const QString& fehler)

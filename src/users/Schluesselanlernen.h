@@ -2,12 +2,12 @@
 
 #include "link/frames/Rahmenergebnis.h"
 #include "link/frames/Rahmenzustand.h"
+#include "users/Ausweisanfrage.h"
 
 #include <QString>
 
 #include <functional>
 
-class Funkbelegung;
 class GridModel;
 class SerialLink;
 class Steuerbefehle;
@@ -22,21 +22,21 @@ struct Stationszustand;
 // No widgets: it works on the open user window's grid (setRaster) and asks and tells through the
 // Dialogs seam.
 //
-// Requests go out as short station commands and hold nothing up; a request that went out is noted
-// as the one open (Benutzerzustand::Offene_Anfrage). Its answer arrives later through the
-// dispatcher (EKey_Uebernehmen, Transponder_Uebernehmen, Transponder2_Uebernehmen, only while the
-// request is open) and lands in the row BenutzerZeile(0) names at that moment. An answer while the
-// user window is closed, or while no user row is named, stores nothing.
+// Requests go out as short station commands and hold nothing up; a request that went out is the
+// open one (Ausweisanfrage: it holds the radio until it is answered, cancelled or runs out of
+// time). A teach-in is for the user whose key popup was opened (BenutzerZeile(0) at the request;
+// the finger's BenutzerZeile(1)). Its answer arrives later through the dispatcher
+// (EKey_Uebernehmen, Transponder_Uebernehmen, Transponder2_Uebernehmen, only while the request is
+// open) and lands in that user's row, wherever the operator has gone meanwhile. An answer while
+// the user window is closed, or for no user row, stores nothing.
 class Schluesselanlernen {
 public:
-    Schluesselanlernen(Kontext& k, Benutzerzustand& zustand, Funkauftrag& auftrag, Stationszustand& stationen,
-                       Rahmenzustand& rahmen, SerialLink& port, Steuerbefehle& steuer);
+    Schluesselanlernen(Kontext& k, Benutzerzustand& zustand, Ausweisanfrage& anfrage, Funkauftrag& auftrag,
+                       Stationszustand& stationen, Rahmenzustand& rahmen, SerialLink& port, Steuerbefehle& steuer);
 
     // The open user window's grid, or nullptr while it is closed.
     void setRaster(GridModel* raster) { m_raster = raster; }
     GridModel* raster() const { return m_raster; }
-    // Who has the radio: a request is refused with a message while another radio job has it.
-    void setBelegung(const Funkbelegung* belegung) { m_belegung = belegung; }
     // Brings the user window to the front (after a transponder search).
     void setFensterZeigen(std::function<void()> f) { m_fensterZeigen = std::move(f); }
 
@@ -54,10 +54,10 @@ public:
     void key_ausschneiden();
     void key_einfuegen();
 
-    // --- the answers
-    void EKey_Uebernehmen(const Puffer& rx);
+    // --- the answers; `zeile` is the grid row of the user the request was for
+    void EKey_Uebernehmen(const Puffer& rx, int zeile);
     void Transponder_Uebernehmen(const Puffer& rx);
-    void Transponder2_Uebernehmen(const Puffer& rx);
+    void Transponder2_Uebernehmen(const Puffer& rx, int zeile);
 
     // RFX_Zuruecksetzen: the ID cell of row r black, the slot's channel record marked synchronised
     // (a record that cannot be written is reported).
@@ -67,26 +67,31 @@ private:
     enum class EKeyArt { Anlernen, Synchronisieren, Suchen };
     void ekeyAnfrage(EKeyArt art);
     void transponderAnfrage(quint8 modus);
-    // The station's port: 195 when the scan found none, 273 while another radio job has the
-    // radio; else the port closed, set and opened.
+    // The radio taken for a request (273 while another radio job has it), then the station's
+    // port: 195 when the scan found none; else the port closed, set and opened. When it fails,
+    // the radio is given back.
     bool stationWaehlen(quint8 port);
+    // The request went out (its radio is held until it ends) or did not.
+    void gesendet(bool ok, Ausweisanfrage::Art art, int zeile = 0);
     bool senden(quint8 len, quint8 befehl);
     quint8 kanal() const;
     // Every user row whose trimmed ID equals the trimmed `id`.
     QList<int> zeilenMit(const QString& id) const;
     // The row of BenutzerZeile(0) when it is a user row of the open grid, else 0.
     int zielzeile() const;
+    // `zeile` when it is a user row of the open grid, else 0.
+    int benutzerzeile(int zeile) const;
     void schluesselEintragen(int zeile, const QString& id, const QString& daten);
     void dateifehler(bool geschrieben, const QString& fehler);
 
     Kontext& m_k;
     Benutzerzustand& m_z;
+    Ausweisanfrage& m_anfrage;
     Funkauftrag& m_a;
     Stationszustand& m_s;
     Rahmenzustand& m_r;
     SerialLink& m_port;
     Steuerbefehle& m_steuer;
     GridModel* m_raster = nullptr;
-    const Funkbelegung* m_belegung = nullptr;
     std::function<void()> m_fensterZeigen;
 };

@@ -11,6 +11,10 @@
 #include "support/Fakes.h"
 #include "support/Fenster.h"
 #include "support/Programmlauf.h"
+#include "support/Warten.h"
+
+#include "programming/Programmierplatz.h"
+#include "guest/Kartenschreiber.h"
 
 #include <QComboBox>
 #include <QMenu>
@@ -388,10 +392,76 @@ TEST(Hauptfenster, TheLampShowsTheAdapterState)
     p.starten();
     auto farbe = [&] { return p.f2().findChild<QWidget*>("Label1")->palette().color(QPalette::Window); };
     EXPECT_EQ(farbe(), QColor(255, 0, 0));
-    p.app->adapterLampe().setFarbe(AdapterLampe::Farbe::Gelb);
+    p.port.openFails = false;
+    p.app->adapterLampe().einrichten(true);
     EXPECT_EQ(farbe(), QColor(255, 255, 0));
-    p.app->adapterLampe().setFarbe(AdapterLampe::Farbe::Rot);
+    p.app->adapterLampe().einrichten(false);
     EXPECT_EQ(farbe(), QColor(255, 0, 0));
+}
+
+// The lamp shows the port as it is whenever it is opened or fails. The simulated station behind
+// the port ends: red. Started again, nothing announces it (a pseudo-terminal is no device that
+// arrives), but the next programming run or guest card opens the port when it sends: yellow. An
+// opening that fails: red again.
+TEST(Hauptfenster, TheLampFollowsThePortThatRadioJobsOpen)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Programmierplatz&)> auftrag; // runs a radio job to its end
+    };
+    const Fall faelle[] = {
+        {"a programming run",
+         [](Programmierplatz& p) {
+             if (!p.f13() || !p.f13()->isVisible())
+                 p.liste();
+             p.u.dialogs.answerNext(Dialogs::Answer::No); // no history first
+             p.klicken(1, TransferGitter::Programmieren);
+             if (p.f11().isVisible())
+                 p.code("123456");
+             p.abwarten();
+             if (p.f9().isVisible())
+                 QTest::mouseClick(Programmierplatz::knopf(p.f9(), "Command2"), Qt::LeftButton);
+         }},
+        {"a guest card",
+         [](Programmierplatz& p) {
+             p.app->stationsZustand().AktivPort = 1;
+             p.app->kartenschreiber().schreiben(Gastkarte{});
+             warten([&] { return !p.app->kartenschreiber().schreibt(); });
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Programmierplatz p;
+        p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "0C.10.00.20"}}));
+        p.sim.schloss({0x0C, 0x10, 0x00, 0x20}, 1, QStringLiteral("123456"));
+        p.starten();
+        auto farbe = [&] { return p.app->hauptfenster()->findChild<QWidget*>("Label1")->palette().color(QPalette::Window); };
+        const QColor rot(255, 0, 0);
+        const QColor gelb(255, 255, 0);
+        ASSERT_EQ(farbe(), gelb);
+
+        // The simulator ends.
+        p.port.openFails = true;
+        p.port.unplug();
+        EXPECT_EQ(farbe(), rot);
+
+        // Started again: the job opens the port and goes through.
+        p.port.openFails = false;
+        p.sim.protokollLeeren();
+        p.u.dialogs.shown.clear();
+        f.auftrag(p);
+        EXPECT_FALSE(p.sim.protokoll().isEmpty());
+        EXPECT_EQ(farbe(), gelb) << p.u.dialogs.texts().join('|').toStdString();
+
+        // The port closed between two jobs, and then it cannot be opened: the job says so.
+        p.port.close();
+        EXPECT_EQ(farbe(), gelb);
+        p.port.openFails = true;
+        p.u.dialogs.shown.clear();
+        f.auftrag(p);
+        EXPECT_TRUE(p.u.dialogs.texts().join('|').contains("T286")) << p.u.dialogs.texts().join('|').toStdString();
+        EXPECT_EQ(farbe(), rot);
+    }
 }
 
 TEST(Hauptfenster, KeysOpenTheirWindowsThroughTheRegister)

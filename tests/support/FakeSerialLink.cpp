@@ -8,7 +8,7 @@ bool FakeSerialLink::setPortNumber(int portNr)
     return true;
 }
 
-bool FakeSerialLink::open()
+bool FakeSerialLink::oeffnen()
 {
     if (m_open)
         return true;

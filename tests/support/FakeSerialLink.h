@@ -18,7 +18,6 @@ public:
     bool setReceiveBufferSize(int) override { return !m_open; }
     bool setTransmitBufferSize(int) override { return !m_open; }
 
-    bool open() override;
     bool belegt() const override { return openFails && heldElsewhere; }
     void close() override { m_open = false; ++closeCount; }
     bool isOpen() const override { return m_open; }
@@ -36,6 +35,9 @@ public:
     bool heldElsewhere = false; // with openFails: another program holds the device
     int openCount = 0;
     int closeCount = 0;
+
+protected:
+    bool oeffnen() override;
 
 signals:
     void wrote(const QByteArray& bytes);

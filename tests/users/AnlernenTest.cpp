@@ -7,6 +7,7 @@
 #include "link/stations/Stationszustand.h"
 #include "link/transfer/Tuertransfer.h"
 #include "support/Warten.h"
+#include "users/Ausweisanfrage.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
 #include "users/F16.h"
@@ -20,7 +21,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace Benutzerspalten;
@@ -133,6 +136,7 @@ TEST(Anlernen, RadioKeyRequestsChannelModeStationAndCancel)
     EXPECT_EQ(a.sim.protokoll().size(), gesendet);
 
     // While another radio job has the radio: text 273, nothing sent, the port left to that job.
+    a.app->benutzer().anfrage().abbrechen(); // the request still open holds it
     ASSERT_TRUE(a.app->funk().belegung().belegen(Funkbelegung::Auftrag::Tuertransfer));
     const int portNr = a.port.portNumber();
     a.u.dialogs.shown.clear();
@@ -415,7 +419,7 @@ TEST(Anlernen, ATemplateTooLongForTheFileIsNotStored)
     z.BenutzerZeile[1] = 3;
     const QString dreitausend = QStringLiteral("99 : ").repeated(600);
     z.Text3 = QStringLiteral("  ") + dreitausend + QStringLiteral("1");
-    a.app->benutzer().finger().Template_Speichern();
+    a.app->benutzer().finger().Template_Speichern(3);
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T297"});
     EXPECT_FALSE(QFile::exists(a.u.dir() + "/DAT/TEmpTCD0UPK.FSD"));
     EXPECT_EQ(a.m().text(3, FsId), "");
@@ -423,7 +427,7 @@ TEST(Anlernen, ATemplateTooLongForTheFileIsNotStored)
 
     a.u.dialogs.shown.clear();
     z.Text3 = QStringLiteral("  ") + dreitausend;
-    a.app->benutzer().finger().Template_Speichern();
+    a.app->benutzer().finger().Template_Speichern(3);
     EXPECT_TRUE(a.u.dialogs.shown.isEmpty());
     EXPECT_EQ(a.u.lesen("DAT/TEmpTCD0UPK.FSD").mid(249 * 3028 + 26, 3000), dreitausend.toLatin1());
     EXPECT_EQ(a.m().text(3, Bezeichnung), "Slot_Nr: 001");
@@ -468,14 +472,14 @@ TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
     antwort({{2, 162}, {3, 0}, {4, 2}, {5, 1}, {6, 2}});
     antwort({{2, 162}, {3, 0}, {4, 0}});
     EXPECT_EQ(z.Text3, "12 : 0 : 255 : 1 : 2 : ");
-    f51->Command1_Click();
+    f51->Command2_Click(); // OK: the window closes, the enrolment goes on
     EXPECT_FALSE(f51->isVisible());
     EXPECT_TRUE(a.f5().isEnabled());
+    EXPECT_TRUE(a.app->benutzer().anfrage().offen());
 
     // Done without a row: nothing is stored.
     a.u.dialogs.shown.clear();
-    z.BenutzerZeile[1] = Benutzerzustand::KeineZeile;
-    antwort({{2, 161}, {13, 10}});
+    a.app->benutzer().finger().Template_Speichern(Benutzerzustand::KeineZeile);
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"ERROR ! WRONG ROW-NUMBER !! "});
     EXPECT_FALSE(QFile::exists(a.u.dir() + "/DAT/TEmpTCD0UPK.FSD"));
 
@@ -747,4 +751,221 @@ TEST(Anlernen, OnlyWhatASaveWouldWriteDifferentlyIsAChange)
     a.taste(QString::fromUtf8("Zurück"));
     EXPECT_EQ(a.u.dialogs.texts().last(), "T60");
     EXPECT_EQ(a.benutzerdatei().mid(419, 16), feld("Berta", 16, '\0'));
+}
+
+namespace {
+
+// The request kinds of the user window, each made for Bert (slot 2, row 3) where it is for a user,
+// with the station silent, and an answer the station could give to it.
+struct Anfragefall {
+    const char* name;
+    std::function<void(Anlernen&)> anfragen;
+    QString was; // the kind and the user, as the line and the messages show them
+    Puffer antwort;
+    bool finger = false;
+};
+
+QList<Anfragefall> anfragefaelle()
+{
+    Puffer ekey = stationsantwort(129, 33, {});
+    for (int i = 0; i < 20; ++i)
+        ekey[size_t(14 + i)] = quint8(i < 4 ? 9 : i);
+    Puffer transponder = stationsantwort(163, 29, {{3, 12}});
+    for (int i = 0; i < 26; ++i)
+        transponder[size_t(4 + i)] = quint8(i < 10 ? 5 : 1);
+    const auto eintrag = [](const char* name, bool frage = false) {
+        return [name, frage](Anlernen& a) {
+            a.zeile(3);
+            a.app->benutzerzustand().BenutzerZeile[1] = 3;
+            if (frage)
+                a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+            a.eintrag(name);
+        };
+    };
+    return {
+        {"radio key teach-in", eintrag("Save_Ekey", true), "T328, T335 2 Bert", ekey},
+        {"radio key search", eintrag("Search_Ekey"), "T329", ekey},
+        {"radio key synchronisation", eintrag("key_synchron"), "T143", ekey},
+        {"transponder teach-in", eintrag("Save_RFID"), "T330, T335 2 Bert", transponder},
+        {"transponder search", eintrag("Search_RFID"), "T331", transponder},
+        {"finger enrolment", eintrag("FS_anerlen"), "T275, T335 2 Bert", stationsantwort(161, 13, {{13, 10}}), true},
+    };
+}
+
+QWidget* zeile(Anlernen& a) { return a.f5().findChild<QWidget*>("Anfragezeile"); }
+// Waits `ms` milliseconds of real time (the event loop running), whatever the time scale.
+void echtWarten(qint64 ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    warten([&] { return uhr.elapsed() >= ms; }, 1000000);
+}
+// The request's time at the tests' time scale, in real milliseconds.
+int frist() { return Wait::ms(Ausweisanfrage::AntwortWartezeitMs); }
+QString zeilentext(Anlernen& a) { return zeile(a)->findChild<QLabel*>("AnfrageText")->toolTip(); }
+
+} // namespace
+
+// A request shows its line - what waits, for whom - with a cancel key, holds the radio, and the
+// window stays usable (the finger's enrolment window stands in front of it). The cancel key (the
+// enrolment window's for a finger) ends it without a message: the line goes, the radio is free,
+// and an answer that comes later changes nothing.
+TEST(Anlernen, AnOpenRequestIsShownUntilItIsCancelled)
+{
+    for (const Anfragefall& f : anfragefaelle()) {
+        SCOPED_TRACE(f.name);
+        Anlernen a;
+        EXPECT_FALSE(zeile(a)->isVisible());
+        f.anfragen(a);
+        a.u.dialogs.shown.clear();
+        ASSERT_TRUE(zeile(a)->isVisible());
+        EXPECT_EQ(zeilentext(a), "T332 " + f.was);
+        EXPECT_EQ(zeile(a)->findChild<QPushButton*>("AnfrageAbbrechen")->text(), "T280");
+        Funkbelegung& funk = a.app->funk().belegung();
+        EXPECT_EQ(funk.inhaber(), Funkbelegung::Auftrag::Ausweis);
+        EXPECT_FALSE(funk.belegen(Funkbelegung::Auftrag::Tuertransfer));
+        EXPECT_EQ(a.f5().isEnabled(), !f.finger);
+
+        if (f.finger)
+            QTest::mouseClick(a.app->benutzer().f51()->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        else
+            QTest::mouseClick(zeile(a)->findChild<QPushButton*>("AnfrageAbbrechen"), Qt::LeftButton);
+        EXPECT_FALSE(zeile(a)->isVisible());
+        EXPECT_TRUE(funk.frei());
+        EXPECT_TRUE(a.u.dialogs.shown.isEmpty());
+        EXPECT_TRUE(a.f5().isEnabled());
+        if (f.finger) {
+            EXPECT_FALSE(a.app->benutzer().f51()->isVisible());
+        }
+
+        const Abbild vorher = abbild(a);
+        a.app->transfer().Telegramm_Auswerten(f.antwort);
+        warten([] { return false; }, 100);
+        unveraendert(vorher, abbild(a));
+    }
+}
+
+// A station that says nothing ends the request after its time, with a warning that names it: the
+// line goes, the radio is free, the finger's enrolment window closes, and a late answer changes
+// nothing.
+TEST(Anlernen, ARequestTheStationLeavesUnansweredEndsAfterItsTime)
+{
+    for (const Anfragefall& f : anfragefaelle()) {
+        SCOPED_TRACE(f.name);
+        Anlernen a;
+        QElapsedTimer uhr;
+        f.anfragen(a);
+        uhr.start();
+        a.u.dialogs.shown.clear();
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 100000));
+        EXPECT_GE(uhr.elapsed(), frist() * 9 / 10); // a coarse timer may end a little early
+        EXPECT_EQ(a.u.dialogs.texts(), QStringList{f.was + "\r\nT333"});
+        EXPECT_EQ(a.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(a.u.dialogs.shown[0].title, Titel::Programm);
+        if (f.finger) {
+            EXPECT_FALSE(a.app->benutzer().f51()->isVisible());
+        }
+        EXPECT_FALSE(zeile(a)->isVisible());
+        EXPECT_TRUE(a.app->funk().belegung().frei());
+        EXPECT_TRUE(a.f5().isEnabled());
+
+        const Abbild vorher = abbild(a);
+        a.app->transfer().Telegramm_Auswerten(f.antwort);
+        warten([] { return false; }, 100);
+        unveraendert(vorher, abbild(a));
+    }
+}
+
+// The station's answer ends the request: the line goes, the radio is free, no warning follows
+// later. A key, a transponder or a finger lands in the row of the user the request was made for,
+// wherever the operator has gone meanwhile (another row's key popup, a click elsewhere).
+TEST(Anlernen, AnAnswerEndsTheRequestIntoTheRowItWasMadeFor)
+{
+    struct Fall {
+        const char* eintrag;
+        std::function<void(SimStation&)> station;
+        int spalte;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {"Save_Ekey", [](SimStation& s) { s.ekey = schluessel(); }, Schluessel, Id},
+        {"Save_RFID", [](SimStation& s) { s.transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}}; },
+         Schluessel, "#12-ID#1:2:3:4:5:6:7:8:9:10"},
+        {"FS_anerlen", [](SimStation& s) { s.finger = SimStation::Finger{{13, 14}, QByteArray("\x03\x00\x01", 3), 2}; },
+         Bezeichnung, "Slot_Nr: 001"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        Anlernen a;
+        // The station takes its time (200 ms at the tests' time scale) for every answer.
+        a.sim.setZeitmodell({true, 520, 20000});
+        f.station(a.sim.station());
+        a.zeile(3);
+        a.app->benutzerzustand().BenutzerZeile[1] = 3;
+        a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+        a.eintrag(f.eintrag);
+        ASSERT_TRUE(zeile(a)->isVisible());
+        // The operator goes on elsewhere: Carl's key popup, a click beside the finger column.
+        a.zeile(4);
+        a.app->benutzerzustand().BenutzerZeile[1] = Benutzerzustand::KeineZeile;
+        if (QByteArray(f.eintrag) == "FS_anerlen")
+            a.app->benutzer().f51()->Command2_Click(); // OK: the enrolment goes on without its window
+        a.u.dialogs.shown.clear();
+
+        ASSERT_TRUE(warten([&] { return a.m().text(3, f.spalte) == f.erwartet; }, 100000));
+        EXPECT_NE(a.m().text(4, f.spalte), f.erwartet);
+        EXPECT_FALSE(zeile(a)->isVisible());
+        EXPECT_TRUE(a.app->funk().belegung().frei());
+        echtWarten(frist() + 200);
+        EXPECT_TRUE(a.u.dialogs.shown.isEmpty()) << a.u.dialogs.texts().join('|').toStdString();
+    }
+}
+
+// An enrolment takes the station's time anew with each of its answers: it ends only when the
+// station has said nothing for the whole time.
+TEST(Anlernen, EachEnrolmentAnswerGivesTheStationItsTimeAnew)
+{
+    Anlernen a;
+    Wait::setTimeScale(0.02); // 1.2 s
+    a.app->benutzerzustand().BenutzerZeile[1] = 3;
+    a.eintrag("FS_anerlen");
+    for (int zustand : {13, 14, 38, 39}) {
+        echtWarten(frist() / 2);
+        a.app->transfer().Telegramm_Auswerten(stationsantwort(161, 13, {{13, zustand}}));
+    }
+    EXPECT_TRUE(a.app->benutzer().anfrage().offen());
+    EXPECT_TRUE(a.u.dialogs.shown.isEmpty());
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 1000000));
+    EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T275, T335 2 Bert\r\nT333"});
+}
+
+// A request also ends when the adapter is unplugged (warning 334), and a radio key's when the
+// station reports it cannot read the key (status 102: its message only).
+TEST(Anlernen, AnUnpluggedAdapterOrAnUnreadableKeyEndsTheRequest)
+{
+    {
+        Anlernen a;
+        a.zeile(3);
+        a.eintrag("Save_RFID");
+        a.u.dialogs.shown.clear();
+        a.port.openFails = true;
+        a.port.unplug();
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 20000));
+        EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T330, T335 2 Bert\r\nT334"});
+        EXPECT_FALSE(zeile(a)->isVisible());
+        EXPECT_TRUE(a.app->funk().belegung().frei());
+    }
+    {
+        Anlernen a;
+        a.sim.eingreifen({SimEingriff::Art::Status, 103, 102});
+        a.zeile(3);
+        a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+        a.eintrag("Save_Ekey");
+        a.u.dialogs.shown.clear();
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 20000));
+        EXPECT_FALSE(zeile(a)->isVisible());
+        EXPECT_TRUE(a.app->funk().belegung().frei());
+        echtWarten(frist() + 200);
+        EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T69"});
+    }
 }

@@ -20,6 +20,8 @@ Adapteranschluss::Adapteranschluss(Rahmenzustand& rahmen, PortZustand& ports, Ei
       m_ueberwachung(reg)
 {
     m_timers.setBelegung(&m_belegung);
+    // The lamp first: a failure turns it red before the port is set up again below.
+    m_lampe.verfolgen(port);
     connect(&port, &SerialLink::byteReceived, this, [this](quint8 b) { m_empfaenger.Byte_Empfangen(b); });
     // The open port failed (the adapter was pulled out): set up again; the device watcher may
     // report the same removal a moment later, which changes nothing more.

@@ -19,8 +19,9 @@ struct PortZustand;
 
 // The radio link's objects, built once over the serial port, the shared state and the device
 // register: the frame sender and receivers (fed with every byte the port receives), the timers
-// with the adapter poll, the port detection, and the watcher whose device arrivals and removals
-// (and a failure of the open port) set the adapter port up again.
+// with the adapter poll, the port detection, the watcher whose device arrivals and removals
+// (and a failure of the open port) set the adapter port up again, and the adapter lamp, which
+// follows every opening and failure of the port.
 class Adapteranschluss : public QObject {
     Q_OBJECT
 public:

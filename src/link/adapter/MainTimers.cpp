@@ -68,7 +68,7 @@ void MainTimers::Timer2_Timer()
         return; // restarted during a tick that still scans: the next tick after it does the work
     m_timer2.stop();
     setPollIntervall(40000);
-    if (!m_lampe.gelb())
+    if (!m_lampe.eingerichtet())
         return; // no adapter port set up: the poll stays stopped
     if (m_belegung && !m_belegung->frei()) {
         m_timer2.start(); // a radio job has the port: not now

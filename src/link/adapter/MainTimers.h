@@ -15,8 +15,9 @@ struct Einstellungen;
 // link runs without windows. Every interval goes through Wait::ms.
 //
 // - Timer2, the adapter poll: opens a closed adapter port and runs the station scan, then waits
-//   40 s. It works only while the adapter lamp is yellow, and leaves its tick out (trying again
-//   40 s later) while a radio job holds the radio.
+//   40 s. It works only while a port is set up (AdapterLampe::eingerichtet: a tick without one
+//   leaves the poll stopped), and leaves its tick out (trying again 40 s later) while a radio job
+//   holds the radio. A port that does not open is tried again at the next tick.
 // - Timer6, the activity animation of the transfer window (500 ms).
 // - Timer7 (poll retry), Timer8, Timer9 (unit step), Timer11 (unit channel search): given their
 //   intervals by the load step; the protocol parts connect and start them.

@@ -60,7 +60,7 @@ int PortErkennung::USB_Ports_Suchen()
 
 void PortErkennung::USB_Port_Einrichten()
 {
-    m_lampe.setFarbe(AdapterLampe::Farbe::Rot);
+    m_lampe.einrichten(false);
     const int r = m_e.automatischerPort() ? USB_Ports_Suchen() : KeinAdapter;
 
     if (r == KeinAdapter || r == PortUnbrauchbar) {
@@ -87,6 +87,6 @@ void PortErkennung::USB_Port_Einrichten()
 
 void PortErkennung::pollScharf()
 {
-    m_lampe.setFarbe(AdapterLampe::Farbe::Gelb);
+    m_lampe.einrichten(true);
     m_timers.Poll_Starten(200);
 }

@@ -50,7 +50,7 @@ bool Portwahl::Port_Uebernehmen(bool automatisch, int listenIndex)
     if (!m_port.isOpen()) {
         if (!gesetzt || !m_port.open())
             return false;
-        m_lampe.setFarbe(AdapterLampe::Farbe::Gelb);
+        m_lampe.einrichten(true);
         m_timers.Poll_Starten(200);
     }
     m_e.setAutoPortFlag(automatisch ? "SET" : "RESET");

@@ -22,6 +22,8 @@ public:
         Codewechsel,   // an admin-code change
         Stationssuche, // the station scan and the rename of a station
         Gastkarte,     // a guest card written at the card station, from part 1 to its final answer
+        Ausweis,       // a credential request of the user window (radio key, transponder, finger),
+                       // from the request to its answer, its cancel or its time-out
     };
 
     // Takes the radio for `auftrag`: true when it was free, and for a door transfer also while a

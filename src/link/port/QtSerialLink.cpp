@@ -47,7 +47,7 @@ bool QtSerialLink::setTransmitBufferSize(int bytes)
     return !m_port.isOpen() && bytes > 0;
 }
 
-bool QtSerialLink::open()
+bool QtSerialLink::oeffnen()
 {
     if (m_port.isOpen())
         return true;

@@ -19,11 +19,13 @@ public:
     bool setReceiveBufferSize(int bytes) override;
     bool setTransmitBufferSize(int bytes) override;
 
-    bool open() override;
     bool belegt() const override { return m_belegt; }
     void close() override;
     bool isOpen() const override;
     bool write(const QByteArray& bytes) override;
+
+protected:
+    bool oeffnen() override;
 
 private:
     void onReadyRead();

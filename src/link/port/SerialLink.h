@@ -20,7 +20,14 @@ public:
     virtual bool setReceiveBufferSize(int bytes) = 0;
     virtual bool setTransmitBufferSize(int bytes) = 0;
 
-    virtual bool open() = 0;
+    // Opens the port (an open port stays as it is); true when it is open afterwards. Every
+    // opening, whoever asks for it, is told through geoeffnet().
+    bool open()
+    {
+        const bool offen = oeffnen();
+        emit geoeffnet(offen);
+        return offen;
+    }
     // True when the last open() failed because another program holds the device (its lock file,
     // or an exclusive opening), so it may be free again once that program ends.
     virtual bool belegt() const { return false; }
@@ -34,4 +41,11 @@ signals:
     void byteReceived(quint8 byte);
     // The open port failed (adapter unplugged): it has been closed; told once per failure.
     void portLost();
+    // An opening was asked for: `offen` true when the port is open afterwards, false when it
+    // could not be opened.
+    void geoeffnet(bool offen);
+
+protected:
+    // The opening itself.
+    virtual bool oeffnen() = 0;
 };

@@ -12,6 +12,7 @@
 #include "link/views/HauptfensterView.h"
 #include "link/transfer/Historienleser.h"
 #include "link/stations/KanalDatei.h"
+#include "link/stations/Stationsantworten.h"
 #include "link/adapter/MainTimers.h"
 #include "link/frames/Steuerbefehle.h"
 #include "link/views/TransferFensterView.h"
@@ -137,6 +138,9 @@ void Statusmeldung::Meldung(const Puffer& frame)
             Fenster_Schliessen();
         break;
     case 102: {
+        // The radio key's request is over first: the message may wait for the operator.
+        if (m_t.stationen)
+            m_t.stationen->Stationsantwort(frame);
         static constexpr int texte[] = {69, 145, 144};
         if (a.EKey_Modus < 3)
             m_t.k.dialogs.info(Titel::Programm, m_t.k.text(texte[a.EKey_Modus]));

@@ -3,6 +3,7 @@
 #include "common/Wait.h"
 #include "link/adapter/AdapterLampe.h"
 #include "link/adapter/Adapteranschluss.h"
+#include "link/frames/Portwechsel.h"
 #include "link/port/PortZustand.h"
 #include "support/Draht.h"
 #include "support/FakePortRegister.h"
@@ -20,6 +21,7 @@ struct Strecke {
         e.setAutoPortFlag(automatisch ? "SET" : "RESET");
         e.setPort(1);
         QObject::connect(&lampe, &AdapterLampe::geaendert, [this](AdapterFarbe c) { farben.append(c); });
+        funk.timers().setStationenSuchen([this] { ++suchen; });
     }
 
     // The adapter plugged in on COM1 (/dev/ttyUSB0) and the program started with it.
@@ -53,6 +55,7 @@ struct Strecke {
     FakePortRegister reg;
     AdapterLampe lampe;
     QList<AdapterFarbe> farben;
+    int suchen = 0; // station scans of the poll
     Adapteranschluss funk{z, ports, e, port, reg, lampe, [] { return true; }};
 };
 
@@ -152,6 +155,65 @@ TEST(Portereignisse, PortChosenByHand)
     s.port.unplug();
     EXPECT_TRUE(s.port.isOpen());
     EXPECT_TRUE(s.lampe.gelb());
+}
+
+// The lamp shows the port as it is whenever it is opened or fails, whoever opens it. Lost (the
+// simulator on the pseudo-terminal ended), it turns red; a radio job that opens the port again
+// on demand turns it yellow (a pseudo-terminal coming back announces no device), and the poll
+// works again at its next start. An opening that fails turns it red, and the poll tries again.
+TEST(Portereignisse, TheLampFollowsEveryOpeningOfThePort)
+{
+    struct Fall {
+        const char* name;
+        std::function<bool(Strecke&)> oeffnen;
+    };
+    const Fall faelle[] = {
+        {"a frame sent",
+         [](Strecke& s) {
+             s.funk.sender().Frame_Kopf_Setzen(13, 8);
+             return s.funk.sender().Frame_Senden();
+         }},
+        {"the port moved to a station", [](Strecke& s) { return Portwechsel::wechseln(s.port, s.z, 3); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Strecke s(false);
+        s.mitAdapterStarten();
+        s.port.openFails = true;
+        s.port.unplug();
+        ASSERT_FALSE(s.lampe.gelb());
+        ASSERT_FALSE(s.funk.timers().pollLaeuft());
+        s.suchen = 0;
+
+        // The port works again and a radio job opens it.
+        s.port.openFails = false;
+        s.farben.clear();
+        ASSERT_TRUE(f.oeffnen(s));
+        EXPECT_EQ(s.farben, QList<AdapterFarbe>({AdapterFarbe::Gelb}));
+        // The poll, started again when a window is left, scans at its tick.
+        s.funk.timers().Poll_Starten();
+        s.funk.timers().Timer2_Timer();
+        EXPECT_EQ(s.suchen, 1);
+        EXPECT_TRUE(s.funk.timers().pollLaeuft());
+
+        // Moved to another station and back: closing on purpose is no failure.
+        ASSERT_TRUE(Portwechsel::wechseln(s.port, s.z, 1));
+        EXPECT_EQ(s.farben, QList<AdapterFarbe>({AdapterFarbe::Gelb}));
+
+        // An opening that fails: red; the poll goes on and its tick opens the port again.
+        s.port.close();
+        s.port.openFails = true;
+        EXPECT_FALSE(f.oeffnen(s));
+        EXPECT_FALSE(s.lampe.gelb());
+        s.funk.timers().Timer2_Timer();
+        EXPECT_FALSE(s.lampe.gelb());
+        EXPECT_EQ(s.suchen, 1);
+        EXPECT_TRUE(s.funk.timers().pollLaeuft());
+        s.port.openFails = false;
+        s.funk.timers().Timer2_Timer();
+        EXPECT_TRUE(s.lampe.gelb());
+        EXPECT_EQ(s.suchen, 2);
+    }
 }
 
 TEST(Portereignisse, ReceivedBytesReachTheReceivers)

@@ -14,7 +14,8 @@ struct Zeitgeber {
     Zeitgeber()
     {
         e.PortNr = 4;
-        lampe.setFarbe(AdapterLampe::Farbe::Gelb);
+        lampe.einrichten(true);
+        lampe.verfolgen(port);
         timers.setStationenSuchen([this] {
             ++suchen;
             if (waehrendSuche)
@@ -53,7 +54,7 @@ TEST(MainTimers, PollTickOpensThePortAndScans)
 TEST(MainTimers, PollTickWithRedLampStopsThePoll)
 {
     Zeitgeber t;
-    t.lampe.setFarbe(AdapterLampe::Farbe::Rot);
+    t.lampe.einrichten(false);
     t.timers.Poll_Starten(200);
     t.timers.Timer2_Timer();
     EXPECT_FALSE(t.timers.pollLaeuft());
@@ -74,12 +75,14 @@ TEST(MainTimers, PortThatCannotBeOpenedSkipsTheScanAndTriesAgain)
     t.timers.Poll_Starten(200);
     t.timers.Timer2_Timer();
     EXPECT_EQ(t.suchen, 0);
+    EXPECT_FALSE(t.lampe.gelb());
     EXPECT_TRUE(t.timers.pollLaeuft());
     EXPECT_EQ(t.timers.pollIntervall(), 40000);
 
     t.port.openFails = false; // the other program let go of it
     t.timers.Timer2_Timer();
     EXPECT_TRUE(t.port.isOpen());
+    EXPECT_TRUE(t.lampe.gelb());
     EXPECT_EQ(t.suchen, 1);
 }
 

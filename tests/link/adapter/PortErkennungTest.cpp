@@ -119,7 +119,7 @@ TEST(PortErkennung, SetUp)
             u.port.open();
         }
         u.port.openFails = !f.oeffnenGeht;
-        u.lampe.setFarbe(AdapterLampe::Farbe::Gelb); // turns red first in every case
+        u.lampe.einrichten(true); // turns red first in every case
         QList<AdapterLampe::Farbe> farben;
         QObject::connect(&u.lampe, &AdapterLampe::geaendert, [&](AdapterLampe::Farbe c) { farben.append(c); });
 

@@ -13,7 +13,8 @@ struct Empfaenger : Stationsantworten {
 } // namespace
 
 // Each station answer reaches the one part it belongs to; a lock's answer or a status report is
-// no station answer and reaches none (the door transfer takes those).
+// no station answer and reaches none (the door transfer takes those), but the report that the
+// station could not read a radio key (105 with status 102) reaches the user administration too.
 TEST(Stationsantwortverteiler, HandsEachStationAnswerToItsPart)
 {
     struct Fall {
@@ -25,13 +26,13 @@ TEST(Stationsantwortverteiler, HandsEachStationAnswerToItsPart)
         {108, 0, Z::Stationen}, {109, 0, Z::Stationen}, {129, 0, Z::Ausweise}, {161, 0, Z::Ausweise},
         {162, 0, Z::Ausweise},  {163, 0, Z::Ausweise},  {111, 220, Z::Ausweise}, {111, 209, Z::Karten},
         {111, 1, Z::Karten},    {114, 0, Z::Karten},    {115, 0, Z::Karten},    {4, 0, Z::Keines},
-        {18, 0, Z::Keines},     {105, 0, Z::Keines},    {0, 0, Z::Keines},
+        {18, 0, Z::Keines},     {105, 0, Z::Keines},    {105, 102, Z::Ausweise}, {0, 0, Z::Keines},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(int(f.code));
         SCOPED_TRACE(int(f.status));
         EXPECT_EQ(stationsantwortziel(f.code, f.status), f.ziel);
-        EXPECT_EQ(istStationsantwort(f.code), f.ziel != Z::Keines);
+        EXPECT_EQ(istStationsantwort(f.code), f.ziel != Z::Keines && f.code != 105);
 
         Empfaenger stationen, ausweise, karten;
         Stationsantwortverteiler v;

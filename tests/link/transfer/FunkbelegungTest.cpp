@@ -104,7 +104,7 @@ TEST(Funkbelegung, ThePollWaitsForTheRadio)
     Transferumgebung t;
     int suchen = 0;
     t.timers.setStationenSuchen([&] { ++suchen; });
-    t.lampe.setFarbe(AdapterLampe::Farbe::Gelb);
+    t.lampe.einrichten(true);
     Funkbelegung& b = t.funk.belegung();
     ASSERT_TRUE(b.belegen(Auftrag::Tuertransfer));
     t.timers.Poll_Starten(200);
