@@ -98,4 +98,7 @@ constexpr int SpaetstartStarten = 358;
 constexpr int StapelNichtAlle = 359;
 constexpr int StapelErledigt = 360;
 constexpr int StapelFehlgeschlagen = 361;
+// A time switch refuses a slot's end before its start (the rule; CR LF twice, then text 93 and the
+// start, text 94 and the end, "hh:mm"); the time editor stays open for the operator to mend it:
+constexpr int ZeitfensterEndeVorBeginn = 364;
 } // namespace ZusatzTexte
