@@ -38,7 +38,6 @@
 #include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -400,7 +399,7 @@ void Anwendung::Sprache_Laden(bool beimStart)
         // A settings file naming a language whose file is missing (or a damaged one) would leave
         // every caption empty, the menus among them: the German texts are shown instead, and from
         // now on the settings name German.
-        fehlt = m_k.paths.languageFile(SprachDatei::dateiname(m_k.einstellungen.Sprachname));
+        fehlt = m_k.paths.installedFile(SprachDatei::dateiname(m_k.einstellungen.Sprachname));
         if (SprachDatei::laden(m_k.paths, SprachDatei::Standard, m_k.texte)) {
             m_k.einstellungen.setSprache(QString::fromLatin1(SprachDatei::Standard));
         } else {
@@ -418,17 +417,21 @@ void Anwendung::Sprache_Laden(bool beimStart)
 
 void Anwendung::keineSpracheMelden()
 {
-    // No texts to say it in: built-in words, German and English, and where the files were looked for.
+    // No texts to say it in: built-in words, German and English: which files were missed, and
+    // what to do about it (copy the language files into one of the folders they are looked for in).
     QStringList namen{SprachDatei::dateiname(m_k.einstellungen.Sprachname)};
     if (m_k.einstellungen.Sprachname != SprachDatei::Standard)
         namen << SprachDatei::dateiname(SprachDatei::Standard);
-    QStringList gesucht;
-    for (const QString& ordner : m_k.paths.languageFolders())
-        for (const QString& name : namen)
-            gesucht << QDir(ordner).filePath(name);
-    const QString text = QStringLiteral("Keine Sprachdatei gefunden: Menüs und Meldungen bleiben ohne Text.\n"
-                                        "No language file found: menus and messages stay without text.\n\n") +
-                         gesucht.join(QLatin1Char('\n'));
+    const QString fehlt = namen.join(QStringLiteral(", "));
+    const QString text =
+        QStringLiteral("Keine Sprachdatei gefunden (%1): Menüs und Meldungen bleiben ohne Text.\n"
+                       "Bitte die Sprachdateien ZEV_<Sprache>.DAT in einen dieser Ordner kopieren und das "
+                       "Programm neu starten.\n\n"
+                       "No language file found (%1): menus and messages stay without text.\n"
+                       "Please copy the language files ZEV_<language>.DAT into one of these folders and start "
+                       "the program again.\n\n")
+            .arg(fehlt) +
+        m_k.paths.installFolders().join(QLatin1Char('\n'));
     std::fprintf(stderr, "%s\n", qPrintable(text));
     m_k.dialogs.warning(Titel::Programm, text);
 }

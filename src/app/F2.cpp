@@ -316,7 +316,7 @@ QString F2::hilfeDatei(const QByteArray& sprachname)
 
 void F2::hilfeOeffnen()
 {
-    const QString pfad = m_k.paths.programFile(hilfeDatei(m_k.einstellungen.Sprachname));
+    const QString pfad = m_k.paths.installedFile(hilfeDatei(m_k.einstellungen.Sprachname));
     if (Hilfsroutinen::Datei_Existiert(pfad) && m_k.shell.openDocument(pfad))
         return;
     m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::HilfeNichtGeoeffnet) + QStringLiteral("\r\n") + pfad);

@@ -39,6 +39,8 @@ public:
 
     // The help file for the screen language: "ZEV_System_de.pdf" for "Deutsch" and for any name
     // the program does not know, "..._en", "..._fr", "..._nl" for "English", "Francais", "Nederlands".
+    // It is looked for where the language files are: in the program folder, then beside the
+    // executable.
     static QString hilfeDatei(const QByteArray& sprachname);
 
     // Enabled again by the radio link once a status report has been dealt with.

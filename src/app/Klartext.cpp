@@ -1,5 +1,7 @@
 #include "app/Klartext.h"
 
+#include "common/Woertlich.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
@@ -20,18 +22,12 @@ Klartext::~Klartext()
     qApp->removeEventFilter(this);
 }
 
-QString Klartext::tooltip(const QString& text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
 bool Klartext::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::Polish:
-        // A label left at the automatic format (the tooltip's own label shows what tooltip() gave).
+        // A label left at the automatic format (the tooltip's own label shows what
+        // Woertlich::tooltip gave).
         if (auto* l = qobject_cast<QLabel*>(watched); l && !l->inherits("QTipLabel") && l->textFormat() == Qt::AutoText)
             l->setTextFormat(Qt::PlainText);
         break;
@@ -40,7 +36,7 @@ bool Klartext::eventFilter(QObject* watched, QEvent* event)
         if (!w || w->toolTip().isEmpty() || !Qt::mightBeRichText(w->toolTip()))
             break; // no own tooltip (an item view's comes from its model), or plain anyway
         const auto* hilfe = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(hilfe->globalPos(), tooltip(w->toolTip()), w, QRect(), w->toolTipDuration());
+        QToolTip::showText(hilfe->globalPos(), Woertlich::tooltip(w->toolTip()), w, QRect(), w->toolTipDuration());
         return true;
     }
     default:

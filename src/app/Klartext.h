@@ -13,10 +13,6 @@ public:
     explicit Klartext(QObject* parent = nullptr);
     ~Klartext() override;
 
-    // The form in which a tooltip of this text is handed to the tooltip, so that it shows the
-    // text's characters (unchanged when the tooltip would show it as plain text anyway).
-    static QString tooltip(const QString& text);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

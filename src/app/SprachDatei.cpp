@@ -30,7 +30,7 @@ QString datei(const AppPaths& paths, const QByteArray& sprachname)
 {
     if (!gueltigerName(sprachname))
         return {};
-    const QString pfad = paths.languageFile(dateiname(sprachname));
+    const QString pfad = paths.installedFile(dateiname(sprachname));
     return Hilfsroutinen::Datei_Existiert(pfad) ? pfad : QString();
 }
 

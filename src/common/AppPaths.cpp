@@ -57,9 +57,9 @@ QString AppPaths::programFile(const QString& name) const
     return lookUp(m_appPfad.chopped(1), name);
 }
 
-QString AppPaths::languageFile(const QString& name) const
+QString AppPaths::installedFile(const QString& name) const
 {
-    for (const QString& ordner : languageFolders()) {
+    for (const QString& ordner : installFolders()) {
         const QString pfad = lookUp(ordner, name);
         if (QFileInfo(pfad).isFile())
             return pfad;
@@ -67,7 +67,7 @@ QString AppPaths::languageFile(const QString& name) const
     return programFile(name);
 }
 
-QStringList AppPaths::languageFolders() const
+QStringList AppPaths::installFolders() const
 {
     QStringList ordner{m_appPfad.chopped(1)};
     if (!m_exeOrdner.isEmpty())

@@ -8,7 +8,8 @@
 class AppPaths {
 public:
     // AppPfad from ZEV_APP_DIR when set, else the folder of the running executable; the
-    // executable's folder is also where the language files are looked for second.
+    // executable's folder is also where the files installed with the program are looked for
+    // second.
     static AppPaths fromEnvironment();
     explicit AppPaths(const QString& programFolder, const QString& executableFolder = QString());
 
@@ -22,11 +23,12 @@ public:
     QString datFile(const QString& name) const;
     QString histFile(const QString& name) const;
     QString programFile(const QString& name) const;
-    // A language file: in the program folder, else beside the executable (where the build and an
-    // installation put them); the program folder's path when neither holds it.
-    QString languageFile(const QString& name) const;
-    // The folders languageFile looks in, in that order.
-    QStringList languageFolders() const;
+    // A file installed with the program (a language file, a help file): in the program folder,
+    // else beside the executable (where the build and an installation put them); the program
+    // folder's path when neither holds it.
+    QString installedFile(const QString& name) const;
+    // The folders installedFile looks in, in that order.
+    QStringList installFolders() const;
 
     // Creates DAT and HIST when missing, for their owner alone (0700); an existing folder, or a link
     // to one, is kept as it is. False when one of them cannot be created.

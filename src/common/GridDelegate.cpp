@@ -1,6 +1,7 @@
 #include "common/GridDelegate.h"
 
 #include "common/GridModel.h"
+#include "common/Woertlich.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
@@ -154,7 +155,11 @@ bool GridDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
         return QAbstractItemDelegate::helpEvent(event, view, option, index);
     const GridCell& cell = m_model.cell(index.row(), index.column());
     if (!cell.text.isEmpty() && text(index.row(), index.column(), option.rect, fontFor(cell.fontSize, cell.bold, cell.underline)).cut) {
-        QToolTip::showText(event->globalPos(), cell.text.trimmed(), view);
+        QToolTip::showText(event->globalPos(), Woertlich::tooltip(cell.text.trimmed()), view);
+        return true;
+    }
+    if (const QString spalte = m_model.colToolTip(index.column()); !spalte.isEmpty()) {
+        QToolTip::showText(event->globalPos(), Woertlich::tooltip(spalte), view);
         return true;
     }
     QToolTip::hideText();

@@ -14,8 +14,9 @@ class QWidget;
 // default background, the picture centred at the top, the text in the cell's font, colour and
 // alignment, the highlighted selection and the focus frame of the current cell. A text the cell
 // cannot hold (one line of it too wide, or wrapped lines too many) is drawn on one line ending in
-// an ellipsis, and its tooltip shows it whole; trailing blanks are not drawn, nor leading ones of
-// a centred text. Part of GridView.
+// an ellipsis, and its tooltip shows it whole (any other cell shows its column's tooltip, if the
+// column has one); trailing blanks are not drawn, nor leading ones of a centred text. Part of
+// GridView.
 class GridDelegate : public QAbstractItemDelegate {
 public:
     GridDelegate(const GridModel& model, const QWidget& fontSource, QObject* parent);

@@ -48,6 +48,7 @@ void GridModel::setSize(int rows, int cols)
     m_cells = std::move(cells);
     m_colWidths.resize(cols, DefaultColWidth);
     m_colAlign.resize(cols, quint16(Qt::AlignLeft | Qt::AlignVCenter));
+    m_colToolTips.resize(cols);
     m_rowHeights.resize(rows, -1);
     m_rows = rows;
     m_cols = cols;
@@ -139,6 +140,12 @@ void GridModel::setColAlignment(int col, Qt::Alignment alignment)
         return;
     m_colAlign[col] = quint16(alignment);
     changed(0, col, m_rows - 1, col);
+}
+
+void GridModel::setColToolTip(int col, const QString& text)
+{
+    if (col >= 0 && col < m_cols)
+        m_colToolTips[col] = text;
 }
 
 void GridModel::setWordWrap(bool on)

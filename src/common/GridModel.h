@@ -52,7 +52,9 @@
 // Geometry (twips, 1/1440 inch)
 //   setColWidth(c, 0) hides column c (it still holds data and can be the current column).
 //   Rows that were never given a height use defaultRowHeight(). setColAlignment sets the
-//   alignment of every cell of a column that has none of its own. setWordWrap breaks long texts
+//   alignment of every cell of a column that has none of its own. setColToolTip names what a
+//   column holds (where its header is a picture): its cells show it as their tooltip, except a
+//   text too long for its cell, which shows itself whole. setWordWrap breaks long texts
 //   at blanks; CR LF (or LF) inside a text always starts a new line.
 //
 // Sorting
@@ -96,6 +98,8 @@ public:
     void setDefaultRowHeight(int twips);
     Qt::Alignment colAlignment(int col) const;
     void setColAlignment(int col, Qt::Alignment alignment);
+    QString colToolTip(int col) const { return col >= 0 && col < m_cols ? m_colToolTips[col] : QString(); }
+    void setColToolTip(int col, const QString& text);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool on);
 
@@ -199,6 +203,7 @@ private:
     QVector<int> m_colWidths;  // twips
     QVector<int> m_rowHeights; // twips, -1 = default
     QVector<quint16> m_colAlign;
+    QVector<QString> m_colToolTips;
     int m_defaultRowHeight = 240;
     bool m_wordWrap = false;
 

@@ -140,10 +140,11 @@ void zurueck(QPainter& p)
                              QPointF(15, 21), QPointF(15, 27)}));
 }
 
-// The editor windows' keys and their tooltips.
+// The editor windows' keys and their tooltips (a key without a function in its window, shown
+// disabled, is named all the same).
 constexpr std::pair<const char*, int> Standard[] = {
-    {"Neu", 274},     {"Initial", 236}, {"CSV-Print", ZusatzTexte::CsvTooltip}, {"Speichern", 120},
-    {"Suchen", 107},  {"Aufsteigend sortieren", 118}, {"Zurück", 119},
+    {"Neu", 274},    {"Öffnen", 16}, {"Initial", 236}, {"CSV-Print", ZusatzTexte::CsvTooltip}, {"Speichern", 120},
+    {"Suchen", 107}, {"Aufsteigend sortieren", 118},    {"Zurück", 119},
 };
 
 } // namespace

@@ -119,4 +119,18 @@ constexpr int SpaetstartStarten = 358;
 constexpr int StapelNichtAlle = 359;
 constexpr int StapelErledigt = 360;
 constexpr int StapelFehlgeschlagen = 361;
+// A time switch refuses a slot's end before its start (the rule; CR LF twice, then text 93 and the
+// start, text 94 and the end, "hh:mm"); the time editor stays open for the operator to mend it:
+constexpr int ZeitfensterEndeVorBeginn = 364;
+// The lock table's picture columns: the tooltip naming each one's option, columns 4 to 11 (time
+// program, holiday calendar, user-code change, summer/winter time, set the clock, priority, EMI,
+// kind of radio unit):
+constexpr int SpalteZeitprogramm = 365;
+constexpr int SpalteFeiertage = 366;
+constexpr int SpalteCodeaenderung = 367;
+constexpr int SpalteSommerzeit = 368;
+constexpr int SpalteUhrStellen = 369;
+constexpr int SpaltePrioritaet = 370;
+constexpr int SpalteEmi = 371;
+constexpr int SpalteFunkeinheit = 372;
 } // namespace ZusatzTexte

@@ -5,6 +5,7 @@
 #include "common/CsvAusgabe.h"
 #include "common/Sprachtexte.h"
 #include "common/Zeitgruppen.h"
+#include "common/ZusatzTexte.h"
 #include "link/stations/Adapterliste.h"
 #include "link/stations/StationRec.h"
 #include "locks/AE_Datei.h"
@@ -58,6 +59,14 @@ void Schlosstabelle::einrichten()
                                               {Opt5, Image7},     {Prioritaet, Image8}, {Emi, Image12},   {Einheit, Image13}};
     for (const auto& [spalte, bild] : kopfBilder)
         m_g.setCellPicture(0, spalte, bild);
+    // A picture says little by itself: each of these columns names its option in a tooltip.
+    const std::pair<int, int> kopfTipps[] = {
+        {Opt1, ZusatzTexte::SpalteZeitprogramm},       {Opt1 + 1, ZusatzTexte::SpalteFeiertage},
+        {Opt1 + 2, ZusatzTexte::SpalteCodeaenderung}, {Opt1 + 3, ZusatzTexte::SpalteSommerzeit},
+        {Opt5, ZusatzTexte::SpalteUhrStellen},         {Prioritaet, ZusatzTexte::SpaltePrioritaet},
+        {Emi, ZusatzTexte::SpalteEmi},                 {Einheit, ZusatzTexte::SpalteFunkeinheit}};
+    for (const auto& [spalte, text] : kopfTipps)
+        m_g.setColToolTip(spalte, m_texte[text]);
 
     m_g.setRowHeight(0, 500);
     for (int k = 1; k <= Schloesser; ++k) {

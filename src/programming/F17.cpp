@@ -11,12 +11,14 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
 constexpr int Enter = 13;
+constexpr int Esc = 27;
 constexpr int Wiederholung = 2;
 constexpr int Zeile = 480; // twips from one line of the window to the next
 const QColor Grau(0xB3, 0xB3, 0xB3);
@@ -141,6 +143,10 @@ void F17::Text_KeyPress(int box, int code)
             Command1_Click();
         return;
     }
+    if (code == Esc) {
+        Command2_Click();
+        return;
+    }
     e.taste(code);
     m_felder[size_t(box)]->anzeigen(e.anzahl());
 }
@@ -160,6 +166,15 @@ void F17::Command2_Click()
     wartenZeigen(false);
     hide();
     emit abgebrochen();
+}
+
+void F17::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Command2_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void F17::closeEvent(QCloseEvent* event)

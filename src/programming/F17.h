@@ -14,8 +14,9 @@ class QPushButton;
 
 // The admin-code change window: the operator types the unit's current admin code, the new code
 // and the new code again (each box shows one asterisk per digit; the digits are kept in the
-// entries only) and starts the change (Admincodewechsel) with OK, or cancels. While the change waits
-// for the unit the window shows so and takes no entry; Cancel then gives the change up. The login
+// entries only) and starts the change (Admincodewechsel) with OK, or cancels (Cancel, or Esc
+// wherever the focus is). While the change waits for the unit the window shows so and takes no
+// entry; Cancel then gives the change up. The login
 // accepted, the window closes (angemeldet()); a failed change leaves it open with its entries for
 // another try. Made once, then hidden and shown; every opening runs F17_FormLoad.
 class F17 : public QWidget {
@@ -34,7 +35,8 @@ public:
     // Cancel: the entries cleared, a waiting change given up, the window hidden, abgebrochen().
     void Command2_Click();
     // A key in box 1, 2 or 3 (old code, new code, repetition): Enter in the repetition box with six
-    // digits runs OK, any other Enter is dropped; every other key goes to the box's entry.
+    // digits runs OK, any other Enter is dropped; Esc is Cancel; every other key goes to the box's
+    // entry.
     void Text_KeyPress(int box, int code);
 
     // The entries of the old code (0), the new code (1) and the repetition (2).
@@ -49,6 +51,8 @@ signals:
 protected:
     // Closed by the desktop: as Cancel, so that its opener is given back.
     void closeEvent(QCloseEvent* event) override;
+    // Esc anywhere in the window (a key, while the change waits): Cancel.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void wartenZeigen(bool warten);

@@ -235,9 +235,12 @@ F92& Programmierung::f92()
     if (!m_f92) {
         m_f92 = std::make_unique<F92>(m_u.k);
         connect(m_f92.get(), &F92::zurueck, this, [this] {
-            // The batch does not start: the list again, with its marks.
+            // The batch does not start: the list again, with its marks, and the batch window shown
+            // for it goes too (it would stand idle over the list).
             m_startzeitOffen = false;
             freigebenUndZeigen();
+            if (m_f91)
+                m_f91->hide();
         });
         connect(m_f92.get(), &F92::starten, this, [this](const QDateTime& start) {
             m_startzeitOffen = false;

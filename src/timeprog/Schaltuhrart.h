@@ -35,14 +35,17 @@ struct Schaltuhrart {
     bool schliessfeld;            // a title bar with a close box (F41)
     bool positionAbgeben;         // hands its own position to FensterLinks, FensterOben (F4)
 
+    // The text naming the window in its title line and title bar, so that the two are told apart.
+    int titel;
+
     static const Schaltuhrart Person;
     static const Schaltuhrart Schloss;
 };
 
 inline const Schaltuhrart Schaltuhrart::Person{
     "F4", "F4_FGK3", "F5_FGK3_Loeschen", 10, 1, 7, 3, 2, PbGruppe::Layout, &Zeitgruppen::PbGruppen, true,
-    550, 264, 256, 7080, 6350, 3850, 6600, 6480, 6120, false, true};
+    550, 264, 256, 7080, 6350, 3850, 6600, 6480, 6120, false, true, 177};
 
 inline const Schaltuhrart Schaltuhrart::Schloss{
     "F41", "F41_FGK3", "F41_FGK3_Loeschen", 5, 11, 5, 1, 1, SbGruppe::Layout, &Zeitgruppen::SbGruppen, false,
-    600, 222, 192, 6600, 6110, 0, 6120, 6000, 5280, true, false};
+    600, 222, 192, 6600, 6110, 0, 6120, 6000, 5280, true, false, 178};

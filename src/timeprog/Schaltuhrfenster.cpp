@@ -16,6 +16,7 @@
 #include "common/Wait.h"
 #include "common/Woertlich.h"
 #include "common/Zeitfeld.h"
+#include "common/ZusatzTexte.h"
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Zeitfenster.h"
 
@@ -54,8 +55,8 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
       m_slotWahl(art.slotZahl, false)
 {
     // Labels, the white line; the grids with their headers; the info grid hidden.
-    m_label1 = titelLabel(QStringLiteral("Label1"), 840, 720, 5625, 420, 12, palette().color(QPalette::HighlightedText));
-    m_label1->setText(m_k.text(171));
+    m_label1 = titelLabel(QStringLiteral("Label1"), 840, 720, 9000, 420, 12, palette().color(QPalette::HighlightedText));
+    m_label1->setText(m_k.text(art.titel));
     m_label3 = titelLabel(QStringLiteral("Label3"), 960, art.labelOben, 4815, 375, 12, Qt::white);
     m_label3->setText(m_k.text(172));
     m_label2 = titelLabel(QStringLiteral("Label2"), 8160, art.labelOben, 3255, 375, 12, Qt::white);
@@ -146,13 +147,16 @@ Schaltuhrfenster::Schaltuhrfenster(Kontext& kontext, const Schaltuhrart& art, Ze
 void Schaltuhrfenster::FormLaden()
 {
     rahmenSetzen();
+    const QString titel = m_k.text(m_art.titel);
+    if (!titel.isEmpty())
+        setWindowTitle(Titel::Programm + QStringLiteral(" - ") + titel);
     m_ersteTaste = 0;
     Dateipruefung::melden(m_k, {{m_k.paths.datFile(QString::fromLatin1(Zeitfenster::Dateiname)), Zeitfenster::Laenge, Zeitfenster::Anzahl},
                                 {m_k.paths.datFile(QString::fromLatin1(m_art.layout.dateiname)), m_art.layout.laenge, Zeitgruppen::Eintraege}});
     m_tabelle.Gruppen_Laden(m_k.paths);
     m_tabelle.Schaltuhr_GridInit();
     m_tabelle.Zeitfenster_Laden(m_k.paths);
-    m_label1->setText(m_k.text(171));
+    m_label1->setText(titel);
     m_label3->setText(m_k.text(172));
     if (m_art.ersteGruppe > 1)
         m_tabelle.festeGruppenSetzen();
@@ -226,7 +230,6 @@ void Schaltuhrfenster::Text1_DblClick()
 {
     if (!m_zeitEditor->isOpen())
         return;
-    m_zeitEditor->close();
     GridModel& g = m_fgk1->gridModel();
     QString text = m_text1->text();
     if (!zeit(text).isValid())
@@ -235,13 +238,19 @@ void Schaltuhrfenster::Text1_DblClick()
         const QTime von = zeit(g.text(m_slotZeile, Schaltuhrtabelle::Von).trimmed());
         const QTime bis = zeit(text);
         if (von.isValid() && bis.isValid() && bis < von) {
-            m_k.dialogs.show(Titel::Programm,
-                             m_k.text(141) + QStringLiteral("\t [ ") + von.toString(QStringLiteral("HH:mm:ss")) +
-                                 QStringLiteral("   >>   ") + bis.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" ] "),
-                             Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
-            g.setText(m_slotZeile, Schaltuhrtabelle::Von, QStringLiteral("00:00"));
-            text = QStringLiteral("00:00");
+            // Refused, with the rule and both times; the editor stays open with the end as typed,
+            // the caret on its hours, for the operator to mend it (Esc keeps the cell's time).
+            m_k.dialogs.info(Titel::Programm, m_k.text(ZusatzTexte::ZeitfensterEndeVorBeginn) + QStringLiteral("\r\n\r\n") +
+                                                  m_k.text(93) + QLatin1Char(' ') + von.toString(ZeitForm) +
+                                                  QStringLiteral("   ") + m_k.text(94) + QLatin1Char(' ') +
+                                                  bis.toString(ZeitForm));
+            m_zeit->setzen(text);
+            m_text1->setFocus();
+            return;
         }
+    }
+    m_zeitEditor->close();
+    if (m_slotSpalte == Schaltuhrtabelle::Bis) {
         g.setText(m_slotZeile, m_slotSpalte, text);
     } else if (m_slotSpalte == Schaltuhrtabelle::Von) {
         g.setText(m_slotZeile, m_slotSpalte, text);
@@ -495,8 +504,11 @@ bool Schaltuhrfenster::editorenSchliessen()
             return false;
         }
     }
-    if (m_zeitEditor->isOpen())
+    if (m_zeitEditor->isOpen()) {
         Text1_DblClick();
+        if (m_zeitEditor->isOpen())
+            return false; // an end before the start, refused: the operator mends it first
+    }
     if (m_slotEditor->isOpen())
         List2_DblClick();
     if (m_tagEditor->isOpen()) {

@@ -18,23 +18,24 @@ class Zeitfeld;
 
 // The time switches: F4, the person time switch (slots 1-10, the fixed groups Timer-A and
 // Timer-B and five named person groups), and F41, the lock time switch (slots 1-5, five lock
-// groups); Schaltuhrart holds what differs.
+// groups); Schaltuhrart holds what differs, among it the title that names each.
 //
 // Slot grid FGK1: the day cell opens the day list List1, a time cell the time editor Text1
 // (typed over "hh:mm", the colon skipped, hours at most 23, minute tens at most 5; a digit typed
-// on the grid starts the editor from that digit). An end before the start is refused with text
-// 141 and sets both times to "00:00". Group grid FGK3: the name cell opens the name editor Text2
-// (a name held by another group is refused with text 75; a group named for the first time gets
-// its identifier), the count cell the slot check list List2 (an off slot cannot be checked, text
-// 175). The popup F4_FGK3 (F41_FGK3) deletes a group; the hover timer Timer2 shows the slots of the
-// group under the pointer in the info grid FGK3i.
+// on the grid starts the editor from that digit). An end before the start is refused with the
+// rule and both times; the editor stays open with the end as typed, to be mended (or Esc). Group
+// grid FGK3: the name cell opens the name editor Text2 (a name held by another group is refused
+// with text 75; a group named for the first time gets its identifier), the count cell the slot
+// check list List2 (an off slot cannot be checked, text 175). The popup F4_FGK3 (F41_FGK3)
+// deletes a group; the hover timer Timer2 shows the slots of the group under the pointer in the
+// info grid FGK3i.
 //
 // A click on the group grid commits an open name editor as Enter does. Leaving asks to save when
 // the slots or the groups differ from what their files hold (Editorfenster).
 //
 // "Speichern", "Zurück" and the desktop's close first commit the open editors as their Enter
-// does: the name (a refused duplicate keeps the editor open and stops there), the time, the slot
-// check list, and the day list once the operator chose in it (opened at "OFF", untouched it
+// does: the name and the time (a refused name or end keeps its editor open and stops there), the
+// slot check list, and the day list once the operator chose in it (opened at "OFF", untouched it
 // closes without a change).
 class Schaltuhrfenster : public Zeitprogrammfenster {
     Q_OBJECT

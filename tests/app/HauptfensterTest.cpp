@@ -101,19 +101,25 @@ TEST(Hauptfenster, CaptionsAndTooltipsComeFromTheTextTable)
 
 TEST(Hauptfenster, WithoutALanguageFileTheTextsAreEmptyAndTheBuiltInTitlesShow)
 {
+    QTemporaryDir neben; // beside the executable: no language file either
     Programm p;
+    p.u.k->paths = AppPaths(p.u.dir(), neben.path());
     testing::internal::CaptureStderr();
     p.starten();
     const QString stderrText = QString::fromStdString(testing::internal::GetCapturedStderr());
 
-    // The operator learns why every text is empty, in built-in words, and where the files were
-    // looked for; standard error says the same.
+    // The operator learns why every text is empty, in built-in words, German and English, and
+    // what to do: copy the language files into one of the folders named, program folder first;
+    // standard error says the same.
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
     EXPECT_EQ(p.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
     const QString text = p.u.dialogs.shown[0].text;
-    EXPECT_TRUE(text.startsWith("Keine Sprachdatei gefunden")) << text.toStdString();
-    EXPECT_TRUE(text.contains("No language file found")) << text.toStdString();
-    EXPECT_TRUE(text.contains(p.u.dir() + "/ZEV_Deutsch.DAT")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Keine Sprachdatei gefunden (ZEV_Deutsch.DAT)")) << text.toStdString();
+    for (const char* satz : {"Bitte die Sprachdateien ZEV_<Sprache>.DAT in einen dieser Ordner kopieren",
+                             "No language file found (ZEV_Deutsch.DAT)",
+                             "Please copy the language files ZEV_<language>.DAT into one of these folders"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(satz))) << satz << "\n" << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\n" + p.u.dir() + "\n" + neben.path())) << text.toStdString();
     EXPECT_TRUE(stderrText.contains(text)) << stderrText.toStdString();
     p.u.dialogs.shown.clear();
 
@@ -613,6 +619,39 @@ TEST(Hauptfenster, HelpOpensTheFileOfTheLanguageOrSaysWhatIsMissing)
     EXPECT_EQ(p.u.dialogs.shown[1].title, "ZEV 8173 SOFTWARE SYSTEM");
     EXPECT_EQ(p.u.dialogs.shown[1].text, "D284\r\n" + p.u.dir() + "/ZEV_System_en.pdf");
     EXPECT_EQ(ZusatzTexte::HilfeNichtGeoeffnet, 284);
+}
+
+// The help file is looked for where the language files are: in the program folder (ZEV_APP_DIR),
+// then beside the executable. A missing one names its place in the program folder.
+TEST(Hauptfenster, TheHelpFileIsFoundBesideTheExecutableToo)
+{
+    QTemporaryDir neben;
+    for (const char* name : {"ZEV_System_en.pdf", "ZEV_System_de.pdf"}) {
+        QFile f(neben.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+    }
+    Programm p;
+    p.u.k->paths = AppPaths(p.u.dir(), neben.path());
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+    p.starten();
+    p.u.k->einstellungen.Sprachname = "English";
+    p.aktion("F2_Help")->trigger();
+    EXPECT_EQ(p.u.shell.documents, QStringList{neben.filePath("ZEV_System_en.pdf")});
+
+    // One in the program folder comes first.
+    p.u.schreiben("ZEV_System_en.pdf", "%PDF");
+    p.u.shell.documents.clear();
+    p.aktion("F2_Help")->trigger();
+    EXPECT_EQ(p.u.shell.documents, QStringList{p.u.dir() + "/ZEV_System_en.pdf"});
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+
+    p.u.k->einstellungen.Sprachname = "Nederlands";
+    p.u.shell.documents.clear();
+    p.aktion("F2_Help")->trigger();
+    EXPECT_TRUE(p.u.shell.documents.isEmpty());
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    EXPECT_EQ(p.u.dialogs.shown[0].text, "D284\r\n" + p.u.dir() + "/ZEV_System_nl.pdf");
 }
 
 TEST(Hauptfenster, TheFirstLoadCentresTheWindowAndALaterOneTakesTheHandedPosition)

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
@@ -74,6 +75,20 @@ TEST(Klartext, MarkupInTheLanguageFileShowsAsText)
             tip = qobject_cast<QLabel*>(w);
     ASSERT_TRUE(tip);
     EXPECT_EQ(gezeigt(*tip), QString::fromLatin1(markup(120)));
+
+    // So does the tooltip of a picture column of the lock table (text 365, the first option).
+    auto* grid = f12->findChild<QTableView*>(QStringLiteral("FGK12"));
+    ASSERT_TRUE(grid);
+    const QRect zelle(grid->columnViewportPosition(4), grid->rowViewportPosition(1), grid->columnWidth(4),
+                      grid->rowHeight(1));
+    QHelpEvent spalte(QEvent::ToolTip, zelle.center(), grid->viewport()->mapToGlobal(zelle.center()));
+    QApplication::sendEvent(grid->viewport(), &spalte);
+    tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = qobject_cast<QLabel*>(w);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(gezeigt(*tip), QString::fromLatin1(markup(365)));
     QToolTip::hideText();
 }
 

@@ -387,12 +387,30 @@ TEST(GridDelegate, ATextTheCellCannotHoldEndsInAnEllipsisAndItsTooltipShowsItWho
     view.gridModel().setText(1, 1, QString::fromUtf8("Spätschicht Lager Süd und Hof"));
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    const QRect r = view.cellRect(1, 1);
-    QWidget* ziel = view.childAt(r.center());
-    ASSERT_TRUE(ziel);
-    QHelpEvent hilfe(QEvent::ToolTip, ziel->mapFrom(&view, r.center()), view.mapToGlobal(r.center()));
-    QApplication::sendEvent(ziel, &hilfe);
-    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Spätschicht Lager Süd und Hof"));
+    // The tooltip a pause over the cell shows ("" for none: a tooltip being hidden is waited for,
+    // so that an earlier one is not taken for it).
+    const auto tipp = [&view](int zeile, int spalte, bool keiner = false) {
+        if (keiner) {
+            QToolTip::hideText();
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        }
+        const QRect r = view.cellRect(zeile, spalte);
+        QWidget* ziel = view.childAt(r.center());
+        if (!ziel)
+            return QStringLiteral("(no cell)");
+        QHelpEvent hilfe(QEvent::ToolTip, ziel->mapFrom(&view, r.center()), view.mapToGlobal(r.center()));
+        QApplication::sendEvent(ziel, &hilfe);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipp(1, 1), QString::fromUtf8("Spätschicht Lager Süd und Hof"));
+    EXPECT_EQ(tipp(2, 1, true), "");
+    // A column's own tooltip shows over its cells, the header's included; a shortened text still
+    // shows itself.
+    view.gridModel().setColToolTip(1, QStringLiteral("Schicht"));
+    EXPECT_EQ(tipp(2, 1), "Schicht");
+    EXPECT_EQ(tipp(1, 1), QString::fromUtf8("Spätschicht Lager Süd und Hof"));
+    EXPECT_EQ(tipp(0, 1), "Schicht");
+    EXPECT_EQ(tipp(2, 2, true), "");
 }
 
 // The scroll bars follow the first row and column in view, and their thumb is the part that

@@ -123,9 +123,10 @@ TEST(F42, TheFirstOpeningInAnEmptyFolderWritesTheOffsetsAndShowsTheDefaults)
     EXPECT_EQ(QDir(u.dir() + "/DAT").entryList(QDir::Files), QStringList{"T4OFFSETGST.FST"});
     EXPECT_FALSE(w.f->findChild<QAction*>("Neu")->isEnabled());
     EXPECT_FALSE(w.f->findChild<QAction*>(QString::fromUtf8("Öffnen"))->isEnabled());
-    // The keys show pictures and the language's tooltips, no German key names.
-    for (const QString& taste : toolbarTasten(*w.f))
-        EXPECT_TRUE(taste.contains(": picture, '',")) << taste.toStdString();
+    // The keys show pictures and the language's tooltips, no German key names; the two keys
+    // without a function here are named too.
+    EXPECT_EQ(toolbarTasten(*w.f), QStringList({"Neu: picture, '', T274", QString::fromUtf8("Öffnen: picture, '', T16"),
+                                                "Speichern: picture, '', T120", QString::fromUtf8("Zurück: picture, '', T119")}));
 }
 
 // A short offset file: the lock table offers the same four offsets the guest timer shows (and

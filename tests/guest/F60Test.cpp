@@ -67,7 +67,7 @@ TEST(F60, TheWindowShowsTheHotelsLocksAndSettings)
     EXPECT_FALSE(w.f60().geaendert());
     EXPECT_TRUE(w.u.dialogs.shown.isEmpty());
     // The keys show pictures and the language's tooltips, no German key names.
-    EXPECT_EQ(toolbarTasten(w.f60()), QStringList({"Neu: picture, '', T274", QString::fromUtf8("Öffnen: picture, '', "),
+    EXPECT_EQ(toolbarTasten(w.f60()), QStringList({"Neu: picture, '', T274", QString::fromUtf8("Öffnen: picture, '', T16"),
                                                    "Speichern: picture, '', T120", QString::fromUtf8("Zurück: picture, '', T119")}));
     // A door-mode record whose serial is no longer its lock's gives it no stamp.
     QByteArray modi = w.u.lesen("DAT/DOOR1MODEDT.DTA");

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,41 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(u.dialogs.shown[0].text, "T60");
     EXPECT_FALSE(w.f->isVisible());
     EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+}
+
+// The eight picture columns name their option in a tooltip, over the header's picture and over
+// every cell of the column; the text columns have none.
+TEST(F12, ThePictureColumnsNameTheirOptionInATooltip)
+{
+    TestUmgebung u;
+    u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+    Schlossfenster w(u);
+    w.oeffnen();
+    // The tooltip a pause over the cell shows ("" for none: a tooltip being hidden is waited for,
+    // so that an earlier one is not taken for it).
+    const auto tipp = [&w](int zeile, int spalte, bool keiner = false) {
+        if (keiner) {
+            QToolTip::hideText();
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+        }
+        const QRect r = w.grid().cellRect(zeile, spalte);
+        QWidget* ziel = w.grid().childAt(r.center());
+        if (!ziel)
+            return QStringLiteral("(no cell)");
+        QHelpEvent hilfe(QEvent::ToolTip, ziel->mapFrom(&w.grid(), r.center()), w.grid().mapToGlobal(r.center()));
+        QApplication::sendEvent(ziel, &hilfe);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const std::pair<int, int> spalten[] = {{Opt1, 365}, {Opt1 + 1, 366}, {Opt1 + 2, 367}, {Opt1 + 3, 368},
+                                           {Opt5, 369}, {Prioritaet, 370}, {Emi, 371},     {Einheit, 372}};
+    // Row by row, so that each tooltip differs from the one before it.
+    for (int zeile : {0, 1, 2})
+        for (const auto& [spalte, text] : spalten)
+            EXPECT_EQ(tipp(zeile, spalte), QStringLiteral("T%1").arg(text)) << spalte << " " << zeile;
+    for (const auto& [spalte, text] : spalten)
+        EXPECT_NE(w.g().cellPicture(0, spalte), 0) << spalte;
+    for (int spalte : {Nummer, Name, SerienNr, Zeitgruppe})
+        EXPECT_EQ(tipp(1, spalte, true), "") << spalte;
 }
 
 TEST(F12, TheUnitColumnHoldsTheKindsThreeLettersInEveryLanguage)

@@ -175,6 +175,39 @@ TEST(Admincodewechsel, TheKeysOfTheCodeBoxes)
     EXPECT_EQ(f.eingabe(2).ziffern(), "222333");
 }
 
+// Esc is Cancel wherever the focus is, as in the admin-code window: in a code box (what was
+// typed is dropped, nothing is sent) or on a key, and while the change waits for the lock (the
+// change is given up, the lock keeps its code). The list is given back each time.
+TEST(Admincodewechsel, EscCancelsWhereverTheFocusIs)
+{
+    Wechsel p;
+    p.oeffnen();
+    for (const char* fokus : {"Text1", "Text2", "Text3", "Command1", "Command2"}) {
+        SCOPED_TRACE(fokus);
+        p.sim.protokollLeeren();
+        QTest::keyClicks(&p.f17().codefeld(0), "12");
+        QTest::keyClick(p.f17().findChild<QWidget*>(fokus), Qt::Key_Escape);
+        EXPECT_FALSE(p.f17().isVisible());
+        EXPECT_TRUE(p.f13()->isEnabled());
+        EXPECT_TRUE(p.sim.protokoll().isEmpty());
+        EXPECT_TRUE(p.belegung().frei());
+        p.klicken(1, Codewechsel);
+        ASSERT_TRUE(p.f17().isVisible());
+        EXPECT_EQ(p.f17().eingabe(0).anzahl(), 0);
+    }
+
+    p.sim.eingreifen({SimEingriff::Art::Schweigen, 4});
+    p.eingeben("123456", "654321", "654321");
+    ASSERT_TRUE(p.f17().wartet());
+    QTest::keyClick(p.knopf(p.f17(), "Command2"), Qt::Key_Escape);
+    EXPECT_FALSE(p.f17().isVisible());
+    EXPECT_FALSE(p.wechsel().laeuft());
+    ASSERT_TRUE(p.fertig());
+    EXPECT_TRUE(p.f13()->isEnabled());
+    EXPECT_EQ(p.schloss.admincode, "123456");
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
+}
+
 // The ways a change fails, each said (under the lock's title, but for the lost adapter); the lock
 // keeps its code. Up to the login's answer the window stays for another try; after it the list
 // marks the lock "#".

@@ -223,6 +223,35 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_TRUE(p.sim.finden(Hof)->benutzer.isEmpty());
 }
 
+// "<<" in the start-time window: the batch does not start, and the batch window shown for it goes
+// with the start-time window; the list is back with its marks, and its "Prog." starts afresh.
+TEST(Stapel, BackFromTheStartTimeClosesTheBatchWindowToo)
+{
+    Stapelplatz p;
+    p.programmieren({1, 2, 3}, true);
+    ASSERT_TRUE(p.f92().isVisible());
+    ASSERT_TRUE(p.f91().isVisible());
+    QTest::mouseClick(p.knopf(p.f92(), "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(p.f92().isVisible());
+    EXPECT_FALSE(p.f91().isVisible());
+    EXPECT_TRUE(p.f13()->isVisible());
+    EXPECT_TRUE(p.f13()->isEnabled());
+    for (int z : {1, 2, 3})
+        EXPECT_EQ(p.g().text(z, Marke).trimmed(), "X") << z;
+    EXPECT_TRUE(p.belegung().frei());
+    warten([] { return false; }, 300);
+    EXPECT_TRUE(p.sim.protokoll().isEmpty());
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
+
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    p.taste("Prog.");
+    ASSERT_TRUE(p.f11().isVisible());
+    p.code("123456");
+    EXPECT_TRUE(p.f92().isVisible());
+    EXPECT_TRUE(p.f91().isVisible());
+}
+
 // The batch window closed while the batch waits for its start asks whether to stop it: Yes stops
 // it before anything is sent.
 TEST(Stapel, ClosingTheBatchWindowDuringTheCountdownAsksWhetherToStopTheBatch)

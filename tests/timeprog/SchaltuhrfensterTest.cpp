@@ -3,6 +3,7 @@
 #include "common/GridModel.h"
 #include "common/GridView.h"
 #include "common/Wait.h"
+#include "common/ZusatzTexte.h"
 #include "common/Zeitgruppen.h"
 #include "support/Fakes.h"
 #include "timeprog/Schaltuhrart.h"
@@ -114,27 +115,83 @@ TEST(Schaltuhrfenster, TheTimeEditorTypesOverHoursAndMinutes)
     EXPECT_TRUE(w.f->geaendert());
 }
 
-TEST(Schaltuhrfenster, AnEndBeforeTheStartIsRefusedAndBothTimesGoToZero)
+// An end before the start is refused in both switches with the rule and the two times as the
+// operator typed them (hh:mm); the editor stays open with the end as typed, its caret on the
+// hours, and the cells keep their times. Mended, it is taken; Esc instead keeps the cell's end.
+// While it is refused nothing is saved or left. An end equal to the start is a slot.
+TEST(Schaltuhrfenster, AnEndBeforeTheStartIsRefusedAndKeptForMending)
 {
-    TestUmgebung u;
-    Fenster w(u);
-    w.zeiten().setText(2, 2, "08:00");
-    w.zeiten().setCurrent(2, 3);
-    QTest::keyClick(&w.fgk1(), '0');
-    w.tippen(w.text1(), "700");
-    QTest::keyClick(w.text1(), Qt::Key_Tab);
-    EXPECT_EQ(u.dialogs.texts(), QStringList{"T141\t [ 08:00:00   >>   07:00:00 ] "});
-    EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
-    EXPECT_EQ(w.zeiten().text(2, 2), "00:00");
-    EXPECT_EQ(w.zeiten().text(2, 3), "00:00");
+    const QString regel = QStringLiteral("T%1\r\n\r\nT93 08:00   T94 07:00").arg(ZusatzTexte::ZeitfensterEndeVorBeginn);
+    for (const Schaltuhrart* art : {&Schaltuhrart::Person, &Schaltuhrart::Schloss}) {
+        SCOPED_TRACE(art->fenster);
+        TestUmgebung u;
+        Fenster w(u, *art);
+        const QByteArray gespeichert = u.lesen(Slotdatei);
+        w.zeiten().setText(2, 2, "08:00");
+        w.zeiten().setText(2, 3, "12:00");
+        w.zeiten().setCurrent(2, 3);
+        QTest::keyClick(&w.fgk1(), '0');
+        w.tippen(w.text1(), "700");
+        QTest::keyClick(w.text1(), Qt::Key_Tab);
+        EXPECT_EQ(u.dialogs.texts(), QStringList{regel});
+        EXPECT_EQ(u.dialogs.shown.last().title, "ZEV 8173 SOFTWARE SYSTEM");
+        EXPECT_TRUE(w.text1()->isVisible());
+        EXPECT_EQ(w.text1()->text(), "07:00");
+        EXPECT_EQ(w.text1()->cursorPosition(), 0);
+        EXPECT_FALSE(w.fgk1().isEnabled());
+        EXPECT_EQ(w.zeiten().text(2, 2), "08:00");
+        EXPECT_EQ(w.zeiten().text(2, 3), "12:00");
 
-    // Equal times are a slot.
-    w.zeiten().setText(2, 2, "08:00");
-    QTest::keyClick(&w.fgk1(), '0');
-    w.tippen(w.text1(), "800");
-    QTest::keyClick(w.text1(), Qt::Key_Return);
-    EXPECT_EQ(w.zeiten().text(2, 3), "08:00");
-    EXPECT_EQ(u.dialogs.texts().size(), 1);
+        // Saving or leaving says it again and stops there.
+        QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+        for (const QString& weg : Speicherwege) {
+            SCOPED_TRACE(weg.toStdString());
+            u.dialogs.shown.clear();
+            speichernUeber(*w.f, weg);
+            EXPECT_EQ(u.dialogs.texts(), QStringList{regel});
+            EXPECT_TRUE(w.text1()->isVisible());
+            EXPECT_EQ(zu.count(), 0);
+            EXPECT_EQ(u.lesen(Slotdatei), gespeichert);
+        }
+
+        // Mended: the hours typed over.
+        u.dialogs.shown.clear();
+        w.tippen(w.text1(), "09");
+        EXPECT_EQ(w.text1()->text(), "09:00");
+        QTest::keyClick(w.text1(), Qt::Key_Return);
+        EXPECT_TRUE(u.dialogs.shown.isEmpty());
+        EXPECT_FALSE(w.text1()->isVisible());
+        EXPECT_TRUE(w.fgk1().isEnabled());
+        EXPECT_EQ(w.zeiten().text(2, 2), "08:00");
+        EXPECT_EQ(w.zeiten().text(2, 3), "09:00");
+
+        // Refused again, then Esc: the cell keeps its end.
+        QTest::keyClick(&w.fgk1(), '0');
+        w.tippen(w.text1(), "7");
+        QTest::keyClick(w.text1(), Qt::Key_Return);
+        ASSERT_EQ(u.dialogs.shown.size(), 1);
+        QTest::keyClick(w.text1(), Qt::Key_Escape);
+        EXPECT_FALSE(w.text1()->isVisible());
+        EXPECT_EQ(w.zeiten().text(2, 3), "09:00");
+
+        // Equal times are a slot.
+        QTest::keyClick(&w.fgk1(), '0');
+        w.tippen(w.text1(), "800");
+        QTest::keyClick(w.text1(), Qt::Key_Return);
+        EXPECT_EQ(w.zeiten().text(2, 3), "08:00");
+        EXPECT_EQ(u.dialogs.shown.size(), 1);
+    }
+}
+
+// Each switch is named in its title line and its title bar: the person and the lock time switch.
+TEST(Schaltuhrfenster, TheTwoSwitchesCarryTitlesThatTellThemApart)
+{
+    for (const auto& [art, titel] : {std::pair{&Schaltuhrart::Person, "T177"}, {&Schaltuhrart::Schloss, "T178"}}) {
+        TestUmgebung u;
+        Fenster w(u, *art);
+        EXPECT_EQ(w.f->findChild<QLabel*>("Label1")->text(), titel);
+        EXPECT_EQ(w.f->windowTitle(), QStringLiteral("ZEV 8173 SOFTWARE SYSTEM - ") + titel);
+    }
 }
 
 TEST(Schaltuhrfenster, TheDayListSetsTheDayAndAKeyOnItIsRememberedForTheTimeEditor)
