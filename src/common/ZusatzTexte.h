@@ -71,6 +71,7 @@ constexpr int AnfrageWartet = 332;         // the user window's line while it wa
 constexpr int AnfrageOhneAntwort = 333;    // the station did not answer in time: the request is over; after the kind and the user and CR LF
 constexpr int AnfrageAdapterGetrennt = 334; // the radio adapter was unplugged: the request is over; after the kind and the user and CR LF
 constexpr int AnfrageBenutzer = 335;       // "user" before the slot number in the line and the messages
+constexpr int AnfrageBenutzerFehlt = 316;  // the answer came, but its user is no longer in the table: nothing stored; after the kind and the user and CR LF
 // Entries that would be lost, and questions before something goes:
 constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
 constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open

@@ -101,6 +101,11 @@ void Ausweisanfrage::beenden(Ende ende)
     }
 }
 
+void Ausweisanfrage::benutzerFehlt()
+{
+    m_k.dialogs.warning(Titel::Programm, beschreibung() + QStringLiteral("\r\n") + m_k.text(ZusatzTexte::AnfrageBenutzerFehlt));
+}
+
 QString Ausweisanfrage::text() const
 {
     return m_k.text(ZusatzTexte::AnfrageWartet) + QLatin1Char(' ') + beschreibung();

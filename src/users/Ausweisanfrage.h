@@ -55,8 +55,13 @@ public:
 
     bool offen() const;
     Art art() const { return m_art; }
-    // The grid row of the user the request is for (an answer goes there), 0 for none.
+    // The grid row of the user the request is for, and that user's name as it stood then; 0 and
+    // empty for none. The answer goes to the row that holds the name now.
     int zeile() const { return m_zeile; }
+    const QString& name() const { return m_name; }
+    // The answer found no row holding the user any more (deleted or renamed meanwhile): a warning
+    // (what it was, CR LF, text 316); nothing was stored.
+    void benutzerFehlt();
     // What waits, as the user window shows it: text 332, the kind, and the user.
     QString text() const;
 

@@ -3,6 +3,7 @@
 #include "link/frames/Funkauftrag.h"
 #include "users/Ausweisanfrage.h"
 #include "link/frames/Funklog.h"
+#include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzersuche.h"
 #include "users/Benutzerzustand.h"
@@ -29,8 +30,11 @@ void Ausweisantworten::Stationsantwort(const Puffer& rx)
         qCInfo(zevFunk, "station answer %d (LEN %d) not taken: no request waits for it", int(rx[2]), int(rx[1]));
         return false;
     };
-    // The row of the user the open request is for, before an answer ends it.
-    const int zeile = m_anfrage.zeile();
+    // The row of the user the open request is for, found before an answer ends it: where that
+    // user stands now (the window stays usable while the station works, so a sort or a deletion
+    // may have moved the users), never another user's row.
+    const GridModel* raster = m_schluessel.raster();
+    const int zeile = raster ? Benutzerbearbeitung::zeileVon(*raster, m_anfrage.zeile(), m_anfrage.name()) : 0;
     switch (rx[2]) {
     case 129:
         if (!offen(Anfrage::EKey) || kurz(33))

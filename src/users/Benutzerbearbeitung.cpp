@@ -54,6 +54,19 @@ GridModel::Span ausgewaehlteZeilen(const GridModel& m)
     return s;
 }
 
+int zeileVon(const GridModel& m, int zeile, const QString& name)
+{
+    const QString gesucht = name.trimmed();
+    if (istBenutzerzeile(zeile) && m.text(zeile, Name).trimmed() == gesucht)
+        return zeile;
+    if (gesucht.isEmpty())
+        return 0; // a row without a name that another user has taken
+    for (int r = ErsteZeile; r <= LetzteZeile; ++r)
+        if (m.text(r, Name).trimmed() == gesucht)
+            return r;
+    return 0;
+}
+
 bool benannteZeile(const GridModel& m, int zeile)
 {
     return istBenutzerzeile(zeile) && !m.text(zeile, Name).isEmpty();

@@ -14,6 +14,11 @@ namespace Benutzerbearbeitung {
 // selection's end, within the user rows; none for a selection dragged upward.
 GridModel::Span ausgewaehlteZeilen(const GridModel& m);
 
+// The row of the user who stood in row `zeile` under `name` (blanks around it not counted): that
+// row while it still holds the name, else the row the name has moved to (a sort or a deletion
+// moves the users; names are unique); 0 when no user row holds it any more.
+int zeileVon(const GridModel& m, int zeile, const QString& name);
+
 // A user row whose name is not empty; a lock column whose row-0 name is not empty.
 bool benannteZeile(const GridModel& m, int zeile);
 bool benannteSchlossspalte(const GridModel& m, int spalte);

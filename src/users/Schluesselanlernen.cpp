@@ -243,6 +243,8 @@ void Schluesselanlernen::EKey_Uebernehmen(const Puffer& rx, int zeile)
     if (const int r = benutzerzeile(zeile)) {
         schluesselEintragen(r, id, Schluesseltexte::ekeyGespeichert(m_z.Text4));
         RFX_Zuruecksetzen(r);
+    } else if (m_anfrage.zeile()) {
+        m_anfrage.benutzerFehlt(); // its user has left the table meanwhile
     }
 }
 
@@ -302,6 +304,8 @@ void Schluesselanlernen::Transponder2_Uebernehmen(const Puffer& rx, int zeile)
     if (const int r = benutzerzeile(zeile)) {
         schluesselEintragen(r, id, Schluesseltexte::transponderGespeichert(m_z.Text4));
         RFX_Zuruecksetzen(r);
+    } else if (m_anfrage.zeile()) {
+        m_anfrage.benutzerFehlt(); // its user has left the table meanwhile
     }
 }
 

@@ -54,7 +54,8 @@ public:
     void key_ausschneiden();
     void key_einfuegen();
 
-    // --- the answers; `zeile` is the grid row of the user the request was for
+    // --- the answers; `zeile` is the grid row of the user the request was for, where that user
+    // stands now (0 when the user has left the table: nothing is stored, the operator is told)
     void EKey_Uebernehmen(const Puffer& rx, int zeile);
     void Transponder_Uebernehmen(const Puffer& rx);
     void Transponder2_Uebernehmen(const Puffer& rx, int zeile);

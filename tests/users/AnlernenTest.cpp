@@ -8,6 +8,7 @@
 #include "link/transfer/Tuertransfer.h"
 #include "support/Warten.h"
 #include "users/Ausweisanfrage.h"
+#include "users/Benutzerbearbeitung.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerzustand.h"
 #include "users/F16.h"
@@ -918,6 +919,54 @@ TEST(Anlernen, AnAnswerEndsTheRequestIntoTheRowItWasMadeFor)
         EXPECT_TRUE(a.app->funk().belegung().frei());
         echtWarten(frist() + 200);
         EXPECT_TRUE(a.u.dialogs.shown.isEmpty()) << a.u.dialogs.texts().join('|').toStdString();
+    }
+}
+
+// The window stays usable while the station works: a sort (or a deletion, which sorts) moves the
+// users, and the key then goes to the row its user stands in now, never to the user who took the
+// old row. A user no longer in the table (renamed, deleted) gets nothing, and the operator is told.
+TEST(Anlernen, AnAnswerFollowsItsUserThroughASortAndFindsNoneThatLeft)
+{
+    struct Fall {
+        const char* eintrag;
+        const char* art;
+        std::function<void(SimStation&)> station;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {"Save_Ekey", "T328", [](SimStation& s) { s.ekey = schluessel(); }, Id},
+        {"Save_RFID", "T330", [](SimStation& s) { s.transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}}; },
+         "#12-ID#1:2:3:4:5:6:7:8:9:10"},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool umbenannt : {false, true}) {
+            SCOPED_TRACE(std::string(f.eintrag) + (umbenannt ? " renamed" : " sorted"));
+            Anlernen a;
+            a.sim.setZeitmodell({true, 520, 20000});
+            f.station(a.sim.station());
+            a.zeile(3); // Bert
+            a.u.dialogs.answerNext(Dialogs::Answer::Yes);
+            a.eintrag(f.eintrag);
+            ASSERT_TRUE(a.app->benutzer().anfrage().offen());
+            // Meanwhile Anna becomes Zora and the table is sorted: Bert moves up, Carl with him.
+            a.m().setText(2, Name, "Zora");
+            if (umbenannt)
+                a.m().setText(3, Name, "Bernd");
+            Benutzerbearbeitung::Benutzer_Sortieren(a.m());
+            ASSERT_EQ(a.m().text(2, Name), umbenannt ? "Bernd" : "Bert");
+            ASSERT_EQ(a.m().text(3, Name), "Carl");
+            a.u.dialogs.shown.clear();
+
+            ASSERT_TRUE(warten([&] { return !a.app->benutzer().anfrage().offen(); }, 100000));
+            EXPECT_NE(a.m().text(3, Schluessel), f.erwartet); // never Carl's
+            if (umbenannt) {
+                EXPECT_NE(a.m().text(2, Schluessel), f.erwartet);
+                EXPECT_EQ(a.u.dialogs.texts(), QStringList{QStringLiteral("%1, T335 2 Bert\r\nT316").arg(f.art)});
+            } else {
+                EXPECT_EQ(a.m().text(2, Schluessel), f.erwartet);
+                EXPECT_TRUE(a.u.dialogs.shown.isEmpty()) << a.u.dialogs.texts().join('|').toStdString();
+            }
+        }
     }
 }
 
