@@ -18,6 +18,16 @@ QByteArray Speicherstand::Abbild::inhalt(const QString& datei) const
     return {};
 }
 
+bool Speicherstand::Abbild::operator==(const Abbild& anderes) const
+{
+    if (m_dateien.size() != anderes.m_dateien.size())
+        return false;
+    for (const auto& [name, bytes] : m_dateien)
+        if (!anderes.dateien().contains(name) || anderes.inhalt(name) != bytes)
+            return false;
+    return true;
+}
+
 QStringList Speicherstand::Abbild::dateien() const
 {
     QStringList namen;

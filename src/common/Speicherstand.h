@@ -26,7 +26,8 @@ public:
         void setzen(const QString& datei, const QByteArray& inhalt);
         QByteArray inhalt(const QString& datei) const;
         QStringList dateien() const;
-        bool operator==(const Abbild& anderes) const { return m_dateien == anderes.m_dateien; }
+        // The same files with the same bytes, in whatever order they were noted.
+        bool operator==(const Abbild& anderes) const;
 
     private:
         QList<std::pair<QString, QByteArray>> m_dateien;

@@ -120,8 +120,13 @@ bool Kalendertabelle::speichern(const AppPaths& paths, QString* fehler)
 
 QList<QByteArray> Kalendertabelle::saetze() const
 {
+    // In the order the save sorts the rows into (the grid's own when it would not sort them).
+    QVector<int> reihenfolge = Zeilen_Reihenfolge(m_grid, 1, Zeilen, {Von});
+    if (reihenfolge.isEmpty())
+        for (int r = 1; r <= Zeilen; ++r)
+            reihenfolge.append(r);
     QList<QByteArray> saetze;
-    for (int r : Zeilen_Reihenfolge(m_grid, 1, Zeilen, {Von}))
+    for (int r : reihenfolge)
         saetze.append(satz(r, true));
     return saetze;
 }

@@ -29,11 +29,12 @@ TEST(Speicherstand, AsksOnlyWhileAFileWouldGetOtherBytes)
     EXPECT_TRUE(s.geaendert(abbild({{"A", "9"}, {"B", "3"}})));
 
     // A file never stored that the save did not write differs from whatever the window holds.
-    s.festhalten(abbild({{"A", "9"}, {"B", "2"}, {"C", ""}}), {QStringLiteral("C")});
-    EXPECT_TRUE(s.geaendert(abbild({{"A", "9"}, {"B", "2"}, {"C", ""}})));
+    s.festhalten(abbild({{"A", "9"}, {"C", ""}, {"B", "2"}}), {QStringLiteral("C")});
+    EXPECT_TRUE(s.geaendert(abbild({{"A", "9"}, {"C", ""}, {"B", "2"}})));
 
-    // A file written by another way than the save.
+    // A file written by another way than the save (noted after the others, it is still the same
+    // set of files).
     s.festhalten(QStringLiteral("C"), "");
-    EXPECT_FALSE(s.geaendert(abbild({{"A", "9"}, {"B", "2"}, {"C", ""}})));
+    EXPECT_FALSE(s.geaendert(abbild({{"A", "9"}, {"C", ""}, {"B", "2"}})));
     EXPECT_EQ(s.gespeichert().inhalt(QStringLiteral("A")), "9");
 }
