@@ -2,7 +2,6 @@
 
 #include "common/Werkzeugleiste.h"
 #include "common/Clock.h"
-#include "common/CodePage.h"
 #include "common/Dialogs.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
@@ -321,14 +320,9 @@ bool F60::PermSelect_Speichern()
 
 Speicherstand::Abbild F60::speicherabbild() const
 {
-    // The serial texts as the file lists them (an empty one names no lock), without the day of
-    // saving at its head.
+    // The serial texts as the file lists them, without the day of saving at its head.
     Speicherstand::Abbild a;
-    QByteArray serien;
-    for (const QString& s : m_tabelle.permSerien())
-        if (!s.trimmed().isEmpty())
-            serien += CodePage::toCp1252(s.trimmed()) + "\r\n";
-    a.setzen(Permanentauswahl::pfad(m_k.paths), serien);
+    a.setzen(Permanentauswahl::pfad(m_k.paths), Permanentauswahl::eintraege(m_tabelle.permSerien()).join("\r\n"));
     return a;
 }
 

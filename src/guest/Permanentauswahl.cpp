@@ -33,12 +33,19 @@ std::optional<QStringList> laden(const AppPaths& paths)
     return serien;
 }
 
-bool speichern(const AppPaths& paths, const QStringList& serien, const QDate& heute, QString* fehler)
+QList<QByteArray> eintraege(const QStringList& serien)
 {
-    QList<QByteArray> zeilen{Gasttextdatei::Speicherdatum(heute)};
+    QList<QByteArray> zeilen;
     for (const QString& s : serien)
         if (const QString e = eintrag(s); !e.isEmpty())
             zeilen.append(CodePage::toCp1252(e));
+    return zeilen;
+}
+
+bool speichern(const AppPaths& paths, const QStringList& serien, const QDate& heute, QString* fehler)
+{
+    QList<QByteArray> zeilen{Gasttextdatei::Speicherdatum(heute)};
+    zeilen += eintraege(serien);
     zeilen.append(Ende.toLatin1());
     return FileStore::saveLines(pfad(paths), zeilen, fehler);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +24,11 @@ QString pfad(const AppPaths& paths);
 // the file is missing or cannot be read.
 std::optional<QStringList> laden(const AppPaths& paths);
 
-// The day, the serial texts (each as eintrag gives it, empty ones left out) and "ENDE". A
+// The lines of the serial texts as the file holds them: each as eintrag gives it, in Windows-1252,
+// empty ones left out.
+QList<QByteArray> eintraege(const QStringList& serien);
+
+// The day, the serial texts (eintraege) and "ENDE". A
 // failure leaves the old file intact: false, the reason in *fehler.
 bool speichern(const AppPaths& paths, const QStringList& serien, const QDate& heute, QString* fehler = nullptr);
 
