@@ -294,8 +294,9 @@ TEST(F42, LeavingAfterAnyEditAsksAndNoDropsIt)
         Fenster w(u);
         f.bearbeiten(w);
         // What an open editor holds counts once leaving has taken it into its cell.
-        if (f.name != std::string("time"))
+        if (f.name != std::string("time")) {
             EXPECT_TRUE(w.f->geaendert()) << f.name;
+        }
         QSignalSpy zu(w.f.get(), &F42::geschlossen);
         u.dialogs.answerNext(Dialogs::Answer::No);
         w.taste(QStringLiteral("Zurück"));

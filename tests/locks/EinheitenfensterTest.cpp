@@ -735,8 +735,9 @@ TEST(Einheitenfenster, LeavingWithoutSavingAsksWhenTheRecordWouldChange)
                 }
                 const bool bleibt = fall.frage && antwort == Antwort::Cancel;
                 EXPECT_EQ(f.isVisible(), bleibt);
-                if (bleibt)
+                if (bleibt) {
                     EXPECT_TRUE(f.geaendert());
+                }
                 Einheitenfenster::ende();
                 EXPECT_EQ(t.v->einheiten() == nullptr, !bleibt);
                 EXPECT_EQ(t.u.lesen(Einheitendatei) == vorher, !fall.frage || antwort != Antwort::Yes);

@@ -99,7 +99,7 @@ TEST(F12, ThePictureColumnsNameTheirOptionInATooltip)
     const auto tipp = [&w](int zeile, int spalte, bool keiner = false) {
         if (keiner) {
             QToolTip::hideText();
-            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
         }
         const QRect r = w.grid().cellRect(zeile, spalte);
         QWidget* ziel = w.grid().childAt(r.center());
