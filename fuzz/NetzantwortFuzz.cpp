@@ -1,6 +1,8 @@
 // The replies of a network gateway as the reply dispatcher evaluates them during a lock's history
 // reading: each reply as the long-frame receiver leaves it in RxBuf (the input's bytes, zero bytes
-// after them), one after the other, after the history start went out. Input: the replies,
+// after them), one after the other, after the history start went out; a reply the transfer does
+// not take (antwortNehmen: it answers no request, or repeats a block) is dropped as the receiver
+// drops it. Input: the replies,
 // separated by #ZEV#. The port takes every frame and every wait ends at once, so the frames the
 // dispatcher sends next end at once and the next reply is evaluated.
 //
@@ -65,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QByteArray& antwort : teile(data, size)) {
         w.z.RxBuf.fill(0);
         std::copy_n(antwort.constData(), std::min<qsizetype>(antwort.size(), PufferLaenge), w.z.RxBuf.begin());
+        if (!t.antwortNehmen(w.z.RxBuf))
+            continue; // it answers no request: the receiver drops it
         bytes += datenBytes(w.z.RxBuf);
         t.NetzwAntwort_Auswerten();
     }

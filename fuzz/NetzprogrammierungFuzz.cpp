@@ -12,8 +12,9 @@
 // entries with its own mark in the names and fingerprint numbers. A reply that begins with STX is
 // completed into a good reply (length field, checksum, stuffing); any other goes on the wire as
 // it stands. A reply that begins with "+" (the rest is the reply) is unasked, and "=" is the last
-// reply sent once more: these go out as soon as the PC listens, before the reply due, without
-// using it up. Time is virtual: a frame the input leaves unanswered times out at once. The
+// reply due sent once more (a copy of a history block, say): these go out as soon as the PC
+// listens, before the reply due, without using it up; right behind one that the transfer refuses,
+// the next reply follows in the same burst of bytes. Time is virtual: a frame the input leaves unanswered times out at once. The
 // payload cipher is left out (the identity), so the frames are read as built.
 //
 // Promised: every frame on the wire is stuffed and whole (STX, 0x90, a known type, its length,
@@ -22,10 +23,14 @@
 // fingerprint frames carry the row's template records (number, flag, template bytes) one after
 // the other, each byte once and in order; a frame of the data set after the lock's first goes out
 // only once a reply taken has answered the frame before (carrying its number); the date-and-time
-// frame only once every entry and every record byte went out; a row is marked programmed only
+// frame only once every entry and every record byte went out (see below); a row is marked programmed only
 // after its date-and-time frame; nothing goes out for a row once it has ended; every row that
 // starts ends once ("#" or ">>", after "<<" when its history was read first), the batch's end is
-// shown once after its last row, and no row stands still once the replies run out.
+// shown once after its last row, and no row stands still once the replies run out. A reply the
+// transfer refuses changes nothing: run again without the unasked replies it refused, the batch
+// sends the same frames (each attempt as before), ends every row the same way and writes the same
+// history files. The date and time may go out before every entry or record byte when the gateway
+// asks for them (23) in its reply to the frame before.
 #include "Netzwerkteile.h"
 #include "Programmordner.h"
 
@@ -47,6 +52,7 @@
 #include "link/views/NetzBatchView.h"
 #include "programming/Vorlagensuche.h"
 
+#include <QDir>
 #include <QMap>
 
 #include <algorithm>
@@ -71,6 +77,7 @@ struct Stapel : BatchView, NetzBatchView {
         pruefen(zeile >= 1 && zeile <= zeilen, "a row of the batch is marked");
         pruefen(zeile == aktuell, "the row under way is marked");
         pruefen(!beendet.contains(zeile), "a row that has ended is not marked again");
+        marken.insert(zeile, marke);
         if (marke == QLatin1String("<<")) {
             gelesen.insert(zeile, true);
             return;
@@ -91,11 +98,18 @@ struct Stapel : BatchView, NetzBatchView {
         pruefen(zeile == aktuell, "the row whose history was read is programmed");
         programmierenNach = true;
     }
+    // Row k's lock is 01.50.0A.k.
+    bool schlossImStapel(const std::array<quint8, 4>& adresse) const override
+    {
+        return adresse[0] == 0x01 && adresse[1] == 0x50 && adresse[2] == 0x0A && adresse[3] >= 1 &&
+               adresse[3] <= zeilen;
+    }
 
     int zeilen = 1;
     int aktuell = 0;     // the row whose job runs
     bool uhrzeit = false; // its date-and-time frame went out
     QMap<int, bool> gelesen, beendet;
+    QMap<int, QString> marken; // every row's last mark
     bool schritt = false;
     bool programmierenNach = false;
     int ende = 0;
@@ -191,29 +205,44 @@ public:
     }
 
     // Each tick of a wait: while the PC listens, the next reply goes out when it is due or
-    // unasked.
+    // unasked. Right behind an unasked reply that the transfer refused (whole, it answered
+    // nothing), the next one follows in the same burst, whether the PC still listens or not.
     void tick()
     {
-        if (m_z.EmpfangsModus != Langframe_Erwartet || m_naechste >= m_antworten.size())
-            return;
-        const QByteArray& teil = m_antworten[m_naechste];
-        const bool ungefragt = teil.startsWith('+') || teil.startsWith('=');
-        if (!ungefragt && m_faellig <= 0)
-            return;
-        const QByteArray antwort = teil.startsWith('=') ? m_letzte : ungefragt ? teil.mid(1) : teil;
-        ++m_naechste;
-        if (!ungefragt) {
-            --m_faellig;
-            if (antwort.size() > 27 && (quint8(antwort[27]) == 11 || quint8(antwort[27]) == 31))
-                ++m_faellig; // busy: a later reply follows unasked
+        bool dahinter = false;
+        while (m_naechste < m_antworten.size()) {
+            if (m_z.EmpfangsModus != Langframe_Erwartet && !dahinter)
+                return;
+            const QByteArray& teil = m_antworten[m_naechste];
+            const bool ungefragt = teil.startsWith('+') || teil.startsWith('=');
+            if (!ungefragt && m_faellig <= 0)
+                return;
+            const QByteArray antwort = teil.startsWith('=') ? m_letzte : ungefragt ? teil.mid(1) : teil;
+            const qsizetype nr = m_naechste++;
+            if (!ungefragt) {
+                --m_faellig;
+                if (antwort.size() > 27 && (quint8(antwort[27]) == 11 || quint8(antwort[27]) == 31))
+                    ++m_faellig; // busy: a later reply follows unasked
+                m_letzte = antwort;
+            }
+            const bool wartete = m_z.NetzAntwortFlag != Antwort_Genommen;
+            const int abgelehntVorher = abgelehnt;
+            for (const char c : draht(antwort))
+                m_empfaenger.Byte_Empfangen(quint8(c));
+            if (wartete && m_z.NetzAntwortFlag == Antwort_Genommen && beiAntwort)
+                beiAntwort(m_z.RxBuf); // the receiver took it
+            dahinter = ungefragt && abgelehnt > abgelehntVorher;
+            if (dahinter)
+                verworfen.append(nr);
+            if (!dahinter)
+                return;
         }
-        m_letzte = antwort;
-        const bool wartete = m_z.NetzAntwortFlag != Antwort_Genommen;
-        for (const char c : draht(antwort))
-            m_empfaenger.Byte_Empfangen(quint8(c));
-        if (wartete && m_z.NetzAntwortFlag == Antwort_Genommen && beiAntwort)
-            beiAntwort(m_z.RxBuf); // the receiver took it
     }
+
+    // Whole replies the transfer refused, counted by the receiver's check; and the unasked ones
+    // among them, by their place in the input.
+    int abgelehnt = 0;
+    QList<qsizetype> verworfen;
 
     std::function<void()> beiRahmenAnfang;
     std::function<void(const QByteArray&)> beiRahmen;
@@ -284,7 +313,7 @@ private:
     QList<QByteArray> m_antworten;
     qsizetype m_naechste = 0;
     int m_faellig = 0;
-    QByteArray m_letzte; // the last reply sent
+    QByteArray m_letzte; // the last reply due that went out
     QByteArray m_rahmen;
     bool m_stopfen = false;
 };
@@ -299,6 +328,7 @@ struct Zeilenlauf {
     // the frame before to that (a reply may come before the frame is complete: a late reply to
     // the same frame's attempt before).
     QList<Puffer> antworten, vorher;
+    bool uhrzeitErbeten = false; // the gateway asked for the date and time (23)
 };
 
 // Whether a reply taken answers the frame `f` of the data set: it carries the frame's number, and
@@ -329,6 +359,10 @@ void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, St
         if (!ersterDesSchlosses)
             pruefen(!lauf.letzter.isEmpty() && beantwortet(lauf.letzter, lauf.vorher),
                     "a frame goes out once the frame before is answered");
+        lauf.uhrzeitErbeten = typ == N::NetzwTyp_Uhrzeit && !lauf.letzter.isEmpty() &&
+                              std::any_of(lauf.vorher.begin(), lauf.vorher.end(), [&](const Puffer& a) {
+                                  return a[2] == N::Befehl_Netzwerk && a[1] == quint8(lauf.letzter[1]) && a[27] == 23;
+                              });
         lauf.letzter = f;
     }
     if (typ != N::NetzwTyp_Benutzerdaten && typ != N::NetzwTyp_Fingerprint) {
@@ -338,8 +372,11 @@ void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, St
             pruefen(quint8(f[summeBei]) == Frame_Pruefsumme(reinterpret_cast<const quint8*>(f.constData()) + 32, summeBei - 32),
                     "a short frame's block checksum");
         if (typ == N::NetzwTyp_Uhrzeit) {
-            pruefen(!lauf.erster && lauf.naechster == s.d.Eintrag_Anzahl, "the date and time follow every entry");
-            pruefen(lauf.fsGesendet == s.fsStrom.size(), "the date and time follow every record byte");
+            // Unless the gateway asked for them itself, answering the frame before with 23.
+            if (!lauf.uhrzeitErbeten) {
+                pruefen(!lauf.erster && lauf.naechster == s.d.Eintrag_Anzahl, "the date and time follow every entry");
+                pruefen(lauf.fsGesendet == s.fsStrom.size(), "the date and time follow every record byte");
+            }
             f91.uhrzeit = true;
         }
         return;
@@ -372,13 +409,21 @@ void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, St
     lauf.naechster = erste + int(plaetze);
 }
 
-} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+
+// What a batch left: each row's last mark, the batch's ends, the frames on the wire, the history
+// files, and the unasked replies the transfer refused (by their place among the replies).
+struct Ergebnis {
+    QMap<int, QString> marken;
+    int ende = 0;
+    QList<QByteArray> rahmen;
+    QList<QByteArray> historie;
+    QList<qsizetype> verworfen;
+};
+
+Ergebnis laufen(const QList<QByteArray>& zeilen, const QList<QByteArray>& antworten)
 {
     Programmordner& p = Programmordner::frisch();
-    QList<QByteArray> t = teile(data, size);
-    const QList<QByteArray> zeilen = t.takeFirst().split('\n');
     const QByteArray kopf = zeilen[0];
     const auto kopfByte = [&](int i) { return i < kopf.size() ? quint8(kopf[i]) : quint8(0); };
 
@@ -390,14 +435,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Historienzustand& h = w.h;
     Historienlesung& historie = w.historie;
     Rahmenempfaenger empfaenger(z);
-    Gateway gateway(z, empfaenger, t);
+    Gateway gateway(z, empfaenger, antworten);
     OhneChiffre chiffre;
     const BlockCipher::Key key{};
     Netzwerktransfer netz(p.k(), z, n, d, a, h, historie, gateway, chiffre, key);
     netz.empfangen(empfaenger);
+    empfaenger.setNetzAntwortPruefen([&](const Puffer& antwort) {
+        const bool genommen = netz.antwortNehmen(antwort);
+        gateway.abgelehnt += genommen ? 0 : 1;
+        return genommen;
+    });
     Stapel f91;
     netz.setBatchView(&f91);
     netz.setNetzBatchView(&f91);
+    Ergebnis e;
     Wait::setVirtuelleZeit(true, [&] { gateway.tick(); });
 
     p.k().einstellungen.setFunkkanalZahl(kopfByte(2) == 255 ? 0 : 1 + kopfByte(2) % 12);
@@ -410,11 +461,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Datensatz satz;
     Zeilenlauf lauf;
-    gateway.beiRahmen = [&](const QByteArray& f) { rahmenPruefen(f, satz, lauf, f91); };
+    gateway.beiRahmen = [&](const QByteArray& f) {
+        e.rahmen.append(f);
+        rahmenPruefen(f, satz, lauf, f91);
+    };
     gateway.beiRahmenAnfang = [&] { lauf.vorher = std::exchange(lauf.antworten, {}); };
     gateway.beiAntwort = [&](const Puffer& a) { lauf.antworten.append(a); };
 
-    // The batch step of a row: its data set and its first frame, or its history request.
+    // The batch step of a row: its data set and its first frame, or its history request, whose
+    // header names the row's lock as the batch sets it.
     const auto starten = [&](int zeile, bool historieZuerst) {
         f91.aktuell = zeile;
         f91.uhrzeit = false;
@@ -426,6 +481,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         z.Zieladresse = a.Schlossadresse_Kopie;
         n.F91_Fortschritt = 0;
         if (historieZuerst) {
+            std::copy(a.Schlossadresse_Kopie.begin(), a.Schlossadresse_Kopie.end(), n.Netzw_Zieladresse.begin());
             h.Hist_ErsterBlock = 1;
             h.Hist_BlockNr = 1;
             netz.NetzwHistorie_Anfordern(N::NetzwTyp_HistStart);
@@ -460,5 +516,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pruefen(f91.beendet.contains(zeile) || (a.Hist_Modus == 128 && f91.gelesen.contains(zeile)),
                 "every row ends: the batch never stands still");
     pruefen(f91.ende == 1, "the batch's end is shown once");
+
+    e.marken = f91.marken;
+    e.ende = f91.ende;
+    QDir hist(p.paths().histDir());
+    for (const QString& name : hist.entryList(QDir::Files, QDir::Name))
+        e.historie.append(p.lesen(QStringLiteral("HIST/") + name).value_or(QByteArray()));
+    e.verworfen = gateway.verworfen;
+    return e;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QList<QByteArray> t = teile(data, size);
+    const QList<QByteArray> zeilen = t.takeFirst().split('\n');
+    const Ergebnis mit = laufen(zeilen, t);
+    if (mit.verworfen.isEmpty())
+        return 0;
+    // A reply the transfer refused changes nothing: the batch without those replies goes the same
+    // way, frame by frame, to the same marks and the same history files.
+    QList<QByteArray> ohne;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (!mit.verworfen.contains(i))
+            ohne.append(t[i]);
+    const Ergebnis e = laufen(zeilen, ohne);
+    pruefen(e.rahmen == mit.rahmen, "a refused reply changes no frame and no attempt");
+    pruefen(e.marken == mit.marken && e.ende == mit.ende, "a refused reply changes no row's outcome");
+    pruefen(e.historie == mit.historie, "a refused reply changes no history file");
     return 0;
 }

@@ -47,6 +47,7 @@ constexpr int AntwortPasstNicht = 304;
 constexpr int HistorieUnvollstaendig = 305;
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
+constexpr int GatewayAntwortPasstNicht = 306; // the same, but replies came meanwhile that answered nothing the transfer asked for
 // The end of a reading job in the transfer window:
 constexpr int Historiendatei = 301;        // followed by " : " and the name of the history file written in HIST
 // The status of a batch row whose lock's data set cannot be assembled (short: a grid column):

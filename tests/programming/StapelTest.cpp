@@ -472,6 +472,29 @@ TEST(Stapel, HistoryFirstThenProgrammed)
 // also after a lock with a fingerprint user (which gets 0). A data set refused when its row comes
 // (a file became unreadable after the check) marks the row failed with its reason and the batch
 // goes on; nothing of that lock is sent. A message of a row's radio job goes into its status.
+// A reply on another row's lock (bytes 6..9 of the gateway's reply name it) is not the gateway's
+// answer for the lock under way: Lager's gateway fails it, although a "programmed" for Tor comes
+// first.
+TEST(Stapel, AGatewayReplyForAnotherRowsLockDecidesNothing)
+{
+    Stapelplatz p;
+    p.netz.gateway().ergebnis = 255;
+    QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&](const SimNetzRahmen& r) {
+        if (r.typ != 30)
+            return;
+        QByteArray fremd = p.netz.statusRahmen(32, r.nummer);
+        fremd.replace(6, 4, QByteArray::fromHex("01500a01")); // Tor, row 1
+        p.netz.senden(fremd);
+    });
+    p.programmieren({1, 2});
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.marke(2), "#");
+    EXPECT_EQ(p.netz.stati(), (QList<int>{21, 32, 255}));
+    EXPECT_TRUE(p.stapel().schlossImStapel({0x01, 0x50, 0x0A, 0x02}));
+    EXPECT_FALSE(p.stapel().schlossImStapel({0x01, 0x50, 0x0A, 0x03})); // Hof is not in this batch
+}
+
 TEST(Stapel, EachLockTakesItsOwnDataSet)
 {
     Stapelplatz p(true);

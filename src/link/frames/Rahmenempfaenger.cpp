@@ -149,23 +149,24 @@ void Rahmenempfaenger::Empfang_Langframe(quint8 b)
         // b is the last byte, at L; it is not tested (a 0x02 before it stores 0 there).
         buf[l] = m_z.Empfang_Vorbyte == 0x02 ? 0 : b;
         zuruecksetzen();
-        m_z.EmpfangsModus = 0;
         const quint8 status = buf[27];
-        if (buf[2] == 0x90 && (status == 12 || status == 13 || status == 255)) {
-            // History block, history end, gateway error: taken without a checksum test, and the
-            // network reply dispatcher is started from here.
-            m_z.RxBuf = kopie(l);
-            m_z.NetzAntwortFlag = Antwort_Genommen;
-            if (m_netzAntwort)
-                m_netzAntwort();
+        // History block, history end, gateway error: taken without a checksum test, and the
+        // network reply dispatcher is started from here.
+        const bool ohneSumme = buf[2] == 0x90 && (status == 12 || status == 13 || status == 255);
+        if (!ohneSumme) {
+            const quint8 c = buf[l - 1];
+            buf[l - 1] = 0;
+            if (c != Frame_Pruefsumme(buf.data(), l - 1))
+                return; // not taken: the receiver still awaits the reply
+        }
+        const Puffer antwort = kopie(l);
+        if (m_netzPruefen && !m_netzPruefen(antwort))
             return;
-        }
-        const quint8 c = buf[l - 1];
-        buf[l - 1] = 0;
-        if (c == Frame_Pruefsumme(buf.data(), l - 1)) {
-            m_z.RxBuf = kopie(l);
-            m_z.NetzAntwortFlag = Antwort_Genommen;
-        }
+        m_z.EmpfangsModus = 0;
+        m_z.RxBuf = antwort;
+        m_z.NetzAntwortFlag = Antwort_Genommen;
+        if (ohneSumme && m_netzAntwort)
+            m_netzAntwort();
         return;
     }
     default:

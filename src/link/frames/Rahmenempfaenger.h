@@ -27,6 +27,13 @@ public:
     // without waiting for the sender (history block, history end, gateway error).
     void setNetzAntwortStarten(std::function<void()> ziel) { m_netzAntwort = std::move(ziel); }
 
+    // Asked with every whole long reply (good checksum, or a reply taken without one) before it is
+    // taken: false when it answers nothing the network transfer waits for. Such a reply is dropped
+    // as if it never came - RxBuf, the reply flag and the receive mode stay as they are - so the
+    // reply that does answer is taken whenever it comes, right behind it as well.
+    using NetzAntwortPruefung = std::function<bool(const Puffer& antwort)>;
+    void setNetzAntwortPruefen(NetzAntwortPruefung pruefung) { m_netzPruefen = std::move(pruefung); }
+
     // One received byte, to the receiver EmpfangsModus chooses. A frame that one receiver has
     // begun is dropped when EmpfangsModus hands the next byte to the other one.
     void Byte_Empfangen(quint8 b);
@@ -52,5 +59,6 @@ private:
     Rahmenzustand& m_z;
     Telegrammziel m_telegramm;
     std::function<void()> m_netzAntwort;
+    NetzAntwortPruefung m_netzPruefen;
     bool m_lang = false; // the receiver that took the last byte
 };

@@ -80,6 +80,7 @@ Netzwerktransfer::Netzwerktransfer(Kontext& k, Rahmenzustand& z, Netzwerkzustand
 
 void Netzwerktransfer::empfangen(Rahmenempfaenger& empfaenger)
 {
+    empfaenger.setNetzAntwortPruefen([this](const Puffer& antwort) { return antwortNehmen(antwort); });
     empfaenger.setNetzAntwortStarten([this] { timer3Starten(10); });
 }
 
@@ -95,6 +96,8 @@ void Netzwerktransfer::Adapter_Verloren()
         return;
     m_laeuft = false;
     m_verloren = true; // the frame waiting for its reply gives up without another attempt
+    m_wartet = false;
+    m_antwort.reset();
     Timer3.stop();
     m_z.EmpfangsModus = 0;
     m_z.NetzAntwortFlag = 0;
@@ -182,7 +185,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
     case Sendeergebnis::Beendet:
         return;
     case Sendeergebnis::KeineAntwort:
-        aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+        unbeantwortetAufgeben();
         return;
     case Sendeergebnis::PortFehlt:
         if (m_verloren)
@@ -216,14 +219,16 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
                                                                      int wiederholungen)
 {
     auto& tx = m_z.TxBuf;
-    // What the reply must answer: this frame, by its type and number. The station's short answers
-    // wait for none of the frames sent before.
+    // What the reply must answer: this frame, by its type, number and lock. The station's short
+    // answers wait for none of the frames sent before.
     m_gesendetTyp = tx[27];
     m_gesendetNr = tx[1];
+    std::copy_n(tx.begin() + 6, m_gesendetSchloss.size(), m_gesendetSchloss.begin());
+    m_unpassend = false;
+    m_antwort.reset();
     m_z.Antwort_Erwartet = Keine_Antwort;
     m_z.Antwort_Von = {};
     m_z.Ziel_Angemeldet = false;
-    m_belegtDauerMs = 0; // the gateway has not said yet that it is busy with this frame
     // Enciphered once: a retry sends the same bytes again.
     if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
         return Sendeergebnis::NichtVerschluesselt;
@@ -234,6 +239,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
 
     auto fehlgeschlagen = [this](Sendeergebnis e) {
         m_z.EmpfangsModus = 0; // no reply is awaited any more
+        m_wartet = false;
         return e;
     };
 
@@ -244,7 +250,6 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     if (!m_port.open())
         return fehlgeschlagen(Sendeergebnis::PortFehlt);
     timeoutMs = std::max(timeoutMs, MindestZeitMs);
-    m_antwortZeitMs = timeoutMs;
 
     // Bytes 1..L on the wire, cut before every 128th byte from 160 on.
     QList<QByteArray> teile(1);
@@ -261,6 +266,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
         // Before the first byte, so that no reply to this attempt can be missed.
         m_z.NetzAntwortFlag = 0;
         m_z.EmpfangsModus = Langframe_Erwartet;
+        m_wartet = antwortErwartet;
         if (!schreiben(QByteArray(1, char(tx[0]))))
             return fehlgeschlagen(Sendeergebnis::PortFehlt);
         Wait::ticks(1, 1);
@@ -273,11 +279,15 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
         }
         if (!antwortErwartet)
             m_z.NetzAntwortFlag = Antwort_Genommen;
+        // Only a reply taken (antwortNehmen) ends the wait: one that answers nothing leaves the
+        // attempt waiting for its whole time-out.
         Wait::onTimeBase(timeoutMs, [&](int msTicks) {
             return msTicks >= timeoutMs || m_z.NetzAntwortFlag == Antwort_Genommen || m_verloren;
         });
-        if (unterbrochen())
-            return fehlgeschlagen(Sendeergebnis::Beendet);
+        if (unterbrochen()) {
+            m_z.EmpfangsModus = 0;
+            return Sendeergebnis::Beendet;
+        }
         if (m_z.NetzAntwortFlag == Antwort_Genommen)
             break;
         if (++versuch > wiederholungen)
@@ -289,9 +299,14 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
 
 bool Netzwerktransfer::belegtWarten()
 {
-    m_belegtDauerMs = BelegtPeriodeMs * (BelegtPerioden + 1);
-    m_belegtSeit.start();
-    return NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden);
+    // The gateway's later reply to the same frame is taken as its answer.
+    m_z.EmpfangsModus = Langframe_Erwartet;
+    m_z.NetzAntwortFlag = 0;
+    m_wartet = true;
+    if (NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden))
+        return true;
+    m_wartet = false;
+    return false;
 }
 
 bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
@@ -310,41 +325,90 @@ bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
 // ---------------------------------------------------------------------------------------------
 // Replies
 
+bool Netzwerktransfer::antwortNehmen(const Puffer& antwort)
+{
+    const char* grund = nullptr;
+    if (!m_wartet)
+        grund = "no frame waits for a reply";
+    else if (antwort[2] != Netzwerkrahmen::Befehl_Netzwerk)
+        grund = "it is no gateway reply";
+    else if (!beantwortet(antwort))
+        grund = "it does not answer the frame sent";
+    else if (anderesSchloss(antwort))
+        grund = "it names the lock of another row";
+    if (grund) {
+        qCInfo(zevFunk, "gateway reply %d for frame %d not taken, %s (frame %d of type %d sent)", int(antwort[27]),
+               int(antwort[1]), grund, int(m_gesendetNr), int(m_gesendetTyp));
+        if (m_wartet)
+            m_unpassend = true;
+        return false;
+    }
+    m_wartet = false; // answered: a second reply to it is none
+    m_antwort = antwort;
+    return true;
+}
+
+bool Netzwerktransfer::beantwortet(const Puffer& antwort) const
+{
+    using N = Netzwerkrahmen;
+    const quint8 typ = m_gesendetTyp;
+    // The replies to the frames of the lock's data set carry the number of the frame they answer.
+    const bool diesen = antwort[1] == m_gesendetNr;
+    switch (antwort[27]) {
+    case NetzwStatus_Warten:
+    case NetzwStatus_Belegt:
+    case NetzwStatus_Fehler: return true;
+    case NetzwStatus_HistBlock:
+    case NetzwStatus_HistEnde:
+        // A history request carries the number of the last block received (1 for the start, whose
+        // answer is block 1); a copy of a block taken before is none.
+        if (typ == N::NetzwTyp_HistStart)
+            return antwort[1] == 1;
+        return typ == N::NetzwTyp_HistWeiter && antwort[1] == quint8(m_gesendetNr + 1);
+    case NetzwStatus_RahmenOk: return typ == N::NetzwTyp_Benutzerdaten && diesen;
+    case NetzwStatus_BenutzerOk: return typ == N::NetzwTyp_Benutzerdaten && diesen && m_n.Netzw_RestBenutzer == 0;
+    case NetzwStatus_TemplateOk: return typ == N::NetzwTyp_Fingerprint && diesen;
+    case NetzwStatus_Uhrzeit: return (typ == N::NetzwTyp_Benutzerdaten || typ == N::NetzwTyp_Fingerprint) && diesen;
+    case NetzwStatus_Fertig: return typ == N::NetzwTyp_Uhrzeit && diesen;
+    default: return false;
+    }
+}
+
+bool Netzwerktransfer::anderesSchloss(const Puffer& antwort) const
+{
+    // Gateways answer on the request's header, the lock's address at 6..9; one that puts anything
+    // else there is not affected.
+    std::array<quint8, 4> schloss{};
+    std::copy_n(antwort.begin() + 6, schloss.size(), schloss.begin());
+    return schloss != m_gesendetSchloss && m_F91netz && m_F91netz->schlossImStapel(schloss);
+}
+
 void Netzwerktransfer::NetzwAntwort_Auswerten()
 {
     Timer3.stop();
     if (m_imAuswerten) {
         // A reply taken while an earlier one is still being evaluated (its frame waits inside):
         // evaluated once that run is over.
-        timer3Starten(10);
+        if (m_antwort)
+            timer3Starten(10);
         return;
     }
+    if (!m_antwort)
+        return; // evaluated already
     const Merker aktiv(m_imAuswerten);
-    const Puffer antwort = m_z.RxBuf;
-    if (antwort[2] != Netzwerkrahmen::Befehl_Netzwerk) {
-        uebergangen();
-        return;
-    }
-    if (!beantwortet(antwort)) {
-        // Not the answer to the frame sent: a second copy of an earlier reply, a reply to another
-        // frame or to another kind of frame, or one that the frame's place in the transfer does
-        // not allow. It neither stores nor sends anything.
-        qCInfo(zevFunk, "gateway reply %d for frame %d not taken: it does not answer frame %d of type %d",
-               int(antwort[27]), int(antwort[1]), int(m_gesendetNr), int(m_gesendetTyp));
-        uebergangen();
-        return;
-    }
+    const Puffer antwort = *std::exchange(m_antwort, std::nullopt);
 
     switch (antwort[27]) {
     case NetzwStatus_Warten:
-        m_z.EmpfangsModus = Langframe_Erwartet;
-        m_z.NetzAntwortFlag = 0;
-        m_historie.restVerwerfen();
+        // The gateway reads the lock. A record cut before it is dropped only when no block has
+        // come yet: in the middle of a reading the next block goes on with it.
+        if (m_gesendetTyp == Netzwerkrahmen::NetzwTyp_HistStart)
+            m_historie.restVerwerfen();
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayLiest), true);
-        // The gateway's blocks start the dispatcher through the receiver; a gateway that never
-        // sends one gives the lock up after the long wait.
+        // The gateway's reply starts the dispatcher; a gateway that never sends one gives the lock
+        // up after the long wait.
         if (!belegtWarten() && !unterbrochen())
-            aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+            unbeantwortetAufgeben();
         return;
     case NetzwStatus_HistBlock:
         phase(text(BitteWarten), false);
@@ -397,17 +461,19 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         }
         return;
     case NetzwStatus_Uhrzeit:
+        // The gateway's own request: the date and time go out, whatever the program still had.
+        if (m_n.Netzw_RestBenutzer > 0 || m_rahmen.fingerabdrueckeUebrig())
+            qCInfo(zevFunk, "the gateway asks for the date and time with %d users and %lld template bytes unsent",
+                   int(m_n.Netzw_RestBenutzer), qlonglong(m_d.Template_Bytes));
         NetzwUhrzeit_Senden();
         return;
     case NetzwStatus_Belegt:
-        m_z.EmpfangsModus = Langframe_Erwartet;
         m_n.F91_Fortschritt = 0;
         if (m_F91netz)
             m_F91netz->fortschrittVerbergen();
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayBelegt), true);
-        m_z.NetzAntwortFlag = 0;
         if (!belegtWarten() && !unterbrochen())
-            aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+            unbeantwortetAufgeben();
         return;
     case NetzwStatus_Fertig:
         zeileBeenden(QStringLiteral(">>"), text(Programmiert));
@@ -416,53 +482,13 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         zeileBeenden(QStringLiteral("#"), text(Fehlgeschlagen));
         return;
     default:
-        uebergangen();
         return;
     }
 }
 
-bool Netzwerktransfer::beantwortet(const Puffer& antwort) const
+void Netzwerktransfer::unbeantwortetAufgeben()
 {
-    using N = Netzwerkrahmen;
-    const quint8 typ = m_gesendetTyp;
-    // The replies to the frames of the lock's data set carry the number of the frame they answer.
-    const bool diesen = antwort[1] == m_gesendetNr;
-    const bool benutzerAlle = m_n.Netzw_RestBenutzer == 0;
-    switch (antwort[27]) {
-    case NetzwStatus_Belegt:
-    case NetzwStatus_Fehler: return true;
-    case NetzwStatus_Warten:
-    case NetzwStatus_HistBlock:
-    case NetzwStatus_HistEnde: return typ == N::NetzwTyp_HistStart || typ == N::NetzwTyp_HistWeiter;
-    case NetzwStatus_RahmenOk: return typ == N::NetzwTyp_Benutzerdaten && diesen;
-    case NetzwStatus_BenutzerOk: return typ == N::NetzwTyp_Benutzerdaten && diesen && benutzerAlle;
-    case NetzwStatus_TemplateOk: return typ == N::NetzwTyp_Fingerprint && diesen;
-    case NetzwStatus_Uhrzeit:
-        // The date and time go last: not while a user or a fingerprint record is still due.
-        return (typ == N::NetzwTyp_Benutzerdaten || typ == N::NetzwTyp_Fingerprint) && diesen && benutzerAlle &&
-               !m_rahmen.fingerabdrueckeUebrig();
-    case NetzwStatus_Fertig: return typ == N::NetzwTyp_Uhrzeit && diesen;
-    default: return false;
-    }
-}
-
-void Netzwerktransfer::uebergangen()
-{
-    // The reply to the frame may still come: it is waited for as long as the frame's own reply,
-    // or, while the gateway is busy with the frame, for what is left of that wait (a reply that
-    // answers nothing neither cuts it short nor makes it longer). After that the lock is given
-    // up, so that the batch never stands still.
-    if (!m_laeuft)
-        return;
-    int dauer = m_antwortZeitMs;
-    if (m_belegtDauerMs > 0) {
-        const auto vergangen = qint64(double(m_belegtSeit.elapsed()) / Wait::timeScale());
-        dauer = int(std::max<qint64>(m_belegtDauerMs - vergangen, 1));
-    }
-    m_z.EmpfangsModus = Langframe_Erwartet;
-    m_z.NetzAntwortFlag = 0;
-    if (!NetzwAntwort_Warten(dauer, 0) && !unterbrochen())
-        aufgeben(ZusatzTexte::GatewayAntwortetNicht);
+    aufgeben(m_unpassend ? ZusatzTexte::GatewayAntwortPasstNicht : ZusatzTexte::GatewayAntwortetNicht);
 }
 
 void Netzwerktransfer::alleBenutzerGenommen()
@@ -494,6 +520,8 @@ void Netzwerktransfer::aufgeben(int t)
 void Netzwerktransfer::zeileBeenden(const QString& marke, const QString& zeilentext)
 {
     m_laeuft = false;
+    m_wartet = false;
+    m_antwort.reset();
     if (m_F91) {
         if (m_a.Prg_Zeile != 0)
             m_F91->zeileMarkieren(m_a.Prg_Zeile, marke, zeilentext);

@@ -4,9 +4,11 @@
 #include "link/network/Netzwerkrahmen.h"
 #include "link/frames/Rahmenzustand.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <array>
+#include <optional>
 
 class BatchView;
 class Adapteranschluss;
@@ -39,19 +41,22 @@ struct Programmierdaten;
 //                history file could not be written), then the same lock programmed
 //                (Hist_Modus 255) or the next row read.
 //
-// A reply counts only when it answers the frame sent (beantwortet): the history statuses answer
-// a history request, the programming statuses the very frame of the data set that went out last,
-// by its number, and only where that frame stands in the transfer (all users taken after the
-// last user-data frame, the date and time asked for once no record is left, programmed after
-// the date-and-time frame); 31 and 255 answer any frame. Any other reply - a second copy, a reply
-// to an earlier frame - is logged and waited past like one of another command.
+// A reply is taken only when it answers the frame that waits for its reply (antwortNehmen, asked
+// by the long-frame receiver before it takes a reply): the history statuses answer a history
+// request, a block only when it is the block that comes next; the programming statuses the very
+// frame of the data set that went out last, by its number, and only where that frame stands in
+// the transfer (all users taken after the last user-data frame, programmed after the date-and-time
+// frame); 11, 31 and 255 answer any frame. A reply whose bytes 6..9 name the lock of another row of
+// the batch is not the lock's. Any other reply - a second copy, a reply to an earlier frame or to
+// another lock - is logged and changes nothing: the frame keeps its time-out and every attempt it
+// has left, and the receiver takes the next reply whenever it comes.
 //
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
-// be opened (text 286), when the gateway leaves a frame unanswered through all its attempts,
-// answers it with a reply the dispatcher cannot take and nothing better within the frame's
-// time-out, or stays busy or silent through the whole long wait (text GatewayAntwortetNicht in
-// the row). An adapter unplugged during a lock's job stops the batch (Adapter_Verloren).
+// be opened (text 286), when the gateway leaves a frame unanswered through all its attempts or
+// stays busy or silent through the whole long wait (text GatewayAntwortetNicht in the row, or
+// GatewayAntwortPasstNicht when replies came that answered nothing). An adapter unplugged during
+// a lock's job stops the batch (Adapter_Verloren).
 class Netzwerktransfer : public QObject {
     Q_OBJECT
 public:
@@ -103,8 +108,13 @@ public:
     // Waits for a later reply: up to periods + 1 periods. True when one was taken (Timer3
     // started at 100 ms).
     bool NetzwAntwort_Warten(int periodeMs, int perioden);
-    // Evaluates the reply in RxBuf; run by Timer3.
+    // Evaluates the reply taken last (once); run by Timer3.
     void NetzwAntwort_Auswerten();
+
+    // Whether the long reply `antwort` is taken: true when it answers the frame that waits for its
+    // reply, which is then answered (no second reply is taken for it) and the dispatcher evaluates
+    // this reply. Any other reply is logged and changes nothing. The receiver asks it (empfangen).
+    bool antwortNehmen(const Puffer& antwort);
 
     // Runs the dispatcher, started at 10 ms by the sender and the receiver, at 100 ms after the
     // long wait.
@@ -127,17 +137,18 @@ private:
     void zeileBeenden(const QString& marke, const QString& text);
     void aufgeben(int text);
     void endeAnzeigen();
-    // True when the reply answers the frame sent last. Busy (31) and failed (255) answer any
-    // frame; the history statuses (11, 12, 13) a history request. The others answer a frame of
-    // the lock's data set and carry its number at byte 1: 20 a user-data frame, 21 the last one,
-    // 22 a fingerprint frame, 23 the last user-data or fingerprint frame once no record is left
-    // to send, 32 the date-and-time frame.
+    // True when the reply answers the frame sent last. Busy (11, 31) and failed (255) answer any
+    // frame; history blocks (12, 13) a history request, and only the block that comes next. The
+    // others answer a frame of the lock's data set and carry its number at byte 1: 20 a user-data
+    // frame, 21 the last one, 22 a fingerprint frame, 23 a user-data or fingerprint frame (the
+    // gateway asks for the date and time), 32 the date-and-time frame.
     bool beantwortet(const Puffer& antwort) const;
+    // True when the reply's bytes 6..9 name the lock of another row of the batch.
+    bool anderesSchloss(const Puffer& antwort) const;
     // The gateway is busy with the frame (11, 31): its reply is waited for up to about an hour.
     bool belegtWarten();
-    // A reply the dispatcher cannot take (another command, another frame, an unknown status, a
-    // reply that does not answer the frame sent).
-    void uebergangen();
+    // The lock given up because its frame got no reply it could take.
+    void unbeantwortetAufgeben();
     void phase(const QString& text, bool blinkend);
     // False when the reading's file could not be written.
     bool historieSpeichern(const Puffer& antwort);
@@ -161,13 +172,12 @@ private:
     BatchView* m_F91 = nullptr;
     NetzBatchView* m_F91netz = nullptr;
     bool m_imAuswerten = false;
-    int m_antwortZeitMs = MindestZeitMs; // the time-out of the last frame sent
     quint8 m_gesendetTyp = 0;            // the type (byte 27) of the last frame sent
     quint8 m_gesendetNr = 0;             // and its number (byte 1)
-    // The long wait since the gateway said it is busy with that frame: its length (nominal ms; 0
-    // while the gateway has not said so) and its start.
-    int m_belegtDauerMs = 0;
-    QElapsedTimer m_belegtSeit;
+    std::array<quint8, 4> m_gesendetSchloss{}; // and its lock's address (bytes 6..9)
+    bool m_wartet = false;    // that frame waits for its reply
+    bool m_unpassend = false; // replies came meanwhile that answered nothing
+    std::optional<Puffer> m_antwort; // the reply taken, until the dispatcher evaluates it
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
 };

@@ -173,13 +173,48 @@ TEST(Langframe, EachStatus)
         e.geben(draht);
         EXPECT_EQ(e.z.NetzAntwortFlag == Antwort_Genommen, f.genommen);
         EXPECT_EQ(e.netzStarts, f.dispatcherGestartet ? 1 : 0);
-        EXPECT_EQ(e.z.EmpfangsModus, 0);
+        // A reply not taken leaves the receiver listening for the one that is.
+        EXPECT_EQ(e.z.EmpfangsModus, f.genommen ? 0 : Langframe_Erwartet);
         EXPECT_EQ(e.z.Empfang_Status, 0);
         EXPECT_TRUE(e.frames.isEmpty());
         if (f.genommen) {
             EXPECT_EQ(e.z.RxBuf[2], 0x90);
             EXPECT_EQ(e.z.RxBuf[27], f.status);
         }
+    }
+}
+
+// Every whole reply is offered to the network transfer's check first. One it refuses leaves the
+// receive buffer, the reply flag and the receive mode as they were; the reply right behind it is
+// taken.
+TEST(Langframe, AReplyTheTransferRefusesChangesNothingAndTheNextIsTaken)
+{
+    for (quint8 status : {quint8(20), quint8(12)}) { // with a checksum, and without one
+        SCOPED_TRACE(int(status));
+        Empfang e;
+        QList<int> gefragt;
+        e.empf.setNetzAntwortPruefen([&](const Puffer& a) {
+            gefragt << a[1];
+            return a[1] == 2;
+        });
+        e.z.EmpfangsModus = Langframe_Erwartet;
+        e.z.RxBuf.fill(0x33);
+        QByteArray erste = langeAntwort(60, status);
+        erste[1] = 1;
+        QByteArray zweite = langeAntwort(60, status);
+        zweite[1] = 2;
+        e.geben(Draht::langframe(erste));
+        EXPECT_EQ(gefragt, QList<int>{1});
+        EXPECT_NE(e.z.NetzAntwortFlag, Antwort_Genommen);
+        EXPECT_EQ(e.z.EmpfangsModus, Langframe_Erwartet);
+        EXPECT_EQ(e.z.RxBuf[1], 0x33);
+        EXPECT_EQ(e.netzStarts, 0);
+        e.geben(Draht::langframe(zweite));
+        EXPECT_EQ(gefragt, (QList<int>{1, 2}));
+        EXPECT_EQ(e.z.NetzAntwortFlag, Antwort_Genommen);
+        EXPECT_EQ(e.z.RxBuf[1], 2);
+        EXPECT_EQ(e.z.EmpfangsModus, 0);
+        EXPECT_EQ(e.netzStarts, status == 12 ? 1 : 0);
     }
 }
 

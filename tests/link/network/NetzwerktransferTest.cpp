@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 using namespace Netztestdaten;
 
@@ -57,6 +59,12 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
         programmiert << zeile;
         spaeter();
     }
+    // Row k's lock is 01.50.0A.k (see Netztransfer::datensatz).
+    bool schlossImStapel(const std::array<quint8, 4>& adresse) const override
+    {
+        return adresse[0] == 0x01 && adresse[1] == 0x50 && adresse[2] == 0x0A && adresse[3] >= 1 &&
+               adresse[3] <= zeilen;
+    }
     void spaeter()
     {
         ++schritte;
@@ -65,6 +73,7 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
     }
 
     bool offen = true;
+    int zeilen = 0;
     QMap<int, QString> marken;
     QStringList phasen;
     QList<int> fortschritt;
@@ -104,6 +113,8 @@ struct Netztransfer {
         if (a.Prg_Schritt == "NexHstRead" || (a.Prg_Schritt == "PrgNextDataset" && a.Hist_Modus != 0)) {
             a.Prg_Schritt.clear();
             datensatz(a.Prg_Zeile);
+            // The history request's header names the row's lock, as the batch sets it.
+            std::copy(a.Schlossadresse_Kopie.begin(), a.Schlossadresse_Kopie.end(), n.Netzw_Zieladresse.begin());
             h.Hist_ErsterBlock = 1;
             h.Hist_BlockNr = 1;
             a.Schlossname = QStringLiteral("Tuer %1").arg(a.Prg_Zeile);
@@ -149,6 +160,7 @@ struct Netztransfer {
     {
         a.Prg_Zeile = 1;
         a.Prg_Zeilen = quint16(zeilen);
+        f91.zeilen = zeilen;
         a.Hist_Modus = histModus;
         a.Prg_Schritt = histModus == 0 ? "PrgNextDataset" : "NexHstRead";
         f91.spaeter();
@@ -430,86 +442,168 @@ TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
         EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266")) << int(nach);
     }
 
-    // The clock asked for while fingerprint records are still due: the date-and-time frame does
-    // not go out before them, and the lock is not shown programmed.
+    // The gateway asks for the clock itself while fingerprint records are still due: the
+    // date-and-time frame goes out (the gateway decides), and the gateway's answer to it counts.
     Netztransfer e;
     e.benutzer = 1;
     e.vorlagen = {300};
     e.netz.gateway().nachBenutzern = 23;
     e.batch(1);
-    EXPECT_EQ(e.netz.typen(), QList<int>{20});
-    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
+    EXPECT_TRUE(e.netz.verstoesse().isEmpty()) << e.netz.verstoesse().join(" | ").toStdString();
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
 }
 
-namespace {
-
-// Row 1 of a batch of one: 29 users (three user-data frames), the first frame sent, and the
-// gateway's reply 20 to it evaluated, which sends frame 2; its reply is taken but not evaluated.
-struct RahmenZwei : Netztransfer {
-    RahmenZwei()
-    {
-        benutzer = 29;
-        datensatz(1);
-        a.Prg_Zeile = 1;
-        a.Prg_Zeilen = 1;
-        t.NetzwDaten_Senden(0, 29);
-        t.Timer3.stop();
-        antwort(0x90, 1, 20);
-        t.Timer3.stop();
-        EXPECT_EQ(netz.protokoll().size(), 2);
-        EXPECT_EQ(netz.protokoll().value(1).nummer, 2);
-        EXPECT_EQ(n.Netzw_RahmenNr, 2);
-        antwortZwei = z.RxBuf;
-        gesendet = port.written;
-    }
-    void antwort(quint8 befehl, quint8 nummer, quint8 status)
-    {
-        z.RxBuf.fill(0);
-        z.RxBuf[2] = befehl;
-        z.RxBuf[1] = nummer;
-        z.RxBuf[27] = status;
-        t.NetzwAntwort_Auswerten();
-    }
-    Puffer antwortZwei{};
-    QByteArray gesendet;
-};
-
-} // namespace
-
-TEST(Netzwerktransfer, RepliesTheDispatcherIgnores)
+// While frame 2 of three user-data frames waits for its reply, which never comes, a reply that
+// does not answer it arrives: the same reply to frame 1 again, a reply for frame 3, another command
+// byte, an unknown status, and, for frame 2, "all users taken", "programmed" and a history block.
+// None is taken: frame 2 keeps every attempt (five sends, each after its time-out), nothing else
+// goes out, and the row is given up saying that the gateway answered something not asked for.
+TEST(Netzwerktransfer, RepliesThatAnswerNothingAreNotTaken)
 {
-    // The same reply again, a reply for another frame, another command byte and an unknown status
-    // send nothing. The reply to the frame is waited for as long as the frame's own reply; when
-    // none comes, the row is given up and the batch goes on (here it ends: the row was its last).
-    // So do, for frame 2 of three user-data frames, "all users taken", "the clock asked for" and
-    // "programmed": users are still due, and the date-and-time frame has not gone out.
     struct Fall {
         quint8 befehl, nummer, status;
     };
-    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 32}, Fall{0x90, 2, 99},
-                          Fall{0x90, 2, 21}, Fall{0x90, 2, 23}, Fall{0x90, 2, 32}}) {
-        SCOPED_TRACE(int(f.status));
-        RahmenZwei e;
-        e.antwort(f.befehl, f.nummer, f.status);
-        EXPECT_EQ(e.port.written, e.gesendet);
-        EXPECT_EQ(e.n.Netzw_RahmenNr, 2);
-        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 20}, Fall{0x90, 2, 99},
+                          Fall{0x90, 2, 21}, Fall{0x90, 2, 32}, Fall{0x90, 2, 12}}) {
+        SCOPED_TRACE(testing::Message() << int(f.befehl) << " " << int(f.nummer) << " " << int(f.status));
+        Netztransfer e;
+        e.benutzer = 29;
+        e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, SimNetzEingriff::Immer, 1});
+        bool gekommen = false;
+        QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&](const SimNetzRahmen& r) {
+            if (r.nummer != 2 || std::exchange(gekommen, true))
+                return;
+            QByteArray antwort = e.netz.statusRahmen(f.status, f.nummer);
+            antwort[2] = char(f.befehl);
+            antwort[4] = 0;
+            antwort[5] = 32; // a history block without records
+            e.netz.senden(antwort);
+        });
+        e.batch(1);
+        ASSERT_TRUE(gekommen);
+        QList<int> nummern;
+        for (const SimNetzRahmen& r : e.netz.protokoll())
+            nummern << r.nummer;
+        EXPECT_EQ(nummern, (QList<int>{1, 2, 2, 2, 2, 2}));
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortPasstNicht));
         EXPECT_EQ(e.f91.beendet, 1);
         EXPECT_EQ(e.z.EmpfangsModus, 0);
+        EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+    }
+}
+
+// A reply the transfer refuses changes nothing. The gateway loses the first attempt of frame 2
+// and answers with a copy of its reply to frame 1 instead: frame 2 goes out again after its
+// time-out and the lock is programmed. The gateway's real reply right behind a copy, in the same
+// burst of bytes, is taken.
+TEST(Netzwerktransfer, ARefusedReplyCostsTheFrameNothing)
+{
+    struct Fall {
+        const char* name;
+        SimNetzEingriff eingriff;
+        int benutzer;
+        QList<int> vorlagen;
+        QList<int> nummern;
+    };
+    const Fall faelle[] = {
+        {"first attempt lost, a copy instead", {SimNetzEingriff::Art::Verloren, 20, 0, 1, 1}, 10, {}, {1, 2, 2, 1}},
+        {"the real reply right behind a copy", {SimNetzEingriff::Art::Wiederholt, 20, 0, 1, 1}, 10, {}, {1, 2, 1}},
+        {"the real reply right behind a late one", {SimNetzEingriff::Art::Ungefragt, 22, 0, 1, 0, 21}, 1, {300},
+         {1, 2, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e;
+        e.benutzer = f.benutzer;
+        e.vorlagen = f.vorlagen;
+        e.netz.eingreifen(f.eingriff);
+        e.batch(1);
+        QList<int> nummern;
+        for (const SimNetzRahmen& r : e.netz.protokoll())
+            nummern << r.nummer;
+        EXPECT_EQ(nummern, f.nummern);
+        EXPECT_TRUE(e.netz.verstoesse().isEmpty()) << e.netz.verstoesse().join(" | ").toStdString();
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+        EXPECT_TRUE(e.meldungen().isEmpty());
+    }
+}
+
+// A second copy of history block 1 arrives while the program waits for block 2 (as when a gateway
+// answers both a slow request and its retry), at once or right behind the real block: it is not
+// stored, no further request goes out for it, and the history file equals a reading without it.
+TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
+{
+    const auto lesen = [](std::optional<SimNetzEingriff> eingriff) {
+        Netztransfer e;
+        for (int i = 0; i < 25; ++i)
+            e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)),
+                                              "GAST " + QByteArray::number(i), quint8(0x11)});
+        e.netz.gateway().historieBytesJeAntwort = 300; // 550 record bytes: block 1, and the last, 2
+        if (eingriff)
+            e.netz.eingreifen(*eingriff);
+        e.batch(1, 128);
+        EXPECT_EQ(e.netz.typen(), (QList<int>{10, 12}));
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("<< T263"));
+        EXPECT_EQ(e.f91.beendet, 1);
+        const QStringList dateien = QDir(e.u.dir() + "/HIST").entryList(QDir::Files);
+        EXPECT_EQ(dateien.size(), 1);
+        return e.u.lesen("HIST/" + dateien.value(0));
+    };
+    const QByteArray ohne = lesen(std::nullopt);
+    EXPECT_EQ(ohne.count('\n'), 1 + 2 * 25); // the head line, each event with its battery line
+    for (int ms : {1000, 0}) {
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(lesen(SimNetzEingriff{SimNetzEingriff::Art::Wiederholt, 12, ms}), ohne);
+    }
+}
+
+// The gateway reads a lock's history while a frame of the data set waits (11): the wait text
+// shows, and its reply, 10 s later, carries the transfer on.
+TEST(Netzwerktransfer, GatewayReadingWhileAFrameWaitsIsWaitedFor)
+{
+    Netztransfer e(0.0001);
+    e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, 10000, 1, 0, 11});
+    e.batch(1);
+    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
+    EXPECT_EQ(e.netz.stati(), (QList<int>{11, 21, 32}));
+    EXPECT_TRUE(e.f91.phasen.contains(QStringLiteral("T81. T264 *")));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+// A late copy of the previous row's reply (the gateway answers on the request's header: bytes 6..9
+// name the lock) decides nothing for the next row; a gateway that puts anything else there is
+// answered as before.
+TEST(Netzwerktransfer, ALateCopyOfAnotherRowsReplyDecidesNothing)
+{
+    struct Fall {
+        const char* name;
+        quint8 ergebnis1, ergebnis2; // each row's answer to its date-and-time frame
+        SimNetzEingriff eingriff;    // on row 2's frame
+        QString zeile1, zeile2;
+    };
+    const Fall faelle[] = {
+        {"row 1's 32 while row 2's clock waits", 32, 255, {SimNetzEingriff::Art::Frueher, 30, 1000, 1, 1, 32},
+         ">> T266", "# T66"},
+        {"row 1's 255 while row 2's first frame waits", 255, 32, {SimNetzEingriff::Art::Frueher, 20, 1000, 1, 1, 255},
+         "# T66", ">> T266"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e;
+        e.zeileVorbereiten = [&](int zeile) { e.netz.gateway().ergebnis = zeile == 1 ? f.ergebnis1 : f.ergebnis2; };
+        e.netz.eingreifen(f.eingriff);
+        e.batch(2);
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile1);
+        EXPECT_EQ(e.f91.marken.value(2), f.zeile2);
+        EXPECT_EQ(e.f91.beendet, 1);
     }
 
-    // The gateway's reply to frame 2 comes while the dispatcher waits after a second copy of the
-    // reply to frame 1: the transfer goes on with frame 3 and the date-and-time frame, and the
-    // lock is programmed.
-    RahmenZwei e;
-    QTimer::singleShot(Wait::ms(1000), &e.netz, [&] {
-        e.z.RxBuf = e.antwortZwei;
-        e.z.NetzAntwortFlag = Antwort_Genommen;
-    });
-    e.antwort(0x90, 1, 20);
-    warten([&] { return e.f91.beendet > 0; });
-    EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 20, 30}));
+    Netztransfer e;
+    e.netz.gateway().antwortAdresse = QByteArray(4, '\0');
+    e.batch(2);
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+    EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
 }
 
 TEST(Netzwerktransfer, AdapterUnpluggedWhileAFrameWaitsStopsTheBatch)
@@ -562,23 +656,19 @@ TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
         Netztransfer e(0.01);
         e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
         e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
-        // The reply that answers nothing comes once the transfer waits for the busy gateway (not
-        // before: put into the buffer by hand, it would take the place of the busy reply).
+        // The reply that answers nothing comes once the transfer waits for the busy gateway.
         QTimer warteAufBelegt;
         QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
             if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
                 return;
             warteAufBelegt.stop();
-            Puffer r{};
-            r[0] = 0x02;
-            r[1] = 1;
-            r[2] = 0x90;
-            r[5] = 32 + 22;
-            r[27] = f.status;
+            QByteArray r = e.netz.statusRahmen(f.status, 1).left(32);
             for (int i = 32; i < 32 + 22; ++i)
-                r[size_t(i)] = quint8(i); // a record
-            e.z.RxBuf = r;
-            e.z.NetzAntwortFlag = Antwort_Genommen;
+                r += char(i); // a record
+            r += '\0';
+            r[4] = 0;
+            r[5] = char(r.size() - 1);
+            e.netz.senden(r);
         });
         warteAufBelegt.start(1);
         e.batch(1, f.histModus, 20000);

@@ -88,7 +88,7 @@ void Netzsimulator::folgePruefen(const SimNetzRahmen& r)
             fehler << QStringLiteral("fingerprints before all users");
         break;
     case 30:
-        if (!benutzerVollstaendig() || !fingerabdrueckeVollstaendig())
+        if (!m_uhrzeitErbeten && (!benutzerVollstaendig() || !fingerabdrueckeVollstaendig()))
             fehler << QStringLiteral("date and time before the lock's data are all in");
         break;
     default:
@@ -125,7 +125,10 @@ void Netzsimulator::nehmen(const SimNetzRahmen& r)
 {
     folgePruefen(r);
     m_kopf = r.klar.left(Kopf);
+    if (m_gateway.antwortAdresse.size() == 4)
+        m_kopf.replace(6, 4, m_gateway.antwortAdresse);
     const QList<QByteArray> antworten = beantworten(r);
+    m_uhrzeitErbeten = antworten.size() == 1 && quint8(antworten[0][27]) == 23;
     SimNetzEingriff e;
     if (antworten.isEmpty() || !eingriff(r.typ, e)) {
         for (const QByteArray& a : antworten)
@@ -139,17 +142,29 @@ void Netzsimulator::nehmen(const SimNetzRahmen& r)
         ausgeben(antworten.first(), m_antwortMs, true);
         return;
     case SimNetzEingriff::Art::Belegt:
-        ausgeben(statusRahmen(31, r.nummer), m_antwortMs);
+        ausgeben(statusRahmen(quint8(e.status != 0 ? e.status : 31), r.nummer), m_antwortMs);
         if (e.wert >= 0)
             for (const QByteArray& a : antworten)
                 ausgeben(a, m_antwortMs + e.wert);
         return;
+    case SimNetzEingriff::Art::Verloren:
+        if (!m_letzteAntwort.isEmpty())
+            ausgeben(m_letzteAntwort, 0);
+        return;
     case SimNetzEingriff::Art::Wiederholt:
     case SimNetzEingriff::Art::Ungefragt:
-        if (e.art == SimNetzEingriff::Art::Ungefragt)
+    case SimNetzEingriff::Art::Frueher:
+        if (e.art == SimNetzEingriff::Art::Ungefragt) {
             ausgeben(statusRahmen(quint8(e.status), r.nummer - 1), 0);
-        else if (!m_letzteAntwort.isEmpty())
+        } else if (e.art == SimNetzEingriff::Art::Frueher) {
+            for (qsizetype i = m_alleAntworten.size() - 1; i >= 0; --i)
+                if (quint8(m_alleAntworten[i][27]) == e.status) {
+                    ausgeben(m_alleAntworten[i], 0);
+                    break;
+                }
+        } else if (!m_letzteAntwort.isEmpty()) {
             ausgeben(m_letzteAntwort, 0);
+        }
         for (const QByteArray& a : antworten)
             ausgeben(a, m_antwortMs + e.wert);
         return;
@@ -253,6 +268,7 @@ void Netzsimulator::ausgeben(const QByteArray& rahmen, int ms, bool summeFalsch)
     const int status = quint8(rahmen[27]);
     m_antworten.append({status, quint8(rahmen[1])});
     m_letzteAntwort = rahmen;
+    m_alleAntworten.append(rahmen);
     // History replies carry data up to L-1: no checksum there.
     const QByteArray draht = status == 12 || status == 13 ? SimCodec::stopfen(rahmen, 1)
                                                           : antwortDraht(rahmen, summeFalsch);

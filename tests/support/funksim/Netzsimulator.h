@@ -31,14 +31,17 @@
 //       L is the position after them, and no checksum at L-1.
 //
 // Faults on demand (SimNetzEingriff): silence, a wrong checksum, busy (31 first, the answer later),
-// a second copy of its last answer or an answer for the frame before, sent ahead of the answer.
+// a second copy of its last answer, an answer for the frame before, or a late copy of an earlier
+// answer (of this lock or one before), sent ahead of the answer; a lost frame whose place a copy
+// of the last answer takes.
 //
 // The order of the frames, as a gateway expects them, is checked (verstoesse()): a frame comes
 // only once the one before is answered (a second copy of that frame aside); user-data frames are
 // numbered from 1 on, one after the other, and the fingerprint frames go on with the numbers
 // after the last of them once all users are in; the date-and-time frame comes once every user
 // and the whole record stream are in (a whole record for every fingerprint user, nothing after
-// them). The gateway answers such a frame all the same, as it comes.
+// them), unless the gateway asked for it itself (23). The gateway answers such a frame all the
+// same, as it comes.
 //
 // Timing: answers at once, or each `setAntwortMs(ms)` later (through Wait::ms, so the tests' time
 // scale shortens it).
@@ -74,6 +77,11 @@ public:
     void vomPc(const QByteArray& bytes);
     // An answer now, unasked: the last frame's header with `status` and `nummer`.
     void melden(quint8 status, int nummer);
+    // The last frame's header (positions 0..32) with `status` at 27 and `nummer` at 1.
+    QByteArray statusRahmen(quint8 status, int nummer) const;
+    // A reply built by hand (positions 0..L) now: with a checksum at L-1, history replies (12, 13)
+    // as they stand.
+    void senden(const QByteArray& rahmen) { ausgeben(rahmen, 0); }
 
     // A long reply of positions 0..L (L = rahmen.size() - 1) on the wire: STX, the length field,
     // the checksum over 0..L-2 at L-1 (off by one with `summeFalsch`), stuffed from position 1 on.
@@ -87,7 +95,6 @@ private:
     void nehmen(const SimNetzRahmen& r);
     // The answers to a good frame: (frame, delay in ms) pairs.
     QList<QByteArray> beantworten(const SimNetzRahmen& r);
-    QByteArray statusRahmen(quint8 status, int nummer) const;
     QByteArray historienblock(int block);
     void ausgeben(const QByteArray& rahmen, int ms, bool summeFalsch = false);
     bool eingriff(int typ, SimNetzEingriff& wirkt);
@@ -110,6 +117,8 @@ private:
     QList<SimNetzRahmen> m_protokoll;
     QList<Antwort> m_antworten;
     QByteArray m_letzteAntwort;  // the last answer sent, as built
+    QList<QByteArray> m_alleAntworten; // every answer sent, as built, the last one last
+    bool m_uhrzeitErbeten = false; // its answer to the frame before asked for the date and time
     QByteArray m_vorigerRahmen;  // the last good frame, as on the wire
     int m_vorigerTyp = -1;
     int m_vorigeNummer = 0;

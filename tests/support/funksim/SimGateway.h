@@ -26,6 +26,9 @@ struct SimGateway {
     // block comes `lesenMs` later; lesenMs < 0: it never comes.
     bool liestErst = false;
     int lesenMs = 40;
+    // What its answers carry at 6..9 in place of the frame's lock address (four bytes; empty: the
+    // frame's).
+    QByteArray antwortAdresse;
 
     // --- learned from the PC
     int benutzerAnzahl = -1;                 // settings block, positions 32..33
@@ -61,10 +64,16 @@ struct SimNetzEingriff {
     enum class Art {
         Schweigen,        // no answer at all
         PruefsummeFalsch, // the answer's checksum is wrong
-        Belegt,           // answer 31 first; the real answer follows `wert` ms later (wert < 0: never)
+        Belegt,           // answer 31 (or `status` when set: 11) first; the real answer follows
+                          // `wert` ms later (wert < 0: never)
         Wiederholt,       // the last answer sent goes out again at once; the real answer `wert` ms later
         Ungefragt,        // an answer `status` for the frame before this one goes out at once; the
                           // real answer `wert` ms later
+        Frueher,          // the last answer sent with status `status` (to this lock or an earlier
+                          // one, on its own header) goes out again at once; the real answer `wert`
+                          // ms later
+        Verloren,         // the frame is lost: no answer to it, but the last answer sent goes out
+                          // again at once (the gateway answers an earlier frame's retry)
     };
     static constexpr int JederTyp = -1;
     static constexpr int Immer = -1;
