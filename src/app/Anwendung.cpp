@@ -9,6 +9,7 @@
 #include "app/F7.h"
 #include "app/F6.h"
 #include "app/SprachDatei.h"
+#include "app/Startverweigerung.h"
 #include "common/Dialogs.h"
 #include "common/FileStore.h"
 #include "common/Kontext.h"
@@ -173,18 +174,16 @@ void Anwendung::Vorgaben_Setzen()
 int Anwendung::Main()
 {
     // 1. The folders DAT and HIST beside the program; the folder's lock against a second start
-    // lies in DAT. (A second start finds them made: it writes nothing.)
+    // lies in DAT. (A second start finds them made: it writes nothing.) A start that does not run
+    // says why in a window, before any language file is read.
     if (!m_k.paths.createFolders()) {
-        const QString text = QStringLiteral("Die Ordner DAT und HIST können nicht angelegt werden.\n"
-                                            "The folders DAT and HIST cannot be created.\n\n%1")
-                                 .arg(m_k.paths.appPfad());
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        m_k.dialogs.critical(Titel::Programm, text);
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::ordnerFehlen(m_k.paths.appPfad()), true);
         return 2;
     }
 
     // 2. One program per folder: a second start raises the first one's window and ends. A lock
-    // that cannot be taken for another reason is said, and the program does not run unguarded.
+    // that cannot be taken for another reason is said, and the program does not run unguarded
+    // (on a read-only medium, which no program can change, it runs without one).
     m_instanz = std::make_unique<SingleInstance>(m_k.paths);
     switch (m_instanz->acquire()) {
     case SingleInstance::Ergebnis::Erhalten:
@@ -195,23 +194,15 @@ int Anwendung::Main()
                                         .arg(m_instanz->fehler())));
         break;
     case SingleInstance::Ergebnis::LaeuftSchon: return 0;
-    case SingleInstance::Ergebnis::NichtErreicht: {
+    case SingleInstance::Ergebnis::NichtErreicht:
         // Started from another session or environment: the running program is not told, but
         // this one does not run beside it either.
-        const QString text = QStringLiteral("Das Programm läuft für diesen Ordner schon (in einer anderen Sitzung?); "
-                                            "sein Fenster kann von hier aus nicht nach vorn geholt werden.\n"
-                                            "The program already runs for this folder (in another session?); "
-                                            "its window cannot be brought to the front from here.\n\n%1\n%2")
-                                 .arg(m_k.paths.appPfad(), m_instanz->fehler());
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        m_k.dialogs.warning(Titel::Programm, text);
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::nichtErreicht(m_k.paths.appPfad(), m_instanz->fehler()),
+                                  false);
         return 0;
-    }
     case SingleInstance::Ergebnis::Fehler:
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Die Sperre gegen einen zweiten Programmstart kann nicht angelegt werden.\n"
-                                               "The lock against a second start of the program cannot be taken.\n%1")
-                                    .arg(m_instanz->fehler())));
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::sperreFehlt(m_instanz->sperrgrund(), m_instanz->fehler()),
+                                  true);
         return 3;
     }
     connect(m_instanz.get(), &SingleInstance::raiseRequested, this, [this] {

@@ -64,7 +64,8 @@ public:
     // Runs the start steps. Returns -1 when the program goes on in its event loop, else the exit
     // status to end with at once (0 for a second start, also one that could not reach the running
     // program and said so; non-zero when the lock against a second start cannot be taken or the
-    // folders cannot be made; Ende's status when it ended meanwhile).
+    // folders cannot be made, said in a window that waits for the operator; Ende's status when it
+    // ended meanwhile).
     int Main();
 
     // Sets the start values of the shared state.

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +42,25 @@ bool eigenerOrdner(const QString& pfad, QString* grund)
         return false;
     }
     return true;
+}
+
+// What keeps the lock file from being taken, by its own entry (lstat) or by what was opened.
+SingleInstance::Sperrgrund sperrgrundVon(const struct stat& st)
+{
+    if (S_ISLNK(st.st_mode))
+        return SingleInstance::Sperrgrund::Verweis;
+    if (!S_ISREG(st.st_mode))
+        return SingleInstance::Sperrgrund::KeineDatei;
+    if (st.st_uid != ::geteuid())
+        return SingleInstance::Sperrgrund::FremdeDatei;
+    return SingleInstance::Sperrgrund::Keiner;
+}
+
+// The folder lies on a medium, or is reached through a mount, that cannot be written at all.
+bool nurLesbar(const QString& ordner)
+{
+    struct statvfs sv {};
+    return ::statvfs(QFile::encodeName(ordner).constData(), &sv) == 0 && (sv.f_flag & ST_RDONLY) != 0;
 }
 
 } // namespace
@@ -94,39 +114,89 @@ std::optional<QString> SingleInstance::socketPfad()
 SingleInstance::Ergebnis SingleInstance::acquire()
 {
     m_fehler.clear();
-    if (m_fd >= 0)
+    m_grund = Sperrgrund::Keiner;
+    if (m_fd >= 0 || m_ohneSperre)
         return Ergebnis::Erhalten;
     const QString sperre = m_paths.datFile(Sperrdatei);
+    const QByteArray pfad = QFile::encodeName(sperre);
     // Not through a link; a new file is its owner's alone, like every file the program makes.
-    const int fd = ::open(QFile::encodeName(sperre).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        m_fehler = fehlerText(sperre, errno);
-        return Ergebnis::Fehler;
+    int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int err = errno;
+    // On a read-only medium a lock file found there is taken through a descriptor for reading,
+    // which is all flock needs (O_NONBLOCK: a fifo in its place does not hold the start).
+    const bool nurLesen = fd < 0 && nurLesbar(m_paths.datDir());
+    if (nurLesen) {
+        fd = ::open(pfad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        err = errno;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (fd < 0) {
+        if (nurLesen)
+            return ohneSperreLaufen();
+        if (::lstat(pfad.constData(), &st) == 0 && sperrgrundVon(st) != Sperrgrund::Keiner)
+            return verweigert(sperrgrundVon(st), sperre, st);
+        return verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+    }
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
         ::close(fd);
-        m_fehler = sperre + QStringLiteral(": not a file of this user");
-        return Ergebnis::Fehler;
+        return nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+    }
+    if (sperrgrundVon(st) != Sperrgrund::Keiner) {
+        ::close(fd);
+        return nurLesen ? ohneSperreLaufen() : verweigert(sperrgrundVon(st), sperre, st);
     }
     // No one else may hold it open (a lock held by another user would keep this one from running).
-    if ((st.st_mode & 077) != 0)
+    if (!nurLesen && (st.st_mode & 077) != 0)
         (void)::fchmod(fd, 0600);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
+        err = errno;
         ::close(fd);
-        if (err != EWOULDBLOCK) {
-            m_fehler = fehlerText(sperre, err);
-            return Ergebnis::Fehler;
-        }
-        return ersteErreichen() ? Ergebnis::LaeuftSchon : Ergebnis::NichtErreicht;
+        if (err == EWOULDBLOCK)
+            return ersteErreichen(Versuche, true) ? Ergebnis::LaeuftSchon : Ergebnis::NichtErreicht;
+        return nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
     }
     m_fd = fd;
     lauschen();
     return Ergebnis::Erhalten;
 }
 
-bool SingleInstance::ersteErreichen()
+SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QString& text)
+{
+    m_grund = grund;
+    m_fehler = text;
+    return Ergebnis::Fehler;
+}
+
+SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QString& sperre, const struct stat& st)
+{
+    switch (grund) {
+    case Sperrgrund::Verweis: return verweigert(grund, sperre + QStringLiteral(": a link"));
+    case Sperrgrund::KeineDatei: return verweigert(grund, sperre + QStringLiteral(": not a file"));
+    case Sperrgrund::FremdeDatei: {
+        const QString name = QFileInfo(sperre).owner();
+        const QString uid = QString::number(st.st_uid);
+        return verweigert(grund, sperre + QStringLiteral(": belongs to user ") +
+                                     (name.isEmpty() ? uid : name + QStringLiteral(" (") + uid + QLatin1Char(')')));
+    }
+    case Sperrgrund::Keiner:
+    case Sperrgrund::Sonstiges: break;
+    }
+    return verweigert(grund, sperre);
+}
+
+SingleInstance::Ergebnis SingleInstance::ohneSperreLaufen()
+{
+    // Nothing in this folder can be written, by this program or by another one: it runs without the
+    // lock. A program that runs on the folder already is raised instead, when it listens.
+    if (ersteErreichen(1, false))
+        return Ergebnis::LaeuftSchon;
+    m_ohneSperre = true;
+    lauschen();
+    return Ergebnis::Erhalten;
+}
+
+bool SingleInstance::ersteErreichen(int versuche, bool meldet)
 {
     const auto name = socketPfad();
     if (!name)
@@ -140,10 +210,11 @@ bool SingleInstance::ersteErreichen()
             socket.disconnectFromServer();
             return true;
         }
-        if (versuch == Versuche) {
+        if (versuch >= versuche) {
             const bool keiner = socket.error() == QLocalSocket::ServerNotFoundError ||
                                 socket.error() == QLocalSocket::ConnectionRefusedError;
-            m_fehler = *name + QStringLiteral(": ") + (keiner ? QStringLiteral("no program listens there") : socket.errorString());
+            if (meldet)
+                m_fehler = *name + QStringLiteral(": ") + (keiner ? QStringLiteral("no program listens there") : socket.errorString());
             return false;
         }
         Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
@@ -155,7 +226,8 @@ void SingleInstance::lauschen()
     const auto name = socketPfad();
     if (!name)
         return;
-    // The lock is held: a socket under this name is a dead program's.
+    // The lock is held (or, without one, no program answered under this name): a socket under
+    // this name is a dead program's.
     QLocalServer::removeServer(*name);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {

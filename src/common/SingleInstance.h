@@ -7,12 +7,20 @@
 
 #include <optional>
 
+struct stat;
+
 // One running program per program folder, whatever the environment it was started in. The folder
 // itself decides: the first start holds an advisory lock (flock) on the lock file in DAT, which
 // is taken after DAT exists, so that every path to the folder (through links, with or without a
 // trailing "/") meets the same lock; the kernel lets it go when the program ends, however it ends.
 // The lock file is created for its owner alone, stays empty and is never removed (a lock file that
-// is removed while another start opens it would let two programs run).
+// is removed while another start opens it would let two programs run). A lock file that is a link,
+// another user's file or no file at all is not taken: it is refused, and why is told.
+//
+// A folder on a read-only medium cannot be written by this program or any other, so it needs no
+// guard: a lock file found there is taken all the same (flock needs no write access); without one,
+// or with one that could not be taken, the program runs without the lock. A second start there
+// still raises the first one when it reaches it.
 //
 // A second start tells the first one to raise its top window, over a local socket in the user's
 // runtime folder named after the folder's canonical path: $XDG_RUNTIME_DIR, or, without one, a
@@ -29,6 +37,15 @@ public:
         Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
 
+    // Why the lock file could not be taken (Fehler).
+    enum class Sperrgrund {
+        Keiner,
+        Verweis,      // it is a link (not followed)
+        FremdeDatei,  // it belongs to another user
+        KeineDatei,   // a folder or another kind of entry stands in its place
+        Sonstiges,    // it cannot be created or opened (no right to write in DAT, a failing medium)
+    };
+
     // The lock file's name in DAT (hidden: it is no data file).
     static inline const QString Sperrdatei = QStringLiteral(".zev8173.lock");
 
@@ -41,6 +58,10 @@ public:
     // running program could not be told. Erhalten: empty, or why a second start will not be able
     // to raise this one's window (the program is guarded all the same).
     const QString& fehler() const { return m_fehler; }
+    Sperrgrund sperrgrund() const { return m_grund; }
+    // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
+    // (nothing there can be written by anyone).
+    bool ohneSperre() const { return m_ohneSperre; }
 
     // The folder of the socket: $XDG_RUNTIME_DIR when it is a folder of this user alone, else
     // <temporary folder>/zev8173-<user id>, made for this user alone when missing. Nothing when
@@ -53,11 +74,19 @@ signals:
 private:
     // The socket's name: the runtime folder and the canonical path's hash.
     std::optional<QString> socketPfad();
-    bool ersteErreichen();
+    // Tells a running program to raise its window, trying `versuche` times. Not reached: false,
+    // and with `meldet` the reason in m_fehler.
+    bool ersteErreichen(int versuche, bool meldet);
     void lauschen();
+    Ergebnis verweigert(Sperrgrund grund, const QString& text);
+    // The reason named after the lock file's entry.
+    Ergebnis verweigert(Sperrgrund grund, const QString& sperre, const struct stat& st);
+    Ergebnis ohneSperreLaufen();
 
     AppPaths m_paths;
     QString m_fehler;
+    Sperrgrund m_grund = Sperrgrund::Keiner;
+    bool m_ohneSperre = false;
     int m_fd = -1;
     QLocalServer m_server;
 };

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,9 +64,60 @@ void alsProgramm()
     ::umask(022);
 }
 
+// Ends a running program as the desktop does (SIGTERM) and waits for its end; one that ended
+// already gets nothing (a process id of 0 would signal the whole process group, the tests with it).
+bool beenden(QProcess& p)
+{
+    if (p.state() != QProcess::NotRunning && p.processId() > 0)
+        ::kill(pid_t(p.processId()), SIGTERM);
+    return p.state() == QProcess::NotRunning || p.waitForFinished(10000);
+}
+
+// Whether a started program ends by itself within 10 s; one that does not is killed.
+bool endetVonSelbst(QProcess& p)
+{
+    if (p.waitForFinished(10000))
+        return true;
+    p.kill();
+    p.waitForFinished(5000);
+    return false;
+}
+
 // Stands for an ordinary other user of the machine.
 constexpr uid_t Andere = 65534; // nobody
 constexpr gid_t AndereGruppe = 65534;
+
+// Starts the program as the ordinary user Andere (root could open any file).
+void alsAndererStarten(QProcess& p)
+{
+    p.start("setpriv", {QStringLiteral("--reuid=%1").arg(Andere), QStringLiteral("--regid=%1").arg(AndereGruppe),
+                        "--clear-groups", "--", ZEV_PROGRAM});
+}
+
+// A folder of the user Andere alone.
+QString ordnerDesAnderen(const QString& pfad)
+{
+    EXPECT_TRUE(QDir().mkdir(pfad)) << pfad.toStdString();
+    EXPECT_EQ(::chown(QFile::encodeName(pfad).constData(), Andere, AndereGruppe), 0);
+    EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0700), 0);
+    return pfad;
+}
+
+// The child's exit status when its folder could not be mounted read-only.
+constexpr int KeinEinhaengen = 77;
+
+// The child sees `quelle` read-only at `ziel`, as a medium mounted read-only: a bind mount in a
+// mount namespace of its own, which ends with it.
+std::function<void()> nurLesbarEingehaengt(const QString& quelle, const QString& ziel)
+{
+    return [q = QFile::encodeName(quelle), z = QFile::encodeName(ziel)] {
+        alsProgramm();
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(q.constData(), z.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, z.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            ::_exit(KeinEinhaengen);
+    };
+}
 
 } // namespace
 
@@ -258,12 +311,7 @@ TEST(Programm, AFolderMadeThroughALinkedParentIsOneProgram)
     QProcess second;
     second.setProcessEnvironment(umgebung(echt + "/programm"));
     second.start(ZEV_PROGRAM, {});
-    const bool beendet = second.waitForFinished(10000);
-    if (!beendet) {
-        second.kill();
-        second.waitForFinished(5000);
-    }
-    EXPECT_TRUE(beendet);
+    EXPECT_TRUE(endetVonSelbst(second));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -376,4 +424,167 @@ TEST(Programm, FoldersThatCannotBeCreatedEndWithAnError)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
+}
+
+// A lock file that cannot be taken keeps the program from running, and a window says why, names the
+// file and what to do (the text is on standard error too): it waits for the operator and the
+// program ends with status 3, having written nothing. Started as an ordinary user in a folder of
+// its own; "another user's file" is one as a folder copied from another account leaves it.
+TEST(Programm, ALockFileThatCannotBeTakenIsRefusedInAWindow)
+{
+    enum class Art { VerweisAufDatei, VerweisInsLeere, FremdNurLesbar, FremdFuerAlle, Ordner };
+    struct Fall {
+        const char* name;
+        Art art;
+        const char* rat; // what the window tells the operator to do
+    };
+    const Fall faelle[] = {
+        {"a link to a file", Art::VerweisAufDatei, "Remove the link and start the program again."},
+        {"a link that leads nowhere", Art::VerweisInsLeere, "Remove the link and start the program again."},
+        {"another user's file", Art::FremdNurLesbar, "Remove the file when no program runs on this folder"},
+        {"another user's file that anyone may write", Art::FremdFuerAlle,
+         "Remove the file when no program runs on this folder"},
+        {"a folder in its place", Art::Ordner, "Remove it and start the program again."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0711), 0);
+        const QString programm = ordnerDesAnderen(tmp.filePath("programm"));
+        const QString anderswo = ordnerDesAnderen(tmp.filePath("anderswo"));
+        const QString laufzeit = ordnerDesAnderen(tmp.filePath("laufzeit"));
+        ordnerDesAnderen(programm + "/DAT");
+        ordnerDesAnderen(programm + "/HIST");
+        const QString sperre = programm + "/DAT/.zev8173.lock";
+        const QString ziel = anderswo + "/ziel";
+        switch (f.art) {
+        case Art::VerweisAufDatei: {
+            QFile z(ziel);
+            ASSERT_TRUE(z.open(QIODevice::WriteOnly));
+            z.close();
+            ASSERT_EQ(::chown(QFile::encodeName(ziel).constData(), Andere, AndereGruppe), 0);
+            ASSERT_TRUE(QFile::link(ziel, sperre));
+            break;
+        }
+        case Art::VerweisInsLeere: ASSERT_TRUE(QFile::link(ziel, sperre)); break;
+        case Art::FremdNurLesbar:
+        case Art::FremdFuerAlle: {
+            QFile d(sperre); // made by root here: another user's
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(sperre).constData(), f.art == Art::FremdNurLesbar ? 0600 : 0666), 0);
+            break;
+        }
+        case Art::Ordner: ordnerDesAnderen(sperre); break;
+        }
+        const QStringList before = QDir(programm + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        QProcess p;
+        QProcessEnvironment env = umgebung(programm);
+        env.insert("XDG_RUNTIME_DIR", laufzeit);
+        env.insert("TMPDIR", laufzeit);
+        env.insert("HOME", anderswo);
+        p.setProcessEnvironment(env);
+        p.setChildProcessModifier(alsProgramm);
+        alsAndererStarten(p);
+        ASSERT_TRUE(p.waitForStarted(5000));
+        QByteArray err;
+        EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(f.rat); }, 10000)) << err.data();
+        EXPECT_TRUE(err.contains(QFile::encodeName(sperre))) << err.data();
+        // The window waits for the operator: the program does not end by itself.
+        warten([] { return false; }, 500);
+        EXPECT_EQ(p.state(), QProcess::Running) << p.exitCode();
+
+        ASSERT_TRUE(beenden(p));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 3);
+        EXPECT_EQ(QDir(programm + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(QDir(programm + "/HIST").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_EQ(QFileInfo::exists(ziel), f.art == Art::VerweisAufDatei);
+        EXPECT_EQ(QFileInfo(ziel).size(), 0);
+    }
+}
+
+// A program folder on a medium mounted read-only (DAT and HIST there, with or without a lock file)
+// opens: nothing there can be written by a second program either. A second start on it raises the
+// first one and ends; every save that fails is named, here the settings at the end.
+TEST(Programm, AReadOnlyFolderOpensAndASecondStartRaisesTheFirst)
+{
+    {
+        QProcess probe;
+        probe.setChildProcessModifier(nurLesbarEingehaengt("/", QDir::tempPath()));
+        probe.start("true", {});
+        ASSERT_TRUE(probe.waitForFinished(5000));
+        if (probe.exitCode() == KeinEinhaengen)
+            GTEST_SKIP() << "no read-only bind mount here";
+    }
+    enum class Sperre { Keine, Eigene, Fremde };
+    struct Fall {
+        const char* name;
+        Sperre sperre;
+    };
+    const Fall faelle[] = {
+        {"no lock file", Sperre::Keine},
+        {"a lock file left there", Sperre::Eigene},
+        {"another user's lock file", Sperre::Fremde},
+    };
+    const QByteArray i1 = "English\r\n 1 \r\nUSB-Port3\r\n 5 \r\n";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString quelle = tmp.filePath("quelle"), medium = tmp.filePath("medium");
+        const QString laufzeit = tmp.filePath("laufzeit");
+        for (const QString& o : {quelle, quelle + "/DAT", quelle + "/HIST", medium, laufzeit})
+            ASSERT_TRUE(QDir().mkdir(o));
+        ASSERT_EQ(::chmod(QFile::encodeName(laufzeit).constData(), 0700), 0);
+        // What a used installation holds; the lock file empty.
+        const std::pair<const char*, QByteArray> dateien[] = {
+            {"DAT/EST7CSB29A.I_1", i1},
+            {"DAT/CHEUSB25C.I_2", "RESET     \r\n" + (QByteArray(5, ' ') + "\r\n").repeated(5)},
+            {"DAT/KL10X49WTTI.CZG", QByteArray()},
+            {"DAT/T4OFFSETGST.FST", QByteArray("OFF                 00:0000:00OFST0x01").repeated(4)},
+            {"DAT/.zev8173.lock", QByteArray()},
+        };
+        for (const auto& [name, inhalt] : dateien) {
+            if (f.sperre == Sperre::Keine && QByteArray(name).endsWith(".lock"))
+                continue;
+            QFile d(quelle + "/" + name);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(inhalt);
+        }
+        if (f.sperre == Sperre::Fremde) {
+            ASSERT_EQ(::chown(QFile::encodeName(quelle + "/DAT/.zev8173.lock").constData(), Andere, AndereGruppe), 0);
+        }
+        const QStringList before = QDir(quelle + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QProcessEnvironment env = umgebung(medium);
+        env.insert("XDG_RUNTIME_DIR", laufzeit);
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.setChildProcessModifier(nurLesbarEingehaengt(quelle, medium));
+        first.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(first.waitForStarted(5000));
+        // It runs, and listens for a second start.
+        ASSERT_TRUE(warten([&] { return !QDir(laufzeit).isEmpty(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot) ||
+                                        first.state() != QProcess::Running; },
+                           10000));
+        ASSERT_EQ(first.state(), QProcess::Running) << first.exitCode() << first.readAllStandardError().data();
+        warten([] { return false; }, 500);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setChildProcessModifier(nurLesbarEingehaengt(quelle, medium));
+        second.start(ZEV_PROGRAM, {});
+        EXPECT_TRUE(endetVonSelbst(second));
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().data();
+        EXPECT_EQ(first.state(), QProcess::Running);
+
+        ASSERT_TRUE(beenden(first));
+        EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(first.exitCode(), 0);
+        const QByteArray err = first.readAllStandardError();
+        EXPECT_TRUE(err.contains(QFile::encodeName(medium + "/DAT/EST7CSB29A.I_1"))) << err.data();
+        EXPECT_EQ(lesen(quelle + "/DAT/EST7CSB29A.I_1"), i1);
+        EXPECT_EQ(QDir(quelle + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
 }

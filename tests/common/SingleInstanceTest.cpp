@@ -2,10 +2,13 @@
 #include "common/Wait.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,13 +185,53 @@ TEST(SingleInstance, AFolderMadeThroughALinkIsTheSameProgram)
     EXPECT_EQ(raised, 1);
 }
 
-// The lock file cannot be taken (a folder in its place): said, with its path.
-TEST(SingleInstance, ALockFileThatCannotBeTakenIsNamed)
+// A lock file that cannot be taken is refused, with its path and what keeps it from being taken:
+// a link (followed nowhere), a folder in its place, another user's file (here even for root, who
+// could open it), or one that cannot be opened at all.
+TEST(SingleInstance, ALockFileThatCannotBeTakenIsNamedWithItsReason)
 {
-    QTemporaryDir programm;
-    const AppPaths p = ordner(programm.path());
-    ASSERT_TRUE(QDir().mkdir(programm.filePath("DAT/" + SingleInstance::Sperrdatei)));
-    SingleInstance s(p);
-    EXPECT_EQ(s.acquire(), E::Fehler);
-    EXPECT_TRUE(s.fehler().contains(SingleInstance::Sperrdatei)) << s.fehler().toStdString();
+    using G = SingleInstance::Sperrgrund;
+    struct Fall {
+        const char* name;
+        G grund;
+        std::function<void(const QString& sperre, const QString& anderswo)> anlegen;
+    };
+    const auto datei = [](const QString& pfad) {
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const Fall faelle[] = {
+        {"a link to a file", G::Verweis,
+         [&](const QString& sperre, const QString& anderswo) {
+             datei(anderswo + "/ziel");
+             EXPECT_TRUE(QFile::link(anderswo + "/ziel", sperre));
+         }},
+        {"a link that leads nowhere", G::Verweis,
+         [](const QString& sperre, const QString& anderswo) { EXPECT_TRUE(QFile::link(anderswo + "/nichts", sperre)); }},
+        {"a folder in its place", G::KeineDatei, [](const QString& sperre, const QString&) { EXPECT_TRUE(QDir().mkdir(sperre)); }},
+        {"another user's file", G::FremdeDatei,
+         [&](const QString& sperre, const QString&) {
+             datei(sperre);
+             EXPECT_EQ(::chown(QFile::encodeName(sperre).constData(), 65534, 65534), 0);
+         }},
+        {"a DAT that is no folder", G::Sonstiges,
+         [&](const QString& sperre, const QString&) {
+             const QString dat = QFileInfo(sperre).path();
+             EXPECT_TRUE(QDir(dat).removeRecursively());
+             datei(dat);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir programm, anderswo;
+        const AppPaths p = ordner(programm.path());
+        const QString sperre = programm.filePath("DAT/" + SingleInstance::Sperrdatei);
+        f.anlegen(sperre, anderswo.path());
+        const QStringList before = eintraege(anderswo.path());
+        SingleInstance s(p);
+        EXPECT_EQ(s.acquire(), E::Fehler);
+        EXPECT_EQ(s.sperrgrund(), f.grund);
+        EXPECT_TRUE(s.fehler().startsWith(sperre + ": ")) << s.fehler().toStdString();
+        EXPECT_EQ(eintraege(anderswo.path()), before);
+    }
 }

@@ -1,0 +1,76 @@
+#include "app/Startverweigerung.h"
+
+#include "common/Dialogs.h"
+
+#include <cstdio>
+
+namespace Startverweigerung {
+
+QString ordnerFehlen(const QString& appPfad)
+{
+    return QStringLiteral("Die Ordner DAT und HIST können nicht angelegt werden.\n"
+                          "Sorgen Sie dafür, dass Sie im Programmordner schreiben dürfen und dort keine Datei namens "
+                          "DAT oder HIST liegt, und starten Sie das Programm erneut.\n\n"
+                          "The folders DAT and HIST cannot be created.\n"
+                          "Make sure that you may write in the program folder and that no file named DAT or HIST "
+                          "lies there, and start the program again.\n\n%1")
+        .arg(appPfad);
+}
+
+QString nichtErreicht(const QString& appPfad, const QString& grund)
+{
+    return QStringLiteral("Das Programm läuft für diesen Ordner schon (in einer anderen Sitzung?); "
+                          "sein Fenster kann von hier aus nicht nach vorn geholt werden.\n"
+                          "Arbeiten Sie dort weiter, oder beenden Sie es dort und starten Sie das Programm erneut.\n\n"
+                          "The program already runs for this folder (in another session?); "
+                          "its window cannot be brought to the front from here.\n"
+                          "Go on working there, or end it there and start the program again.\n\n%1\n%2")
+        .arg(appPfad, grund);
+}
+
+QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler)
+{
+    const char* deutsch = nullptr;
+    const char* englisch = nullptr;
+    switch (grund) {
+    case SingleInstance::Sperrgrund::Verweis:
+        deutsch = "Die Sperrdatei gegen einen zweiten Programmstart ist ein Verweis (Link), dem das Programm nicht "
+                  "folgt.\nEntfernen Sie den Verweis und starten Sie das Programm erneut.";
+        englisch = "The lock file against a second start of the program is a link, which the program does not "
+                   "follow.\nRemove the link and start the program again.";
+        break;
+    case SingleInstance::Sperrgrund::FremdeDatei:
+        deutsch = "Die Sperrdatei gegen einen zweiten Programmstart gehört einem anderen Benutzer.\n"
+                  "Entfernen Sie die Datei, wenn kein Programm mit diesem Ordner läuft, und starten Sie das "
+                  "Programm erneut.";
+        englisch = "The lock file against a second start of the program belongs to another user.\n"
+                   "Remove the file when no program runs on this folder, and start the program again.";
+        break;
+    case SingleInstance::Sperrgrund::KeineDatei:
+        deutsch = "An der Stelle der Sperrdatei gegen einen zweiten Programmstart liegt keine Datei.\n"
+                  "Entfernen Sie, was dort liegt, und starten Sie das Programm erneut.";
+        englisch = "What lies in place of the lock file against a second start of the program is no file.\n"
+                   "Remove it and start the program again.";
+        break;
+    case SingleInstance::Sperrgrund::Keiner:
+    case SingleInstance::Sperrgrund::Sonstiges:
+        deutsch = "Die Sperrdatei gegen einen zweiten Programmstart kann nicht angelegt oder geöffnet werden.\n"
+                  "Sorgen Sie dafür, dass Sie im Ordner DAT schreiben dürfen, und starten Sie das Programm erneut.";
+        englisch = "The lock file against a second start of the program cannot be created or opened.\n"
+                   "Make sure that you may write in the folder DAT, and start the program again.";
+        break;
+    }
+    return QString::fromUtf8(deutsch) + QStringLiteral("\n\n") + QString::fromUtf8(englisch) + QStringLiteral("\n\n") +
+           fehler;
+}
+
+void zeigen(Dialogs& dialogs, const QString& text, bool fehler)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (fehler)
+        dialogs.critical(Titel::Programm, text);
+    else
+        dialogs.warning(Titel::Programm, text);
+}
+
+} // namespace Startverweigerung
