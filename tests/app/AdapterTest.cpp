@@ -10,6 +10,7 @@
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
+#include "support/Kindprozess.h"
 #include "support/Fakes.h"
 #include "support/PseudoTerminal.h"
 #include "support/Warten.h"
@@ -174,7 +175,7 @@ TEST(Adapter, TheProgramOpensThePseudoTerminalAndLetsGoWhenItCloses)
     EXPECT_TRUE(warten([&] { return !hatOffen(p.processId(), pty.geraet()); }));
     EXPECT_EQ(p.state(), QProcess::Running);
 
-    ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);

@@ -1,6 +1,8 @@
 // The program started as its own process in an empty folder.
 #include "common/Wait.h"
 
+#include "support/Kindprozess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,8 +70,7 @@ void alsProgramm()
 // already gets nothing (a process id of 0 would signal the whole process group, the tests with it).
 bool beenden(QProcess& p)
 {
-    if (p.state() != QProcess::NotRunning && p.processId() > 0)
-        ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     return p.state() == QProcess::NotRunning || p.waitForFinished(10000);
 }
 
@@ -162,7 +163,7 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
     EXPECT_LT(cpu, 0.03) << "cpu seconds in 3 s: " << cpu;
 
     // SIGTERM ends it as "Ende" does: both settings files written.
-    ::kill(pid_t(first.processId()), SIGTERM);
+    signalisieren(first, SIGTERM);
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
@@ -203,7 +204,7 @@ TEST(Programm, AFileSizeLimitFailsTheWriteAndTheProgramRunsOn)
     ASSERT_EQ(p.state(), QProcess::Running) << p.exitStatus() << " " << p.exitCode();
     EXPECT_FALSE(QFile::exists(tmp.filePath("DAT/T4OFFSETGST.FST")));
 
-    ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
@@ -230,7 +231,7 @@ TEST(Programm, ADanglingLinkInDatIsNotWrittenThrough)
     EXPECT_FALSE(QFileInfo::exists(ziel));
     EXPECT_TRUE(QFileInfo(tmp.filePath("DAT/T4OFFSETGST.FST")).isSymLink());
 
-    ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
@@ -280,7 +281,7 @@ TEST(Programm, AStartFromAnotherEnvironmentDoesNotRunBesideTheFirst)
         EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("already runs for this folder"); }, 10000))
             << err.data();
         // Its message box waits for the operator; ended from outside, it saves nothing.
-        ::kill(pid_t(second.processId()), SIGTERM);
+        signalisieren(second, SIGTERM);
         ASSERT_TRUE(second.waitForFinished(10000));
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
@@ -288,7 +289,7 @@ TEST(Programm, AStartFromAnotherEnvironmentDoesNotRunBesideTheFirst)
         EXPECT_EQ(first.state(), QProcess::Running);
     }
 
-    ::kill(pid_t(first.processId()), SIGTERM);
+    signalisieren(first, SIGTERM);
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_EQ(first.exitCode(), 0);
 }
@@ -316,7 +317,7 @@ TEST(Programm, AFolderMadeThroughALinkedParentIsOneProgram)
     EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
     EXPECT_EQ(first.state(), QProcess::Running);
 
-    ::kill(pid_t(first.processId()), SIGTERM);
+    signalisieren(first, SIGTERM);
     ASSERT_TRUE(first.waitForFinished(10000));
     EXPECT_EQ(first.exitCode(), 0);
 }
@@ -359,11 +360,11 @@ TEST(Programm, ARuntimeFolderOfAnotherUserNeitherStopsNorUnguardsTheProgram)
     QByteArray err2;
     EXPECT_TRUE(warten([&] { err2 += q.readAllStandardError(); return err2.contains("already runs for this folder"); }, 10000))
         << err2.data();
-    ::kill(pid_t(q.processId()), SIGTERM);
+    signalisieren(q, SIGTERM);
     ASSERT_TRUE(q.waitForFinished(10000));
     EXPECT_EQ(q.exitCode(), 0);
 
-    ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 0);
 }
@@ -394,7 +395,7 @@ TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
     ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, nullptr, &voll), 0);
     voll.rlim_cur = 8;
     ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, &voll, nullptr), 0);
-    ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
@@ -419,7 +420,7 @@ TEST(Programm, FoldersThatCannotBeCreatedEndWithAnError)
     // The message waits for the operator; once it is shown, end the program from outside.
     QByteArray err;
     ASSERT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains("HIST"); }, 10000));
-    ::kill(pid_t(p.processId()), SIGTERM);
+    signalisieren(p, SIGTERM);
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);

@@ -21,7 +21,6 @@
 #include "support/funksim/Netzsimulator.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QStringList>
 #include <QTimer>
@@ -697,40 +696,4 @@ TEST(Netzwerktransfer, AHistoryReadingThatCannotBeWrittenMarksTheRowFailed)
     EXPECT_EQ(e.f91.beendet, 1);
     ASSERT_EQ(e.meldungen().size(), 1);
     EXPECT_TRUE(e.meldungen()[0].startsWith("T283"));
-}
-
-TEST(NetzDump, Normal)
-{
-    const char* tag = getenv("ZEV_DUMP");
-    if (!tag) GTEST_SKIP();
-    auto dump = [&](const char* name, const QByteArray& b) {
-        QFile f(QStringLiteral("/tmp/dump-%1-%2").arg(name, tag));
-        f.open(QIODevice::WriteOnly);
-        f.write(b.toHex('\n'));
-    };
-    {
-        Netztransfer e;
-        e.benutzer = 25;
-        e.vorlagen = {501, 501, 300};
-        e.zeileVorbereiten = [&](int zeile) { if (zeile == 2) { e.vorlagen.clear(); e.netz.gateway().ergebnis = 255; } };
-        e.u.clock.current = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
-        e.batch(2);
-        dump("batch", e.port.written);
-    }
-    {
-        Netztransfer e;
-        e.netz.gateway().liestErst = true;
-        e.netz.gateway().historieBytesJeAntwort = 100;
-        for (int i = 0; i < 12; ++i)
-            e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)), "GAST " + QByteArray::number(i), quint8(1)});
-        e.batch(2, 128);
-        dump("historie", e.port.written);
-    }
-    {
-        Netztransfer e;
-        e.u.clock.current = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
-        e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
-        e.batch(2, 255);
-        dump("lesenprog", e.port.written);
-    }
 }
