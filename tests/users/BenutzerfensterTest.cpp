@@ -566,7 +566,7 @@ TEST(Benutzerfenster, SavingAndLeaving)
     b.u.dialogs.shown.clear();
     b.taste("Speichern");
     ASSERT_EQ(b.u.dialogs.shown.size(), 1);
-    EXPECT_EQ(b.u.dialogs.shown[0].text, "T163\n\rT141\n\r [T54 - T162 1]");
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T163\n\rT141\n\r [T54 - T162 1]\n\rT317");
     EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(b.f5().geaendert());
     const QByteArray vorher = b.benutzerdatei();
