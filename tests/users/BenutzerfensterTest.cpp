@@ -601,7 +601,8 @@ TEST(Benutzerfenster, ASaveThatCannotBeWrittenIsReportedAndKeepsTheWindow)
     QTest::keyClick(text(b, "Text1"), Qt::Key_Return);
     ASSERT_TRUE(QDir(b.u.dir()).mkpath("DAT/BX10X52WUJ9.UZG"));
     b.taste("Speichern");
-    EXPECT_TRUE(b.u.dialogs.texts().last().startsWith("T283\r\n"));
+    // The reason in the screen language: the folder in the file's place cannot be read.
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T283\r\n" + b.u.dir() + "/DAT/BX10X52WUJ9.UZG\r\nT319");
     EXPECT_TRUE(b.f5().geaendert());
     b.taste(QString::fromUtf8("Zurück")); // Yes: the save fails again
     EXPECT_TRUE(b.f5().isVisible());
