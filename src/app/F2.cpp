@@ -316,10 +316,20 @@ QString F2::hilfeDatei(const QByteArray& sprachname)
 
 void F2::hilfeOeffnen()
 {
-    const QString pfad = m_k.paths.installedFile(hilfeDatei(m_k.einstellungen.Sprachname));
-    if (Hilfsroutinen::Datei_Existiert(pfad) && m_k.shell.openDocument(pfad))
+    const QString name = hilfeDatei(m_k.einstellungen.Sprachname);
+    const QString pfad = m_k.paths.installedFile(name);
+    const QString zeile = QStringLiteral("\r\n");
+    if (Hilfsroutinen::Datei_Existiert(pfad)) {
+        if (!m_k.shell.openDocument(pfad))
+            m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::HilfeNichtGeoeffnet) + zeile + pfad);
         return;
-    m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::HilfeNichtGeoeffnet) + QStringLiteral("\r\n") + pfad);
+    }
+    // Not there: every place it was looked for, so the operator knows where to put it.
+    QStringList orte;
+    for (const QString& ordner : m_k.paths.installFolders())
+        orte << AppPaths::lookUp(ordner, name);
+    orte.removeDuplicates();
+    m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::HilfeNichtGefunden) + zeile + orte.join(zeile));
 }
 
 void F2::closeEvent(QCloseEvent* event)

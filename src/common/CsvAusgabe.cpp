@@ -35,9 +35,19 @@ static bool schreiben(const QString& pfad, const QByteArray& inhalt, bool ersetz
     return FileStore::saveAll(pfad, alt + inhalt, nullptr, FileStore::NeueDatei::Umask);
 }
 
+// The chosen path; a name typed without an extension gets the file type's ".CSV" (a name with a
+// "." anywhere keeps what the operator typed).
+static QString mitEndung(const QString& pfad)
+{
+    if (pfad.isEmpty() || QFileInfo(pfad).fileName().contains(QLatin1Char('.')))
+        return pfad;
+    return pfad + QStringLiteral(".CSV");
+}
+
 bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)
 {
-    const QString pfad = k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(dateityp) + QStringLiteral("(*.CSV)"));
+    const QString pfad =
+        mitEndung(k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(dateityp) + QStringLiteral("(*.CSV)")));
     // The dialog itself does not ask about an existing file: this question says what each answer
     // does, and replacing a whole file is not what Enter does.
     const bool ersetzen = !pfad.isEmpty() && QFileInfo(pfad).isFile() &&

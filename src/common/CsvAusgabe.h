@@ -13,7 +13,8 @@ namespace CsvAusgabe {
 QByteArray zeile(const QStringList& felder, const QByteArray& ende = "\r");
 
 // The operator chooses the file (save dialog in DAT, file type text `dateityp` (167 unless the
-// export names another) followed by "(*.CSV)"). When it exists, text 338 asks whether to replace
+// export names another) followed by "(*.CSV)"); a name without an extension gets ".CSV". When it
+// exists, text 338 asks whether to replace
 // it (default No): Yes replaces it with `inhalt`, No appends `inhalt` to it. The file is written
 // whole, so an export that fails leaves the file as it was. Then "CSV Print OK!", or "CSV Print
 // ERROR!" when the dialog was cancelled or the file could not be read or written (texts 355 and

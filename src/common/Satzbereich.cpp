@@ -2,6 +2,7 @@
 
 #include "common/FileStore.h"
 #include "common/RecordFile.h"
+#include "common/Speichergrund.h"
 
 #include <QFileInfo>
 
@@ -33,7 +34,7 @@ bool schreiben(const QString& pfad, int laenge, int erster, const QList<QByteArr
     const auto daten = inhalt(pfad);
     if (!daten) {
         if (fehler)
-            *fehler = QStringLiteral("the file cannot be read");
+            *fehler = Speichergrund::unlesbar();
         return false;
     }
     RecordFile datei(laenge);

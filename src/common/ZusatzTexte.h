@@ -5,7 +5,9 @@
 // window used (listed at the end of lang/README.md).
 namespace ZusatzTexte {
 constexpr int DateiNichtGespeichert = 283; // a file could not be written; followed by CR LF and the path
-constexpr int HilfeNichtGeoeffnet = 284;   // the help file is missing or cannot be shown; followed by CR LF and the path
+constexpr int DateiUnlesbarGrund = 319;    // the reason after 283's path: the file exists but cannot be read, so the save left it alone
+constexpr int HilfeNichtGeoeffnet = 284;   // the help file cannot be shown (no program for it); followed by CR LF and the path
+constexpr int HilfeNichtGefunden = 320;    // the help file is missing; followed by CR LF and each place it was looked for, one per line
 // A radio job stops because a frame cannot go out:
 constexpr int FunkkanalUngueltig = 285;    // the radio channel of the job is not 1..12
 constexpr int PortNichtOffen = 286;        // the radio adapter's port cannot be opened or written
@@ -73,6 +75,10 @@ constexpr int AnfrageOhneAntwort = 333;    // the station did not answer in time
 constexpr int AnfrageAdapterGetrennt = 334; // the radio adapter was unplugged: the request is over; after the kind and the user and CR LF
 constexpr int AnfrageBenutzer = 335;       // "user" before the slot number in the line and the messages
 constexpr int AnfrageBenutzerFehlt = 316;  // the answer came, but its user is no longer in the table: nothing stored; after the kind and the user and CR LF
+// The user window refuses a save (after text 163, 141 and the slot): the rule the slot breaks and
+// the way out:
+constexpr int BenutzerLuecke = 317;        // the users fill the slots from the top without a gap; the key "A-Z" closes the gaps
+constexpr int SchluesselOhneName = 318;    // a slot with a radio key or transponder needs a name; name the user or delete the key
 // Entries that would be lost, and questions before something goes:
 constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
 constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
@@ -91,6 +97,9 @@ constexpr int NeinKnopf = 53;              // the key "No" of every question box
 constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
 constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
 constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
+// A time switch's slots hold a day code the program does not know: the slots from there on are not
+// shown, and a save keeps them as stored unless the operator changes them; CR LF and the path follow
+constexpr int ZeitfensterTagUnbekannt = 375;
 // The transfer list's batch keys with no lock marked in the column "Prg.":
 constexpr int NichtsMarkiert = 381;
 // The about box's support address could not be opened in a web browser; CR LF and the address follow:

@@ -11,6 +11,7 @@
 #include "common/GridView.h"
 #include "common/Kontext.h"
 #include "common/Leerzeichen.h"
+#include "common/Speichergrund.h"
 #include "common/Twips.h"
 #include "common/Woertlich.h"
 #include "common/Zeitfeld.h"
@@ -315,7 +316,7 @@ bool F42::speichern()
     if (!fehler.isEmpty()) {
         QString t = m_k.text(ZusatzTexte::DateiNichtGespeichert);
         for (const Fehler& f : fehler)
-            t += zeile + f.pfad + (f.grund.isEmpty() ? QString() : zeile + f.grund);
+            t += zeile + f.pfad + (f.grund.isEmpty() ? QString() : zeile + Speichergrund::text(m_k.texte, f.grund));
         teile << t;
     }
     if (!unlesbar.isEmpty())

@@ -30,13 +30,8 @@ void F42::FGK42_DblClick()
     if (m_spalte == Gasttimertabelle::Name) {
         m_fgk42->setEnabled(false);
         m_alterText = g.text(m_zeile, m_spalte);
-        if (taste) {
-            m_text4->setText(QString(QChar(taste)));
-            m_text4->end(false);
-        } else {
-            m_text4->setText(Leerzeichen::rechts(m_alterText)); // the field's padding is not part of the name
-            m_text4->setCursorPosition(0);
-        }
+        // The field's padding is not part of the name.
+        CellEditor::startText(*m_text4, Leerzeichen::rechts(m_alterText), taste);
         m_namenEditor->placeOverCell(*m_fgk42, m_zeile, m_spalte);
         m_namenEditor->open();
     } else if (m_spalte == Gasttimertabelle::Zeit) {

@@ -4,6 +4,7 @@
 #include "common/GridModel.h"
 #include "common/Hilfsroutinen.h"
 #include "common/Leerzeichen.h"
+#include "common/Speichergrund.h"
 #include "common/Sprachtexte.h"
 #include "timeprog/Zeitfenster.h"
 
@@ -98,7 +99,7 @@ bool Gasttimertabelle::Gast_Offset_Speichern(const AppPaths& paths, const Gastof
     if (!m_offsetsGelesen) {
         // The rows do not hold the file's offsets: writing them would lose the identifiers.
         if (fehler)
-            *fehler = QStringLiteral("the file cannot be read");
+            *fehler = Speichergrund::unlesbar();
         return false;
     }
     return Gastoffsetdatei::speichern(paths, offsets, fehler);

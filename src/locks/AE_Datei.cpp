@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 #include "common/Grenzen.h"
 #include "common/Satzbereich.h"
+#include "common/Speichergrund.h"
 #include "locks/Seriennummer.h"
 
 namespace AE_Datei {
@@ -64,7 +65,7 @@ bool Einheit_Kanal_Setzen(const AppPaths& paths, const std::array<uint8_t, 4>& a
     auto saetze = lesen(paths, 1, anzahl);
     if (!saetze) {
         if (fehler)
-            *fehler = QStringLiteral("cannot be read");
+            *fehler = Speichergrund::unlesbar();
         return false;
     }
     int erster = 0;

@@ -155,7 +155,9 @@ void Schaltuhrfenster::FormLaden()
                                 {m_k.paths.datFile(QString::fromLatin1(m_art.layout.dateiname)), m_art.layout.laenge, Zeitgruppen::Eintraege}});
     m_tabelle.Gruppen_Laden(m_k.paths);
     m_tabelle.Schaltuhr_GridInit();
-    m_tabelle.Zeitfenster_Laden(m_k.paths);
+    if (!m_tabelle.Zeitfenster_Laden(m_k.paths))
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::ZeitfensterTagUnbekannt) + QStringLiteral("\r\n") +
+                                                 m_tabelle.slotPfad(m_k.paths));
     m_label1->setText(titel);
     m_label3->setText(m_k.text(172));
     if (m_art.ersteGruppe > 1)

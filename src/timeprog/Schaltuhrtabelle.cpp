@@ -52,7 +52,7 @@ QString feldText(const QByteArray& satz, int offset, int breite)
 Schaltuhrtabelle::Schaltuhrtabelle(const Schaltuhrart& art, GridModel& fgk1, GridModel& fgk3, GridModel& fgk3i,
                                    Zeitgruppen& gruppen, const Sprachtexte& texte)
     : m_art(art), m_slots(fgk1), m_gruppen(fgk3), m_info(fgk3i), m_tabellen(gruppen), m_texte(texte),
-      m_tag(art.slotZahl + 1, 0)
+      m_tag(art.slotZahl + 1, 0), m_behalten(art.slotZahl + 1)
 {
 }
 
@@ -138,34 +138,44 @@ void Schaltuhrtabelle::tagWaehlen(int slot, int code)
     }
 }
 
-void Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
+bool Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
 {
+    m_behalten.fill(QByteArray());
     const QString p = slotPfad(paths);
     if (!Hilfsroutinen::Datei_Existiert(p)) {
         QByteArray aus(Zeitfenster::Laenge, '\0');
         Field::setText(aus, Zeitfenster::Von, Zeitfenster::Zeit_Breite, NullZeit);
         Field::setText(aus, Zeitfenster::Bis, Zeitfenster::Zeit_Breite, NullZeit);
         FileStore::saveAll(p, aus.repeated(Zeitfenster::Anzahl)); // a failure shows at the save
-        return;
+        return true;
     }
-    const auto gelesen = Zeitfenster::lesen(paths, m_art.ersterSlotSatz, m_art.slotZahl);
-    if (!gelesen)
-        return;
+    const auto saetze = Satzbereich::lesen(p, Zeitfenster::Laenge, m_art.ersterSlotSatz, m_art.slotZahl);
+    if (!saetze)
+        return true; // named as a file that cannot be read
+    const QList<Zeitfenster::Slot> gelesen = Zeitfenster::zerlegen(*saetze);
     m_slots.setRedraw(false);
-    for (int r = 1; r <= gelesen->size(); ++r) {
-        const Zeitfenster::Slot& s = gelesen->at(r - 1);
+    for (int r = 1; r <= gelesen.size(); ++r) {
+        const Zeitfenster::Slot& s = gelesen.at(r - 1);
         m_tag[r] = s.tag;
         m_slots.setText(r, Tag, tagText(s.tag));
         m_slots.setText(r, Von, s.von);
         m_slots.setText(r, Bis, s.bis);
     }
     m_slots.setRedraw(true);
+    for (int r = int(gelesen.size()) + 1; r <= m_art.slotZahl; ++r)
+        m_behalten[r] = saetze->at(r - 1);
+    return gelesen.size() == saetze->size();
 }
 
 QList<QByteArray> Schaltuhrtabelle::slotSaetze() const
 {
     QList<QByteArray> saetze;
     for (int r = 1; r <= m_art.slotZahl; ++r) {
+        // A row the reading did not show, untouched since: its record as the file holds it.
+        if (!m_behalten[r].isEmpty() && m_tag[r] == 0 && m_slots.text(r, Von) == NullZeit && m_slots.text(r, Bis) == NullZeit) {
+            saetze.append(m_behalten[r]);
+            continue;
+        }
         QByteArray s(Zeitfenster::Laenge, ' ');
         s[Zeitfenster::Tag] = char(m_tag[r]);
         Field::setText(s, Zeitfenster::Von, Zeitfenster::Zeit_Breite, m_slots.text(r, Von));

@@ -21,6 +21,10 @@ struct Sprachtexte;
 // Each slot row also keeps its day code: the code it was read with or chosen by its place in the
 // day list. The slot write stores that code, so a day text that does not (or no longer) match the
 // day texts cannot change a slot's day.
+//
+// A slot record with a day code the day texts do not know ends the reading there (its row and the
+// rows after it show the set-up's off slot). Those records are kept as the file holds them: the
+// slot write stores a kept record again for as long as its row shows what the set-up gave it.
 class Schaltuhrtabelle {
 public:
     static constexpr int Tag = 1, Von = 2, Bis = 3;
@@ -40,8 +44,9 @@ public:
     // a group row without a name loses its name and count.
     void Schaltuhr_GridInit();
     // Zeitfenster_Laden: the slot records into the slot rows. A missing file is created with
-    // fifteen off slots; a day code above 11 ends the reading there.
-    void Zeitfenster_Laden(const AppPaths& paths);
+    // fifteen off slots; a day code above 11 ends the reading there, and the records from there
+    // on are kept. False when it ended so: the window then names the file.
+    bool Zeitfenster_Laden(const AppPaths& paths);
     // Zeitfenster_Speichern: the slot rows into their records, then the groups. On failure the
     // path and reason of the file that was not written.
     bool Zeitfenster_Speichern(const AppPaths& paths, QString* pfad = nullptr, QString* fehler = nullptr);
@@ -110,4 +115,5 @@ private:
     Zeitgruppen& m_tabellen;
     const Sprachtexte& m_texte;
     QVector<int> m_tag; // day code of slot row r at index r
+    QVector<QByteArray> m_behalten; // at index r: the record of a slot row the reading did not show, as stored
 };

@@ -11,19 +11,24 @@ QString pfad(const AppPaths& paths)
     return paths.datFile(QString::fromLatin1(Dateiname));
 }
 
-std::optional<QList<Slot>> lesen(const AppPaths& paths, int erster, int anzahl)
+QList<Slot> zerlegen(const QList<QByteArray>& saetze)
 {
-    const auto saetze = Satzbereich::lesen(pfad(paths), Laenge, erster, anzahl);
-    if (!saetze)
-        return std::nullopt;
     QList<Slot> gelesen;
-    for (const QByteArray& s : *saetze) {
+    for (const QByteArray& s : saetze) {
         const int code = static_cast<unsigned char>(s[Tag]);
         if (code > TagLeer)
             break;
         gelesen.append({code, Field::text(s, Von, Zeit_Breite), Field::text(s, Bis, Zeit_Breite)});
     }
     return gelesen;
+}
+
+std::optional<QList<Slot>> lesen(const AppPaths& paths, int erster, int anzahl)
+{
+    const auto saetze = Satzbereich::lesen(pfad(paths), Laenge, erster, anzahl);
+    if (!saetze)
+        return std::nullopt;
+    return zerlegen(*saetze);
 }
 
 } // namespace Zeitfenster

@@ -33,9 +33,12 @@ struct Slot {
 
 QString pfad(const AppPaths& paths);
 
-// Records erster .. erster + anzahl - 1 in order, up to the first whose day code is above
-// TagLeer: the reading ends there, so the list may be shorter. Records past the end of the file
-// (and all of them when it is missing) read as off slots with empty times. Nothing when the file
+// The records in order, up to the first whose day code is above TagLeer: the reading ends there,
+// so the list may be shorter.
+QList<Slot> zerlegen(const QList<QByteArray>& saetze);
+
+// Records erster .. erster + anzahl - 1 as slots (above). Records past the end of the file (and
+// all of them when it is missing) read as off slots with empty times. Nothing when the file
 // exists but cannot be read.
 std::optional<QList<Slot>> lesen(const AppPaths& paths, int erster, int anzahl);
 

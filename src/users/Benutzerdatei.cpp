@@ -7,6 +7,7 @@
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
 #include "common/Sprachtexte.h"
+#include "common/ZusatzTexte.h"
 #include "users/Behaltenes.h"
 #include "users/Benutzerraster.h"
 #include "users/Benutzersatz.h"
@@ -136,23 +137,39 @@ void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::T
     Behaltenes::Marken_Setzen(m, r, behalteneMarken);
 }
 
+namespace {
+
+bool ohneName(const GridModel& m, int r)
+{
+    return Leerzeichen::rechts(m.text(r, Name)).isEmpty();
+}
+
+bool mitSchluessel(const GridModel& m, int r)
+{
+    return !Leerzeichen::beide(m.text(r, Schluessel)).isEmpty();
+}
+
+} // namespace
+
 int Luecke_Suchen(const GridModel& m)
 {
     for (int r = ErsteZeile; r < LetzteZeile; ++r) {
-        const bool ohneName = Leerzeichen::rechts(m.text(r, Name)).isEmpty();
         const bool naechsterBenannt = !Leerzeichen::beide(m.text(r + 1, Name)).isEmpty();
-        const bool mitSchluessel = !Leerzeichen::beide(m.text(r, Schluessel)).isEmpty();
-        if (ohneName && (naechsterBenannt || mitSchluessel))
+        if (ohneName(m, r) && (naechsterBenannt || mitSchluessel(m, r)))
             return r - 1;
     }
     return 0;
 }
 
-QString Lueckentext(int slot, const Sprachtexte& texte)
+QString Lueckentext(const GridModel& m, int slot, const Sprachtexte& texte)
 {
+    // The sort closes a gap, but a key without a name stays one wherever it moves: that slot is
+    // told the rule it breaks.
+    const int r = slot + 1;
+    const int regel = ohneName(m, r) && mitSchluessel(m, r) ? ZusatzTexte::SchluesselOhneName : ZusatzTexte::BenutzerLuecke;
     const QString umbruch = QStringLiteral("\n\r");
     return texte[163] + umbruch + texte[141] + umbruch + QStringLiteral(" [") + texte[54] + QStringLiteral(" - ") +
-           texte[162] + QLatin1Char(' ') + QString::number(slot) + QLatin1Char(']');
+           texte[162] + QLatin1Char(' ') + QString::number(slot) + QLatin1Char(']') + umbruch + texte[regel];
 }
 
 QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb)

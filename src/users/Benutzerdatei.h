@@ -29,8 +29,10 @@ void satzLaden(GridModel& m, int r, const QByteArray& satz, const Zeitgruppen::T
 // Benutzer_Pruefen's test: 0 when the grid may be saved, else the first slot 1 to 249 that is
 // unnamed while the next slot has a name, or that holds a key ID without a name.
 int Luecke_Suchen(const GridModel& m);
-// The message that names that slot: text 163, LF CR, 141, LF CR, " [" 54 " - " 162 " " slot "]".
-QString Lueckentext(int slot, const Sprachtexte& texte);
+// The message that names that slot: text 163, LF CR, 141, LF CR, " [" 54 " - " 162 " " slot "]",
+// LF CR and the rule it breaks with the way out: a key without a name (text 318) when the slot
+// holds one, else the gap (text 317).
+QString Lueckentext(const GridModel& m, int slot, const Sprachtexte& texte);
 
 // Row r as its record; what the row keeps of its record (Behaltenes) goes back as stored.
 QByteArray satz(const GridModel& m, int r, const Zeitgruppen::Tabelle& pb);

@@ -8,6 +8,7 @@
 #include "common/Kontext.h"
 #include "common/RecordFile.h"
 #include "common/Satzbereich.h"
+#include "common/Speichergrund.h"
 #include "common/ZusatzTexte.h"
 #include "users/Benutzersatz.h"
 
@@ -45,7 +46,7 @@ Fehler umsetzen(const Kontext& k, const QString& quelle, int quellLaenge, const 
     const QString q = k.paths.datFile(quelle);
     const auto saetze = Satzbereich::lesen(q, quellLaenge, 1, anzahl);
     if (!saetze)
-        return {FehlerLesen, q, QStringLiteral("cannot be read"), {}};
+        return {FehlerLesen, q, Speichergrund::unlesbar(), {}};
     QList<QByteArray> neu;
     for (const QByteArray& s : *saetze)
         neu.append(umwandeln(s));
@@ -56,7 +57,7 @@ Fehler umsetzen(const Kontext& k, const QString& quelle, int quellLaenge, const 
         kopie = k.paths.datFile(ziel + Sicherung);
         const auto alt = FileStore::readAll(z);
         if (!alt)
-            return {FehlerSchreiben, z, QStringLiteral("cannot be read"), {}};
+            return {FehlerSchreiben, z, Speichergrund::unlesbar(), {}};
         if (!FileStore::saveAll(kopie, *alt, &grund))
             return {FehlerSchreiben, kopie, grund, {}};
     }
@@ -84,7 +85,7 @@ void schritt(Kontext& k, const QString& quelle, const char* nummer, const std::f
     k.dialogs.show(QString(), zahl, Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
     QString text = zahl + QStringLiteral(" - USER-Converter ERROR! -") + QStringLiteral("\r\n") + f.pfad;
     if (!f.grund.isEmpty())
-        text += QStringLiteral("\r\n") + f.grund;
+        text += QStringLiteral("\r\n") + Speichergrund::text(k.texte, f.grund);
     k.dialogs.info(Titel::Programm, text);
 }
 

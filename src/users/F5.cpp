@@ -361,7 +361,7 @@ void F5::Toolbar1_ButtonClick(const QString& schluessel)
 bool F5::Benutzer_Speichern()
 {
     if (const int slot = Benutzerdatei::Luecke_Suchen(raster())) {
-        m_k.dialogs.show(Titel::Programm, Benutzerdatei::Lueckentext(slot, m_k.texte), Dialogs::Icon::Warning,
+        m_k.dialogs.show(Titel::Programm, Benutzerdatei::Lueckentext(raster(), slot, m_k.texte), Dialogs::Icon::Warning,
                          Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
         return false;
     }

@@ -139,12 +139,13 @@ TEST(Hauptfenster, WithoutALanguageFileTheTextsAreEmptyAndTheBuiltInTitlesShow)
     ASSERT_TRUE(p.fenster("F15"));
     EXPECT_EQ(p.fenster("F15")->windowTitle(), "ZEV 8173 SOFTWARE SYSTEM");
 
-    // A message still carries its title, and the path says what is missing.
+    // A message still carries its title, and the paths say what is missing where.
     p.u.k->einstellungen.Sprachname = "Deutsch";
     p.f2().Toolbar1_ButtonClick("F2_Help");
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
     EXPECT_EQ(p.u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
-    EXPECT_EQ(p.u.dialogs.shown[0].text, "\r\n" + p.u.k->paths.programFile("ZEV_System_de.pdf"));
+    EXPECT_EQ(p.u.dialogs.shown[0].text,
+              "\r\n" + p.u.k->paths.programFile("ZEV_System_de.pdf") + "\r\n" + neben.filePath("ZEV_System_de.pdf"));
 }
 
 TEST(Hauptfenster, LanguageFilesBesideTheExecutableServeAnEmptyProgramFolder)
@@ -590,7 +591,7 @@ TEST(Hauptfenster, HelpOpensTheFileOfTheLanguageOrSaysWhatIsMissing)
         {"", "ZEV_System_de.pdf"},
     };
     Programm p;
-    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
     p.starten();
     for (const char* datei : {"ZEV_System_de.pdf", "ZEV_System_en.pdf", "zev_system_fr.PDF", "ZEV_System_nl.pdf"})
         p.u.schreiben(datei, "%PDF");
@@ -609,7 +610,8 @@ TEST(Hauptfenster, HelpOpensTheFileOfTheLanguageOrSaysWhatIsMissing)
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
     EXPECT_EQ(p.u.dialogs.shown[0].text, "D284\r\n" + p.u.dir() + "/ZEV_System_en.pdf");
 
-    // The file is missing: said so, and nothing is handed to the desktop.
+    // The file is missing: said so, and nothing is handed to the desktop. Without ZEV_APP_DIR the
+    // program folder is the executable's: one place.
     p.u.shell.result = true;
     p.u.shell.documents.clear();
     QFile::remove(p.u.dir() + "/ZEV_System_en.pdf");
@@ -617,12 +619,13 @@ TEST(Hauptfenster, HelpOpensTheFileOfTheLanguageOrSaysWhatIsMissing)
     EXPECT_TRUE(p.u.shell.documents.isEmpty());
     ASSERT_EQ(p.u.dialogs.shown.size(), 2);
     EXPECT_EQ(p.u.dialogs.shown[1].title, "ZEV 8173 SOFTWARE SYSTEM");
-    EXPECT_EQ(p.u.dialogs.shown[1].text, "D284\r\n" + p.u.dir() + "/ZEV_System_en.pdf");
+    EXPECT_EQ(p.u.dialogs.shown[1].text, "D320\r\n" + p.u.dir() + "/ZEV_System_en.pdf");
     EXPECT_EQ(ZusatzTexte::HilfeNichtGeoeffnet, 284);
+    EXPECT_EQ(ZusatzTexte::HilfeNichtGefunden, 320);
 }
 
 // The help file is looked for where the language files are: in the program folder (ZEV_APP_DIR),
-// then beside the executable. A missing one names its place in the program folder.
+// then beside the executable. A missing one names both places.
 TEST(Hauptfenster, TheHelpFileIsFoundBesideTheExecutableToo)
 {
     QTemporaryDir neben;
@@ -633,7 +636,7 @@ TEST(Hauptfenster, TheHelpFileIsFoundBesideTheExecutableToo)
     }
     Programm p;
     p.u.k->paths = AppPaths(p.u.dir(), neben.path());
-    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+    p.u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
     p.starten();
     p.u.k->einstellungen.Sprachname = "English";
     p.aktion("F2_Help")->trigger();
@@ -651,7 +654,8 @@ TEST(Hauptfenster, TheHelpFileIsFoundBesideTheExecutableToo)
     p.aktion("F2_Help")->trigger();
     EXPECT_TRUE(p.u.shell.documents.isEmpty());
     ASSERT_EQ(p.u.dialogs.shown.size(), 1);
-    EXPECT_EQ(p.u.dialogs.shown[0].text, "D284\r\n" + p.u.dir() + "/ZEV_System_nl.pdf");
+    EXPECT_EQ(p.u.dialogs.shown[0].text,
+              "D320\r\n" + p.u.dir() + "/ZEV_System_nl.pdf\r\n" + neben.filePath("ZEV_System_nl.pdf"));
 }
 
 TEST(Hauptfenster, TheFirstLoadCentresTheWindowAndALaterOneTakesTheHandedPosition)

@@ -2,6 +2,7 @@
 #include "support/Fakes.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +56,35 @@ TEST(CsvAusgabe, AnExistingFileIsReplacedOrAddedToAsTheOperatorSaysOrTheExportSa
     u.fileChooser.nextSave.clear();
     EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "5;\r"));
     EXPECT_EQ(u.dialogs.texts().mid(1), (QStringList{"CSV export OK!", "CSV export ERROR!"}));
+}
+
+TEST(CsvAusgabe, ANameTypedWithoutAnExtensionGetsTheFileTypes)
+{
+    TestUmgebung u;
+    struct Fall {
+        const char* getippt;
+        const char* geschrieben;
+    };
+    const Fall faelle[] = {
+        {"bericht", "bericht.CSV"},        // no extension: the file type's
+        {"bericht.csv", "bericht.csv"},    // the operator's own, in his spelling
+        {"bericht.txt", "bericht.txt"},    // another one the operator chose
+        {"stand.2024", "stand.2024"},      // a "." anywhere is an extension typed
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.getippt);
+        u.fileChooser.nextSave = u.dir() + "/" + f.getippt;
+        ASSERT_TRUE(CsvAusgabe::anhaengen(*u.k, "1;\r"));
+        EXPECT_EQ(u.lesen(f.geschrieben), "1;\r");
+    }
+    EXPECT_FALSE(QFileInfo::exists(u.dir() + "/bericht"));
+
+    // The question about an existing file names the file the export goes to.
+    u.dialogs.shown.clear();
+    u.fileChooser.nextSave = u.dir() + "/bericht";
+    u.dialogs.answerNext(Dialogs::Answer::No);
+    ASSERT_TRUE(CsvAusgabe::anhaengen(*u.k, "2;\r"));
+    ASSERT_EQ(u.dialogs.shown.size(), 2);
+    EXPECT_TRUE(u.dialogs.shown[0].text.endsWith(QDir::toNativeSeparators(u.dir() + "/bericht.CSV")));
+    EXPECT_EQ(u.lesen("bericht.CSV"), "1;\r2;\r");
 }

@@ -484,18 +484,30 @@ TEST(F42, KeysOnTheNameColumnAndTheDeletePopup)
     u.schreiben(Offsets, gastOffset("Abend", "02:00", "15:00", "OFST0x01") + vorgabeOffsets().mid(38));
     Fenster w(u);
     QLineEdit* name = w.text(4);
-    // Enter (and any control key) opens the name as it is, the caret at its start; Esc leaves it.
-    for (char code : {'\r', char(27), '\t'}) {
+    // Enter (and any control key) opens the name as it is, all of it selected as a double-click
+    // opens it (a typed character takes its place); Esc leaves it.
+    for (char code : {'\r', char(27), '\t', '\b'}) {
         w.tasteAufZelle(1, Name, code);
         ASSERT_TRUE(name->isVisible()) << int(code);
         EXPECT_EQ(name->text(), "Abend");
-        EXPECT_EQ(name->cursorPosition(), 0);
+        EXPECT_EQ(name->selectedText(), "Abend");
         QTest::keyClick(name, Qt::Key_Escape);
         EXPECT_FALSE(name->isVisible());
         EXPECT_EQ(w.offsets().text(1, Name), QString("Abend").leftJustified(20));
     }
+    // A second Enter commits the name unchanged; a character typed replaces it.
+    w.tasteAufZelle(1, Name, '\r');
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(name->isVisible());
+    EXPECT_EQ(w.offsets().text(1, Name), "Abend");
+    EXPECT_FALSE(w.f->geaendert());
+    w.tasteAufZelle(1, Name, '\r');
+    w.tippen(name, "Nacht");
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_EQ(w.offsets().text(1, Name), "Abend");
     zelleDoppelklicken(w.fgk42(), 1, Name);
     ASSERT_TRUE(name->isVisible());
+    EXPECT_EQ(name->selectedText(), "Abend");
     QTest::keyClick(name, Qt::Key_End);
     w.tippen(name, "essen");
     mausAufZelle(w.fgk42(), 1, Name, QEvent::MouseButtonDblClick); // the grid is disabled: nothing
@@ -528,7 +540,7 @@ TEST(F42, KeysOnTheNameColumnAndTheDeletePopup)
     w.f->FGK42_KeyPress(0x3A9); // Omega
     ASSERT_TRUE(name->isVisible());
     EXPECT_EQ(name->text(), "OFF");
-    name->selectAll();
+    EXPECT_EQ(name->selectedText(), "OFF");
     QApplication::clipboard()->setText(QString::fromUtf8("Frühstück Ω \u2192 漢字 Büro Lager Ost"));
     QTest::keySequence(name, QKeySequence::Paste);
     const QString erwartet = QString::fromUtf8("Frühstück    Büro La");

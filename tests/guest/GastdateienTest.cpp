@@ -3,6 +3,9 @@
 #include "guest/Gastoffsetdatei.h"
 #include "guest/Gasttimerauswahl.h"
 #include "guest/Gastzeitdatei.h"
+#include "guest/Gasttimertabelle.h"
+#include "common/GridModel.h"
+#include "common/Speichergrund.h"
 #include "support/Fakes.h"
 
 #include "Gasttestdaten.h"
@@ -131,4 +134,19 @@ TEST(Gastdateien, TheSelectionFileTakesOnlyExactMarksAndIsWrittenLineByLine)
     a.Gewaehlt[0] = a.Gewaehlt[2] = a.Gewaehlt[7] = true;
     ASSERT_TRUE(Gasttimerauswahl::speichern(u.k->paths, a, Heute));
     EXPECT_EQ(u.lesen(Auswahl), zeilen({"05.03.2026", "OBJEKT", "X", "0", "X", "0", "0", "0", "0", "X", "ENDE"}));
+}
+
+TEST(Gastdateien, OffsetsNotReadAreNotWrittenAndTheReasonIsInTheScreenLanguage)
+{
+    TestUmgebung u;
+    u.k->texte.text[319] = "T319";
+    ASSERT_TRUE(u.unlesbar(Offsets));
+    GridModel fgk42;
+    GridModel fgk42b;
+    Gasttimertabelle t(fgk42, fgk42b, u.k->texte);
+    t.gridsEinrichten();
+    EXPECT_FALSE(t.Gast_Offset_Laden(u.k->paths));
+    QString grund;
+    EXPECT_FALSE(t.Gast_Offset_Speichern(u.k->paths, t.offsets(), &grund));
+    EXPECT_EQ(Speichergrund::text(u.k->texte, grund), "T319");
 }

@@ -147,6 +147,7 @@ TEST(Schaltuhrdateien, DayCodesAreKeptAsReadOrChosen)
     Zeitgruppen gruppen;
     Schaltuhr p(u, Schaltuhrart::Person, gruppen);
     p.oeffnen();
+    EXPECT_FALSE(p.tabelle.Zeitfenster_Laden(u.k->paths)); // the reading ended early
     EXPECT_EQ(p.zeile(p.slotGrid, 1), (QStringList{"Mittwoch", "08:00", "12:00"}));
     EXPECT_EQ(p.zeile(p.slotGrid, 2), (QStringList{"", "09:00", "10:00"})); // code 11: no text
     EXPECT_EQ(p.zeile(p.slotGrid, 3), (QStringList{"Montag - Sonntag", "01:00", "02:00"}));
@@ -161,7 +162,43 @@ TEST(Schaltuhrdateien, DayCodesAreKeptAsReadOrChosen)
     Schaltuhr q(ohne, Schaltuhrart::Person, gruppen);
     q.oeffnen();
     ASSERT_TRUE(q.tabelle.Zeitfenster_Speichern(ohne.k->paths));
-    EXPECT_EQ(ohne.lesen(Slotdatei), datei.left(33) + Aus.repeated(12));
+    EXPECT_EQ(ohne.lesen(Slotdatei), datei);
+}
+
+// The records from an unknown day code on are not shown, and a save keeps them as stored: only a
+// row the operator changed is written from the grid.
+TEST(Schaltuhrdateien, SlotsTheReadingCouldNotShowAreKeptUntilTheirRowChanges)
+{
+    TestUmgebung u;
+    zeitprogrammTexte(*u.k);
+    const QByteArray datei = slot(3, "08:00", "12:00") + slot(200, "09:00", "10:00") + slot(5, "15:00", "16:00") +
+                             slot(6, "07:00", "08:00") + Aus.repeated(6) + slot(99, "xx:xx", "yy:yy") + Aus.repeated(4);
+    u.schreiben(Slotdatei, datei);
+    Zeitgruppen gruppen;
+    Schaltuhr p(u, Schaltuhrart::Person, gruppen);
+    p.oeffnen();
+    EXPECT_EQ(p.zeile(p.slotGrid, 3), (QStringList{"OFF", "00:00", "00:00"}));
+    ASSERT_TRUE(p.tabelle.Zeitfenster_Speichern(u.k->paths));
+    EXPECT_EQ(u.lesen(Slotdatei), datei);
+
+    // Slot 3 given a day, slot 4's end typed: those two rows are the operator's now.
+    p.tabelle.tagWaehlen(3, 1);
+    p.slotGrid.setText(4, Schaltuhrtabelle::Bis, "09:00");
+    ASSERT_TRUE(p.tabelle.Zeitfenster_Speichern(u.k->paths));
+    QByteArray nachher = datei;
+    nachher.replace(22, 22, slot(1, "00:00", "00:00") + slot(0, "00:00", "09:00"));
+    EXPECT_EQ(u.lesen(Slotdatei), nachher);
+
+    // The lock switch reads records 11-15: code 99 in record 11 ends its reading at once.
+    Schaltuhr s(u, Schaltuhrart::Schloss, gruppen);
+    s.oeffnen();
+    EXPECT_FALSE(s.tabelle.Zeitfenster_Laden(u.k->paths));
+    ASSERT_TRUE(s.tabelle.Zeitfenster_Speichern(u.k->paths));
+    EXPECT_EQ(u.lesen(Slotdatei), nachher);
+    // A file without an unknown day reads whole.
+    u.schreiben(Slotdatei, Aus.repeated(15));
+    EXPECT_TRUE(p.tabelle.Zeitfenster_Laden(u.k->paths));
+    EXPECT_TRUE(s.tabelle.Zeitfenster_Laden(u.k->paths));
 }
 
 TEST(Schaltuhrdateien, GroupsAreReadIntoRowsAndTableAndWrittenAsTheTableHoldsThem)

@@ -325,6 +325,31 @@ TEST(Schaltuhrfenster, ASlotOrGroupFileOfAWrongLengthIsToldWhenTheSwitchOpens)
     EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
 }
 
+// A day code the day texts do not know ends the reading: the file is named as the window opens,
+// leaving asks nothing, and what the window could not show stays in the file.
+TEST(Schaltuhrfenster, ASlotFileWithAnUnknownDayIsToldWhenTheSwitchOpensAndKept)
+{
+    TestUmgebung u;
+    QByteArray zeitfenster = (QByteArray(1, '\x08') + "07:0018:00").repeated(15);
+    zeitfenster[2 * 11] = char(12);
+    u.schreiben(Slotdatei, zeitfenster);
+    Fenster w(u);
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T375\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")});
+    EXPECT_EQ(w.zeiten().text(2, 2), "07:00");
+    EXPECT_EQ(w.zeiten().text(3, 2), "00:00");
+    u.dialogs.shown.clear();
+    w.taste(QString::fromUtf8("Zurück"));
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
+
+    // The lock switch's records 11-15 are all known: it says nothing.
+    u.dialogs.shown.clear();
+    Fenster s(u, Schaltuhrart::Schloss);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    s.taste("Speichern");
+    EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
+}
+
 TEST(Schaltuhrfenster, AGroupNameHoldsOnlyWhatTheGroupFileKeeps)
 {
     // Pasted into either switch's name editor: what Windows-1252 cannot hold is refused, then

@@ -267,7 +267,25 @@ TEST(Benutzerdatei, TheSaveTestNamesTheFirstGap)
     r.m.setText(6, Schluessel, "");
     r.m.setText(251, Schluessel, "1 : 2 : 3 : 4 ");
     EXPECT_EQ(Benutzerdatei::Luecke_Suchen(r.m), 0);
-    EXPECT_EQ(Benutzerdatei::Lueckentext(3, u.k->texte), "T163\n\rT141\n\r [T54 - T162 3]");
+}
+
+TEST(Benutzerdatei, TheRefusalSaysTheRuleTheSlotBreaksAndTheWayOut)
+{
+    TestUmgebung u;
+    Raster r(u);
+    // An empty slot before a named user: the gap, which the sort closes.
+    r.m.setText(2, Name, "A");
+    r.m.setText(4, Name, "C");
+    ASSERT_EQ(Benutzerdatei::Luecke_Suchen(r.m), 2);
+    EXPECT_EQ(Benutzerdatei::Lueckentext(r.m, 2, u.k->texte), "T163\n\rT141\n\r [T54 - T162 2]\n\rT317");
+    // A key without a name stays a fault wherever the sort moves it: the rule for the key.
+    r.m.setText(3, Schluessel, "1 : 2 : 3 : 4 ");
+    ASSERT_EQ(Benutzerdatei::Luecke_Suchen(r.m), 2);
+    EXPECT_EQ(Benutzerdatei::Lueckentext(r.m, 2, u.k->texte), "T163\n\rT141\n\r [T54 - T162 2]\n\rT318");
+    r.m.setText(3, Name, "B");
+    r.m.setText(5, Schluessel, "#1-ID#1:2:3:4:5:6:7:8:9:10");
+    ASSERT_EQ(Benutzerdatei::Luecke_Suchen(r.m), 4);
+    EXPECT_EQ(Benutzerdatei::Lueckentext(r.m, 4, u.k->texte), "T163\n\rT141\n\r [T54 - T162 4]\n\rT318");
 }
 
 TEST(Benutzerdatei, ASaveKeepsRecordsBeyond250AndReportsAFileItCannotReplace)

@@ -566,7 +566,7 @@ TEST(Benutzerfenster, SavingAndLeaving)
     b.u.dialogs.shown.clear();
     b.taste("Speichern");
     ASSERT_EQ(b.u.dialogs.shown.size(), 1);
-    EXPECT_EQ(b.u.dialogs.shown[0].text, "T163\n\rT141\n\r [T54 - T162 1]");
+    EXPECT_EQ(b.u.dialogs.shown[0].text, "T163\n\rT141\n\r [T54 - T162 1]\n\rT317");
     EXPECT_EQ(b.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
     EXPECT_TRUE(b.f5().geaendert());
     const QByteArray vorher = b.benutzerdatei();
@@ -601,7 +601,8 @@ TEST(Benutzerfenster, ASaveThatCannotBeWrittenIsReportedAndKeepsTheWindow)
     QTest::keyClick(text(b, "Text1"), Qt::Key_Return);
     ASSERT_TRUE(QDir(b.u.dir()).mkpath("DAT/BX10X52WUJ9.UZG"));
     b.taste("Speichern");
-    EXPECT_TRUE(b.u.dialogs.texts().last().startsWith("T283\r\n"));
+    // The reason in the screen language: the folder in the file's place cannot be read.
+    EXPECT_EQ(b.u.dialogs.texts().last(), "T283\r\n" + b.u.dir() + "/DAT/BX10X52WUJ9.UZG\r\nT319");
     EXPECT_TRUE(b.f5().geaendert());
     b.taste(QString::fromUtf8("Zurück")); // Yes: the save fails again
     EXPECT_TRUE(b.f5().isVisible());

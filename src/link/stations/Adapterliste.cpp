@@ -4,6 +4,7 @@
 #include "common/FileStore.h"
 #include "common/Hilfsroutinen.h"
 #include "common/RecordFile.h"
+#include "common/Speichergrund.h"
 #include "link/stations/StationRec.h"
 
 namespace Adapterliste {
@@ -53,7 +54,7 @@ bool speichern(const AppPaths& paths, const Liste& liste, QString* fehler)
     RecordFile datei(StationRec::Laenge);
     if (FileStore::isPlainFile(p) && !datei.load(p)) {
         if (fehler)
-            *fehler = QStringLiteral("cannot be read");
+            *fehler = Speichergrund::unlesbar();
         return false;
     }
     for (int k = 1; k <= Eintraege; ++k)

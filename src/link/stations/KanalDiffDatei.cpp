@@ -4,6 +4,7 @@
 #include "common/FileStore.h"
 #include "common/Hilfsroutinen.h"
 #include "common/RecordFile.h"
+#include "common/Speichergrund.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ std::optional<RecordFile> oeffnen(const QString& p, QString* fehler)
     RecordFile datei(KanalDiffRec::Laenge);
     if (FileStore::isPlainFile(p) && !datei.load(p)) {
         if (fehler)
-            *fehler = QStringLiteral("cannot be read");
+            *fehler = Speichergrund::unlesbar();
         return std::nullopt;
     }
     return datei;
