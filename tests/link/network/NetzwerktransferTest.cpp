@@ -467,7 +467,7 @@ TEST(Netzwerktransfer, RepliesThatAnswerNothingAreNotTaken)
     for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 20}, Fall{0x90, 2, 99},
                           Fall{0x90, 2, 21}, Fall{0x90, 2, 32}, Fall{0x90, 2, 12}}) {
         SCOPED_TRACE(testing::Message() << int(f.befehl) << " " << int(f.nummer) << " " << int(f.status));
-        Netztransfer e;
+        Netztransfer e(0.01);
         e.benutzer = 29;
         e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, SimNetzEingriff::Immer, 1});
         bool gekommen = false;
@@ -514,7 +514,7 @@ TEST(Netzwerktransfer, ARefusedReplyCostsTheFrameNothing)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Netztransfer e;
+        Netztransfer e(0.01);
         e.benutzer = f.benutzer;
         e.vorlagen = f.vorlagen;
         e.netz.eingreifen(f.eingriff);
@@ -535,7 +535,7 @@ TEST(Netzwerktransfer, ARefusedReplyCostsTheFrameNothing)
 TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
 {
     const auto lesen = [](std::optional<SimNetzEingriff> eingriff) {
-        Netztransfer e;
+        Netztransfer e(0.01);
         for (int i = 0; i < 25; ++i)
             e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)),
                                               "GAST " + QByteArray::number(i), quint8(0x11)});
@@ -562,7 +562,7 @@ TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
 // shows, and its reply, 10 s later, carries the transfer on.
 TEST(Netzwerktransfer, GatewayReadingWhileAFrameWaitsIsWaitedFor)
 {
-    Netztransfer e(0.0001);
+    Netztransfer e(0.01);
     e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, 10000, 1, 0, 11});
     e.batch(1);
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
@@ -590,7 +590,7 @@ TEST(Netzwerktransfer, ALateCopyOfAnotherRowsReplyDecidesNothing)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Netztransfer e;
+        Netztransfer e(0.01);
         e.zeileVorbereiten = [&](int zeile) { e.netz.gateway().ergebnis = zeile == 1 ? f.ergebnis1 : f.ergebnis2; };
         e.netz.eingreifen(f.eingriff);
         e.batch(2);
