@@ -3,9 +3,11 @@
 // permanent selection and the group number. Input: PERMSELECT.RFS #ZEV# ObJNR09DAT.OBN #ZEV#
 // C64UX12H3D.EZG #ZEV# DOOR1MODEDT.DTA (a missing part: the file is missing).
 //
-// Promised: a lock is marked "P" exactly when its serial text is one of the selection's lines
-// before "ENDE"; the save writes the day, the serial text of every "P" lock in row order and
-// "ENDE", and opening again marks the same locks and saves the same bytes. The group number is
+// Promised: a lock is marked "P" exactly when its serial text, as a line of the file holds it, is
+// one of the selection's lines before "ENDE"; the save writes the day, that line of every "P" lock
+// in row order and "ENDE", and opening again marks the same locks and saves the same bytes. A line
+// of a line file never holds a CR or LF: a line break in a serial text (a damaged lock list) is a
+// blank there, and the blanks around the text are not written. The group number is
 // 0 to 254: 0 without the file, the file's when its two lines fit together, else 1; saved, it
 // reads back as saved. The lock list and the door modes are not touched.
 #include "Programmordner.h"
@@ -38,6 +40,14 @@ bool oeffnen(Programmordner& p, GridModel& m)
     G g(m, p.k().texte);
     g.gridEinrichten(1);
     return g.Schlossliste_Laden(p.paths(), {}) && g.PermSelect_Laden(p.paths()) && g.Tuermodus_Laden(p.paths());
+}
+
+// A serial text as a line of the permanent selection holds it: each CR and LF a blank, without
+// the blanks around it.
+QString alsZeile(QString serie)
+{
+    serie.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return Leerzeichen::beide(serie);
 }
 
 QList<int> pZeilen(const GridModel& m)
@@ -96,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QList<int> marken = pZeilen(m);
     for (int k = 1; k <= G::Schloesser; ++k) {
-        const QString serie = Leerzeichen::beide(m.text(k, G::Serie));
+        const QString serie = alsZeile(m.text(k, G::Serie));
         pruefen(marken.contains(k) == (!serie.isEmpty() && gelesen.contains(serie)),
                 "a lock is marked P when the selection names its serial text");
     }
@@ -108,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray auswahl = p.lesen(QStringLiteral("DAT/") + Namen[0]).value_or(QByteArray());
     QList<QByteArray> erwartet{Gasttextdatei::Speicherdatum(heute)};
     for (int k : marken)
-        erwartet << CodePage::toCp1252(Leerzeichen::beide(m.text(k, G::Serie)));
+        erwartet << CodePage::toCp1252(alsZeile(m.text(k, G::Serie)));
     erwartet << "ENDE";
     pruefen(auswahl == FileStore::joinLines(erwartet), "the selection holds the day, the P locks' serial texts and ENDE");
     pruefen(Gruppennummerdatei::laden(p.paths()) == std::optional(g), "the group number reads back as saved");

@@ -50,6 +50,19 @@ Card statuses of the card writer (the answer to the last part of a guest card):
   209       the card is written
   210, 211, 212 and every other value: the card is not written (the program names the status)
 
+Faults on demand (--stoerung ART:CODE[:WERT[:MAL[:NACH]]]): the answer to the program's frames of
+command CODE (-1: any) is spoilt so, after NACH such frames (default 0), MAL times (default 1, -1:
+always):
+  schweigen     no answer at all, not even a status report
+  status        status report 105 with status WERT in place of the answer
+  codenull      the answer carries code 0
+  pruefsumme    the answer's checksum is wrong
+  stopfung      the answer's byte stuffing is broken
+  ergebnis      position 14 of the answer := WERT (login, code change, template status)
+  slot          positions 14, 15 of the answer := WERT (answer 10)
+  gekuerzt      the answer cut to LEN WERT
+  fremdadresse  the answer names another device: WERT as eight hexadecimal digits
+
 Not simulated: network gateways, reading a guest card back.)";
 
 std::optional<SimAdresse> adresse(const QString& text)
@@ -109,6 +122,40 @@ std::optional<Angabe> angabe(const QString& text)
         g.signal = qint8(signal);
     }
     return g;
+}
+
+// A fault on demand, ART:CODE[:WERT[:MAL[:NACH]]].
+std::optional<SimEingriff> stoerung(const QString& text)
+{
+    static const std::pair<const char*, SimEingriff::Art> arten[] = {
+        {"schweigen", SimEingriff::Art::Schweigen},   {"status", SimEingriff::Art::Status},
+        {"codenull", SimEingriff::Art::CodeNull},     {"pruefsumme", SimEingriff::Art::PruefsummeFalsch},
+        {"stopfung", SimEingriff::Art::StopfungKaputt}, {"ergebnis", SimEingriff::Art::Ergebnis},
+        {"slot", SimEingriff::Art::Slot},             {"gekuerzt", SimEingriff::Art::Gekuerzt},
+        {"fremdadresse", SimEingriff::Art::Fremdadresse},
+    };
+    const QStringList teile = text.split(QLatin1Char(':'));
+    if (teile.size() < 2 || teile.size() > 5)
+        return std::nullopt;
+    SimEingriff e;
+    bool bekannt = false;
+    for (const auto& [name, art] : arten) {
+        if (teile[0] == QLatin1String(name)) {
+            e.art = art;
+            bekannt = true;
+        }
+    }
+    bool ok = bekannt;
+    e.befehl = ok ? teile[1].toInt(&ok) : 0;
+    if (ok && teile.size() > 2)
+        e.wert = e.art == SimEingriff::Art::Fremdadresse ? int(teile[2].toUInt(&ok, 16)) : teile[2].toInt(&ok);
+    if (ok && teile.size() > 3)
+        e.mal = teile[3].toInt(&ok);
+    if (ok && teile.size() > 4)
+        e.nach = teile[4].toInt(&ok);
+    if (!ok || e.befehl < SimEingriff::JederBefehl || e.befehl > 255 || e.nach < 0)
+        return std::nullopt;
+    return e;
 }
 
 // The script's type code and signal value, where given.
@@ -205,6 +252,7 @@ int main(int argc, char** argv)
                  "answer at once.",
          nullptr, nullptr},
         {"wendezeit", "With --takt: the station's turnaround per answer, in ms, on top. Default 0.", "ms", "0"},
+        {"stoerung", "A fault on demand, ART:CODE[:WERT[:MAL[:NACH]]] (see above). Repeatable.", "fault", nullptr},
         {"link", "Also reach the terminal by this fixed path: a symbolic link, replaced when funksim starts again (a "
                  "file that is no link is never replaced) and removed when it ends by Ctrl-C or kill (after kill -9 "
                  "the next start replaces it). Default: none.",
@@ -260,6 +308,12 @@ int main(int argc, char** argv)
         if (!g)
             return fehler(QStringLiteral("bad --tastatur ") + s);
         antworten(sim.tastatur(g->adresse, g->kanal), *g);
+    }
+    for (const QString& s : p.values(QStringLiteral("stoerung"))) {
+        const auto e = stoerung(s);
+        if (!e)
+            return fehler(QStringLiteral("bad --stoerung ") + s);
+        sim.eingreifen(*e);
     }
     sim.setZeitmodell({p.isSet(QStringLiteral("takt")), 520, *wendezeit});
 

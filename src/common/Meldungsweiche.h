@@ -2,11 +2,18 @@
 
 #include "common/Dialogs.h"
 
+#include <deque>
 #include <functional>
 
 // The messages of the radio jobs: shown as message boxes, or, while a batch of locks runs
 // unattended, handed to the batch instead, which writes them into the status of the row under way.
 // Only plain messages (an OK button alone) are handed on; a question always reaches the operator.
+//
+// While the radio link handles one of its events (an answer, a tick of one of its timers), it
+// holds its messages (Aufschub): a box would wait for the operator's OK with the frame that the
+// handling still writes - the end command after a failure, the next frame where the job goes on -
+// and the lock would wait with it. A held message is shown once the handling is done, in the order
+// given. Messages handed to a batch and questions are never held.
 class Meldungsweiche : public Dialogs {
 public:
     using Sammler = std::function<void(const QString& text)>;
@@ -23,10 +30,51 @@ public:
             m_sammler(text);
             return Answer::Ok;
         }
+        if (m_halten > 0 && buttons == Buttons::Ok) {
+            m_gehalten.push_back({title, text, icon, defaultAnswer});
+            return Answer::Ok;
+        }
         return m_ziel.show(title, text, icon, buttons, defaultAnswer);
     }
 
+    // Holds the messages from its making until its end (holds may nest: the messages wait for the
+    // outermost one to end).
+    class Aufschub {
+    public:
+        explicit Aufschub(Meldungsweiche& w) : m_w(w) { ++m_w.m_halten; }
+        ~Aufschub()
+        {
+            if (--m_w.m_halten == 0)
+                m_w.gehalteneZeigen();
+        }
+        Aufschub(const Aufschub&) = delete;
+        Aufschub& operator=(const Aufschub&) = delete;
+
+    private:
+        Meldungsweiche& m_w;
+    };
+
 private:
+    struct Gehalten {
+        QString title;
+        QString text;
+        Icon icon;
+        Answer defaultAnswer;
+    };
+
+    void gehalteneZeigen()
+    {
+        // A box waits for the operator in an event loop of its own, where the radio link may hold
+        // and show messages again: each message is taken before it is shown.
+        while (m_halten == 0 && !m_gehalten.empty()) {
+            const Gehalten m = m_gehalten.front();
+            m_gehalten.pop_front();
+            m_ziel.show(m.title, m.text, m.icon, Buttons::Ok, m.defaultAnswer);
+        }
+    }
+
     Dialogs& m_ziel;
     Sammler m_sammler;
+    int m_halten = 0;
+    std::deque<Gehalten> m_gehalten;
 };

@@ -44,6 +44,9 @@ constexpr int StationSchweigt = 74;
 // A radio job ends because what came from the station in that time fitted nothing the job asked
 // for (an answer to another command, or another device's answer):
 constexpr int AntwortPasstNicht = 304;
+// A radio job ends because what came from the station in that time could not be read as a frame
+// (a wrong checksum, broken stuffing, LEN 0, a frame begun and never ended):
+constexpr int AntwortUnlesbar = 341;
 // A lock's answer to the history reading was cut short: the reading stops there, the records read
 // before it are kept; CR LF, 301 + " : " and the history file's name follow when it wrote one:
 constexpr int HistorieUnvollstaendig = 305;

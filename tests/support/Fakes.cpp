@@ -7,6 +7,8 @@
 Dialogs::Answer FakeDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer)
 {
     shown.append({title, text, icon, buttons, defaultAnswer});
+    if (beimZeigen)
+        beimZeigen(shown.last());
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();

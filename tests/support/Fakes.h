@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 // Records every message and answers questions from a script (Yes / Ok when the script is empty).
@@ -31,6 +32,9 @@ public:
 
     QList<Shown> shown;
     std::deque<Answer> answers;
+    // Called with each message as it is shown, before it is answered: a test looks at the world
+    // at that moment (what has gone out meanwhile, what the windows show).
+    std::function<void(const Shown&)> beimZeigen;
 };
 
 class FakeClock : public Clock {

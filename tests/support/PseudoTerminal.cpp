@@ -43,6 +43,14 @@ bool PseudoTerminal::schreiben(const QByteArray& b)
     return m_master >= 0 && ::write(m_master, b.constData(), size_t(b.size())) == b.size();
 }
 
+qint64 PseudoTerminal::schreibenWasGeht(const char* daten, qint64 anzahl)
+{
+    if (m_master < 0 || anzahl <= 0)
+        return 0;
+    const ssize_t n = ::write(m_master, daten, size_t(anzahl));
+    return n > 0 ? qint64(n) : 0;
+}
+
 void PseudoTerminal::schliessen()
 {
     if (m_master >= 0)

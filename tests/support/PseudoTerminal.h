@@ -18,6 +18,8 @@ public:
 
     QByteArray lesen();                  // what has arrived at the far end (does not wait)
     bool schreiben(const QByteArray& b); // bytes from the far end
+    // As many of the bytes as the pseudo-terminal takes now (it does not wait): their number.
+    qint64 schreibenWasGeht(const char* daten, qint64 anzahl);
     void schliessen();
 
 private:

@@ -70,7 +70,7 @@ void Rahmenempfaenger::Empfang_Kurzframe(quint8 b)
         return;
     case 1:
         if (b == 0) { // LEN 0 is refused
-            zuruecksetzen();
+            unlesbar();
             return;
         }
         m_z.Empfang_Laenge = b;
@@ -88,18 +88,22 @@ void Rahmenempfaenger::Empfang_Kurzframe(quint8 b)
             m_z.Empfang_Vorbyte = b;
             if (m_z.Empfang_Status == 2)
                 ++m_z.Empfang_Zaehler;
+            else
+                m_z.Antwort_Unlesbar = true; // broken stuffing: the frame is dropped
             return;
         }
         // b is the checksum at LEN+2; it covers 0..LEN (the byte at LEN+1 lies outside it).
         if (m_z.Empfang_Vorbyte == 0x02) { // the 0x02 before it lacks its stuffing zero
-            zuruecksetzen();
+            unlesbar();
             return;
         }
         buf[len + 2] = 0;
         const bool gut = b == Frame_Pruefsumme(buf.data(), len + 1);
-        zuruecksetzen();
-        if (!gut)
+        if (!gut) {
+            unlesbar();
             return;
+        }
+        zuruecksetzen();
         const Puffer frame = kopie(len + 2);
         m_z.RxBuf = frame;
         if (m_telegramm)
@@ -110,6 +114,12 @@ void Rahmenempfaenger::Empfang_Kurzframe(quint8 b)
         m_z.Empfang_Status = 0;
         return;
     }
+}
+
+void Rahmenempfaenger::unlesbar()
+{
+    zuruecksetzen();
+    m_z.Antwort_Unlesbar = true;
 }
 
 void Rahmenempfaenger::Empfang_Langframe(quint8 b)

@@ -13,6 +13,10 @@
 // on, so bytes that arrive while it is handled (the handler may wait) start a new frame. The copy
 // holds zeros past the frame's own length (after the checksum position LEN+2 of a short frame,
 // after position L of a long reply).
+//
+// A short frame dropped because it cannot be read (a wrong checksum, broken stuffing, LEN 0) is
+// marked (Rahmenzustand::Antwort_Unlesbar): a job that then hears nothing it can take knows that
+// the station did bring something.
 class Rahmenempfaenger {
 public:
     explicit Rahmenempfaenger(Rahmenzustand& zustand);
@@ -55,6 +59,8 @@ private:
     Puffer kopie(int letzte) const;
     void aufStxWarten(quint8 b);
     void zuruecksetzen();
+    // A short frame that cannot be read is dropped, and marked so (Antwort_Unlesbar).
+    void unlesbar();
 
     Rahmenzustand& m_z;
     Telegrammziel m_telegramm;

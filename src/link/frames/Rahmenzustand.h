@@ -78,6 +78,10 @@ struct Rahmenzustand {
     // True once an answer came that the dispatcher did not take (another code, a second copy,
     // another device's), until it takes one again: the station was not silent.
     bool Antwort_Unpassend = false;
+    // True once the short-frame receiver dropped bytes it could not read as a frame (a wrong
+    // checksum, broken stuffing, LEN 0), until the dispatcher takes an answer again: the station
+    // was not silent, but what it brought could not be read.
+    bool Antwort_Unlesbar = false;
     // True while the addressed lock or unit is logged in: from an answer 4 that accepts (result 4)
     // to the next login (4, or the key confirmation 254) or end command (5, 3) sent.
     bool Ziel_Angemeldet = false;

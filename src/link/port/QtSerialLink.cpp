@@ -8,7 +8,8 @@
 
 QtSerialLink::QtSerialLink(QObject* parent) : SerialLink(parent)
 {
-    connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLink::onReadyRead);
+    m_port.setReadBufferSize(Lesepuffer);
+    connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLink::nachlesen);
     connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialLink::onError);
 }
 
@@ -76,7 +77,7 @@ void QtSerialLink::close()
 {
     if (m_port.isOpen())
         m_port.close();
-    m_pending.clear();
+    m_pending = QByteArray(); // its storage given back
     m_pendingPos = 0;
 }
 
@@ -96,26 +97,53 @@ bool QtSerialLink::write(const QByteArray& bytes)
     return true;
 }
 
-void QtSerialLink::onReadyRead()
+qint64 QtSerialLink::gehalten() const
 {
-    const QByteArray data = m_port.readAll();
-    if (data.isEmpty())
-        return;
-    if (m_pendingPos >= m_pending.size()) {
-        m_pending.clear();
-        m_pendingPos = 0;
-    }
-    m_pending.append(data);
-    for (qsizetype i = 0; i < data.size(); ++i)
-        QMetaObject::invokeMethod(this, &QtSerialLink::deliverOne, Qt::QueuedConnection);
+    return m_pending.capacity() + m_port.bytesAvailable();
 }
 
-void QtSerialLink::deliverOne()
+void QtSerialLink::nachlesen()
 {
-    if (m_pendingPos >= m_pending.size())
+    if (m_pendingPos >= m_pending.size()) {
+        m_pending = QByteArray(); // all handed on: the storage is given back
+        m_pendingPos = 0;
+    } else if (m_pendingPos > 0) {
+        m_pending.remove(0, m_pendingPos);
+        m_pendingPos = 0;
+    }
+    const qint64 platz = Warteschlange - m_pending.size();
+    if (platz > 0 && m_port.isOpen() && m_port.bytesAvailable() > 0)
+        m_pending.append(m_port.read(platz));
+    planen();
+}
+
+void QtSerialLink::planen()
+{
+    if (m_geplant)
         return;
-    const auto b = static_cast<quint8>(m_pending[m_pendingPos++]);
-    emit byteReceived(b);
+    const bool wartend = m_pendingPos < m_pending.size() || (m_port.isOpen() && m_port.bytesAvailable() > 0);
+    if (!wartend)
+        return;
+    m_geplant = true;
+    QMetaObject::invokeMethod(this, &QtSerialLink::weitergeben, Qt::QueuedConnection);
+}
+
+void QtSerialLink::weitergeben()
+{
+    m_geplant = false;
+    for (int n = 0; n < JeAufruf; ++n) {
+        if (m_pendingPos >= m_pending.size()) {
+            nachlesen();
+            if (m_pendingPos >= m_pending.size())
+                return;
+        }
+        const auto b = static_cast<quint8>(m_pending[m_pendingPos++]);
+        // A receiver that waits inside its handler (a nested event loop) gets the bytes after
+        // this one meanwhile, from the next queued call; this loop then goes on after them.
+        planen();
+        emit byteReceived(b);
+    }
+    nachlesen();
 }
 
 void QtSerialLink::onError(QSerialPort::SerialPortError error)

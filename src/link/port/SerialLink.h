@@ -37,7 +37,8 @@ public:
     virtual bool write(const QByteArray& bytes) = 0;
 
 signals:
-    // One received byte; every byte arrives as its own queued event, in order.
+    // One received byte; the bytes arrive one at a time from queued calls, in order (a handler
+    // that waits in a nested event loop gets the bytes after its own meanwhile).
     void byteReceived(quint8 byte);
     // The open port failed (adapter unplugged): it has been closed; told once per failure.
     void portLost();

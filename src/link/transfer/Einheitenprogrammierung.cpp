@@ -213,6 +213,7 @@ Rahmenergebnis Einheitenprogrammierung::Kanalschleife_Schritt(quint8 kanal)
 void Einheitenprogrammierung::Timer11_Timer()
 {
     Funkauftrag& a = m_t.a;
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen); // told once the frame is out
     m_t.timers.Timer11.stop();
     if (a.Einheiten_Modus != 0xFA || a.Einheit_Prog_Kennung != 56)
         return; // the unit's job has ended meanwhile
@@ -226,6 +227,7 @@ void Einheitenprogrammierung::Timer11_Timer()
 void Einheitenprogrammierung::Timer9_Timer()
 {
     Funkauftrag& a = m_t.a;
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen); // told once the frame is out
     auto& folge = a.Einheiten_Folge;
     TransferFensterView* f9 = m_t.F9;
     m_t.timers.Timer9.stop();

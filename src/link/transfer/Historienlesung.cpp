@@ -197,7 +197,7 @@ QList<QByteArray> Historienlesung::satzZeilen(const quint8* satz, std::optional<
     const std::optional<QDate> d = Hilfsroutinen::datumBilden(tag, monat, jahr);
     QString datumText;
     if (d || !m_z.Datumsfehler_Gemeldet)
-        datumText = Hilfsroutinen::Datum_Text(tag, monat, jahr, m_k.dialogs, m_k.texte); // says text 170 when bad
+        datumText = Hilfsroutinen::Datum_Text(tag, monat, jahr, m_k.funkMeldungen, m_k.texte); // text 170 when bad, a radio job's message
     if (!d)
         m_z.Datumsfehler_Gemeldet = true;
     if (datum)

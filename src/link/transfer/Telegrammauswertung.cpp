@@ -101,6 +101,7 @@ void Telegrammauswertung::Tuerauftrag_Beginnen()
     a.Historiendatei.clear();
     a.Schlossadresse_Kopie = m_t.z.Zieladresse;
     m_t.z.Antwort_Unpassend = false;
+    m_t.z.Antwort_Unlesbar = false;
     m_t.z.Kopf_Kennung = 17;
     m_t.z.Rahmen_Zaehler = 0;
     m_ende.Zeitgeber_Anhalten();
@@ -157,11 +158,14 @@ bool Telegrammauswertung::erwartet(const Puffer& frame)
 
 void Telegrammauswertung::Telegramm_Auswerten(const Puffer& frame)
 {
+    // What the handling has to tell is told once the frame it sends is out.
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen);
     quint8 code = frame[2];
     bool abgebrochen = false;
     if (!annehmen(frame, code, abgebrochen))
         return; // no answer of the job: it neither moves the job on nor keeps it waiting longer
     m_t.z.Antwort_Unpassend = false;
+    m_t.z.Antwort_Unlesbar = false;
     // The station has a word for the running door job: its time-out counts afresh from here, and
     // again once the frame is handled (for the frame that went out on it, or for a job that
     // starts with it: a keypad's move after answer 18).
@@ -184,6 +188,8 @@ void Telegrammauswertung::fristErneuern()
 void Telegrammauswertung::Antwortfrist_Abgelaufen()
 {
     Funkauftrag& a = m_t.a;
+    Rahmenzustand& z = m_t.z;
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen);
     m_t.timers.Antwortfrist.stop();
     if (!a.Transfer_Laeuft)
         return;
@@ -191,31 +197,44 @@ void Telegrammauswertung::Antwortfrist_Abgelaufen()
         m_status.Umzug_Unbeantwortet(); // as when the station reports that the keypad is silent
         return;
     }
+    // A short frame begun and not ended by now never will be: it is dropped (the answer to the
+    // end command must not be taken for its rest), and counts as bytes that could not be read.
+    if (z.EmpfangsModus != Langframe_Erwartet && z.Empfang_Status != 0) {
+        z.Empfang_Status = 0;
+        z.Empfang_Zaehler = 0;
+        z.Antwort_Unlesbar = true;
+    }
     // Frames came, but none the job took: the lock (or another device) answered something the
-    // job did not ask for, and then nothing that fitted. A lock that is logged in gets the end
-    // command - from then on no late answer moves the job on - and its answer ends the job
-    // failed; the operator is told what happened.
-    const bool unpassend = m_t.z.Antwort_Unpassend && !a.Abbruch_Anforderung;
-    m_t.z.Antwort_Unpassend = false;
-    if (unpassend && m_t.z.Ziel_Angemeldet) {
+    // job did not ask for, or bytes came that could not be read as a frame, and then nothing that
+    // fitted. A lock that is logged in gets the end command - from then on no late answer moves
+    // the job on - and its answer ends the job failed; the operator is told what happened.
+    const bool abbruch = a.Abbruch_Anforderung != 0;
+    int was = 0; // what came, as the operator is told it
+    if (!abbruch && z.Antwort_Unpassend)
+        was = ZusatzTexte::AntwortPasstNicht;
+    else if (!abbruch && z.Antwort_Unlesbar)
+        was = ZusatzTexte::AntwortUnlesbar;
+    z.Antwort_Unpassend = false;
+    z.Antwort_Unlesbar = false;
+    if (was && z.Ziel_Angemeldet) {
         m_ende.Zeitgeber_Anhalten();
-        m_t.z.Kopf_Kennung = 17;
+        z.Kopf_Kennung = 17;
         a.Abbruch_Text = Fehlgeschlagen;
         const bool raus = gesendet(m_t.steuer.Frame_Ende_Senden()); // else the job has ended, told why
         fristErneuern();
         if (raus)
-            m_t.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::AntwortPasstNicht));
+            m_t.k.funkMeldungen.warning(Titel::Programm, text(was));
         return;
     }
     // Otherwise neither the lock's answer nor the station's report came: the station has fallen
     // silent. Nothing of the job goes on; a cancel asked for ends as cancelled, any other job
     // failed, and the operator is told to look at the station (or what did come). The lock's
     // channel record stays as it is: the station's silence says nothing of the lock's channel.
-    const int grund = a.Abbruch_Anforderung ? Abgebrochen : a.Abbruch_Text ? int(a.Abbruch_Text) : Fehlgeschlagen;
+    const int grund = abbruch ? Abgebrochen : a.Abbruch_Text ? int(a.Abbruch_Text) : Fehlgeschlagen;
     a.Abbruch_Anforderung = 0;
     a.Abbruch_Text = 0;
-    m_t.z.Kopf_Kennung = 17;
-    const int meldung = grund == Abgebrochen ? 0 : unpassend ? ZusatzTexte::AntwortPasstNicht : ZusatzTexte::StationSchweigt;
+    z.Kopf_Kennung = 17;
+    const int meldung = grund == Abgebrochen ? 0 : was ? was : ZusatzTexte::StationSchweigt;
     m_ende.Fehlschlag_Melden(grund, meldung, true);
 }
 
@@ -412,6 +431,7 @@ void Telegrammauswertung::kanalwechselAntwort()
 
 void Telegrammauswertung::Timer8_Timer()
 {
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen);
     m_t.timers.Timer8.stop();
     if (!m_t.a.Transfer_Laeuft)
         return; // the transfer has ended meanwhile
@@ -459,6 +479,7 @@ void Telegrammauswertung::Abfrage_Starten()
 void Telegrammauswertung::Timer7_Timer()
 {
     Funkauftrag& a = m_t.a;
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen);
     m_t.timers.Timer7.stop();
     if (!a.Transfer_Laeuft)
         return; // the transfer has ended meanwhile

@@ -46,7 +46,11 @@ struct Transferkontext;
 // its code change) that hears nothing for it from the station for Funkauftrag::Antwortfrist_Ms -
 // no answer it takes, no status report, from its start or from the last such frame - ends
 // there (Antwortfrist_Abgelaufen): neither a silent station nor answers that fit nothing the job
-// asked for may hold the radio for ever, nor a batch that waits for its lock under way.
+// asked for, nor bytes that cannot be read as a frame, may hold the radio for ever, nor a batch
+// that waits for its lock under way.
+//
+// What the dispatcher and its timers have to tell the operator is told once the frame the
+// handling writes is out (Meldungsweiche::Aufschub): the lock never waits for the operator's OK.
 class Telegrammauswertung {
 public:
     explicit Telegrammauswertung(Transferkontext& t);
@@ -72,11 +76,13 @@ public:
     // The door job's time-out (MainTimers::Antwortfrist) ran out: nothing the job takes came.
     // A keypad's move ends as when its keypad is reported silent. When frames did come but the
     // job took none of them (another command's answer, another device's), the operator is told so
-    // (text AntwortPasstNicht; in a batch, in the row's status), and a lock or unit that is logged
-    // in gets the end command, whose answer ends the job failed. Any other job ends failed at
-    // once (as cancelled when a cancel waited for the lock's next frame) with its batch row given
-    // up, its timers stopped and the radio given back, and the operator is told that the station
-    // does not answer (text StationSchweigt) - or, when frames came, AntwortPasstNicht.
+    // (text AntwortPasstNicht; in a batch, in the row's status); when bytes came that could not
+    // be read as a frame (Rahmenzustand::Antwort_Unlesbar, or a frame begun and not ended, which
+    // is dropped), that the answer could not be read (AntwortUnlesbar). Either way a lock or unit
+    // that is logged in gets the end command first, whose answer ends the job failed. Any other
+    // job ends failed at once (as cancelled when a cancel waited for the lock's next frame) with
+    // its batch row given up, its timers stopped and the radio given back, and the operator is
+    // told that the station does not answer (text StationSchweigt) - or what did come.
     void Antwortfrist_Abgelaufen();
 
     // The poll step (Timer7) and the end of the channel change (Timer8).

@@ -112,6 +112,16 @@ QList<QByteArray> ueberPortAnmelden(const QByteArray& geraet, int kanal)
     return frames;
 }
 
+// Starts the tool with `argumente`: the path of its terminal, which it prints first (empty when
+// it did not start or print it).
+QByteArray werkzeugStarten(QProcess& tool, const QStringList& argumente)
+{
+    tool.start(QStringLiteral(ZEV_FUNKSIM), argumente);
+    if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000))
+        return {};
+    return tool.readLine().trimmed();
+}
+
 } // namespace
 
 // A lock answers its login only on its channel and with its admin code; otherwise the station
@@ -493,10 +503,7 @@ TEST(Funksimulator, PacedLikeTheLink)
 TEST(Funksimulator, ToolServesAPseudoTerminal)
 {
     QProcess tool;
-    tool.start(QStringLiteral(ZEV_FUNKSIM), {"--kanal", "3", "--schloss", "01.50.0A.FF:3:120345"});
-    ASSERT_TRUE(tool.waitForStarted(5000));
-    ASSERT_TRUE(tool.waitForReadyRead(5000));
-    const QByteArray pfad = tool.readLine().trimmed();
+    const QByteArray pfad = werkzeugStarten(tool, {"--kanal", "3", "--schloss", "01.50.0A.FF:3:120345"});
     ASSERT_TRUE(pfad.startsWith("/dev/")) << pfad.toStdString();
 
     const QList<QByteArray> antworten = ueberPortAnmelden(pfad, 3);
@@ -517,12 +524,7 @@ TEST(Funksimulator, ToolKeepsAFixedLinkToItsTerminal)
 {
     QTemporaryDir ordner;
     const QString link = ordner.path() + "/com9";
-    auto starten = [&](QProcess& tool) -> QByteArray {
-        tool.start(QStringLiteral(ZEV_FUNKSIM), {"--link", link, "--schloss", "01.50.0A.FF:1:120345"});
-        if (!tool.waitForStarted(5000) || !tool.waitForReadyRead(5000))
-            return {};
-        return tool.readLine().trimmed();
-    };
+    auto starten = [&](QProcess& tool) { return werkzeugStarten(tool, {"--link", link, "--schloss", "01.50.0A.FF:1:120345"}); };
 
     QProcess erster;
     const QByteArray pfad1 = starten(erster);
@@ -555,4 +557,26 @@ TEST(Funksimulator, ToolKeepsAFixedLinkToItsTerminal)
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), "keep");
+}
+
+// A fault on demand from the command line spoils the answer it names; a fault it does not know
+// ends the tool before it serves anything.
+TEST(Funksimulator, ToolSpoilsAnswersOnDemand)
+{
+    QProcess tool;
+    const QByteArray pfad = werkzeugStarten(tool, {"--schloss", "01.50.0A.FF:3:120345", "--stoerung", "ergebnis:4:1"});
+    ASSERT_TRUE(pfad.startsWith("/dev/")) << pfad.toStdString();
+    const QList<QByteArray> antworten = ueberPortAnmelden(pfad, 3);
+    ASSERT_EQ(antworten.size(), 1);
+    EXPECT_EQ(quint8(antworten[0][14]), 1); // the login refused
+    tool.terminate();
+    EXPECT_TRUE(tool.waitForFinished(5000));
+
+    for (const char* falsch : {"nix:4", "pruefsumme", "pruefsumme:x", "schweigen:4:0:1:-1"}) {
+        QProcess ungueltig;
+        ungueltig.start(QStringLiteral(ZEV_FUNKSIM), {"--stoerung", falsch});
+        ASSERT_TRUE(ungueltig.waitForFinished(5000)) << falsch;
+        EXPECT_EQ(ungueltig.exitCode(), 2) << falsch;
+        EXPECT_TRUE(ungueltig.readAllStandardOutput().isEmpty()) << falsch;
+    }
 }

@@ -56,25 +56,27 @@ TEST(Kurzframe, ReceivedAndDropped)
         const char* name;
         QByteArray draht;
         QList<QByteArray> frames;
+        bool unlesbar; // a frame was dropped as unreadable (Antwort_Unlesbar)
     };
     QByteArray falscheSumme = gut;
     falscheSumme[5] = char(quint8(falscheSumme[5]) + 1);
     QByteArray letztesDatenbyteAnders = gut; // LEN+1 lies outside the checksum
     letztesDatenbyteAnders[4] = 0x7F;
     const Fall faelle[] = {
-        {"a good frame", gut, {gutesFrame}},
-        {"noise before STX", bytes({0x00, 0x55, 0xFF}) + gut, {gutesFrame}},
-        {"LEN 0 is dropped, the next STX starts again", bytes({0x02, 0x00}) + gut, {gutesFrame}},
-        {"wrong checksum", falscheSumme + gut, {gutesFrame}},
-        {"byte LEN+1 outside the checksum", letztesDatenbyteAnders, {bytes({0x02, 3, 8, 0x41, 0x7F, 0})}},
+        {"a good frame", gut, {gutesFrame}, false},
+        {"noise before STX", bytes({0x00, 0x55, 0xFF}) + gut, {gutesFrame}, false},
+        {"LEN 0 is dropped, the next STX starts again", bytes({0x02, 0x00}) + gut, {gutesFrame}, true},
+        {"wrong checksum", falscheSumme + gut, {gutesFrame}, true},
+        {"byte LEN+1 outside the checksum", letztesDatenbyteAnders, {bytes({0x02, 3, 8, 0x41, 0x7F, 0})}, false},
         {"stuffed 02 00 00 in the data gives 02 00", Draht::kurzframe(bytes({8, 0x02, 0x00})),
-         {bytes({0x02, 3, 8, 0x02, 0x00, 0})}},
-        {"LEN 0x02 followed by its stuffing zero", Draht::kurzframe(bytes({9, 0x33})), {bytes({0x02, 2, 9, 0x33, 0})}},
-        {"LEN 0x02 followed by another byte", bytes({0x02, 0x02, 0x09, 0x33, 0x00}) + gut, {gutesFrame}},
-        {"data 0x02 without its zero", bytes({0x02, 3, 8, 0x02, 0x42, 0x00}) + gut, {gutesFrame}},
-        {"last data byte 0x02 without its zero", bytes({0x02, 3, 8, 0x41, 0x02, 0x99}) + gut, {gutesFrame}},
-        {"the byte that breaks a frame is no new STX", bytes({0x02, 3, 8, 0x02}) + gut.mid(0, 1) + gut.mid(1), {}},
-        {"two frames back to back", gut + gut, {gutesFrame, gutesFrame}},
+         {bytes({0x02, 3, 8, 0x02, 0x00, 0})}, false},
+        {"LEN 0x02 followed by its stuffing zero", Draht::kurzframe(bytes({9, 0x33})), {bytes({0x02, 2, 9, 0x33, 0})},
+         false},
+        {"LEN 0x02 followed by another byte", bytes({0x02, 0x02, 0x09, 0x33, 0x00}) + gut, {gutesFrame}, true},
+        {"data 0x02 without its zero", bytes({0x02, 3, 8, 0x02, 0x42, 0x00}) + gut, {gutesFrame}, true},
+        {"last data byte 0x02 without its zero", bytes({0x02, 3, 8, 0x41, 0x02, 0x99}) + gut, {gutesFrame}, true},
+        {"the byte that breaks a frame is no new STX", bytes({0x02, 3, 8, 0x02}) + gut.mid(0, 1) + gut.mid(1), {}, true},
+        {"two frames back to back", gut + gut, {gutesFrame, gutesFrame}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -82,6 +84,7 @@ TEST(Kurzframe, ReceivedAndDropped)
         e.geben(f.draht);
         EXPECT_EQ(e.frames, f.frames);
         EXPECT_EQ(e.z.Empfang_Status, 0);
+        EXPECT_EQ(e.z.Antwort_Unlesbar, f.unlesbar);
     }
 }
 

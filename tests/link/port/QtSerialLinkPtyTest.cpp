@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 
 TEST(QtSerialLinkPty, FrameOutAnswerInAndTheFarEndClosed)
 {
@@ -60,4 +64,57 @@ TEST(QtSerialLinkPty, FrameOutAnswerInAndTheFarEndClosed)
     warten([] { return false; }, 200); // no further reports
     EXPECT_EQ(verloren, 1);
     EXPECT_FALSE(funk.sender().Frame_Senden()); // the device is gone: nothing can be sent
+}
+
+// Bytes arriving faster than the receivers take them - a flood on the line from a writer of its
+// own, with a receiver that now and then waits inside its handler, as the dispatcher does (the
+// bytes after go on being handed on inside that wait) - are handed on, every one and in order,
+// while the link holds no more than a bounded amount of them at any time: what was handed on is
+// given back as it goes, and the rest waits in the device.
+TEST(QtSerialLinkPty, AFloodIsHandedOnInOrderWithinBoundedMemory)
+{
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    QtSerialLink port;
+    ASSERT_TRUE(port.setPortNumber(1));
+    ASSERT_TRUE(port.open());
+
+    QByteArray strom(8 * 1024 * 1024, '\0');
+    for (qsizetype i = 0; i < strom.size(); ++i)
+        strom[i] = char((i * 131 + i / 251) & 0xFF);
+
+    QByteArray angekommen;
+    angekommen.reserve(strom.size());
+    qint64 hoechstens = 0;
+    int warten = 0; // waits of the handler under way, one inside the other
+    QObject::connect(&port, &SerialLink::byteReceived, [&](quint8 b) {
+        angekommen.append(char(b));
+        if (angekommen.size() % 1024 == 0)
+            hoechstens = qMax(hoechstens, port.gehalten());
+        if (angekommen.size() % 4096 == 0 && warten < 32) {
+            // A handler that waits: the bytes go on arriving and being handed on meanwhile, and
+            // a handler for them may wait in turn.
+            ++warten;
+            Wait::ticks(10, 20);
+            --warten;
+        }
+    });
+    // The far end writes as fast as the terminal takes it, whatever the program does.
+    std::atomic<bool> ende{false};
+    std::thread schreiber([&] {
+        qsizetype geschrieben = 0;
+        while (geschrieben < strom.size() && !ende) {
+            const qint64 n = pty.schreibenWasGeht(strom.constData() + geschrieben, strom.size() - geschrieben);
+            geschrieben += n;
+            if (n == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    const bool fertig = ::warten([&] { return angekommen.size() >= strom.size(); }, 120000);
+    ende = true;
+    schreiber.join();
+
+    EXPECT_TRUE(fertig) << angekommen.size() << " of " << strom.size() << " bytes handed on";
+    EXPECT_TRUE(angekommen == strom) << "a byte lost or out of order";
+    EXPECT_LE(hoechstens, 64 * 1024) << "bytes held at the most";
 }

@@ -359,27 +359,70 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
 }
 
 // A station that answers, but with nothing the job asked for - the lock answers another command,
-// or another lock answers - is not taken for a silent one: once the job's time-out runs out, the
-// operator is told that the lock answered something the transfer did not ask for (in a batch, in
-// the row's status); a lock that is logged in gets the end command and its answer ends the job
-// failed, one that is not ends it failed at once. No timer of the job runs on, the radio is free.
-TEST(Tuertransfer, AnswersThatFitNothingEndTheJobAfterItsTimeOut)
+// or another lock answers - or with bytes that cannot be read as a frame - the lock's answer with a
+// spoilt checksum or broken stuffing, a frame of LEN 0, a frame begun and never ended - is not
+// taken for a silent one: once the job's time-out runs out, the operator is told what came (the
+// lock answered something the transfer did not ask for, or its answer could not be read; in a
+// batch, in the row's status); a lock that is logged in gets the end command and its answer ends
+// the job failed, one that is not ends it failed at once. No timer of the job runs on, the radio
+// is free.
+TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
 {
+    using Stoerung = std::function<void(Funksimulator&, SimEinheit&)>;
     struct Fall {
         const char* name;
-        int befehl;   // the lock's answer to the PC's frame with this code (its first) ...
-        int anstatt;  // ... carries this code instead (0: another lock's address)
-        bool lesen;   // a reading job
-        int zeilen;   // batch rows (0: no batch)
+        Stoerung stoerung; // what comes in place of the lock's answer
+        bool lesen;        // a reading job
+        int zeilen;        // batch rows (0: no batch)
         QList<int> befehle;
-        QString ende; // the transfer window's end display, or the batch row
+        QString ende;    // the transfer window's end display, or the batch row
+        QString meldung; // the text the operator is told
     };
+    // The lock's answer to the PC's first frame of `befehl` carries code `anstatt`.
+    const auto andererCode = [](int befehl, int anstatt) -> Stoerung {
+        return [befehl, anstatt](Funksimulator& sim, SimEinheit& schloss) {
+            sim.eingreifen({SimEingriff::Art::Schweigen, befehl});
+            QObject::connect(&sim, &Funksimulator::empfangen, &sim, [&sim, &schloss, befehl, anstatt](const SimRahmen& r) {
+                if (r.code == befehl && sim.befehle().count(befehl) == 1)
+                    sim.melden(schloss, quint8(anstatt));
+            });
+        };
+    };
+    const auto eingriff = [](SimEingriff e) -> Stoerung {
+        return [e](Funksimulator& sim, SimEinheit&) { sim.eingreifen(e); };
+    };
+    // These bytes in place of the answer to the PC's first frame of `befehl`.
+    const auto bytes = [](int befehl, QByteArray draht) -> Stoerung {
+        return [befehl, draht](Funksimulator& sim, SimEinheit&) {
+            sim.eingreifen({SimEingriff::Art::Schweigen, befehl});
+            QObject::connect(&sim, &Funksimulator::empfangen, &sim, [&sim, befehl, draht](const SimRahmen& r) {
+                if (r.code == befehl && sim.befehle().count(befehl) == 1)
+                    emit sim.zumPc(draht);
+            });
+        };
+    };
+    using A = SimEingriff::Art;
     const QString passtNicht = QStringLiteral("T%1").arg(ZusatzTexte::AntwortPasstNicht);
+    const QString unlesbar = QStringLiteral("T%1").arg(ZusatzTexte::AntwortUnlesbar);
     const Fall faelle[] = {
-        {"the lock answers another command", 39, 37, false, 0, {4, 39, 5}, "ende T66"},
-        {"the lock answers another command, a batch row", 39, 37, false, 2, {4, 39, 5}, "# T66"},
-        {"the lock answers a record with another command", 23, 9, true, 0, {4, 23, 5}, "ende T66"},
-        {"another lock answers the login", 4, 0, false, 0, {4}, "ende T66"},
+        {"the lock answers another command", andererCode(39, 37), false, 0, {4, 39, 5}, "ende T66", passtNicht},
+        {"the lock answers another command, a batch row", andererCode(39, 37), false, 2, {4, 39, 5}, "# T66",
+         passtNicht},
+        {"the lock answers a record with another command", andererCode(23, 9), true, 0, {4, 23, 5}, "ende T66",
+         passtNicht},
+        {"another lock answers the login", eingriff({A::Fremdadresse, 4, 0x03102031}), false, 0, {4}, "ende T66",
+         passtNicht},
+        {"a wrong checksum", eingriff({A::PruefsummeFalsch, 39}), false, 0, {4, 39, 5}, "ende T66", unlesbar},
+        {"broken stuffing", eingriff({A::StopfungKaputt, 39}), false, 0, {4, 39, 5}, "ende T66", unlesbar},
+        {"a frame of LEN 0", bytes(39, QByteArray("\x02\x00", 2)), false, 0, {4, 39, 5}, "ende T66", unlesbar},
+        {"a frame begun and never ended", bytes(39, QByteArray("\x02\x14\x27\x10", 4)), false, 0, {4, 39, 5},
+         "ende T66", unlesbar},
+        {"a wrong checksum, a batch row", eingriff({A::PruefsummeFalsch, 39}), false, 2, {4, 39, 5}, "# T66",
+         unlesbar},
+        {"a record of a reading job with a wrong checksum", eingriff({A::PruefsummeFalsch, 23}), true, 0, {4, 23, 5},
+         "ende T66", unlesbar},
+        {"the login answer with a wrong checksum", eingriff({A::PruefsummeFalsch, 4}), false, 0, {4}, "ende T66",
+         unlesbar},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -396,20 +439,12 @@ TEST(Tuertransfer, AnswersThatFitNothingEndTheJobAfterItsTimeOut)
             t.u.k->funkMeldungen.umleiten(
                 [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
         }
-        if (f.anstatt) {
-            t.sim.eingreifen({SimEingriff::Art::Schweigen, f.befehl});
-            QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&](const SimRahmen& r) {
-                if (r.code == f.befehl && t.sim.befehle().count(f.befehl) == 1)
-                    t.sim.melden(schloss, quint8(f.anstatt));
-            });
-        } else {
-            t.sim.eingreifen({SimEingriff::Art::Fremdadresse, f.befehl, 0x03102031});
-        }
+        f.stoerung(t.sim, schloss);
         t.laufen(20000);
 
         EXPECT_EQ(t.befehle(), f.befehle);
         EXPECT_EQ(f.zeilen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
-        EXPECT_EQ(f.zeilen ? meldungen : t.u.dialogs.texts(), QStringList{(f.zeilen ? "1: " : "") + passtNicht});
+        EXPECT_EQ(f.zeilen ? meldungen : t.u.dialogs.texts(), QStringList{(f.zeilen ? "1: " : "") + f.meldung});
         EXPECT_FALSE(t.a.Transfer_Laeuft);
         EXPECT_TRUE(t.funk.belegung().frei());
         EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
@@ -877,6 +912,92 @@ TEST(Tuertransfer, FramesThatCannotGoOutEndTheJob)
         EXPECT_EQ(t.befehle().mid(t.befehle().indexOf(10)), (QList<int>{10, 11, 13, 14, 5}));
         EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T288\r\nUSER0"});
         EXPECT_EQ(t.f9.log, QStringList{"ende T66"});
+    }
+}
+
+// Whatever the transfer has to tell the operator when something fails, the frame that follows -
+// the end command, or the next frame where the job goes on - is on the wire before the message
+// box opens: the lock never waits for the operator's OK.
+TEST(Tuertransfer, TheFrameGoesOutBeforeTheOperatorIsTold)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(Historienumgebung&)> vorher;
+        QString meldung; // the message (its first line)
+        QString zuletzt; // the last frame on the wire when it is shown: its code, and the how-manieth
+    };
+    const auto lesen = [](Historienumgebung& t) {
+        SimEinheit& s = *t.sim.finden(Direktschloss.adresse);
+        for (int i = 0; i < 3; ++i)
+            s.historie.append({QDateTime(t.u.clock.now().date(), QTime(10, i)), "MEIER", 3});
+        t.a.Upload_Modus = 1;
+    };
+    const Fall faelle[] = {
+        {"the system channel refused for the channel change",
+         [](Historienumgebung& t) {
+             t.u.k->einstellungen.setFunkkanalZahl(13);
+             t.a.Kanalwechsel_Modus = 1;
+         },
+         "T285", "5 #1"},
+        {"a user slot the lock answers outside 1..2999",
+         [](Historienumgebung& t) {
+             t.d.PrgEintraege[0] = benutzer(0, Art::Pin);
+             t.sim.eingreifen({SimEingriff::Art::Slot, 10, 3000});
+         },
+         "T72", "5 #1"},
+        {"a user's key that cannot be read",
+         [](Historienumgebung& t) {
+             t.ziel(Schluesselschloss, 1);
+             t.sim.schloss(Schluesselschloss.adresse);
+             t.d.PrgEintraege[0] = benutzer(0, Art::Transponder);
+             t.d.PrgEintraege[0].EKeyData = "1:2:3";
+         },
+         "T288", "5 #1"},
+        {"a history answer cut short in a reading job",
+         [lesen](Historienumgebung& t) {
+             lesen(t);
+             t.sim.eingreifen({SimEingriff::Art::Gekuerzt, 23, 20, 1, 1});
+         },
+         "T305", "5 #1"},
+        {"a history answer cut short before programming",
+         [lesen](Historienumgebung& t) {
+             lesen(t);
+             t.a.Upload_Modus = 0;
+             t.a.Historie_Zuerst = 1;
+             t.sim.eingreifen({SimEingriff::Art::Gekuerzt, 23, 20, 1, 1});
+         },
+         "T305", "47 #1"},
+        {"a history record whose date cannot be formed",
+         [lesen](Historienumgebung& t) {
+             lesen(t);
+             // The first record in the year byte 200, which no date has.
+             t.sim.eingreifen({SimEingriff::Art::Schweigen, 23});
+             QObject::connect(&t.sim, &Funksimulator::empfangen, &t.sim, [&t](const SimRahmen& r) {
+                 if (r.code == 23 && t.sim.befehle().count(23) == 1)
+                     t.sim.melden(*t.sim.finden(Direktschloss.adresse), 23,
+                                  QByteArray("\x04\x03\xc8\x0a\x00", 5) + QByteArray("MEIER").leftJustified(16, ' ') +
+                                      QByteArray(1, '\x03'));
+             });
+         },
+         "T170", "23 #2"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Historienumgebung t;
+        t.schloss(Direktschloss, 5);
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.d.EMI_Wert = 255;
+        f.vorher(t);
+        QStringList zuletzt;
+        t.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) {
+            const QList<int> b = t.befehle();
+            zuletzt << (b.isEmpty() ? QString() : QStringLiteral("%1 #%2").arg(b.last()).arg(b.count(b.last())));
+        };
+        t.laufen();
+
+        ASSERT_FALSE(t.u.dialogs.shown.isEmpty());
+        EXPECT_EQ(t.u.dialogs.shown[0].text.section(QStringLiteral("\r\n"), 0, 0), f.meldung);
+        EXPECT_EQ(zuletzt.value(0), f.zuletzt);
     }
 }
 
