@@ -443,8 +443,9 @@ TEST(Telegrammauswertung, AnAnswerFromAnotherDeviceIsNotTheJobs)
             f.starten(t);
             warten([&] { return t.beendet(); }, 20000);
             t.nachlauf(1000);
-            if (einmischen)
+            if (einmischen) {
                 EXPECT_GE(gesehen, f.mal);
+            }
             return ergebnis(t);
         };
         const Ergebnis ohne = lauf(false);
