@@ -4,9 +4,10 @@
 // for the channel, then the file RFCHANDIF12.RFX.
 //
 // Promised: a change writes only the fields it names, of the records it names; every other byte
-// of the file stays, and the file grows only up to the last record written. A record outside the
-// file's range is refused and changes nothing; a missing file stays missing where the change
-// needs none.
+// of the file stays, and the file grows only up to the last record written, the records it skips
+// written as empty ones. A record past the end of the file reads as an empty one (all blanks). A
+// record outside the file's range is refused and changes nothing; a missing file stays missing
+// where the change needs none.
 #include "Programmordner.h"
 
 #include "link/stations/KanalDiffDatei.h"
@@ -32,6 +33,13 @@ void sonstGleich(const KanalDiffRec& vorher, const KanalDiffRec& nachher, F geae
             pruefen(vorher.*feld == nachher.*feld, "a field the change does not name stays");
 }
 
+// Record k as the program reads it: as stored (a short last record filled with zero bytes), the
+// empty record past the end.
+QByteArray gelesen(const QByteArray& datei, int k)
+{
+    return qsizetype(k - 1) * L < datei.size() ? satz(datei, L, k) : QByteArray(L, ' ');
+}
+
 bool flag(const QByteArray& feld)
 {
     return feld == "0  " || feld == "1  ";
@@ -54,15 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!ohneDatei) {
         p.schreiben(datei, vorher);
         for (int j : {1, qMax(k, 1), 250})
-            pruefen(KanalDiffDatei::lesen(p.paths(), j)->satz() == satz(vorher, L, j), "a record reads as it is stored");
+            pruefen(KanalDiffDatei::lesen(p.paths(), j)->satz() == gelesen(vorher, j), "a record reads as it is stored");
     }
     const QByteArray alt = ohneDatei ? QByteArray() : vorher;
 
     // The record the change names, and the fields it may write.
     int nr = k;
     bool ok = false;
-    const QByteArray kanalText = " " + QByteArray::number(kanal) + " ";
-    const KanalDiffRec quelle = KanalDiffRec::aus(satz(alt, L, kanal)); // the cut slot of a paste
+    const KanalDiffRec quelle = KanalDiffRec::aus(gelesen(alt, kanal)); // the cut slot of a paste
     switch (aenderung) {
     case Abgleichen:
         ok = KanalDiffDatei::Abgleichen(p.paths(), kanal);
@@ -71,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ok = KanalDiffDatei::RFX_Markieren(p.paths(), k);
         break;
     case KanalSetzen:
-        ok = KanalDiffDatei::RFX_Kanal_Setzen(p.paths(), k, kanalText);
+        ok = KanalDiffDatei::RFX_Kanal_Setzen(p.paths(), k, kanal);
         break;
     case Zuruecksetzen:
         nr = k - 1;
@@ -105,10 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const int erster = aenderung == Abgleichen ? 1 : nr;
     for (int j = 1; j <= qMax(letzter, int(nachher.size() / L)) + 1; ++j) {
-        const KanalDiffRec a = KanalDiffRec::aus(satz(alt, L, j));
-        const KanalDiffRec n = KanalDiffRec::aus(satz(nachher, L, j));
+        const KanalDiffRec a = KanalDiffRec::aus(gelesen(alt, j));
+        const KanalDiffRec n = KanalDiffRec::aus(gelesen(nachher, j));
         if (j < erster || j > letzter) {
-            pruefen(satz(nachher, L, j) == satz(alt, L, j), "a record the change does not name stays");
+            pruefen(gelesen(nachher, j) == gelesen(alt, j), "a record the change does not name reads as before");
             continue;
         }
         switch (aenderung) {
@@ -121,6 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             });
             pruefen(n.Systemkanal == KanalDiffRec::feld(QByteArray::number(kanal)), "the system channel is written");
             pruefen(flag(n.Schlossdiff) && flag(n.Ekeychange), "the flags are 0 or 1");
+            if (leer(a.Schlosskanal) && KanalDiffRec::getrimmt(a.Schlossdiff) == "1")
+                pruefen(n.Schlossdiff == "1  ", "a lock marked to be moved whose channel is not known stays marked");
             break;
         }
         case Markieren:

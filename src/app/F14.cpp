@@ -71,22 +71,24 @@ void F14::Form_Load()
     m_combo->clear();
     for (int n = 1; n <= 12; ++n)
         m_combo->addItem(m_k.text(35) + QStringLiteral("-") + QString::number(n));
-    const Einstellungen& e = m_k.einstellungen;
-    const int kanal = e.funkkanalZahl();
-    if (e.Funkkanal.trimmed().isEmpty())
-        m_combo->setCurrentIndex(0);
-    else
-        m_combo->setCurrentIndex(kanal >= 1 && kanal <= 12 ? kanal - 1 : -1);
+    const int kanal = m_k.einstellungen.funkkanalZahl();
+    m_combo->setCurrentIndex(kanal >= 1 && kanal <= 12 ? kanal - 1 : -1);
     m_stand.festhalten(speicherabbild());
+}
+
+int F14::gezeigterKanal() const
+{
+    const int index = m_combo->currentIndex();
+    return index >= 0 ? index + 1 : m_k.einstellungen.funkkanalZahl();
 }
 
 Speicherstand::Abbild F14::speicherabbild() const
 {
-    // The channel in the settings, and whether the channel file is still to be worked out for it.
-    const Einstellungen& e = m_k.einstellungen;
+    // The channel a save would store, and whether the channel file is still to be worked out for it.
+    const int kanal = gezeigterKanal();
     Speicherstand::Abbild a;
-    a.setzen(m_k.paths.datFile(EinstellungenDatei::ProgrammDatei), e.Funkkanal);
-    a.setzen(KanalDiffDatei::pfad(m_k.paths), e.RFK_alt.value_or(0) != e.funkkanalZahl() ? "abgleichen" : "");
+    a.setzen(m_k.paths.datFile(EinstellungenDatei::ProgrammDatei), QByteArray::number(kanal));
+    a.setzen(KanalDiffDatei::pfad(m_k.paths), m_k.einstellungen.RFK_alt.value_or(0) != kanal ? "abgleichen" : "");
     return a;
 }
 
@@ -112,6 +114,9 @@ void F14::Toolbar1_ButtonClick(const QString& schluessel)
 
 bool F14::speichern()
 {
+    // The channel shown is the one stored, also where the settings hold none yet (channel 1).
+    if (m_combo->currentIndex() >= 0)
+        m_k.einstellungen.setFunkkanalZahl(m_combo->currentIndex() + 1);
     const int kanal = m_k.einstellungen.funkkanalZahl();
     QStringList nichtGeschrieben;
     if (!m_einstellungenSpeichern())

@@ -35,7 +35,8 @@ public:
     void Toolbar1_ButtonClick(const QString& schluessel);
 
     // A save now would store another channel than the settings hold (as read or last saved), or
-    // would work the channel file out afresh where the last save did not.
+    // would work the channel file out afresh where the last save did not. "Speichern" stores the
+    // channel the list shows: channel 1 where the settings hold none.
     bool geaendert() const;
 
 signals:
@@ -50,6 +51,8 @@ private:
     // False when a file could not be written (the operator was told).
     bool speichern();
     void zurueckKehren();
+    // The list's entry, else (none shown) the settings' channel.
+    int gezeigterKanal() const;
     Speicherstand::Abbild speicherabbild() const;
 
     Kontext& m_k;

@@ -26,6 +26,8 @@ void Einstellungen::setAutoPortFlag(const QByteArray& value)
 
 int Einstellungen::funkkanalZahl() const
 {
+    if (Funkkanal.trimmed().isEmpty())
+        return 1;
     const long long v = zahlWert(Funkkanal);
     return v < 0 || v > 255 ? 0 : int(v);
 }

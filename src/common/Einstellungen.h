@@ -30,7 +30,9 @@ struct Einstellungen {
     bool automatischerPort() const; // AutoPortFlag reads "SET" once blanks are trimmed
     void setAutoPortFlag(const QByteArray& value); // padded with blanks to 10, or cut
 
-    // The system radio channel as a number (leading blanks skipped); 0 when the text holds none.
+    // The system radio channel as a number (leading blanks skipped), as every part of the program
+    // reads it: a line that holds only blanks, or nothing (a first start writes it so), is channel
+    // 1; 0 when the text holds something else than a number.
     int funkkanalZahl() const;
     // Stores a channel as a number is stored: " n ".
     void setFunkkanalZahl(int channel);

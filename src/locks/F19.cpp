@@ -267,7 +267,8 @@ bool F19::satzSchreiben()
         Speicherfehler_Melden(m_k, AE_Datei::pfad(m_k.paths), fehler);
         ok = false;
     }
-    if (!KanalDiffDatei::RFX_Einheit_Setzen(m_k.paths, schloss, m_auswahl.gewaehlt(), m_k.einstellungen.Funkkanal, &fehler)) {
+    if (!KanalDiffDatei::RFX_Einheit_Setzen(m_k.paths, schloss, m_auswahl.gewaehlt(), m_k.einstellungen.funkkanalZahl(),
+                                            &fehler)) {
         Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler);
         ok = false;
     }

@@ -18,10 +18,7 @@ bool Schlossumgebung::seriennummerLesenVorbereiten()
     a.SN_Lese_Modus = 1;
     a.Upload_Modus = 0;
     a.Kanalwechsel_Modus = 0;
-    Einstellungen& e = k.einstellungen;
-    if (e.Funkkanal.trimmed().isEmpty())
-        e.Funkkanal = "1";
-    const int kanal = e.funkkanalZahl();
+    const int kanal = k.einstellungen.funkkanalZahl();
     a.Sende_Kanal = quint8(kanal >= 1 && kanal <= 12 ? kanal : 1);
     rahmen.Zieladresse = {0, 0, 0, 0};
     return true;

@@ -103,6 +103,12 @@ int Auftragsstart::Schloss_Port_Suchen(const QString& name, const QString& seria
 {
     if (!m_u.k.einstellungen.automatischerPort())
         return m_u.port.portNumber();
+    // The station found by the scan as it is now: the list's columns show it as it was when the
+    // list was loaded.
+    if (const auto einzige = Stationswahl::einzigeStation(m_u.stationen, m_u.ports)) {
+        m_u.zustand.Schloss_StationSN = *einzige;
+        return Stationswahl::portVonStation(*einzige, m_u.stationen, m_u.ports);
+    }
     if (name.trimmed().isEmpty()) {
         info(m_u.k.text(198));
         return Stationswahl::KeinPort;

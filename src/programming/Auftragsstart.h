@@ -21,6 +21,9 @@ class Transferliste;
 //   channel starts without the channel change (Kanalwechsel_Modus 0) whatever an earlier job left;
 // - a missing channel file reads as "no channel change" for every lock, not as the last lock's;
 // - station ports 1 to 16 are taken, and of several stations with one serial the first counts;
+// - with automatic detection and exactly one station found, that station serves the lock whatever
+//   its columns say (they show the stations as the list found them when it was loaded), and the
+//   one station is the programming station, never a desk station beside it;
 // - a port that cannot be opened, and a lock address that is no four hexadecimal pairs, are said;
 // - nothing is changed while another radio job has the radio (the operator is told).
 class Auftragsstart {

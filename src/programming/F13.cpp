@@ -117,7 +117,7 @@ void F13::F13_FormLaden()
     m_u.auftrag.Scan_Modus = 0;
     m_liste.einrichten();
     spaltenAnpassen();
-    m_liste.laden(m_u.stationen);
+    m_liste.laden(m_u.stationen, m_u.ports);
 }
 
 void F13::FGK13_MouseMove(int zeile, int spalte)

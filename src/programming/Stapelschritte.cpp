@@ -200,9 +200,12 @@ void Stapellauf::zeileStarten(int ab, bool historie)
         return;
     }
 
-    // The lock's station, by the row's station identity: its port and radio key, and whether it
-    // is a network gateway. An identity that names no gateway counts as a direct station.
-    const QString serial = m_zeilen[zeile - 1].spalte[StationSerial].trimmed();
+    // The lock's station, by the row's station identity (with automatic detection and exactly one
+    // station found, that station, as for a single lock's job): its port and radio key, and
+    // whether it is a network gateway. An identity that names no gateway counts as a direct station.
+    const auto einzige = m_u.k.einstellungen.automatischerPort() ? Stationswahl::einzigeStation(m_u.stationen, m_u.ports)
+                                                                 : std::nullopt;
+    const QString serial = einzige ? *einzige : m_zeilen[zeile - 1].spalte[StationSerial].trimmed();
     quint8 art = 0;
     m_u.netz.Adapterart = NetzwAdapter_Pruefen(serial, art) ? art : Netzwerkzustand::Direktadapter;
     // One port chosen by hand, and no station scanned for the lock: that port, as a single lock's

@@ -34,6 +34,26 @@ int portVonStation(const QString& serial, const Stationszustand& s, const PortZu
     return i < 0 ? KeinPort : portZahl(s.StationTab[size_t(i)].Port);
 }
 
+std::optional<int> einzigeStationZeile(const Stationszustand& s, const PortZustand& p)
+{
+    if (s.Stationen_Anzahl != 1)
+        return std::nullopt;
+    for (int i = 0; i <= Stationszustand::letzteKandidatenzeile(p); ++i) {
+        const StationRec& r = s.StationTab[size_t(i)];
+        if (!Stationen::Feldtext(r.Serial).isEmpty() && r.Name.left(11) != Stationen::Tischstation)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> einzigeStation(const Stationszustand& s, const PortZustand& p)
+{
+    const auto i = einzigeStationZeile(s, p);
+    if (!i)
+        return std::nullopt;
+    return serialText(s.StationTab[size_t(*i)]);
+}
+
 Liste Stationsliste_Laden(bool fuerSchloesser, const QString& stationSN, const Stationszustand& s, const PortZustand& p)
 {
     Liste l;

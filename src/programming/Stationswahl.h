@@ -23,6 +23,14 @@ constexpr int KeinPort = 255;
 // A port text that is no number gives 0.
 int portVonStation(const QString& serial, const Stationszustand& s, const PortZustand& p);
 
+// Where the last scan found exactly one station (Stationen_Anzahl 1), every lock is served by it,
+// whatever station the lock is assigned (the lock table offers no choice then): its serial, from
+// the first row up to PortKandidaten_Anzahl that holds a station other than the desk station.
+// Nothing with none or several stations: then each lock's own assignment counts.
+std::optional<QString> einzigeStation(const Stationszustand& s, const PortZustand& p);
+// The row of that station in StationTab.
+std::optional<int> einzigeStationZeile(const Stationszustand& s, const PortZustand& p);
+
 // A COM port the transfer list may open: 1 to 16.
 inline bool portGueltig(int port) { return port >= 1 && port <= 16; }
 

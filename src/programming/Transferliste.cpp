@@ -11,6 +11,7 @@
 #include "locks/Schlossdatei.h"
 #include "locks/StationZuordnung.h"
 #include "locks/Tuereinstellung.h"
+#include "programming/Stationswahl.h"
 #include "programming/TransferGitter.h"
 
 using namespace TransferGitter;
@@ -109,7 +110,7 @@ bool Transferliste::tot(int zeile, int spalte) const
     return zeile >= 1 && zeile < Zeilen && spalte >= Programmieren && spalte <= Kanal && m_tot[size_t(zeile)];
 }
 
-void Transferliste::laden(const Stationszustand& stationen)
+void Transferliste::laden(const Stationszustand& stationen, const PortZustand& ports)
 {
     namespace T = Tuereinstellung;
     m_g.setRedraw(false);
@@ -133,8 +134,8 @@ void Transferliste::laden(const Stationszustand& stationen)
 
     if (stationen.Stationen_Anzahl >= 2) {
         stationsspaltenLaden(stationen);
-    } else if (stationen.Stationen_Anzahl == 1) {
-        const StationRec& s = stationen.StationTab[0];
+    } else if (const auto einzige = Stationswahl::einzigeStationZeile(stationen, ports)) {
+        const StationRec& s = stationen.StationTab[size_t(*einzige)];
         for (int k = 1; k < Zeilen; ++k) {
             if (m_g.text(k, Adresse).trimmed().isEmpty())
                 continue;

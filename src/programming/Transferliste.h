@@ -8,6 +8,7 @@
 
 class GridModel;
 struct Kontext;
+struct PortZustand;
 struct Stationszustand;
 
 // The transfer list's grid without widgets: set-up, the lock rows from the lock list
@@ -26,9 +27,9 @@ public:
     void kopfBeschriften();
     // TuerInfo_laden, then the station columns by the stations the last scan found: with two or
     // more each lock's assignment from "LOCKCLASSCOMX.CMB", with one that station for every lock
-    // with an address, with none nothing. A file that exists but cannot be read is reported (text
-    // 291 and its path); its columns stay empty.
-    void laden(const Stationszustand& stationen);
+    // with an address (Stationswahl::einzigeStation), with none nothing. A file that exists but
+    // cannot be read is reported (text 291 and its path); its columns stay empty.
+    void laden(const Stationszustand& stationen, const PortZustand& ports);
 
     // Del_FGK13_ICON: columns 9 to 12 of row `zeile` dead (no text, the empty picture, red 12 pt
     // text on white). A dead cell stays dead until the list is loaded again, whatever paints over it.

@@ -4,7 +4,6 @@
 #include "common/CodePage.h"
 #include "common/GridModel.h"
 #include "common/Hilfsroutinen.h"
-#include "common/RecordFile.h"
 #include "common/Satzbereich.h"
 #include "common/Sprachtexte.h"
 #include "link/stations/KanalDiffDatei.h"
@@ -169,15 +168,18 @@ QStringList Gruppenliste(const Zeitgruppen::Tabelle& pb)
 
 void EKey_Farben_Setzen(GridModel& m, const AppPaths& paths)
 {
-    const QString pfad = KanalDiffDatei::pfad(paths);
-    const bool vorhanden = Hilfsroutinen::Datei_Existiert(pfad);
-    RecordFile datei(KanalDiffRec::Laenge);
-    if (vorhanden && !datei.load(pfad))
-        return;
+    const bool vorhanden = Hilfsroutinen::Datei_Existiert(KanalDiffDatei::pfad(paths));
+    QList<KanalDiffRec> saetze;
+    if (vorhanden) {
+        auto gelesen = KanalDiffDatei::alleLesen(paths, Schlosse);
+        if (!gelesen)
+            return;
+        saetze = std::move(*gelesen);
+    }
     for (int k = 1; k <= Schlosse; ++k) {
         bool rot = false;
         if (vorhanden) {
-            const KanalDiffRec satz = KanalDiffRec::aus(datei.record(k));
+            const KanalDiffRec& satz = saetze[k - 1];
             rot = !Leerzeichen::links(m.text(k + 1, Schluessel)).startsWith(QLatin1Char('#')) &&
                   satz.EKold != satz.Systemkanal;
         }

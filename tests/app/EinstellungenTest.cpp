@@ -24,7 +24,8 @@ TEST(Einstellungen, FirstStartGivesTheDefaultsAndWritesThemByteForByte)
     EXPECT_EQ(e.Sprachname, "Deutsch");
     EXPECT_EQ(e.PortName, "USB-PORT");
     EXPECT_EQ(e.PortNr, 1);
-    EXPECT_TRUE(e.Funkkanal.isEmpty());
+    // No channel chosen yet: the program works on channel 1, and line 4 stays empty in the file.
+    EXPECT_EQ(e.funkkanalZahl(), 1);
     EXPECT_FALSE(e.RFK_alt.has_value());
     EXPECT_FALSE(e.automatischerPort());
 
@@ -58,6 +59,19 @@ TEST(Einstellungen, ValuesComeBackAsTheyWereWritten)
     ASSERT_TRUE(Einstellungen_Speichern(u.k->paths, e));
     EXPECT_EQ(u.lesen(I1), "English\r\n 1 \r\nUSB-Port3\r\n 9 \r\n");
     EXPECT_TRUE(u.lesen(I2).startsWith("RESET     \r\n"));
+}
+
+// Every part of the program reads the channel line as one number: blank is channel 1, a number
+// is taken from the start of the line, anything else is no channel (0).
+TEST(Einstellungen, TheChannelLineAsANumber)
+{
+    const std::pair<QByteArray, int> faelle[] = {{"", 1},     {"   ", 1},  {" 7 ", 7},  {"12", 12}, {" 13 ", 13},
+                                                 {" 0 ", 0},  {"abc", 0},  {"3x", 3},   {"300", 0}};
+    for (const auto& [zeile, kanal] : faelle) {
+        Einstellungen e;
+        e.Funkkanal = zeile;
+        EXPECT_EQ(e.funkkanalZahl(), kanal) << zeile.constData();
+    }
 }
 
 TEST(Einstellungen, PortNumberAndModeFromTheirLines)

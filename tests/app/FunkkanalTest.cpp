@@ -28,12 +28,14 @@ QByteArray satz(const char* schloss, const char* ekold, const char* system, cons
     return s;
 }
 
-// The program started in a test folder with the system channel `kanal`.
+// The program started in a test folder with the system channel `kanal`; without a settings file
+// (a first start) when `kanal` is null.
 struct Programm {
     explicit Programm(const QByteArray& kanal)
     {
         u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
-        u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n" + kanal + "\r\n");
+        if (!kanal.isNull())
+            u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n" + kanal + "\r\n");
         app = std::make_unique<Anwendung>(*u.k, port, reg);
         EXPECT_EQ(app->Main(), -1);
     }
@@ -122,6 +124,36 @@ TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
     d = p.kanaldatei();
     EXPECT_EQ(d.left(30), satz("3", "3", "3", "0", "0") + satz("5", "1", "3", "1", "1"));
     EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+}
+
+// A first start holds no channel: the window shows channel 1, and "Speichern" stores channel 1 and
+// works the channel file out for it, as it does for a channel picked from the list.
+TEST(Funkkanal, AFirstStartSavesTheChannelItShows)
+{
+    {
+        Programm p{QByteArray()};
+        ASSERT_TRUE(p.u.k->einstellungen.Funkkanal.isEmpty());
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("", "", "", "1", "") + satz("4", "4", "4", "0", "0"));
+        F14& f = p.oeffnen();
+        EXPECT_EQ(p.liste(f).currentIndex(), 0);
+        EXPECT_FALSE(f.geaendert());
+
+        p.taste(f, "Speichern");
+        EXPECT_FALSE(f.geaendert());
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 1 ");
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-PORT\r\n 1 \r\n");
+        const QByteArray d = p.kanaldatei();
+        ASSERT_EQ(d.size(), 201 * 15);
+        // The lock marked to be moved, its channel unknown, stays marked.
+        EXPECT_EQ(d.left(30), satz("", "1", "1", "1", "0") + satz("4", "4", "1", "1", "1"));
+    }
+    // Left without a save, the window asks nothing and changes nothing.
+    Programm p{QByteArray()};
+    F14& f = p.oeffnen();
+    p.taste(f, "Zurück");
+    EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(p.u.k->einstellungen.Funkkanal.isEmpty());
 }
 
 TEST(Funkkanal, BackAsksWhenAChannelWasPicked)

@@ -838,7 +838,7 @@ TEST(F12, LearningASerialByRadioSetsUpTheReadAndOpensTheAdminCodeWindow)
     EXPECT_EQ(w.auftrag.Kanalwechsel_Modus, 0);
     EXPECT_EQ(w.auftrag.Kanal_Index, 0);
     EXPECT_EQ(w.auftrag.Sende_Kanal, 1);
-    EXPECT_EQ(u.k->einstellungen.Funkkanal, "1"); // no system channel stored yet
+    EXPECT_TRUE(u.k->einstellungen.Funkkanal.isEmpty()); // no system channel stored yet: channel 1
     EXPECT_EQ(w.rahmen.Zieladresse, (std::array<quint8, 4>{0, 0, 0, 0}));
     EXPECT_FALSE(w.f->isEnabled());
     EXPECT_FALSE(w.f->geaendert()); // nothing learned yet

@@ -11,6 +11,8 @@
 #include "programming/Kanaldaten.h"
 #include "programming/Programmierzustand.h"
 
+#include <QAction>
+
 using namespace TransferGitter;
 
 namespace {
@@ -138,6 +140,53 @@ TEST(Auftragsstart, TheLocksStationGivesThePort)
         }
         EXPECT_TRUE(p.f13()->isEnabled());
         EXPECT_FALSE(p.f11().isVisible());
+    }
+}
+
+// With automatic detection and exactly one station found, that station serves every lock, also a
+// lock without an assignment (the lock table offers none then), and also when the list was loaded
+// before the scan found it; a desk station beside it serves no lock. With two stations found, a
+// lock without an assignment is refused as before.
+TEST(Auftragsstart, OneStationFoundServesEveryLock)
+{
+    const QString keine = QStringLiteral("T192\n\rT193");
+    for (int programmierstationen : {1, 2}) {
+        SCOPED_TRACE(programmierstationen);
+        Liste p;
+        p.starten();
+        p.u.k->einstellungen.setAutoPortFlag("SET");
+        p.liste(); // no station found yet: the station columns stay empty
+        ASSERT_EQ(p.g().text(1, StationName), "");
+
+        // Then the scan finds the desk station and one or two programming stations.
+        Stationszustand& st = p.app->stationsZustand();
+        p.app->ports().PortKandidaten_Anzahl = 3;
+        st.StationTab[0].Serial = QByteArray("8/8/8/8/8/").leftJustified(StationRec::SerialBreite, ' ');
+        st.StationTab[0].Name = QByteArray("REVEZIRIVO1").leftJustified(StationRec::NameBreite, '\0');
+        st.StationTab[0].Port = QByteArray("5").leftJustified(StationRec::PortBreite, ' ');
+        station(st, 1, "1/1/1/1/1/", "4");
+        if (programmierstationen == 2)
+            station(st, 2, "2/2/2/2/2/", "6");
+        st.Stationen_Anzahl = qint16(programmierstationen);
+
+        const int vorher = p.port.openCount;
+        p.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+        p.klicken(1, Programmieren);
+        if (programmierstationen == 1) {
+            EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T63"});
+            EXPECT_EQ(p.port.openCount, vorher + 1);
+            EXPECT_EQ(p.port.portNumber(), 4);
+            EXPECT_EQ(p.app->programmierzustand().Schloss_StationSN, "1/1/1/1/1/");
+            // Opened again, the list shows that station for the lock.
+            p.f13()->findChild<QAction*>(QString::fromUtf8("Zurück"))->trigger();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            p.liste();
+            EXPECT_EQ(p.g().text(1, StationName), "VODAREVOVIV");
+            EXPECT_EQ(p.g().text(1, StationSerial), "1/1/1/1/1/      ");
+        } else {
+            EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"T198", keine}));
+            EXPECT_EQ(p.port.openCount, vorher);
+        }
     }
 }
 

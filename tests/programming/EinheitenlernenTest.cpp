@@ -84,7 +84,7 @@ TEST(Einheitenlernen, ALockAndItsKeypadLearnedByRadioAndProgrammed)
     // The unit record (kind "3" whatever the language's texts say) and the channel record.
     const AE_Einstellung ae(p.u.lesen("DAT/T6WRSSISN.TSD").left(AE_Einstellung::Laenge));
     EXPECT_EQ(ae.satz().left(16), QByteArray("399104") + "0 0 2 " + "0000");
-    EXPECT_EQ(p.u.lesen("DAT/RFCHANDIF12.RFX").left(15), QByteArray("3  ") + QByteArray(3, '\0') + "1  1  " + QByteArray(3, '\0'));
+    EXPECT_EQ(p.u.lesen("DAT/RFCHANDIF12.RFX").left(15), QByteArray("3  ") + "   " + "1  1  " + "   ");
 
     // The attached units: the keypad search from unit row 1 finds the keypad on channel 3.
     f12.findChild<QAction*>("SNA_Function")->trigger();

@@ -7,6 +7,8 @@
 #include "Programmierplatz.h"
 
 #include "app/F7.h"
+#include "common/ZusatzTexte.h"
+#include "link/stations/Stationen.h"
 #include "locks/F12.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossverwaltung.h"
@@ -209,4 +211,76 @@ TEST(Programmierung, ALockProgrammedAndReadFromTheWindows)
     EXPECT_EQ(m.text(2, 1), "ANNA            ");
     EXPECT_EQ(m.text(2, 2), "04.03.2026");
     EXPECT_EQ(m.text(4, 1), "BERT            ");
+}
+
+namespace {
+
+// Lock 1 programmed from the transfer list as the operator does it: the program column, "No" to the
+// history question, the admin code; the transfer window closed at its end. The messages shown.
+QStringList einmalProgrammieren(Programmierplatz& p)
+{
+    p.liste();
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.klicken(1, TransferGitter::Programmieren);
+    if (!p.f11().isVisible())
+        return p.u.dialogs.texts();
+    p.code("123456");
+    EXPECT_TRUE(p.abwarten());
+    QTest::mouseClick(p.knopf(p.f9(), "Command2"), Qt::LeftButton);
+    return p.u.dialogs.texts();
+}
+
+} // namespace
+
+// A first session, from an empty program folder: the settings hold no radio channel yet, which is
+// channel 1, so the lock is programmed on channel 1 and its record in the channel file says so.
+TEST(Programmierung, AFirstSessionProgramsOnChannel1)
+{
+    Programmierplatz p;
+    ASSERT_TRUE(QFile::remove(p.u.dir() + "/DAT/EST7CSB29A.I_1"));
+    SimEinheit& schloss = p.sim.schloss(Tor, 1, QStringLiteral("123456"));
+    p.starten();
+    ASSERT_TRUE(p.u.k->einstellungen.Funkkanal.isEmpty());
+    schlossTabelle(p);
+
+    const QStringList meldungen = einmalProgrammieren(p);
+    EXPECT_FALSE(meldungen.contains(QStringLiteral("T%1").arg(ZusatzTexte::FunkkanalUngueltig)))
+        << meldungen.join('|').toStdString();
+    EXPECT_TRUE(p.sim.fehlerhafte().isEmpty());
+    EXPECT_EQ(p.sim.befehle().mid(0, 4), (QList<int>{4, 40, 102, 41}));
+    EXPECT_EQ(p.sim.befehle().last(), 5);
+    EXPECT_EQ(schloss.kanal, 1);
+    EXPECT_EQ(p.g().text(1, TransferGitter::Programmieren), ">>");
+    EXPECT_EQ(p.u.lesen("DAT/RFCHANDIF12.RFX").left(15), QByteArray("1  ") + "   " + "1  0  " + "   ");
+    // Nothing was chosen: the settings keep their empty channel line.
+    EXPECT_TRUE(p.u.k->einstellungen.Funkkanal.isEmpty());
+}
+
+// Automatic port detection with the one adapter it found: the lock table offers no station to
+// assign, and the lock is programmed through the one station all the same, also when the operator
+// opened the transfer list while a scan was still waiting for the station's answer.
+TEST(Programmierung, OneStationFoundAutomaticallyProgramsTheLocks)
+{
+    Programmierplatz p(3);
+    p.u.schreiben("DAT/CHEUSB25C.I_2", QByteArray("SET").leftJustified(10, ' ') + "\r\n" + QByteArray("     \r\n").repeated(5));
+    p.portRegister.adapter(QStringLiteral("5&3&0&1"), QStringLiteral("COM3"));
+    SimEinheit& schloss = p.sim.schloss(Tor, 1, QStringLiteral("123456"));
+    p.starten();
+    ASSERT_TRUE(p.u.k->einstellungen.automatischerPort());
+    ASSERT_TRUE(warten([&] { return p.app->stationsZustand().Stationen_Anzahl == 1; }));
+    schlossTabelle(p);
+
+    // "PROG" pressed while the adapter poll's scan waits for the station.
+    QMetaObject::invokeMethod(p.app->hauptfenster(), [&] { p.liste(); }, Qt::QueuedConnection);
+    p.app->stationen().Stationen_Suchen();
+    ASSERT_NE(p.f13(), nullptr);
+    ASSERT_EQ(p.app->stationsZustand().Stationen_Anzahl, 1);
+
+    const QStringList meldungen = einmalProgrammieren(p);
+    EXPECT_FALSE(meldungen.contains("T198")) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(p.sim.fehlerhafte().isEmpty());
+    EXPECT_EQ(p.sim.befehle().last(), 5);
+    EXPECT_EQ(p.port.portNumber(), 3);
+    EXPECT_EQ(schloss.kanal, 1);
+    EXPECT_EQ(p.g().text(1, TransferGitter::Programmieren), ">>");
 }

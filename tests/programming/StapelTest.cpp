@@ -587,6 +587,23 @@ TEST(Stapel, TheCheckPassKeepsTheAssemblysMessagesInTheRows)
     QTest::mouseClick(p.knopf(p.f91(), "Command2"), Qt::LeftButton); // stopped before its start
 }
 
+namespace {
+
+// Lock 1 of the open list marked and programmed as a batch ("Prog.", No to both questions, the
+// admin code); true once the batch has ended.
+bool ersteZeileProgrammieren(Programmierplatz& p)
+{
+    p.klicken(1, Marke);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.f13()->Toolbar1_ButtonClick(QStringLiteral("Prog."));
+    p.code("123456");
+    Stapellauf& stapel = p.app->programmierung().stapel();
+    return warten([&] { return stapel.zustand() == Stapellauf::Zustand::Beendet; });
+}
+
+} // namespace
+
 // With one port chosen by hand and no station scanned, each lock is reached on that port, as a
 // single lock's job reaches it.
 TEST(Stapel, OnePortChosenByHand)
@@ -597,14 +614,34 @@ TEST(Stapel, OnePortChosenByHand)
     p.starten();
     p.liste();
     ASSERT_EQ(p.g().text(1, StationSerial), "");
-    p.klicken(1, Marke);
-    p.u.dialogs.answerNext(Dialogs::Answer::No);
-    p.u.dialogs.answerNext(Dialogs::Answer::No);
-    p.f13()->Toolbar1_ButtonClick(QStringLiteral("Prog."));
-    p.code("123456");
     Stapellauf& stapel = p.app->programmierung().stapel();
-    ASSERT_TRUE(warten([&] { return stapel.zustand() == Stapellauf::Zustand::Beendet; }));
+    ASSERT_TRUE(ersteZeileProgrammieren(p));
     EXPECT_EQ(stapel.zeile(1).marke(), ">>");
+    EXPECT_EQ(p.sim.befehle().value(0), 4);
+}
+
+// Automatic detection with exactly one station found: a batch row without a station (the list was
+// loaded before the scan found it) goes through that station, as a single lock's job does.
+TEST(Stapel, OneStationFoundServesTheRows)
+{
+    Programmierplatz p(1);
+    p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "01.50.0A.01"}}));
+    p.sim.schloss(Tor, 1, QStringLiteral("123456"));
+    p.starten();
+    p.u.k->einstellungen.setAutoPortFlag("SET");
+    p.liste();
+    ASSERT_EQ(p.g().text(1, StationSerial), "");
+    Stationszustand& st = p.app->stationsZustand();
+    st.Stationen_Anzahl = 1;
+    p.app->ports().PortKandidaten_Anzahl = 1;
+    StationRec& r = st.StationTab[0];
+    r.Serial = Station.leftJustified(StationRec::SerialBreite, ' ', true);
+    r.Name = QByteArray("VODAREVOVIV").leftJustified(StationRec::NameBreite, '\0', true);
+    r.Port = QByteArray("1").leftJustified(StationRec::PortBreite, ' ', true);
+
+    Stapellauf& stapel = p.app->programmierung().stapel();
+    ASSERT_TRUE(ersteZeileProgrammieren(p));
+    EXPECT_EQ(stapel.zeile(1).marke(), ">>") << stapel.zeile(1).spalte[StapelGitter::Status].toStdString();
     EXPECT_EQ(p.sim.befehle().value(0), 4);
 }
 

@@ -3,6 +3,7 @@
 #include "link/stations/KanalDiffRec.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,8 +15,10 @@ class AppPaths;
 // (KanalDiffRec), record k from 1, no header; record k serves lock k and user slot k.
 //
 // Every change rewrites the whole file at once: a write that fails leaves the old file as it was
-// and returns false with the reason in *fehler; the caller reports it. A record past the end of
-// the file reads as zero bytes; writing past the end fills the gap with zero bytes.
+// and returns false with the reason in *fehler; the caller reports it. A record the file does not
+// hold (past its end) is an empty record, every field blank, for every reader: no channel set, no
+// flag set. Writing past the end fills the gap with such empty records. Records the file holds
+// are taken as they are, zero bytes included (zero bytes are not blank).
 namespace KanalDiffDatei {
 
 inline const QString Dateiname = QStringLiteral("RFCHANDIF12.RFX");
@@ -26,9 +29,11 @@ constexpr int MaxSatz = 250;
 
 QString pfad(const AppPaths& paths);
 
-// Record k (zero bytes when the file or the record is missing); nothing when the file exists but
-// cannot be read.
+// Record k (the empty record when the file or the record is missing); nothing when the file
+// exists but cannot be read.
 std::optional<KanalDiffRec> lesen(const AppPaths& paths, int k);
+// Records 1 to `bis` at one read, each as lesen() gives it.
+std::optional<QList<KanalDiffRec>> alleLesen(const AppPaths& paths, int bis);
 
 // The system channel `kanal` was saved: records 1 to 201 get Systemkanal := kanal; a blank
 // Schlosskanal or EKold becomes "1"; Schlossdiff and Ekeychange become "1" where the channel
@@ -38,15 +43,14 @@ bool Abgleichen(const AppPaths& paths, int kanal, QString* fehler = nullptr);
 // Lock k must be moved to the system channel at its next programming: Schlossdiff := "1".
 bool RFX_Markieren(const AppPaths& paths, int schloss, QString* fehler = nullptr);
 
-// Lock k was moved to the system channel `funkkanal` (the settings' text, blanks trimmed):
-// Schlosskanal and Systemkanal := it, Schlossdiff := "0".
-bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, const QByteArray& funkkanal, QString* fehler = nullptr);
+// Lock k was moved to the system channel `funkkanal` (Einstellungen::funkkanalZahl):
+// Schlosskanal and Systemkanal := it in decimal, Schlossdiff := "0".
+bool RFX_Kanal_Setzen(const AppPaths& paths, int schloss, int funkkanal, QString* fehler = nullptr);
 
 // The unit of lock k was found by a radio scan on channel `kanal` while the system channel is
-// `funkkanal` (the settings' text): Schlosskanal := kanal, Systemkanal := funkkanal without the
-// blanks around it, Schlossdiff := "1" when the two differ, else "0". The E-Key fields stay.
-bool RFX_Einheit_Setzen(const AppPaths& paths, int schloss, int kanal, const QByteArray& funkkanal,
-                        QString* fehler = nullptr);
+// `funkkanal` (Einstellungen::funkkanalZahl): Schlosskanal := kanal, Systemkanal := funkkanal,
+// Schlossdiff := "1" when the two differ, else "0". The E-Key fields stay.
+bool RFX_Einheit_Setzen(const AppPaths& paths, int schloss, int kanal, int funkkanal, QString* fehler = nullptr);
 
 // The E-Key of the user in grid row `zeile` of the user window (row = user slot + 1, so record
 // zeile - 1) was synchronised: EKold := the record's Systemkanal, Ekeychange := "0". The user

@@ -1,5 +1,10 @@
 #include "link/stations/KanalDiffRec.h"
 
+KanalDiffRec KanalDiffRec::leererSatz()
+{
+    return aus(QByteArray(Laenge, ' '));
+}
+
 KanalDiffRec KanalDiffRec::aus(const QByteArray& satz)
 {
     QByteArray s = satz.left(Laenge);

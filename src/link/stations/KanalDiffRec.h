@@ -16,6 +16,8 @@ struct KanalDiffRec {
     QByteArray Schlossdiff = QByteArray(Feldbreite, '\0');  // "1": lock k must be moved to the system channel
     QByteArray Ekeychange = QByteArray(Feldbreite, '\0');   // "1": user slot k's E-Key must be synchronised
 
+    // The empty record: every field blank (no channel, no flag).
+    static KanalDiffRec leererSatz();
     // From a record of 15 bytes (a shorter one is filled with zero bytes), and back.
     static KanalDiffRec aus(const QByteArray& satz);
     QByteArray satz() const;

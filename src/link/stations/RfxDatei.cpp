@@ -9,7 +9,7 @@ void RfxDatei::RFX_Kanal_Setzen(quint16 schloss)
     if (schloss == KeinSchloss)
         return;
     QString fehler;
-    melden(KanalDiffDatei::RFX_Kanal_Setzen(m_k.paths, schloss, m_k.einstellungen.Funkkanal, &fehler), fehler);
+    melden(KanalDiffDatei::RFX_Kanal_Setzen(m_k.paths, schloss, m_k.einstellungen.funkkanalZahl(), &fehler), fehler);
 }
 
 void RfxDatei::RFX_Markieren(quint16 schloss)

@@ -230,8 +230,9 @@ TEST(Steuerbefehle, ChannelOutsideOneToTwelveIsRefused)
         [](Steuerbefehle& s) { return s.Frame_Kanalwechsel_Ende_Senden(); },
         [](Steuerbefehle& s) { return s.Frame_Station_Funkkanal_Senden(); },
     };
-    // The settings line as stored: a channel of 1..12 goes out as channel - 1.
-    const std::pair<QByteArray, int> kanaele[] = {{" 1 ", 0},  {" 12 ", 11}, {"", -1},   {" 0 ", -1},
+    // The settings line as stored: a channel of 1..12 goes out as channel - 1; a line without a
+    // channel (a first start) is channel 1.
+    const std::pair<QByteArray, int> kanaele[] = {{" 1 ", 0},  {" 12 ", 11}, {"", 0},    {" 0 ", -1},
                                                   {" 13 ", -1}, {"-1", -1},  {"abc", -1}, {" 255 ", -1}};
     for (const auto& bau : kanalbefehle)
         for (const auto& [zeile, byte] : kanaele) {

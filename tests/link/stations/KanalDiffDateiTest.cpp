@@ -49,13 +49,20 @@ TEST(KanalDiffDatei, ANewSystemChannelWorksOutEveryFlag)
     EXPECT_EQ(satzAus(neu, 202), satz("9", "9", "9", "1", "1"));
     EXPECT_EQ(satzAus(neu, 250), satz("9", "9", "9", "1", "1"));
 
-    // A short file grows to the 201 records worked out.
-    u.schreiben("DAT/RFCHANDIF12.RFX", satz("12", "12", "3", "1", "1"));
-    ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 12));
-    const QByteArray kurz = u.lesen("DAT/RFCHANDIF12.RFX");
-    ASSERT_EQ(kurz.size(), 201 * 15);
-    EXPECT_EQ(satzAus(kurz, 1), satz("12", "12", "12", "0", "0"));
-    EXPECT_EQ(satzAus(kurz, 201), satz(Null3, Null3, "12", "1", "1"));
+    // A short file grows to the 201 records worked out. The records past its end are empty ones:
+    // their locks and keys count as on channel 1, so on channel 1 none of them is to be moved.
+    for (int kanal : {12, 1}) {
+        SCOPED_TRACE(kanal);
+        u.schreiben("DAT/RFCHANDIF12.RFX", satz("12", "12", "3", "1", "1"));
+        ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, kanal));
+        const QByteArray kurz = u.lesen("DAT/RFCHANDIF12.RFX");
+        ASSERT_EQ(kurz.size(), 201 * 15);
+        const QByteArray k = QByteArray::number(kanal);
+        const QByteArray anders = kanal == 1 ? "0" : "1";
+        EXPECT_EQ(satzAus(kurz, 1), satz("12", "12", k, kanal == 12 ? "0" : "1", kanal == 12 ? "0" : "1"));
+        EXPECT_EQ(satzAus(kurz, 2), satz("1", "1", k, anders, anders));
+        EXPECT_EQ(satzAus(kurz, 201), satz("1", "1", k, anders, anders));
+    }
 }
 
 TEST(KanalDiffDatei, AMissingFileIsNotWorkedOutButSingleRecordsCreateIt)
@@ -64,16 +71,37 @@ TEST(KanalDiffDatei, AMissingFileIsNotWorkedOutButSingleRecordsCreateIt)
     ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 5));
     EXPECT_FALSE(QFileInfo::exists(KanalDiffDatei::pfad(u.k->paths)));
 
-    // A lock marked in a missing file: zero bytes everywhere but its flag.
+    // A lock marked in a missing file: its record is an empty one with the flag set, and the
+    // records before it are empty ones.
     ASSERT_TRUE(KanalDiffDatei::RFX_Markieren(u.k->paths, 7));
     QByteArray d = u.lesen("DAT/RFCHANDIF12.RFX");
     ASSERT_EQ(d.size(), 7 * 15);
-    EXPECT_EQ(d.left(6 * 15), QByteArray(6 * 15, '\0'));
-    EXPECT_EQ(satzAus(d, 7), satz(Null3, Null3, Null3, "1", Null3));
+    EXPECT_EQ(d.left(6 * 15), QByteArray(6 * 15, ' '));
+    EXPECT_EQ(satzAus(d, 7), satz("", "", "", "1", ""));
 
-    // Worked out later, its zero-byte channel differs from the system channel.
+    // Worked out later, the blank channels count as channel 1; but the lock marked to be moved
+    // stays marked, its channel unknown, whatever the system channel (also channel 1, and again).
     ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 5));
-    EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 7), satz(Null3, Null3, "5", "1", "1"));
+    d = u.lesen("DAT/RFCHANDIF12.RFX");
+    EXPECT_EQ(satzAus(d, 3), satz("1", "1", "5", "1", "1"));
+    EXPECT_EQ(satzAus(d, 7), satz("", "1", "5", "1", "1"));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 1));
+        d = u.lesen("DAT/RFCHANDIF12.RFX");
+        EXPECT_EQ(satzAus(d, 3), satz("1", "1", "1", "0", "0"));
+        EXPECT_EQ(satzAus(d, 7), satz("", "1", "1", "1", "0"));
+    }
+    // Once moved, it is on the system channel.
+    ASSERT_TRUE(KanalDiffDatei::RFX_Kanal_Setzen(u.k->paths, 7, 1));
+    ASSERT_TRUE(KanalDiffDatei::Abgleichen(u.k->paths, 1));
+    EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 7), satz("1", "1", "1", "0", "0"));
+
+    // A record written past the end of a shorter file: the gap holds empty records; a record
+    // that the file holds keeps its zero bytes.
+    u.schreiben("DAT/RFCHANDIF12.RFX", QByteArray(15, '\0'));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Markieren(u.k->paths, 3));
+    d = u.lesen("DAT/RFCHANDIF12.RFX");
+    EXPECT_EQ(d, QByteArray(15, '\0') + satz("", "", "", "", "") + satz("", "", "", "1", ""));
 }
 
 TEST(KanalDiffDatei, SingleRecordRoutines)
@@ -85,7 +113,7 @@ TEST(KanalDiffDatei, SingleRecordRoutines)
     u.schreiben("DAT/RFCHANDIF12.RFX", datei);
 
     // The lock was moved to the system channel.
-    ASSERT_TRUE(KanalDiffDatei::RFX_Kanal_Setzen(u.k->paths, 2, " 4 "));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Kanal_Setzen(u.k->paths, 2, 4));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 2), satz("4", "2", "4", "0", "1"));
 
     // The E-Key of grid row 11 (user slot 10) was synchronised.
@@ -96,9 +124,9 @@ TEST(KanalDiffDatei, SingleRecordRoutines)
 
     // The lock's unit was found on channel 5 (system channel 1) or on the system channel 4: the
     // E-Key fields stay.
-    ASSERT_TRUE(KanalDiffDatei::RFX_Einheit_Setzen(u.k->paths, 5, 5, " 1 "));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Einheit_Setzen(u.k->paths, 5, 5, 1));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 5), satz("5", "1", "1", "1", "1"));
-    ASSERT_TRUE(KanalDiffDatei::RFX_Einheit_Setzen(u.k->paths, 5, 4, "4"));
+    ASSERT_TRUE(KanalDiffDatei::RFX_Einheit_Setzen(u.k->paths, 5, 4, 4));
     EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 5), satz("4", "1", "4", "0", "1"));
 
     ASSERT_TRUE(KanalDiffDatei::RFX_Markieren(u.k->paths, 2));
@@ -106,7 +134,13 @@ TEST(KanalDiffDatei, SingleRecordRoutines)
     const auto r = KanalDiffDatei::lesen(u.k->paths, 2);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Schlosskanal, "4  ");
-    EXPECT_EQ(KanalDiffDatei::lesen(u.k->paths, 40)->satz(), QByteArray(15, '\0'));
+    // A record past the end reads as an empty one, at one read as at many.
+    EXPECT_EQ(KanalDiffDatei::lesen(u.k->paths, 40)->satz(), QByteArray(15, ' '));
+    const auto alle = KanalDiffDatei::alleLesen(u.k->paths, 40);
+    ASSERT_TRUE(alle);
+    ASSERT_EQ(alle->size(), 40);
+    EXPECT_EQ(alle->at(1).satz(), r->satz());
+    EXPECT_EQ(alle->at(39).satz(), QByteArray(15, ' '));
 
     // Row 1 is the user grid's header: no record; nor is there a record 0 or beyond slot 250.
     const QByteArray vorher = u.lesen("DAT/RFCHANDIF12.RFX");
@@ -136,14 +170,19 @@ TEST(KanalDiffDatei, TheDoorTransferKeepsTheFileUpToDateAndAFailureIsReported)
     datei.RFX_Kanal_Setzen(2);
     const QByteArray d = u.lesen("DAT/RFCHANDIF12.RFX");
     ASSERT_EQ(d.size(), 4 * 15);
-    EXPECT_EQ(satzAus(d, 2), satz("9", Null3, "9", "0", Null3));
-    EXPECT_EQ(satzAus(d, 4), satz(Null3, Null3, Null3, "1", Null3));
+    EXPECT_EQ(satzAus(d, 2), satz("9", "", "9", "0", ""));
+    EXPECT_EQ(satzAus(d, 4), satz("", "", "", "1", ""));
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
     // Lock number 0 is no lock: nothing is written for it, and nothing reported.
     datei.RFX_Markieren(0);
     datei.RFX_Kanal_Setzen(0);
     EXPECT_EQ(u.lesen("DAT/RFCHANDIF12.RFX"), d);
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
+
+    // Where the settings hold no channel yet (a first start), the lock is on channel 1.
+    u.k->einstellungen.Funkkanal.clear();
+    datei.RFX_Kanal_Setzen(3);
+    EXPECT_EQ(satzAus(u.lesen("DAT/RFCHANDIF12.RFX"), 3), satz("1", "", "1", "0", ""));
 
     ASSERT_TRUE(QFile::remove(KanalDiffDatei::pfad(u.k->paths)));
     ASSERT_TRUE(QDir(u.dir()).mkpath("DAT/RFCHANDIF12.RFX"));
