@@ -14,8 +14,9 @@
 // it stands. A reply that begins with "+" (the rest is the reply) is unasked, and "=" is the last
 // reply due sent once more (a copy of a history block, say): these go out as soon as the PC
 // listens, before the reply due, without using it up; right behind one that the transfer refuses,
-// the next reply follows in the same burst of bytes. Time is virtual: a frame the input leaves unanswered times out at once. The
-// payload cipher is left out (the identity), so the frames are read as built.
+// the next reply follows in the same burst of bytes. Time is virtual: a frame the input leaves
+// unanswered times out at once. The payload cipher is left out (the identity), so the frames are
+// read as built.
 //
 // Promised: every frame on the wire is stuffed and whole (STX, 0x90, a known type, its length,
 // its block checksums and its final checksum); the user-data frames of a lock's job carry its
