@@ -17,6 +17,7 @@
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
 #include "link/adapter/Portwahl.h"
+#include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
 #include "link/stations/StationRec.h"
 #include "link/stations/Stationen.h"
@@ -255,7 +256,7 @@ void F6::Command1_Click(bool melden)
     gridLeeren();
     const Stationen::Suche suche = m_stationen.Stationen_Suchen();
     if (suche == Stationen::Suche::Belegt) {
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        funkBelegt();
         return;
     }
 
@@ -502,11 +503,19 @@ void F6::umbenennen()
     if (ergebnis == Stationen::Umbenennung::Bestaetigt) {
         m_k.dialogs.info(Titel::Programm, m_k.text(189));
     } else if (ergebnis == Stationen::Umbenennung::Belegt) {
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        funkBelegt();
         umbenennungFehlgeschlagen();
     } else {
         umbenennungFehlgeschlagen();
     }
+}
+
+void F6::funkBelegt()
+{
+    if (Funkbelegung* b = m_stationen.belegung())
+        b->verweigern(m_k);
+    else
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
 }
 
 void F6::umbenennungFehlgeschlagen()

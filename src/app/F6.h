@@ -99,6 +99,8 @@ private:
     void gridKlick();
     void umbenennen();
     void umbenennungFehlgeschlagen();
+    // The station scan or the rename was refused: another radio job holds the radio.
+    void funkBelegt();
 
     Kontext& m_k;
     Stationen& m_stationen;

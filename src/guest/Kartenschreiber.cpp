@@ -53,7 +53,7 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
     if (schreibt())
         return false;
     if (m_belegung && !m_belegung->frei()) {
-        warnen(ZusatzTexte::FunkBelegt);
+        m_belegung->verweigern(m_k);
         return false;
     }
     m_schritt = Schritt::Suche;
@@ -70,7 +70,7 @@ bool Kartenschreiber::schreiben(const Gastkarte& karte)
     }
     if (m_belegung && !m_belegung->belegen(A::Gastkarte)) {
         beenden();
-        warnen(ZusatzTexte::FunkBelegt);
+        m_belegung->verweigern(m_k);
         return false;
     }
     if (!Portwechsel::wechseln(m_port, m_r, m_s.AktivPort)) {

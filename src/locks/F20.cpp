@@ -477,7 +477,7 @@ void F20::codeAendern(int zeile)
         return;
     // The radio is asked first: a job that has it keeps its own target and channel.
     if (!m_u.belegung.frei()) {
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        m_u.belegung.verweigern(m_k);
         return;
     }
     Funkauftrag& a = m_u.auftrag;

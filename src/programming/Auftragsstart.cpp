@@ -53,7 +53,7 @@ Auftragsstart::Folge Auftragsstart::FGK13_Click(Transferliste& liste, int zeile,
     if ((spalte != Programmieren && spalte != Lesen && spalte != Codewechsel) || liste.tot(zeile, spalte))
         return Folge::Nichts;
     if (!m_u.belegung.frei()) {
-        m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::FunkBelegt));
+        m_u.belegung.verweigern(m_u.k);
         return Folge::Nichts;
     }
     if (!vorspann(liste, zeile))

@@ -3,7 +3,6 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Programmierdaten.h"
-#include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Portwechsel.h"
 #include "link/frames/Rahmenzustand.h"
@@ -57,7 +56,7 @@ Jobstart::Folge Jobstart::starten(Codeeingabe& code, const Eingabe& e)
     Funkauftrag& a = m_u.auftrag;
     Programmierzustand& p = m_u.zustand;
     if (!m_u.belegung.frei()) {
-        k.dialogs.warning(Titel::Programm, k.text(ZusatzTexte::FunkBelegt));
+        m_u.belegung.verweigern(k);
         return Folge::Bleibt;
     }
     a.Einheiten_Modus = 0;

@@ -45,6 +45,12 @@ Programmierung::Programmierung(const Programmierumgebung& umgebung, QObject* par
     });
     // The job's end display comes right after it gives the radio back.
     connect(&m_u.belegung, &Funkbelegung::freigegeben, this, &Programmierung::auftragBeendet, Qt::QueuedConnection);
+    // A new radio job refused while the batch holds the radio brings the batch window back, so
+    // that its Stop key is in reach even after the window was closed.
+    connect(&m_u.belegung, &Funkbelegung::verweigert, this, [this] {
+        if (m_stapel->laeuft())
+            f91Zeigen();
+    });
 }
 
 Programmierung::~Programmierung() = default;

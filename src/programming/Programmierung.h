@@ -30,7 +30,8 @@ class WarteBoxView;
 // the wait box; closing F9 or F17 gives F13 back; the end of the job marks the lock's row with its
 // result. "Prog." and "SaveHistory" hand the marked locks to the batch and open F11; its start
 // hides F13 and shows F91 (and F92 first for a deferred start); closing F91 leaves the list for
-// the main window while the batch goes on.
+// the main window while the batch goes on; a new radio job refused while the batch runs brings
+// F91 back.
 //
 // For the radio link it is the transfer list (TransferListeView) and owns the transfer window
 // (f9(): TransferFensterView, TransferView, TransferPhasenView, BatterieView) and the batch

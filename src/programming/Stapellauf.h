@@ -91,7 +91,7 @@ public:
     void stoppen();
 
     Zustand zustand() const { return m_zustand; }
-    bool haelt() const { return m_zustand == Zustand::Haelt; }
+    bool haelt() const override { return m_zustand == Zustand::Haelt; }
 
     // --- What the batch window shows.
     struct Anzeige {

@@ -24,7 +24,7 @@ bool Stapeluebergabe::frei()
 {
     if (m_u.belegung.frei() && !m_stapel.laeuft())
         return true;
-    m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::FunkBelegt));
+    m_u.belegung.verweigern(m_u.k);
     return false;
 }
 

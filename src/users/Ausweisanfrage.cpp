@@ -35,7 +35,7 @@ bool Ausweisanfrage::belegen()
     if (offen())
         beenden(Ende::Ersetzt);
     if (m_belegung && !m_belegung->belegen(Funkbelegung::Auftrag::Ausweis)) {
-        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::FunkBelegt));
+        m_belegung->verweigern(m_k);
         return false;
     }
     return true;

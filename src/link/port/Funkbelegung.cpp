@@ -22,8 +22,14 @@ bool Funkbelegung::belegenOderMelden(Auftrag auftrag, Kontext& k)
 {
     if (belegen(auftrag))
         return true;
-    k.dialogs.warning(Titel::Programm, k.text(ZusatzTexte::FunkBelegt));
+    verweigern(k);
     return false;
+}
+
+void Funkbelegung::verweigern(Kontext& k)
+{
+    k.dialogs.warning(Titel::Programm, k.text(ZusatzTexte::FunkBelegt));
+    emit verweigert();
 }
 
 void Funkbelegung::freigeben(Auftrag auftrag)

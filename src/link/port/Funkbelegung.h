@@ -30,8 +30,11 @@ public:
     // batch holds it (the transfer of one of its rows). False, and nothing changes, when a job
     // holds it: another one, or a running job of the same kind (one transfer at a time).
     bool belegen(Auftrag auftrag);
-    // As belegen; when the radio is taken the operator is told so (warning, text 273) and false.
+    // As belegen; when the radio is taken the operator is told so (verweigern) and false.
     bool belegenOderMelden(Auftrag auftrag, Kontext& k);
+    // A new radio job does not start because another one holds the radio: the operator is told
+    // (warning, text 273), then verweigert() lets the job that holds it show itself.
+    void verweigern(Kontext& k);
     // Gives the radio back when `auftrag` holds it (nothing otherwise).
     void freigeben(Auftrag auftrag);
     // The port is gone: whatever held the radio is over.
@@ -45,6 +48,9 @@ public:
 signals:
     // The radio is free again.
     void freigegeben();
+    // A new job was refused (verweigern): the job that holds the radio can show its window, so
+    // that the operator reaches it (a batch whose window was closed).
+    void verweigert();
 
 private:
     Auftrag m_inhaber = Auftrag::Keiner;

@@ -44,6 +44,7 @@ public:
     // Who has the radio: a scan or a rename takes it while it runs, and does nothing while another
     // radio job has it (nullptr: nobody ever has it).
     void setBelegung(Funkbelegung* belegung) { m_belegung = belegung; }
+    Funkbelegung* belegung() const { return m_belegung; }
     // Shown while a scan runs (the busy cursor): called with true at its start, false at its end.
     void setSanduhr(std::function<void(bool)> sanduhr) { m_sanduhr = std::move(sanduhr); }
 

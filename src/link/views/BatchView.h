@@ -24,4 +24,7 @@ public:
     virtual void schlossBeendet() = 0;
     // The batch stopped at once (the adapter was lost): no further row starts.
     virtual void anhalten() = 0;
+    // The operator has stopped the batch: the lock under way finishes its transfer, but a wait
+    // for a busy gateway's later reply ends at once.
+    virtual bool haelt() const { return false; }
 };
