@@ -5,6 +5,7 @@
 #include "Anlage.h"
 #include "Programmierplatz.h"
 
+#include "common/ZusatzTexte.h"
 #include "link/port/PortZustand.h"
 #include "link/stations/Stationszustand.h"
 #include "programming/Spaetstart.h"
@@ -15,7 +16,9 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QListWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include <functional>
@@ -680,4 +683,129 @@ TEST(Stapel, TheStartTimeAndTheTimeLeft)
     s.Start_Stunde = 0;
     s.Start_Minute = 5;
     EXPECT_EQ(s.restMinuten(QDateTime(QDate(2026, 3, 5), QTime(23, 50, 10))), 15);
+}
+
+// A gateway that stays busy (31 on the programming road, 11 on the history road) holds the batch in
+// its hour-long wait. The operator closes the batch window (the batch goes on) and later starts a
+// new batch: it is refused, and the running batch's window comes back. Its Stop ends the wait
+// within a second: the row is not done and says why, the phase line and the progress bar are gone,
+// the radio is free and the next row never starts. A reply that comes after changes nothing, and a
+// new batch then starts.
+TEST(Stapel, StopEndsABusyGatewaysWaitAndTheClosedWindowComesBack)
+{
+    for (bool historie : {false, true}) {
+        SCOPED_TRACE(historie ? "history" : "programming");
+        Stapelplatz p;
+        if (historie) {
+            p.netz.gateway().liestErst = true;
+            p.netz.gateway().lesenMs = -1; // the gateway's block never comes
+        } else {
+            p.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, -1}); // nor its real reply
+        }
+        // The operator's steps while the batch waits: they run inside that wait, as the program's
+        // own events do.
+        int schritt = 0;
+        bool wiederGezeigt = false;
+        QElapsedTimer uhr;
+        qint64 bisZumEnde = -1;
+        QTimer bediener;
+        QObject::connect(&bediener, &QTimer::timeout, &p.stapel(), [&] {
+            if (schritt == 0 && (!p.stapel().anzeige().phaseSichtbar ||
+                                 !p.stapel().anzeige().phase.endsWith(historie ? "T264" : "T267")))
+                return; // not waiting yet
+            switch (schritt++) { // counted first: a step that waits for its window runs this again
+            case 0: // the wait shows: the window closed, the batch goes on
+                p.u.dialogs.answerNext(Dialogs::Answer::No);
+                QTest::mouseClick(p.knopf(p.f91(), "Command1"), Qt::LeftButton);
+                break;
+            case 1: // the list again, a lock marked and "Prog.": refused, the batch window back
+                p.liste();
+                p.klicken(1, Marke);
+                p.taste("Prog.");
+                wiederGezeigt = p.f91().isVisible();
+                break;
+            case 2: // Stop
+                bediener.stop();
+                uhr.start();
+                QTest::mouseClick(p.knopf(p.f91(), "Command2"), Qt::LeftButton);
+                break;
+            default:
+                break;
+            }
+        });
+        QObject::connect(&p.stapel(), &Stapellauf::beendet, &p.stapel(), [&] {
+            if (uhr.isValid())
+                bisZumEnde = uhr.elapsed();
+        });
+        bediener.start(20);
+        if (historie) {
+            p.klicken(2, Marke);
+            p.klicken(3, Marke);
+            p.u.dialogs.answerNext(Dialogs::Answer::No);
+            p.taste("SaveHistory");
+            ASSERT_TRUE(p.f11().isVisible());
+            p.code("123456");
+            p.u.dialogs.shown.clear();
+        } else {
+            p.programmieren({2, 3});
+        }
+        ASSERT_TRUE(p.batchEnde(60000));
+        EXPECT_EQ(schritt, 3);
+        EXPECT_TRUE(wiederGezeigt);
+        EXPECT_GE(bisZumEnde, 0);
+        EXPECT_LT(bisZumEnde, 1000);
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"T339", "T273"})); // no end message: stopped
+        EXPECT_EQ(p.marke(1), "#");
+        EXPECT_EQ(p.status(1), QStringLiteral("T%1").arg(ZusatzTexte::GatewayBelegtAngehalten));
+        EXPECT_EQ(p.marke(2), "*");
+        EXPECT_EQ(p.rahmenAn(Hof), 0);
+        EXPECT_FALSE(p.stapel().anzeige().phaseSichtbar);
+        EXPECT_FALSE(p.stapel().anzeige().fortschrittSichtbar);
+        EXPECT_FALSE(p.label(p.f91(), "Label2")->isVisible());
+        EXPECT_FALSE(p.knopf(p.f91(), "Command2")->isEnabled());
+        EXPECT_TRUE(p.belegung().frei());
+
+        // The gateway's reply now: nothing is taken or sent.
+        const qsizetype gesendet = p.netz.protokoll().size();
+        p.netz.melden(historie ? 13 : 21, 1);
+        warten([] { return false; }, 200);
+        EXPECT_EQ(p.netz.protokoll().size(), gesendet);
+        EXPECT_EQ(p.marke(1), "#");
+
+        // A new batch starts: Tor, marked in the list.
+        p.u.dialogs.shown.clear();
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.taste("Prog.");
+        ASSERT_TRUE(p.f11().isVisible());
+        p.code("123456");
+        ASSERT_TRUE(p.batchEnde());
+        EXPECT_EQ(p.stapel().zeilen(), 1);
+        EXPECT_EQ(p.marke(1), ">>");
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"T63", "T269", "T265"})); // its two questions, its end
+    }
+}
+
+// The program ends while the batch waits for a busy gateway: the wait ends at once and nothing
+// more is sent.
+TEST(Stapel, TheProgramEndsAtOnceDuringABusyGatewaysWait)
+{
+    Stapelplatz p;
+    p.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, -1});
+    QElapsedTimer uhr;
+    QTimer ende;
+    QObject::connect(&ende, &QTimer::timeout, &p.stapel(), [&] {
+        if (!p.stapel().anzeige().phase.endsWith("T267"))
+            return;
+        ende.stop();
+        uhr.start();
+        p.app->Ende(true);
+    });
+    ende.start(20);
+    p.programmieren({2, 3});
+    warten([&] { return uhr.isValid(); }, 60000);
+    ASSERT_TRUE(uhr.isValid());
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_EQ(p.netz.typen(), QList<int>{20});
+    EXPECT_EQ(p.rahmenAn(Hof), 0);
 }

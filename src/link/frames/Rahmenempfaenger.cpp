@@ -170,9 +170,14 @@ void Rahmenempfaenger::Empfang_Langframe(quint8 b)
                 return; // not taken: the receiver still awaits the reply
         }
         const Puffer antwort = kopie(l);
-        if (m_netzPruefen && !m_netzPruefen(antwort))
-            return;
+        // Taken, the long-frame receiver is off, unless the gate switches it on again: its frame
+        // still waits for the reply (the gateway is busy).
+        const quint8 modus = m_z.EmpfangsModus;
         m_z.EmpfangsModus = 0;
+        if (m_netzPruefen && !m_netzPruefen(antwort)) {
+            m_z.EmpfangsModus = modus;
+            return;
+        }
         m_z.RxBuf = antwort;
         m_z.NetzAntwortFlag = Antwort_Genommen;
         if (ohneSumme && m_netzAntwort)

@@ -34,7 +34,10 @@ public:
     // Asked with every whole long reply (good checksum, or a reply taken without one) before it is
     // taken: false when it answers nothing the network transfer waits for. Such a reply is dropped
     // as if it never came - RxBuf, the reply flag and the receive mode stay as they are - so the
-    // reply that does answer is taken whenever it comes, right behind it as well.
+    // reply that does answer is taken whenever it comes, right behind it as well. The gate is
+    // asked with EmpfangsModus already 0, as a taken reply leaves it; a gate that takes a reply
+    // after which its frame still waits (the gateway is busy) sets Langframe_Erwartet again, and
+    // the receiver listens on without a gap: a reply right behind it is taken too.
     using NetzAntwortPruefung = std::function<bool(const Puffer& antwort)>;
     void setNetzAntwortPruefen(NetzAntwortPruefung pruefung) { m_netzPruefen = std::move(pruefung); }
 

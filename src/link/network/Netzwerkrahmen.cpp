@@ -341,6 +341,14 @@ bool Netzwerkrahmen::fingerabdrueckeUebrig() const
     return m_n.Fs_TabIndex < m_a.Template_Index && m_n.Fs_Begonnen < m_d.Eintrag_Zaehler;
 }
 
+int Netzwerkrahmen::fingerabdrueckeOffen() const
+{
+    if (m_d.Template_Bytes <= 0)
+        return 0;
+    const int ganz = m_n.Fs_Begonnen - (m_n.Fs_Lesepos != 0 ? 1 : 0); // an open record is not whole
+    return std::max(0, int(m_d.Eintrag_Zaehler) - ganz);
+}
+
 // The next record into Fs_Satz; false when no parsed template is left for one.
 bool Netzwerkrahmen::satzBeginnen()
 {

@@ -100,6 +100,9 @@ public:
     // Whether a fingerprint record is still due: record bytes left (Template_Bytes), and a record
     // open or one of the templates parsed for this lock still to begin.
     bool fingerabdrueckeUebrig() const;
+    // The fingerprint users whose record has not wholly gone out in the frames sent so far (0
+    // once every record byte is sent).
+    int fingerabdrueckeOffen() const;
 
     // The date-and-time frame from the PC's clock (sets the frame count 1).
     [[nodiscard]] Bau Uhrzeit();

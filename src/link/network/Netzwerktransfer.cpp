@@ -18,6 +18,8 @@
 #include "link/port/SerialLink.h"
 #include "link/frames/Verweigerung.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -171,6 +173,7 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
     if (!m_laeuft) { // the first frame of a lock's job
         m_laeuft = true;
         m_verloren = false;
+        m_offen = {};
         m_a.Stapel_Wartet = false;
     }
     if (!bau.gebaut()) {
@@ -297,23 +300,39 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     return Sendeergebnis::Beantwortet;
 }
 
-bool Netzwerktransfer::belegtWarten()
+void Netzwerktransfer::belegtWarten()
 {
-    // The gateway's later reply to the same frame is taken as its answer.
+    // The gateway's later reply to the same frame is taken as its answer; the receiver has
+    // listened for it since the busy reply was taken.
     m_z.EmpfangsModus = Langframe_Erwartet;
     m_z.NetzAntwortFlag = 0;
     m_wartet = true;
-    if (NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden))
-        return true;
+    if (NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) || unterbrochen())
+        return;
     m_wartet = false;
-    return false;
+    if (angehalten()) {
+        // The operator stopped the batch: an hour's wait is not the short transfer that Stop lets
+        // finish. The lock is not done, and the batch ends.
+        if (m_F91netz)
+            m_F91netz->fortschrittVerbergen();
+        aufgeben(ZusatzTexte::GatewayBelegtAngehalten);
+        return;
+    }
+    unbeantwortetAufgeben();
+}
+
+bool Netzwerktransfer::angehalten() const
+{
+    return m_F91 && m_F91->haelt();
 }
 
 bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
 {
     // Counted as one wait: the periods only decide how long it lasts.
     const int dauer = periodeMs * (perioden + 1);
-    Wait::onTimeBase(dauer, [&](int msTicks) { return msTicks >= dauer || m_z.NetzAntwortFlag != 0 || m_verloren; });
+    Wait::onTimeBase(dauer, [&](int msTicks) {
+        return msTicks >= dauer || m_z.NetzAntwortFlag != 0 || m_verloren || angehalten();
+    });
     if (m_z.NetzAntwortFlag == 0 || unterbrochen()) {
         m_z.EmpfangsModus = 0;
         return false;
@@ -343,9 +362,21 @@ bool Netzwerktransfer::antwortNehmen(const Puffer& antwort)
             m_unpassend = true;
         return false;
     }
-    m_wartet = false; // answered: a second reply to it is none
+    // A busy reply taken before it and not yet evaluated is replaced: its wait is over.
     m_antwort = antwort;
+    if (belegt(antwort)) {
+        // The frame still waits for its reply, and the receiver listens on at once, so that the
+        // reply right behind this one is taken too.
+        m_z.EmpfangsModus = Langframe_Erwartet;
+        return true;
+    }
+    m_wartet = false; // answered: a second reply to it is none
     return true;
+}
+
+bool Netzwerktransfer::belegt(const Puffer& antwort)
+{
+    return antwort[27] == NetzwStatus_Warten || antwort[27] == NetzwStatus_Belegt;
 }
 
 bool Netzwerktransfer::beantwortet(const Puffer& antwort) const
@@ -354,10 +385,11 @@ bool Netzwerktransfer::beantwortet(const Puffer& antwort) const
     const quint8 typ = m_gesendetTyp;
     // The replies to the frames of the lock's data set carry the number of the frame they answer.
     const bool diesen = antwort[1] == m_gesendetNr;
+    const bool historie = typ == N::NetzwTyp_HistStart || typ == N::NetzwTyp_HistWeiter;
     switch (antwort[27]) {
     case NetzwStatus_Warten:
     case NetzwStatus_Belegt:
-    case NetzwStatus_Fehler: return true;
+    case NetzwStatus_Fehler: return historie || diesen;
     case NetzwStatus_HistBlock:
     case NetzwStatus_HistEnde:
         // A history request carries the number of the last block received (1 for the start, whose
@@ -407,8 +439,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayLiest), true);
         // The gateway's reply starts the dispatcher; a gateway that never sends one gives the lock
         // up after the long wait.
-        if (!belegtWarten() && !unterbrochen())
-            unbeantwortetAufgeben();
+        belegtWarten();
         return;
     case NetzwStatus_HistBlock:
         phase(text(BitteWarten), false);
@@ -461,10 +492,12 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         }
         return;
     case NetzwStatus_Uhrzeit:
-        // The gateway's own request: the date and time go out, whatever the program still had.
-        if (m_n.Netzw_RestBenutzer > 0 || m_rahmen.fingerabdrueckeUebrig())
-            qCInfo(zevFunk, "the gateway asks for the date and time with %d users and %lld template bytes unsent",
-                   int(m_n.Netzw_RestBenutzer), qlonglong(m_d.Template_Bytes));
+        // The gateway's own request: the date and time go out, whatever the program still had;
+        // what never left the PC is told in the row when the gateway confirms the lock.
+        m_offen = {m_n.Netzw_RestBenutzer, m_rahmen.fingerabdrueckeOffen()};
+        if (m_offen.benutzer > 0 || m_offen.fingerabdruecke > 0)
+            qCInfo(zevFunk, "the gateway asks for the date and time with %d users and %d fingerprints (%lld template bytes) unsent",
+                   m_offen.benutzer, m_offen.fingerabdruecke, qlonglong(m_d.Template_Bytes));
         NetzwUhrzeit_Senden();
         return;
     case NetzwStatus_Belegt:
@@ -472,11 +505,10 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         if (m_F91netz)
             m_F91netz->fortschrittVerbergen();
         phase(text(BitteWarten) + QStringLiteral(". ") + text(GatewayBelegt), true);
-        if (!belegtWarten() && !unterbrochen())
-            unbeantwortetAufgeben();
+        belegtWarten();
         return;
     case NetzwStatus_Fertig:
-        zeileBeenden(QStringLiteral(">>"), text(Programmiert));
+        zeileBeenden(QStringLiteral(">>"), programmiertText());
         return;
     case NetzwStatus_Fehler:
         zeileBeenden(QStringLiteral("#"), text(Fehlgeschlagen));
@@ -484,6 +516,19 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
     default:
         return;
     }
+}
+
+QString Netzwerktransfer::programmiertText() const
+{
+    if (m_offen.benutzer <= 0 && m_offen.fingerabdruecke <= 0)
+        return text(Programmiert);
+    // The gateway took part of the data set only: what was left out.
+    QStringList teile;
+    if (m_offen.benutzer > 0)
+        teile << text(ZusatzTexte::TeilBenutzer) + QLatin1Char(' ') + QString::number(m_offen.benutzer);
+    if (m_offen.fingerabdruecke > 0)
+        teile << text(ZusatzTexte::TeilFingerabdruecke) + QLatin1Char(' ') + QString::number(m_offen.fingerabdruecke);
+    return text(ZusatzTexte::GatewayNahmTeil) + QLatin1Char(' ') + teile.join(QStringLiteral(", "));
 }
 
 void Netzwerktransfer::unbeantwortetAufgeben()

@@ -34,8 +34,9 @@ struct Programmierdaten;
 // timer first; the sender, the long wait or the receiver start it again).
 //
 //   programming: 20 next user-data frame ... 21 fingerprint frames (22 each) or the date-and-time
-//                frame; 23 the date-and-time frame; 32 done (">>"), 255 failed ("#"); 31 busy:
-//                wait up to about an hour for the gateway's later reply.
+//                frame; 23 the date-and-time frame (users or fingerprints still unsent are named
+//                in the row when the gateway confirms); 32 done (">>"), 255 failed ("#"); 31
+//                busy: wait up to about an hour for the gateway's later reply.
 //   history:     11 the gateway reads the lock: wait as for 31; 12 a block: stored, the next
 //                one asked for; 13 the last block: stored, the row marked "<<" ("#" when the
 //                history file could not be written), then the same lock programmed
@@ -46,17 +47,21 @@ struct Programmierdaten;
 // request, a block only when it is the block that comes next; the programming statuses the very
 // frame of the data set that went out last, by its number, and only where that frame stands in
 // the transfer (all users taken after the last user-data frame, programmed after the date-and-time
-// frame); 11, 31 and 255 answer any frame. A reply whose bytes 6..9 name the lock of another row of
-// the batch is not the lock's. Any other reply - a second copy, a reply to an earlier frame or to
-// another lock - is logged and changes nothing: the frame keeps its time-out and every attempt it
-// has left, and the receiver takes the next reply whenever it comes.
+// frame); 11, 31 and 255 answer a history request whatever their number, a frame of the data set
+// only by its number. A reply whose bytes 6..9 name the lock of another row of the batch is not the
+// lock's. Any other reply - a second copy, a reply to an earlier frame or to another lock - is
+// logged and changes nothing: the frame keeps its time-out and every attempt it has left, and the
+// receiver takes the next reply whenever it comes. A busy reply (11, 31) leaves its frame waiting:
+// the receiver listens on from the moment it is taken, and a reply right behind it is taken too
+// (it replaces the busy reply if the dispatcher has not seen that yet).
 //
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
 // be opened (text 286), when the gateway leaves a frame unanswered through all its attempts or
 // stays busy or silent through the whole long wait (text GatewayAntwortetNicht in the row, or
-// GatewayAntwortPasstNicht when replies came that answered nothing). An adapter unplugged during
-// a lock's job stops the batch (Adapter_Verloren).
+// GatewayAntwortPasstNicht when replies came that answered nothing). Stop in the batch window
+// ends the long wait at once: the row is marked "#" with GatewayBelegtAngehalten and the batch
+// stops. An adapter unplugged during a lock's job stops the batch (Adapter_Verloren).
 class Netzwerktransfer : public QObject {
     Q_OBJECT
 public:
@@ -145,8 +150,16 @@ private:
     bool beantwortet(const Puffer& antwort) const;
     // True when the reply's bytes 6..9 name the lock of another row of the batch.
     bool anderesSchloss(const Puffer& antwort) const;
-    // The gateway is busy with the frame (11, 31): its reply is waited for up to about an hour.
-    bool belegtWarten();
+    // A reply that says the gateway is busy with the frame (11, 31): the frame still waits for
+    // its reply.
+    static bool belegt(const Puffer& antwort);
+    // The gateway is busy with the frame: its reply is waited for up to about an hour. The lock is
+    // given up when none comes, or at once when the operator stops the batch.
+    void belegtWarten();
+    // The operator has stopped the batch.
+    bool angehalten() const;
+    // The row's text when the gateway confirms the lock: programmed, or what it never took.
+    QString programmiertText() const;
     // The lock given up because its frame got no reply it could take.
     void unbeantwortetAufgeben();
     void phase(const QString& text, bool blinkend);
@@ -180,4 +193,10 @@ private:
     std::optional<Puffer> m_antwort; // the reply taken, until the dispatcher evaluates it
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
+    // What the gateway's own request for the date and time (23) left unsent of the lock's data set.
+    struct Offen {
+        int benutzer = 0;
+        int fingerabdruecke = 0;
+    };
+    Offen m_offen;
 };

@@ -13,14 +13,17 @@
 #include "link/network/Netzwerktransfer.h"
 #include "link/network/Netzwerkzustand.h"
 #include "link/frames/Rahmenempfaenger.h"
+#include "link/port/QtSerialLink.h"
 #include "Netztestdaten.h"
 #include "support/FakeSerialLink.h"
+#include "support/PseudoTerminal.h"
 #include "support/Fakes.h"
 #include "support/SimAnschluss.h"
 #include "support/Warten.h"
 #include "support/funksim/Netzsimulator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QStringList>
 #include <QTimer>
@@ -45,9 +48,17 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
         marken[zeile] = marke + QStringLiteral(" ") + text;
     }
     void blinkenAnhalten(bool) override { phasen << QStringLiteral("-"); }
-    void schrittStarten() override { spaeter(); }
+    void schrittStarten() override
+    {
+        if (gestoppt) { // a stopped batch starts no further row: it ends
+            ++beendet;
+            return;
+        }
+        spaeter();
+    }
     void schlossBeendet() override { ++beendet; }
     void anhalten() override { ++angehalten; }
+    bool haelt() const override { return gestoppt; }
     void phaseAnzeigen(const QString& text, bool blinkend) override
     {
         phasen << text + (blinkend ? QStringLiteral(" *") : QString());
@@ -81,6 +92,7 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
     int schritte = 0;
     int beendet = 0;
     int angehalten = 0;
+    bool gestoppt = false; // the operator's Stop
     std::function<void()> schritt;
     QObject kontext;
 };
@@ -88,7 +100,9 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
 const QByteArray Schluessel(16, '\x5A');
 
 struct Netztransfer {
-    Netztransfer(double zeitmass = 0.001)
+    // `ueber`: the port the transfer sends through; without one the in-process fake, with the
+    // simulated gateway behind it (a real port's far end is the test's to connect).
+    explicit Netztransfer(double zeitmass = 0.001, SerialLink* ueber = nullptr) : draht(ueber ? *ueber : port)
     {
         Wait::setTimeScale(zeitmass);
         for (int i = 1; i < Sprachtexte::Anzahl; ++i)
@@ -96,9 +110,11 @@ struct Netztransfer {
         u.k->einstellungen.setFunkkanalZahl(2);
         std::copy(Schluessel.begin(), Schluessel.end(), key.begin());
         netz.gateway().schluessel = Schluessel;
-        port.open();
-        anschliessen(netz, port);
-        QObject::connect(&port, &SerialLink::byteReceived, &port, [this](quint8 b) { empfaenger.Byte_Empfangen(b); });
+        if (!ueber) {
+            port.open();
+            anschliessen(netz, port);
+        }
+        QObject::connect(&draht, &SerialLink::byteReceived, &draht, [this](quint8 b) { empfaenger.Byte_Empfangen(b); });
         t.empfangen(empfaenger);
         t.setBatchView(&f91);
         t.setNetzBatchView(&f91);
@@ -178,11 +194,12 @@ struct Netztransfer {
     Historienzustand h;
     Historienlesung historie{*u.k, a, h};
     FakeSerialLink port;
+    SerialLink& draht;
     Netzsimulator netz;
     Rahmenempfaenger empfaenger{z};
     AesBlockCipher cipher;
     BlockCipher::Key key{};
-    Netzwerktransfer t{*u.k, z, n, d, a, h, historie, port, cipher, key};
+    Netzwerktransfer t{*u.k, z, n, d, a, h, historie, draht, cipher, key};
     F91Aufzeichnung f91;
 
     int benutzer = 3;
@@ -443,7 +460,8 @@ TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
     }
 
     // The gateway asks for the clock itself while fingerprint records are still due: the
-    // date-and-time frame goes out (the gateway decides), and the gateway's answer to it counts.
+    // date-and-time frame goes out (the gateway decides), and the gateway's answer to it counts;
+    // the row names the fingerprint that never went out.
     Netztransfer e;
     e.benutzer = 1;
     e.vorlagen = {300};
@@ -451,7 +469,7 @@ TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
     e.batch(1);
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
     EXPECT_TRUE(e.netz.verstoesse().isEmpty()) << e.netz.verstoesse().join(" | ").toStdString();
-    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T384 T386 1"));
 }
 
 // While frame 2 of three user-data frames waits for its reply, which never comes, a reply that
@@ -696,4 +714,244 @@ TEST(Netzwerktransfer, AHistoryReadingThatCannotBeWrittenMarksTheRowFailed)
     EXPECT_EQ(e.f91.beendet, 1);
     ASSERT_EQ(e.meldungen().size(), 1);
     EXPECT_TRUE(e.meldungen()[0].startsWith("T283"));
+}
+
+namespace {
+
+// Ends every wait after `ms` of real time: a transfer left in a busy gateway's long wait (an hour
+// at the real time scale) fails its test then instead of holding it.
+struct Wachhund {
+    explicit Wachhund(int ms)
+    {
+        uhr.setSingleShot(true);
+        QObject::connect(&uhr, &QTimer::timeout, [] { Wait::abortAll(); });
+        uhr.start(ms);
+    }
+    ~Wachhund() { Wait::resetAbort(); }
+    QTimer uhr;
+};
+
+QList<int> rahmennummern(const Netzsimulator& netz)
+{
+    QList<int> nummern;
+    for (const SimNetzRahmen& r : netz.protokoll())
+        nummern << r.nummer;
+    return nummern;
+}
+
+} // namespace
+
+// The gateway's real reply comes right behind its busy reply (31) or its "reading the lock" (11),
+// in the same burst of bytes or 5 ms later, at the real time scale: the receiver listens on from
+// the moment the busy reply is taken, so the real reply is taken and the transfer goes on at once
+// (a lost one would leave it in the hour-long wait).
+TEST(Netzwerktransfer, AReplyRightBehindABusyReplyIsTaken)
+{
+    struct Fall {
+        const char* name;
+        int typ;     // the frame the gateway is busy with
+        quint8 status; // its busy reply
+        quint8 histModus;
+        QList<int> typen;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"31 at a user-data frame", 20, 31, 0, {20, 30}, ">> T266"},
+        {"11 at a user-data frame", 20, 11, 0, {20, 30}, ">> T266"},
+        {"31 at the date-and-time frame", 30, 31, 0, {20, 30}, ">> T266"},
+        {"11 at the history start", 10, 11, 128, {10, 12}, "<< T263"},
+        {"31 at a history request", 12, 31, 128, {10, 12}, "<< T263"},
+    };
+    for (const Fall& f : faelle) {
+        for (int ms : {0, 5}) {
+            SCOPED_TRACE(testing::Message() << f.name << ", " << ms << " ms behind");
+            Netztransfer e(1.0);
+            for (int i = 0; i < 25; ++i)
+                e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)),
+                                                  "GAST " + QByteArray::number(i), quint8(0x11)});
+            e.netz.gateway().historieBytesJeAntwort = 300; // two blocks
+            e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, ms, 1, 0, f.status});
+            const Wachhund wachhund(5000);
+            e.batch(1, f.histModus);
+            EXPECT_FALSE(Wait::aborted()) << "still waiting for the busy gateway";
+            EXPECT_EQ(e.netz.typen(), f.typen);
+            EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+            EXPECT_EQ(e.f91.beendet, 1);
+            EXPECT_TRUE(e.meldungen().isEmpty());
+            EXPECT_EQ(e.z.EmpfangsModus, 0);
+        }
+    }
+}
+
+// The same over the real serial port code and a pseudo-terminal, the gateway at its far end, at
+// the real time scale.
+TEST(Netzwerktransfer, OnARealPortTheReplyRightBehindABusyReplyIsTaken)
+{
+    for (int ms : {0, 5}) {
+        SCOPED_TRACE(testing::Message() << ms << " ms behind");
+        PseudoTerminal pty(3);
+        ASSERT_TRUE(pty.ok());
+        QtSerialLink echt;
+        ASSERT_TRUE(echt.setPortNumber(3));
+        Netztransfer e(1.0, &echt);
+        QObject::connect(&e.netz, &Netzsimulator::zumPc, &e.netz, [&](const QByteArray& b) { pty.schreiben(b); });
+        QTimer abholen; // the gateway reads what the program wrote
+        QObject::connect(&abholen, &QTimer::timeout, &e.netz, [&] {
+            const QByteArray b = pty.lesen();
+            if (!b.isEmpty())
+                e.netz.vomPc(b);
+        });
+        abholen.start(1);
+        e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, ms});
+        const Wachhund wachhund(5000);
+        e.batch(1);
+        EXPECT_FALSE(Wait::aborted()) << "still waiting for the busy gateway";
+        EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
+        EXPECT_EQ(e.netz.typen(), (QList<int>{20, 30}));
+        EXPECT_EQ(e.netz.stati(), (QList<int>{31, 21, 32}));
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+    }
+}
+
+// On the programming road a busy reply (31, 11) or a gateway error (255) answers only the frame
+// whose number it carries. One that carries another number - the frame before, or a number never
+// sent - is refused like any other stray reply: the frame waiting keeps its time-out and every
+// attempt, and the gateway's real reply decides. On the history road they answer the request
+// whatever their number.
+TEST(Netzwerktransfer, BusyAndErrorRepliesAnswerOnlyTheFrameOfTheirNumber)
+{
+    struct Fall {
+        const char* name;
+        int typ;          // the frame the stray reply comes at
+        int nummer;       // that frame's number
+        quint8 status, fuer; // the stray reply and the frame number it carries
+        bool verloren;    // the gateway loses that frame's first attempt
+        quint8 histModus;
+        QList<int> nummern;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"31 for frame 1 while frame 2 waits", 20, 2, 31, 1, true, 0, {1, 2, 2, 1}, ">> T266"},
+        {"11 for frame 1 while frame 2 waits", 20, 2, 11, 1, true, 0, {1, 2, 2, 1}, ">> T266"},
+        {"255 for a frame never sent while frame 1 waits", 20, 1, 255, 7, false, 0, {1, 2, 1}, ">> T266"},
+        {"history start, 11 with another number", 10, 1, 11, 5, false, 128, {1}, "<< T263"},
+        {"history start, 255 with another number", 10, 1, 255, 5, false, 128, {1}, "# T66"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e(0.01);
+        e.benutzer = 10; // two user-data frames
+        e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+        if (f.verloren)
+            e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, 1, 1});
+        bool gekommen = false;
+        QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&](const SimNetzRahmen& r) {
+            if (r.typ != f.typ || r.nummer != f.nummer || std::exchange(gekommen, true))
+                return;
+            // Sent before the gateway's own answer to the frame, on the lock's header.
+            QByteArray stray = e.netz.statusRahmen(f.status, f.fuer);
+            stray[2] = char(Netzwerkrahmen::Befehl_Netzwerk);
+            stray.replace(6, 4, QByteArray::fromHex("01500a01"));
+            e.netz.senden(stray);
+        });
+        const Wachhund wachhund(10000);
+        e.batch(1, f.histModus);
+        ASSERT_TRUE(gekommen);
+        EXPECT_FALSE(Wait::aborted()) << "still waiting for the busy gateway";
+        EXPECT_EQ(rahmennummern(e.netz), f.nummern);
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+        EXPECT_EQ(e.f91.beendet, 1);
+    }
+}
+
+// The gateway asks for the date and time (23) before it has the whole data set: the frame goes
+// out and the gateway's confirmation marks the row programmed, and the row names what never left
+// the PC. A run with nothing left reads as before.
+TEST(Netzwerktransfer, ARunTheGatewayCutShortNamesWhatWasLeft)
+{
+    struct Fall {
+        const char* name;
+        int benutzer;
+        QList<int> vorlagen;
+        int typ, nach; // the 23 comes in place of the answer to the frame of this type after `nach` of them
+        QList<int> typen;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"users and fingerprints left", 30, {300, 300}, 20, 0, {20, 30}, ">> T384 T385 23, T386 2"},
+        {"every fingerprint left", 1, {501, 501, 501}, 20, 0, {20, 30}, ">> T384 T386 3"},
+        {"the last fingerprint cut at a frame's end", 1, {501, 501, 501}, 22, 0, {20, 22, 30}, ">> T384 T386 1"},
+        {"nothing left", 1, {501, 501, 501}, 22, 1, {20, 22, 22, 30}, ">> T266"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e(0.01);
+        e.benutzer = f.benutzer;
+        e.vorlagen = f.vorlagen;
+        e.netz.eingreifen({SimNetzEingriff::Art::Statt, f.typ, 0, 1, f.nach, 23});
+        e.batch(1);
+        EXPECT_EQ(e.netz.typen(), f.typen);
+        EXPECT_TRUE(e.netz.verstoesse().isEmpty()) << e.netz.verstoesse().join(" | ").toStdString();
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_TRUE(e.meldungen().isEmpty());
+    }
+}
+
+// Stop while the batch waits for a busy gateway (31 on the programming road, 11 on the history
+// road) ends the wait at once: the row is not done and says why, the phase line and the progress
+// bar are cleared, the transfer listens no more, and a reply that comes after changes nothing.
+// Stop before the busy reply comes ends the wait as it begins.
+TEST(Netzwerktransfer, StopEndsTheWaitForABusyGateway)
+{
+    struct Fall {
+        const char* name;
+        int typ;
+        quint8 status, histModus;
+        bool vorher; // Stop comes before the busy reply
+    };
+    const Fall faelle[] = {
+        {"31 at a user-data frame", 20, 31, 0, false},
+        {"11 at the history start", 10, 11, 128, false},
+        {"Stop before the 31 comes", 20, 31, 0, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e(1.0);
+        e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
+        e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, -1, 1, 0, f.status}); // no reply ever
+        if (f.vorher)
+            QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&] { e.f91.gestoppt = true; });
+        QElapsedTimer uhr;
+        QTimer stop; // the operator, once the wait shows
+        QObject::connect(&stop, &QTimer::timeout, &e.netz, [&] {
+            if (e.f91.phasen.isEmpty() || !e.f91.phasen.last().endsWith(QStringLiteral(" *")))
+                return;
+            stop.stop();
+            uhr.start();
+            e.f91.gestoppt = true;
+        });
+        stop.start(10);
+        const Wachhund wachhund(5000);
+        e.batch(2, f.histModus);
+        EXPECT_FALSE(Wait::aborted()) << "the wait went on after Stop";
+        if (uhr.isValid()) {
+            EXPECT_LT(uhr.elapsed(), 1000);
+        }
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayBelegtAngehalten));
+        EXPECT_FALSE(e.f91.marken.contains(2));
+        ASSERT_FALSE(e.f91.phasen.isEmpty());
+        EXPECT_EQ(e.f91.phasen.last(), QStringLiteral("-"));
+        ASSERT_FALSE(e.f91.fortschritt.isEmpty());
+        EXPECT_EQ(e.f91.fortschritt.last(), -1);
+        EXPECT_EQ(e.z.EmpfangsModus, 0);
+        EXPECT_FALSE(e.t.Timer3.isActive());
+        // The reply that comes now: nothing is taken, sent or marked.
+        const qsizetype gesendet = e.netz.protokoll().size();
+        e.netz.melden(f.histModus ? 13 : 21, 1);
+        warten([] { return false; }, 100);
+        EXPECT_EQ(e.netz.protokoll().size(), gesendet);
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayBelegtAngehalten));
+        EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+    }
 }

@@ -151,6 +151,10 @@ void Netzsimulator::nehmen(const SimNetzRahmen& r)
         if (!m_letzteAntwort.isEmpty())
             ausgeben(m_letzteAntwort, 0);
         return;
+    case SimNetzEingriff::Art::Statt:
+        m_uhrzeitErbeten = e.status == 23;
+        ausgeben(statusRahmen(quint8(e.status), r.nummer), m_antwortMs);
+        return;
     case SimNetzEingriff::Art::Wiederholt:
     case SimNetzEingriff::Art::Ungefragt:
     case SimNetzEingriff::Art::Frueher:

@@ -33,7 +33,8 @@
 // Faults on demand (SimNetzEingriff): silence, a wrong checksum, busy (31 first, the answer later),
 // a second copy of its last answer, an answer for the frame before, or a late copy of an earlier
 // answer (of this lock or one before), sent ahead of the answer; a lost frame whose place a copy
-// of the last answer takes.
+// of the last answer takes; another status in place of the answer (23: the date and time asked
+// for before the data set is whole).
 //
 // The order of the frames, as a gateway expects them, is checked (verstoesse()): a frame comes
 // only once the one before is answered (a second copy of that frame aside); user-data frames are

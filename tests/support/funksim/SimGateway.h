@@ -74,6 +74,8 @@ struct SimNetzEingriff {
                           // ms later
         Verloren,         // the frame is lost: no answer to it, but the last answer sent goes out
                           // again at once (the gateway answers an earlier frame's retry)
+        Statt,            // the frame is taken, but answered with `status` in place of its answer
+                          // (23: the gateway asks for the date and time at once)
     };
     static constexpr int JederTyp = -1;
     static constexpr int Immer = -1;
