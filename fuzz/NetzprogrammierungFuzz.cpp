@@ -27,11 +27,15 @@
 // frame only once every entry and every record byte went out (see below); a row is marked programmed only
 // after its date-and-time frame; nothing goes out for a row once it has ended; every row that
 // starts ends once ("#" or ">>", after "<<" when its history was read first), the batch's end is
-// shown once after its last row, and no row stands still once the replies run out. A reply the
-// transfer refuses changes nothing: run again without the unasked replies it refused, the batch
-// sends the same frames (each attempt as before), ends every row the same way and writes the same
-// history files. The date and time may go out before every entry or record byte when the gateway
-// asks for them (23) in its reply to the frame before.
+// shown once after its last row, and no row stands still once the replies run out. A copy of the
+// reply the transfer took last, played while the same row runs (a second history block 5 after
+// block 5, say), changes nothing, and neither does an unasked reply the transfer refuses: run
+// again without every such copy, whether the transfer took it or not, and without the unasked
+// replies it refused, the batch sends the same frames (each attempt as before), ends every row
+// the same way and writes the same history files. (A copy that reaches the job of another row, or
+// comes after another reply was taken, is any unasked reply: it may answer the frame then
+// waiting.) The date and time may go out before every entry or record byte when the gateway asks
+// for them (23) in its reply to the frame before.
 #include "Netzwerkteile.h"
 #include "Programmordner.h"
 
@@ -57,6 +61,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 using namespace Fuzz;
@@ -215,10 +220,11 @@ public:
             if (m_z.EmpfangsModus != Langframe_Erwartet && !dahinter)
                 return;
             const QByteArray& teil = m_antworten[m_naechste];
-            const bool ungefragt = teil.startsWith('+') || teil.startsWith('=');
+            const bool kopie = teil.startsWith('=');
+            const bool ungefragt = kopie || teil.startsWith('+');
             if (!ungefragt && m_faellig <= 0)
                 return;
-            const QByteArray antwort = teil.startsWith('=') ? m_letzte : ungefragt ? teil.mid(1) : teil;
+            const QByteArray antwort = kopie ? m_letzte : ungefragt ? teil.mid(1) : teil;
             const qsizetype nr = m_naechste++;
             if (!ungefragt) {
                 --m_faellig;
@@ -226,24 +232,43 @@ public:
                     ++m_faellig; // busy: a later reply follows unasked
                 m_letzte = antwort;
             }
+            // A copy of the reply the transfer took last, while the same row runs: it answers a
+            // frame answered already, so taken or not it changes nothing (a busy reply's copy is
+            // taken as the later reply and only starts the same wait again).
+            const int zeileJetzt = zeile ? zeile() : 0;
+            const bool kopieDesGenommenen =
+                kopie && m_letzteGenommen && m_genommen == m_genommenBeiLetzter && zeileJetzt == m_letzteZeile;
             const bool wartete = m_z.NetzAntwortFlag != Antwort_Genommen;
             const int abgelehntVorher = abgelehnt;
             for (const char c : draht(antwort))
                 m_empfaenger.Byte_Empfangen(quint8(c));
-            if (wartete && m_z.NetzAntwortFlag == Antwort_Genommen && beiAntwort)
-                beiAntwort(m_z.RxBuf); // the receiver took it
+            const bool genommen = wartete && m_z.NetzAntwortFlag == Antwort_Genommen;
+            if (genommen) {
+                m_genommen += kopieDesGenommenen ? 0 : 1;
+                if (beiAntwort)
+                    beiAntwort(m_z.RxBuf); // the receiver took it
+            }
+            if (!ungefragt) {
+                m_letzteGenommen = genommen;
+                m_genommenBeiLetzter = m_genommen;
+                m_letzteZeile = zeileJetzt;
+            }
             dahinter = ungefragt && abgelehnt > abgelehntVorher;
-            if (dahinter)
-                verworfen.append(nr);
+            if (dahinter || kopieDesGenommenen)
+                weglassen.append(nr);
             if (!dahinter)
                 return;
         }
     }
 
-    // Whole replies the transfer refused, counted by the receiver's check; and the unasked ones
-    // among them, by their place in the input.
+    // Whole replies the transfer refused, counted by the receiver's check.
     int abgelehnt = 0;
-    QList<qsizetype> verworfen;
+    // The replies that change nothing, by their place in the input: every copy of the reply the
+    // transfer took last played while the same row runs, taken or not, and every unasked reply
+    // the transfer refused.
+    QList<qsizetype> weglassen;
+    // The row under way.
+    std::function<int()> zeile;
 
     std::function<void()> beiRahmenAnfang;
     std::function<void(const QByteArray&)> beiRahmen;
@@ -315,6 +340,10 @@ private:
     qsizetype m_naechste = 0;
     int m_faellig = 0;
     QByteArray m_letzte; // the last reply due that went out
+    bool m_letzteGenommen = false; // the transfer took it
+    int m_letzteZeile = 0;         // while this row ran
+    int m_genommen = 0;            // the replies taken so far, such copies left out
+    int m_genommenBeiLetzter = 0;  // and up to the last reply due
     QByteArray m_rahmen;
     bool m_stopfen = false;
 };
@@ -410,16 +439,14 @@ void rahmenPruefen(const QByteArray& f, const Datensatz& s, Zeilenlauf& lauf, St
     lauf.naechster = erste + int(plaetze);
 }
 
-
-
 // What a batch left: each row's last mark, the batch's ends, the frames on the wire, the history
-// files, and the unasked replies the transfer refused (by their place among the replies).
+// files (each its name and its bytes), and the replies that change nothing (Gateway::weglassen).
 struct Ergebnis {
     QMap<int, QString> marken;
     int ende = 0;
     QList<QByteArray> rahmen;
-    QList<QByteArray> historie;
-    QList<qsizetype> verworfen;
+    QList<std::pair<QString, QByteArray>> historie;
+    QList<qsizetype> weglassen;
 };
 
 Ergebnis laufen(const QList<QByteArray>& zeilen, const QList<QByteArray>& antworten)
@@ -468,6 +495,7 @@ Ergebnis laufen(const QList<QByteArray>& zeilen, const QList<QByteArray>& antwor
     };
     gateway.beiRahmenAnfang = [&] { lauf.vorher = std::exchange(lauf.antworten, {}); };
     gateway.beiAntwort = [&](const Puffer& a) { lauf.antworten.append(a); };
+    gateway.zeile = [&] { return f91.aktuell; };
 
     // The batch step of a row: its data set and its first frame, or its history request, whose
     // header names the row's lock as the batch sets it.
@@ -522,8 +550,8 @@ Ergebnis laufen(const QList<QByteArray>& zeilen, const QList<QByteArray>& antwor
     e.ende = f91.ende;
     QDir hist(p.paths().histDir());
     for (const QString& name : hist.entryList(QDir::Files, QDir::Name))
-        e.historie.append(p.lesen(QStringLiteral("HIST/") + name).value_or(QByteArray()));
-    e.verworfen = gateway.verworfen;
+        e.historie.append({name, p.lesen(QStringLiteral("HIST/") + name).value_or(QByteArray())});
+    e.weglassen = gateway.weglassen;
     return e;
 }
 
@@ -534,17 +562,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QList<QByteArray> t = teile(data, size);
     const QList<QByteArray> zeilen = t.takeFirst().split('\n');
     const Ergebnis mit = laufen(zeilen, t);
-    if (mit.verworfen.isEmpty())
+    if (mit.weglassen.isEmpty())
         return 0;
-    // A reply the transfer refused changes nothing: the batch without those replies goes the same
-    // way, frame by frame, to the same marks and the same history files.
+    // A copy of a reply taken, and a reply the transfer refused, change nothing: the batch without
+    // them goes the same way, frame by frame, to the same marks and the same history files.
     QList<QByteArray> ohne;
     for (qsizetype i = 0; i < t.size(); ++i)
-        if (!mit.verworfen.contains(i))
+        if (!mit.weglassen.contains(i))
             ohne.append(t[i]);
     const Ergebnis e = laufen(zeilen, ohne);
-    pruefen(e.rahmen == mit.rahmen, "a refused reply changes no frame and no attempt");
-    pruefen(e.marken == mit.marken && e.ende == mit.ende, "a refused reply changes no row's outcome");
-    pruefen(e.historie == mit.historie, "a refused reply changes no history file");
+    pruefen(e.rahmen == mit.rahmen, "a copy or a refused reply changes no frame and no attempt");
+    pruefen(e.marken == mit.marken && e.ende == mit.ende, "a copy or a refused reply changes no row's outcome");
+    pruefen(e.historie == mit.historie, "a copy or a refused reply changes no history file");
     return 0;
 }
