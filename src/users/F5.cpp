@@ -200,7 +200,7 @@ void F5::popupsAnlegen()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    auto untermenue = [this](QMenu* menue, const char* name) {
+    auto untermenue = [](QMenu* menue, const char* name) {
         QMenu* u = menue->addMenu(QString());
         u->setObjectName(QString::fromUtf8(name));
         u->menuAction()->setObjectName(QString::fromUtf8(name));
