@@ -103,6 +103,9 @@ constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit 
 // A time switch's slots hold a day code the program does not know: the slots from there on are not
 // shown, and a save keeps each as stored until the operator sets its row; CR LF and the path follow
 constexpr int ZeitfensterTagUnbekannt = 375;
+// The guest timer's slots 1 to 8 hold a day code the program does not know: the slots from there on
+// are not shown, the person time switch sets them; CR LF and the path follow
+constexpr int GasttimerTagUnbekannt = 387;
 // The transfer list's batch keys with no lock marked in the column "Prg.":
 constexpr int NichtsMarkiert = 381;
 // The about box's support address could not be opened in a web browser; CR LF and the address follow:
