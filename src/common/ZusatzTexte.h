@@ -107,8 +107,11 @@ constexpr int SpracheFehlt = 64;           // the language file of the settings 
 constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
 constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
 // A time switch's slots hold a day code the program does not know: the slots from there on are not
-// shown, and a save keeps them as stored unless the operator changes them; CR LF and the path follow
+// shown, and a save keeps each as stored until the operator sets its row; CR LF and the path follow
 constexpr int ZeitfensterTagUnbekannt = 375;
+// The guest timer's slots 1 to 8 hold a day code the program does not know: the slots from there on
+// are not shown, the person time switch sets them; CR LF and the path follow
+constexpr int GasttimerTagUnbekannt = 387;
 // The transfer list's batch keys with no lock marked in the column "Prg.":
 constexpr int NichtsMarkiert = 381;
 // The about box's support address could not be opened in a web browser; CR LF and the address follow:

@@ -160,7 +160,9 @@ void F42::F42_FormLaden()
     m_tabelle.Gast_Offset_Laden(m_k.paths);
     m_zeitenGelesen = Dateipruefung::lesbar(zeiten);
     OffsetSetup_Laden();
-    m_tabelle.Zeitfenster_Laden(m_k.paths);
+    if (!m_tabelle.Zeitfenster_Laden(m_k.paths))
+        m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::GasttimerTagUnbekannt) + QStringLiteral("\r\n") +
+                                                 Zeitfenster::pfad(m_k.paths));
     m_auswahlGelesen = Dateipruefung::lesbar(auswahl);
     if (const auto hotel = m_tabelle.Gasttimer_Auswahl_Laden(m_k.paths))
         m_combo1->setCurrentIndex(*hotel ? 0 : 1);

@@ -52,7 +52,8 @@ public:
     // F42_FormLaden: position, then the offsets, the guest times, the time slots and the
     // selection, noted as what the files hold (for the question on leaving). The files that exist
     // but cannot be read are named in one message (text 291), an offset or time-slot file whose
-    // length does not fit its records in another (text 79). The caller shows the window.
+    // length does not fit its records in another (text 79), a time-slot file whose day code ends
+    // the reading of slots 1 to 8 in a third (text 387). The caller shows the window.
     void F42_FormLaden();
     // OffsetSetup_Laden: the guest times into the boxes; "09:30" and "15:00" without the file
     // (a line that holds no time "hh:mm" shows its default too). Nothing is written.

@@ -164,8 +164,9 @@ Gastoffsetdatei::Offsets Gasttimertabelle::nachgefuehrt(const QString& altStart,
 
 // --- time slots and selection ---
 
-void Gasttimertabelle::Zeitfenster_Laden(const AppPaths& paths)
+bool Gasttimertabelle::Zeitfenster_Laden(const AppPaths& paths)
 {
+    bool ganz = true;
     m_auswahl.setRedraw(false);
     if (!Hilfsroutinen::Datei_Existiert(Zeitfenster::pfad(paths))) {
         for (int r = 1; r <= Slots; ++r) {
@@ -180,8 +181,10 @@ void Gasttimertabelle::Zeitfenster_Laden(const AppPaths& paths)
             m_auswahl.setText(r, Von, s.von);
             m_auswahl.setText(r, Bis, s.bis);
         }
+        ganz = gelesen->size() == Slots;
     }
     m_auswahl.setRedraw(true);
+    return ganz;
 }
 
 std::optional<bool> Gasttimertabelle::Gasttimer_Auswahl_Laden(const AppPaths& paths)

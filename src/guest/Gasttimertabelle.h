@@ -52,8 +52,8 @@ public:
 
     // Zeitfenster_Laden: day text, start and end of time slots 1 to 8 (display only). A day code
     // above 11 ends the reading at that slot; without the file every row shows "OFF", "00:00",
-    // "00:00".
-    void Zeitfenster_Laden(const AppPaths& paths);
+    // "00:00". False when a day code ended the reading so: the window then names the file.
+    bool Zeitfenster_Laden(const AppPaths& paths);
 
     // Gasttimer_Auswahl_Laden: the marks of the selection file; its mode (true = hotel), or
     // nothing when the file is missing (no mark is then changed).

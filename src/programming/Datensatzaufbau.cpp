@@ -161,14 +161,17 @@ bool Datensatzaufbau::zeittabellen(Lauf& l) const
         return true;
     }
 
+    // A slot the run cannot send ends it, naming the file.
+    auto ungueltig = [&] {
+        scheitern(l, Grund::WertUngueltig,
+                  m_texte[ZusatzTexte::DatensatzWertUngueltig] + Umbruch + pfad(Zeitfenster::Dateiname));
+        return false;
+    };
     // Entry i of a table from slot record k; false (and the run ends) when the record is damaged.
     auto nehmen = [&](ZeitfensterBytes& eintrag, int k) {
         const auto z = Zeittabellen::eintrag(zeitfenster->at(k - 1));
-        if (!z) {
-            scheitern(l, Grund::WertUngueltig,
-                      m_texte[ZusatzTexte::DatensatzWertUngueltig] + Umbruch + pfad(Zeitfenster::Dateiname));
-            return false;
-        }
+        if (!z)
+            return ungueltig();
         eintrag = *z;
         return true;
     };
@@ -178,9 +181,15 @@ bool Datensatzaufbau::zeittabellen(Lauf& l) const
         for (size_t i = 0; i < d.Daten.TimerTabA.size(); ++i)
             if (!nehmen(d.Daten.TimerTabA[i], int(i) + 1))
                 return false;
-        for (int i = 0; i < 5; ++i)
-            if (i < maske.size() && maske[i] == 'X' && !nehmen(d.Daten.TimerTabB[size_t(i)], i + 11))
+        // The lock slots as the lock time switch shows them: a day it does not know ends its
+        // reading, and a slot of the group from there on (which it shows off) is not sent either.
+        const qsizetype gezeigt = Zeitfenster::zerlegen(zeitfenster->mid(10, 5)).size();
+        for (int i = 0; i < 5; ++i) {
+            if (i >= maske.size() || maske[i] != 'X')
+                continue;
+            if (!(i < gezeigt ? nehmen(d.Daten.TimerTabB[size_t(i)], i + 11) : ungueltig()))
                 return false;
+        }
     } else if (Schlossgenerationen::Timer_A_B(sn)) {
         d.Meldungen.append({Titel::Programm, m_texte[180] + QStringLiteral("\n\r") + m_texte[181], Dialogs::Icon::Information});
         d.Daten.Timer_Modus = TimerModus::Timer_A_B;

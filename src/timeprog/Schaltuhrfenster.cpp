@@ -252,12 +252,9 @@ void Schaltuhrfenster::Text1_DblClick()
         }
     }
     m_zeitEditor->close();
-    if (m_slotSpalte == Schaltuhrtabelle::Bis) {
-        g.setText(m_slotZeile, m_slotSpalte, text);
-    } else if (m_slotSpalte == Schaltuhrtabelle::Von) {
-        g.setText(m_slotZeile, m_slotSpalte, text);
+    m_tabelle.zeitEintragen(m_slotZeile, m_slotSpalte, text);
+    if (m_slotSpalte == Schaltuhrtabelle::Von)
         g.setCurrentCol(Schaltuhrtabelle::Bis);
-    }
     m_fgk1->setEnabled(true);
     m_fgk1->setFocus();
 }

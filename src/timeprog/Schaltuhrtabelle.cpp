@@ -112,7 +112,7 @@ void Schaltuhrtabelle::Schaltuhr_GridInit()
         m_slots.setText(r, 0, QString::number(r));
         const QString tag = m_slots.text(r, Tag).trimmed();
         if (tag.isEmpty() || tag == QLatin1String("OFF"))
-            tagWaehlen(r, 0);
+            tagSetzen(r, 0);
     }
     m_slots.setRedraw(true);
     m_gruppen.setRedraw(false);
@@ -126,16 +126,58 @@ void Schaltuhrtabelle::Schaltuhr_GridInit()
     m_gruppen.setRedraw(true);
 }
 
-void Schaltuhrtabelle::tagWaehlen(int slot, int code)
+void Schaltuhrtabelle::tagSetzen(int slot, int code)
 {
-    if (slot < 1 || slot > m_art.slotZahl)
-        return;
     m_tag[slot] = code;
     m_slots.setText(slot, Tag, tagText(code));
     if (code == 0) {
         m_slots.setText(slot, Von, NullZeit);
         m_slots.setText(slot, Bis, NullZeit);
     }
+}
+
+void Schaltuhrtabelle::tagWaehlen(int slot, int code)
+{
+    if (slot < 1 || slot > m_art.slotZahl)
+        return;
+    tagSetzen(slot, code);
+    gesetzt(slot);
+}
+
+void Schaltuhrtabelle::zeitEintragen(int slot, int spalte, const QString& text)
+{
+    if (slot < 1 || slot > m_art.slotZahl || (spalte != Von && spalte != Bis))
+        return;
+    m_slots.setText(slot, spalte, text);
+    gesetzt(slot);
+}
+
+void Schaltuhrtabelle::gesetzt(int slot)
+{
+    if (m_behalten[slot].isEmpty())
+        return;
+    m_behalten[slot].clear();
+    // The rows after it whose kept records the reading can now reach, up to the next unknown day:
+    // shown as stored, and from now on the operator's.
+    m_slots.setRedraw(false);
+    for (int r = 1; r <= m_art.slotZahl; ++r) {
+        if (m_behalten[r].isEmpty())
+            continue;
+        const QList<Zeitfenster::Slot> gelesen = Zeitfenster::zerlegen({m_behalten[r]});
+        if (gelesen.isEmpty())
+            break;
+        slotZeigen(r, gelesen.first());
+        m_behalten[r].clear();
+    }
+    m_slots.setRedraw(true);
+}
+
+void Schaltuhrtabelle::slotZeigen(int slot, const Zeitfenster::Slot& s)
+{
+    m_tag[slot] = s.tag;
+    m_slots.setText(slot, Tag, tagText(s.tag));
+    m_slots.setText(slot, Von, s.von);
+    m_slots.setText(slot, Bis, s.bis);
 }
 
 bool Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
@@ -154,13 +196,8 @@ bool Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
         return true; // named as a file that cannot be read
     const QList<Zeitfenster::Slot> gelesen = Zeitfenster::zerlegen(*saetze);
     m_slots.setRedraw(false);
-    for (int r = 1; r <= gelesen.size(); ++r) {
-        const Zeitfenster::Slot& s = gelesen.at(r - 1);
-        m_tag[r] = s.tag;
-        m_slots.setText(r, Tag, tagText(s.tag));
-        m_slots.setText(r, Von, s.von);
-        m_slots.setText(r, Bis, s.bis);
-    }
+    for (int r = 1; r <= gelesen.size(); ++r)
+        slotZeigen(r, gelesen.at(r - 1));
     m_slots.setRedraw(true);
     for (int r = int(gelesen.size()) + 1; r <= m_art.slotZahl; ++r)
         m_behalten[r] = saetze->at(r - 1);
@@ -171,8 +208,8 @@ QList<QByteArray> Schaltuhrtabelle::slotSaetze() const
 {
     QList<QByteArray> saetze;
     for (int r = 1; r <= m_art.slotZahl; ++r) {
-        // A row the reading did not show, untouched since: its record as the file holds it.
-        if (!m_behalten[r].isEmpty() && m_tag[r] == 0 && m_slots.text(r, Von) == NullZeit && m_slots.text(r, Bis) == NullZeit) {
+        // A row the reading did not show, not set by the operator since: its record as stored.
+        if (!m_behalten[r].isEmpty()) {
             saetze.append(m_behalten[r]);
             continue;
         }

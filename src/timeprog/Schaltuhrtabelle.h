@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Zeitgruppen.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -23,8 +24,11 @@ struct Sprachtexte;
 // day texts cannot change a slot's day.
 //
 // A slot record with a day code the day texts do not know ends the reading there (its row and the
-// rows after it show the set-up's off slot). Those records are kept as the file holds them: the
-// slot write stores a kept record again for as long as its row shows what the set-up gave it.
+// rows after it show the set-up's off slot). Those records are kept as the file holds them, each
+// one standing for its row until the operator sets the row (a day chosen, a time entered, whatever
+// its value); from then on the slot write stores the row as it shows. Kept records that no unknown
+// day stands before any more (the operator set that row) are shown in their rows at once and
+// stored from there, so a row never shows off while its stored slot is one the reading can show.
 class Schaltuhrtabelle {
 public:
     static constexpr int Tag = 1, Von = 2, Bis = 3;
@@ -68,6 +72,10 @@ public:
     int tagCode(int slot) const { return m_tag.value(slot); }
     // The day chosen in the day list (its index is the code); off sets the times to "00:00".
     void tagWaehlen(int slot, int code);
+    // A start (Von) or end (Bis) time the time editor puts into the slot's cell.
+    void zeitEintragen(int slot, int spalte, const QString& text);
+    // The slot row stands for a record the reading could not show, kept as stored.
+    bool behalten(int slot) const { return !m_behalten.value(slot).isEmpty(); }
 
     // The slot check list: "Num." (text 354) k " :  " day " [ " start " - " end " ] " for every slot.
     QStringList zeitfensterliste() const;
@@ -103,6 +111,10 @@ public:
     QByteArray csv() const;
 
 private:
+    void tagSetzen(int slot, int code);
+    void slotZeigen(int slot, const Zeitfenster::Slot& s);
+    // The operator set the slot row: its kept record no longer stands for it.
+    void gesetzt(int slot);
     Zeitgruppen::Tabelle& tabelle() const;
     QByteArray& eintrag(int row) const;
     QStringList slotZeile(int slot) const;
@@ -115,5 +127,5 @@ private:
     Zeitgruppen& m_tabellen;
     const Sprachtexte& m_texte;
     QVector<int> m_tag; // day code of slot row r at index r
-    QVector<QByteArray> m_behalten; // at index r: the record of a slot row the reading did not show, as stored
+    QVector<QByteArray> m_behalten; // at index r: the record a slot row stands for, as stored (empty: none)
 };

@@ -196,6 +196,40 @@ TEST(F42, TimeSlotsAndTheSelectionComeFromTheirFiles)
     EXPECT_EQ(u.lesen(Slots), slotSaetze); // never written
 }
 
+// A day code the program does not know in time slots 1 to 8 ends their reading: the window names
+// the file once as it opens, as the time switches do, and shows the slots before it. One in the
+// slots it does not show (9 to 15) is no concern of the guest timer.
+TEST(F42, ASlotFileWithAnUnknownDayInItsSlotsIsNamedOnceWhenTheWindowOpens)
+{
+    const struct {
+        QList<int> unbekannt; // records with day code 12
+        int gezeigt;          // slot rows filled
+    } faelle[] = {{{6}, 5}, {{1, 3}, 0}, {{8}, 7}, {{9, 15}, 8}, {{}, 8}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(f.unbekannt));
+        TestUmgebung u;
+        QByteArray slotSaetze = (QByteArray(1, char(1)) + "07:0016:30").repeated(15);
+        for (int k : f.unbekannt)
+            slotSaetze[(k - 1) * 11] = char(12);
+        u.schreiben(Slots, slotSaetze);
+        Fenster w(u);
+        const QStringList meldung{"T387\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")};
+        EXPECT_EQ(u.dialogs.texts(), f.gezeigt < 8 ? meldung : QStringList{});
+        if (!u.dialogs.shown.isEmpty()) {
+            EXPECT_EQ(u.dialogs.shown[0].title, "ZEV 8173 SOFTWARE SYSTEM");
+            EXPECT_EQ(u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
+        }
+        for (int r = 1; r <= 8; ++r) {
+            EXPECT_EQ(w.zeilenB().text(r, 1), r <= f.gezeigt ? "Montag" : "") << r;
+            EXPECT_EQ(w.zeilenB().text(r, 3), r <= f.gezeigt ? "16:30" : "") << r;
+        }
+        EXPECT_FALSE(w.f->geaendert());
+        w.taste("Speichern");
+        EXPECT_EQ(u.dialogs.texts(), f.gezeigt < 8 ? meldung : QStringList{});
+        EXPECT_EQ(u.lesen(Slots), slotSaetze);
+    }
+}
+
 TEST(F42, EditedOffsetsTimesModeAndSelectionAreThereWhenTheWindowOpensAgain)
 {
     TestUmgebung u;

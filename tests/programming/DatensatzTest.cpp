@@ -1,10 +1,12 @@
 // The data set of a lock as the assembly puts it together from the files the editors wrote,
-// field by field; the serial ranges that decide the lock generation; and what missing files give.
+// field by field; the serial ranges that decide the lock generation; what missing files give; and
+// the slots as a time switch mending a day it did not know saved them.
 #include "Datensatzdump.h"
 #include "Haus.h"
 
 #include "common/ZusatzTexte.h"
 #include "programming/Schlossgenerationen.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <gtest/gtest.h>
 
@@ -239,4 +241,48 @@ F9 Tuer | 1 1 | T9 : Tuer | T55 :  | T56 :  | 05.03.2026 | 07:08:09)"));
     EXPECT_EQ(ab.Fenster.Label8, QStringLiteral("--.--.----"));
     EXPECT_EQ(ab.Fenster.Label9, QStringLiteral("--:--:--"));
     EXPECT_FALSE(ab.Fenster.Kopf_Sichtbar);
+}
+
+// A lock takes the slots as the person time switch saved them. A day the switch does not know
+// (record 2) refuses the data set; the operator sets that row off in the switch and saves: the
+// lock gets it off and the slots after it as the switch now shows them, and a row then switched
+// off is off for the lock too.
+TEST(Datensatz, SlotsAreTakenAsTheTimeSwitchSavedThem)
+{
+    TestUmgebung u;
+    Anlage a(u);
+    Haus::einrichten(a);
+    QByteArray unbekannt(Zeitfenster::Laenge, ' ');
+    unbekannt[Zeitfenster::Tag] = char(12);
+    a.saetzeSchreiben(Zeitfenster::Dateiname, Zeitfenster::Laenge, 2, {unbekannt});
+    EXPECT_FALSE(a.laden(1).bereit());
+
+    // The switch as it opens.
+    Zeitgruppen gruppen;
+    GridModel slotZeilen, gruppenZeilen, info;
+    Schaltuhrtabelle schaltuhr(Schaltuhrart::Person, slotZeilen, gruppenZeilen, info, gruppen, u.k->texte);
+    schaltuhr.gridsEinrichten();
+    schaltuhr.Schaltuhr_GridInit();
+    EXPECT_FALSE(schaltuhr.Zeitfenster_Laden(a.paths()));
+    auto eintrag = [](const ZeitfensterBytes& z) {
+        const auto b = z.bytes();
+        return QList<int>(b.begin(), b.end());
+    };
+
+    schaltuhr.tagWaehlen(2, 0);
+    EXPECT_EQ(slotZeilen.text(3, Schaltuhrtabelle::Von), "00:00");
+    EXPECT_EQ(slotZeilen.text(3, Schaltuhrtabelle::Bis), "23:59");
+    ASSERT_TRUE(schaltuhr.Zeitfenster_Speichern(a.paths()));
+    Datensatz d = a.laden(1);
+    ASSERT_TRUE(d.bereit());
+    EXPECT_EQ(eintrag(d.Daten.TimerTabA[1]), (QList<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(eintrag(d.Daten.TimerTabA[2]), (QList<int>{10, 0, 0, 23, 59}));
+    EXPECT_EQ(eintrag(d.Daten.TimerTabA[5]), (QList<int>{7, 10, 0, 14, 0}));
+
+    schaltuhr.tagWaehlen(3, 0);
+    ASSERT_TRUE(schaltuhr.Zeitfenster_Speichern(a.paths()));
+    d = a.laden(1);
+    ASSERT_TRUE(d.bereit());
+    EXPECT_EQ(eintrag(d.Daten.TimerTabA[2]), (QList<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(eintrag(d.Daten.TimerTabA[5]), (QList<int>{7, 10, 0, 14, 0}));
 }

@@ -93,6 +93,10 @@ TEST(Datensatzfehler, DamagedDatesAndTimes)
         {"day code 11", 1, Z::Dateiname, 4, slot(11, "00:00", "00:00"), zeit, {}},
         {"lock slot of the group", 1, Z::Dateiname, 13, slot(10, "0:00", "06:00"), zeit, {}},
         {"lock slot outside the group", 1, Z::Dateiname, 12, slot(9, "99:99", "13:00"), {}, {}},
+        // Lock 1's group takes lock slots 1 and 3: a day the lock switch does not know in slot 2
+        // ends its reading there, so slot 3 shows off and is not sent; one in slot 4 comes after.
+        {"unknown day before a lock slot of the group", 1, Z::Dateiname, 12, slot(12, "09:00", "13:00"), zeit, {}},
+        {"unknown day after the group's lock slots", 1, Z::Dateiname, 14, slot(12, "09:00", "13:00"), {}, {}},
         {"timer B slot", 2, Z::Dateiname, 6, slot(7, "10:00", "24:00"), zeit, {ab}},
         {"31 February", 1, F::Dateiname, 1, feiertag("01.01.2027", "31.02.2027", '0'), datum, {}},
         {"no year", 1, F::Dateiname, 2, feiertag("06.04.", "06.04.2026", '1'), datum, {}},

@@ -52,6 +52,22 @@ QByteArray slot(int tag, const QByteArray& von, const QByteArray& bis)
 }
 const QByteArray Aus = slot(0, "00:00", "00:00");
 
+// A program folder with the day texts of a German installation and a slot file of `datei`, and
+// the person switch opened on it.
+struct Slotumgebung : TestUmgebung {
+    explicit Slotumgebung(const QByteArray& datei)
+    {
+        zeitprogrammTexte(*k);
+        schreiben(Slotdatei, datei);
+    }
+};
+struct Personenschaltuhr {
+    explicit Personenschaltuhr(const QByteArray& datei) : u(datei) { p.oeffnen(); }
+    Slotumgebung u;
+    Zeitgruppen gruppen;
+    Schaltuhr p{u, Schaltuhrart::Person, gruppen};
+};
+
 QByteArray pbGruppe(const QByteArray& nr, const QByteArray& name, const QByteArray& maske, const QByteArray& anzahl,
                     const QByteArray& id)
 {
@@ -139,14 +155,11 @@ TEST(Schaltuhrdateien, EachSwitchWritesItsOwnSlotRecords)
 
 TEST(Schaltuhrdateien, DayCodesAreKeptAsReadOrChosen)
 {
-    TestUmgebung u;
-    zeitprogrammTexte(*u.k);
     const QByteArray datei = slot(3, "08:00", "12:00") + slot(11, "09:00", "10:00") + slot(10, "01:00", "02:00") +
                              slot(12, "13:00", "14:00") + slot(5, "15:00", "16:00") + Aus.repeated(10);
-    u.schreiben(Slotdatei, datei);
-    Zeitgruppen gruppen;
-    Schaltuhr p(u, Schaltuhrart::Person, gruppen);
-    p.oeffnen();
+    Personenschaltuhr person(datei);
+    TestUmgebung& u = person.u;
+    Schaltuhr& p = person.p;
     EXPECT_FALSE(p.tabelle.Zeitfenster_Laden(u.k->paths)); // the reading ended early
     EXPECT_EQ(p.zeile(p.slotGrid, 1), (QStringList{"Mittwoch", "08:00", "12:00"}));
     EXPECT_EQ(p.zeile(p.slotGrid, 2), (QStringList{"", "09:00", "10:00"})); // code 11: no text
@@ -159,7 +172,7 @@ TEST(Schaltuhrdateien, DayCodesAreKeptAsReadOrChosen)
     // Without day texts (no language file) every day cell reads alike; the codes still hold.
     TestUmgebung ohne;
     ohne.schreiben(Slotdatei, datei);
-    Schaltuhr q(ohne, Schaltuhrart::Person, gruppen);
+    Schaltuhr q(ohne, Schaltuhrart::Person, person.gruppen);
     q.oeffnen();
     ASSERT_TRUE(q.tabelle.Zeitfenster_Speichern(ohne.k->paths));
     EXPECT_EQ(ohne.lesen(Slotdatei), datei);
@@ -169,28 +182,25 @@ TEST(Schaltuhrdateien, DayCodesAreKeptAsReadOrChosen)
 // row the operator changed is written from the grid.
 TEST(Schaltuhrdateien, SlotsTheReadingCouldNotShowAreKeptUntilTheirRowChanges)
 {
-    TestUmgebung u;
-    zeitprogrammTexte(*u.k);
     const QByteArray datei = slot(3, "08:00", "12:00") + slot(200, "09:00", "10:00") + slot(5, "15:00", "16:00") +
                              slot(6, "07:00", "08:00") + Aus.repeated(6) + slot(99, "xx:xx", "yy:yy") + Aus.repeated(4);
-    u.schreiben(Slotdatei, datei);
-    Zeitgruppen gruppen;
-    Schaltuhr p(u, Schaltuhrart::Person, gruppen);
-    p.oeffnen();
+    Personenschaltuhr person(datei);
+    TestUmgebung& u = person.u;
+    Schaltuhr& p = person.p;
     EXPECT_EQ(p.zeile(p.slotGrid, 3), (QStringList{"OFF", "00:00", "00:00"}));
     ASSERT_TRUE(p.tabelle.Zeitfenster_Speichern(u.k->paths));
     EXPECT_EQ(u.lesen(Slotdatei), datei);
 
     // Slot 3 given a day, slot 4's end typed: those two rows are the operator's now.
     p.tabelle.tagWaehlen(3, 1);
-    p.slotGrid.setText(4, Schaltuhrtabelle::Bis, "09:00");
+    p.tabelle.zeitEintragen(4, Schaltuhrtabelle::Bis, "09:00");
     ASSERT_TRUE(p.tabelle.Zeitfenster_Speichern(u.k->paths));
     QByteArray nachher = datei;
     nachher.replace(22, 22, slot(1, "00:00", "00:00") + slot(0, "00:00", "09:00"));
     EXPECT_EQ(u.lesen(Slotdatei), nachher);
 
     // The lock switch reads records 11-15: code 99 in record 11 ends its reading at once.
-    Schaltuhr s(u, Schaltuhrart::Schloss, gruppen);
+    Schaltuhr s(u, Schaltuhrart::Schloss, person.gruppen);
     s.oeffnen();
     EXPECT_FALSE(s.tabelle.Zeitfenster_Laden(u.k->paths));
     ASSERT_TRUE(s.tabelle.Zeitfenster_Speichern(u.k->paths));
@@ -199,6 +209,40 @@ TEST(Schaltuhrdateien, SlotsTheReadingCouldNotShowAreKeptUntilTheirRowChanges)
     u.schreiben(Slotdatei, Aus.repeated(15));
     EXPECT_TRUE(p.tabelle.Zeitfenster_Laden(u.k->paths));
     EXPECT_TRUE(s.tabelle.Zeitfenster_Laden(u.k->paths));
+}
+
+// Setting the row of an unknown day shows the rows after it that the reading can reach now, up to
+// the next unknown day; what they show is what they store, and the rest stays kept.
+TEST(Schaltuhrdateien, SettingTheRowOfAnUnknownDayShowsTheSlotsUpToTheNextOne)
+{
+    const QByteArray datei = slot(3, "08:00", "12:00") + slot(12, "09:00", "10:00") + slot(1, "06:00", "07:00") +
+                             slot(13, "10:00", "11:00") + slot(5, "15:00", "16:00") + Aus.repeated(10);
+    Personenschaltuhr s(datei);
+    for (int r = 2; r <= 10; ++r)
+        EXPECT_TRUE(s.p.tabelle.behalten(r)) << r;
+
+    s.p.tabelle.tagWaehlen(2, 0);
+    EXPECT_FALSE(s.p.tabelle.behalten(2));
+    EXPECT_FALSE(s.p.tabelle.behalten(3));
+    EXPECT_EQ(s.p.zeile(s.p.slotGrid, 3), (QStringList{"Montag", "06:00", "07:00"}));
+    EXPECT_EQ(s.p.tabelle.tagCode(3), 1);
+    EXPECT_TRUE(s.p.tabelle.behalten(4));
+    EXPECT_EQ(s.p.zeile(s.p.slotGrid, 5), (QStringList{"OFF", "00:00", "00:00"}));
+    QByteArray nachher = datei;
+    nachher.replace(11, 11, Aus);
+    ASSERT_TRUE(s.p.tabelle.Zeitfenster_Speichern(s.u.k->paths));
+    EXPECT_EQ(s.u.lesen(Slotdatei), nachher);
+
+    // A time entered in row 4 mends the second unknown day: rows 5 to 10 are shown.
+    s.p.tabelle.zeitEintragen(4, Schaltuhrtabelle::Von, "10:00");
+    EXPECT_EQ(s.p.zeile(s.p.slotGrid, 4), (QStringList{"OFF", "10:00", "00:00"}));
+    EXPECT_EQ(s.p.zeile(s.p.slotGrid, 5), (QStringList{"Freitag", "15:00", "16:00"}));
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_FALSE(s.p.tabelle.behalten(r)) << r;
+    nachher.replace(33, 11, slot(0, "10:00", "00:00"));
+    ASSERT_TRUE(s.p.tabelle.Zeitfenster_Speichern(s.u.k->paths));
+    EXPECT_EQ(s.u.lesen(Slotdatei), nachher);
+    EXPECT_TRUE(s.p.tabelle.Zeitfenster_Laden(s.u.k->paths));
 }
 
 TEST(Schaltuhrdateien, GroupsAreReadIntoRowsAndTableAndWrittenAsTheTableHoldsThem)

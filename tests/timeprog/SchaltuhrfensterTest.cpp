@@ -350,6 +350,135 @@ TEST(Schaltuhrfenster, ASlotFileWithAnUnknownDayIsToldWhenTheSwitchOpensAndKept)
     EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
 }
 
+namespace {
+
+QByteArray slotSatz(int tag, const char* von, const char* bis)
+{
+    return QByteArray(1, char(tag)) + von + bis;
+}
+const QByteArray AusSatz = slotSatz(0, "00:00", "00:00");
+
+// Record 2 holds day code 12, record 3 a Monday, record 4 a Friday: the reading ends at record 2.
+const QByteArray MitUnbekanntemTag = slotSatz(8, "07:00", "18:00") + slotSatz(12, "09:00", "10:00") +
+                                     slotSatz(1, "08:00", "10:00") + slotSatz(5, "13:00", "14:00") + AusSatz.repeated(11);
+
+QStringList slotZeile(Fenster& w, int r)
+{
+    return {w.zeiten().text(r, 1), w.zeiten().text(r, 2), w.zeiten().text(r, 3)};
+}
+
+// The day list opened on slot row r and the entry `runter` places below "OFF" taken with Enter.
+void tagWaehlen(Fenster& w, int r, int runter)
+{
+    zelleDoppelklicken(w.fgk1(), r, 1);
+    for (int i = 0; i < runter; ++i)
+        QTest::keyClick(w.list1(), Qt::Key_Down);
+    QTest::keyClick(w.list1(), Qt::Key_Return);
+}
+
+} // namespace
+
+// A row the operator sets is stored as it shows from then on, off included: the record the file
+// held for it does not come back. Setting the row whose day the program does not know mends the
+// file: the slots after it are shown at once, and the next opening tells nothing.
+TEST(Schaltuhrfenster, ARowSetByTheOperatorIsStoredAsItShowsAlsoWhenItShowsOff)
+{
+    TestUmgebung u;
+    u.schreiben(Slotdatei, MitUnbekanntemTag);
+    const QStringList meldung{"T375\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")};
+    const QStringList aus{"OFF", "00:00", "00:00"};
+    Fenster w(u);
+    EXPECT_EQ(u.dialogs.texts(), meldung);
+    EXPECT_EQ(slotZeile(w, 3), aus);
+
+    // Row 3: Tuesday 09:00-12:00, saved.
+    tagWaehlen(w, 3, 2);
+    QTest::keyClick(&w.fgk1(), '0');
+    w.tippen(w.text1(), "900");
+    QTest::keyClick(w.text1(), Qt::Key_Return);
+    QTest::keyClick(&w.fgk1(), '1');
+    w.tippen(w.text1(), "200");
+    QTest::keyClick(w.text1(), Qt::Key_Return);
+    EXPECT_EQ(slotZeile(w, 3), (QStringList{"Dienstag", "09:00", "12:00"}));
+    w.taste("Speichern");
+    QByteArray erwartet = MitUnbekanntemTag;
+    erwartet.replace(2 * 11, 11, slotSatz(2, "09:00", "12:00"));
+    EXPECT_EQ(u.lesen(Slotdatei), erwartet);
+
+    // Row 3 off again, saved: off in the file, in the window, and when it opens again.
+    tagWaehlen(w, 3, 0);
+    EXPECT_EQ(slotZeile(w, 3), aus);
+    EXPECT_TRUE(w.f->geaendert());
+    w.taste("Speichern");
+    erwartet.replace(2 * 11, 11, AusSatz);
+    EXPECT_EQ(u.lesen(Slotdatei), erwartet);
+    EXPECT_EQ(slotZeile(w, 3), aus);
+    u.dialogs.shown.clear();
+    w.oeffnen(Schaltuhrart::Person);
+    EXPECT_EQ(u.dialogs.texts(), meldung); // record 2 still holds day code 12
+    EXPECT_EQ(slotZeile(w, 3), aus);
+    EXPECT_EQ(slotZeile(w, 4), aus);
+
+    // Row 2 set off as the message asks: the rows after it show what their records hold.
+    tagWaehlen(w, 2, 0);
+    EXPECT_EQ(slotZeile(w, 2), aus);
+    EXPECT_EQ(slotZeile(w, 3), aus);
+    EXPECT_EQ(slotZeile(w, 4), (QStringList{"Freitag", "13:00", "14:00"}));
+    EXPECT_TRUE(w.f->geaendert());
+    w.taste("Speichern");
+    erwartet.replace(1 * 11, 11, AusSatz);
+    EXPECT_EQ(u.lesen(Slotdatei), erwartet);
+    EXPECT_FALSE(w.f->geaendert());
+    u.dialogs.shown.clear();
+    w.oeffnen(Schaltuhrart::Person);
+    EXPECT_TRUE(u.dialogs.shown.isEmpty());
+    EXPECT_EQ(slotZeile(w, 2), aus);
+    EXPECT_EQ(slotZeile(w, 4), (QStringList{"Freitag", "13:00", "14:00"}));
+}
+
+// What makes a row the reading could not show the operator's: a day taken from the list or a
+// time entered, even one equal to what it shows. Opening an editor and leaving it does not; the
+// row's record then stays as stored.
+TEST(Schaltuhrfenster, ARowTheReadingCouldNotShowIsTheOperatorsOnceADayOrTimeIsEntered)
+{
+    // The time editor opened on row 4's start (2) or end (3), the digits typed, left by `taste`.
+    auto zeit = [](int spalte, const char* ziffern, Qt::Key taste) {
+        return [=](Fenster& w) {
+            zelleDoppelklicken(w.fgk1(), 4, spalte);
+            w.tippen(w.text1(), QString::fromLatin1(ziffern));
+            QTest::keyClick(w.text1(), taste);
+        };
+    };
+    const struct {
+        const char* was;
+        std::function<void(Fenster&)> tun; // on row 4
+        bool gesetzt;
+    } faelle[] = {
+        {"off taken from the day list", [](Fenster& w) { tagWaehlen(w, 4, 0); }, true},
+        {"the start time taken as it is", zeit(2, "", Qt::Key_Return), true},
+        {"an end time typed", zeit(3, "1400", Qt::Key_Tab), true},
+        {"a time editor left with Esc", zeit(2, "07", Qt::Key_Escape), false},
+        {"the day list opened and left", [](Fenster& w) { zelleDoppelklicken(w.fgk1(), 4, 1); }, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TestUmgebung u;
+        u.schreiben(Slotdatei, MitUnbekanntemTag);
+        Fenster w(u);
+        f.tun(w);
+        EXPECT_EQ(w.f->geaendert(), f.gesetzt);
+        const QStringList gezeigt = slotZeile(w, 4);
+        w.taste("Speichern");
+        QByteArray erwartet = MitUnbekanntemTag;
+        if (f.gesetzt) {
+            const QByteArray von = gezeigt[1].toLatin1(), bis = gezeigt[2].toLatin1();
+            erwartet.replace(3 * 11, 11, slotSatz(0, von.constData(), bis.constData()));
+        }
+        EXPECT_EQ(u.lesen(Slotdatei), erwartet);
+        EXPECT_EQ(gezeigt[0], "OFF");
+    }
+}
+
 TEST(Schaltuhrfenster, AGroupNameHoldsOnlyWhatTheGroupFileKeeps)
 {
     // Pasted into either switch's name editor: what Windows-1252 cannot hold is refused, then
