@@ -174,9 +174,12 @@ void Anwendung::Vorgaben_Setzen()
 int Anwendung::Main()
 {
     // 1. The folders DAT and HIST beside the program; the folder's lock against a second start
-    // lies in DAT. (A second start finds them made: it writes nothing.) A start that does not run
-    // says why in a window, before any language file is read.
-    if (!m_k.paths.createFolders()) {
+    // lies in DAT. A start that does not go ahead makes nothing: nothing may stand where the
+    // folders belong, HIST is made only once this start holds the lock, and DAT, which the lock
+    // needs, goes again when this start made it. A start that does not run says why in a window,
+    // before any language file is read.
+    bool datAngelegt = false;
+    if (!m_k.paths.folderBlocked().isEmpty() || !m_k.paths.createDat(&datAngelegt)) {
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::ordnerFehlen(m_k.paths.appPfad()), true);
         return 2;
     }
@@ -185,7 +188,10 @@ int Anwendung::Main()
     // that cannot be taken for another reason is said, and the program does not run unguarded
     // (on a read-only medium, which no program can change, it runs without one).
     m_instanz = std::make_unique<SingleInstance>(m_k.paths);
-    switch (m_instanz->acquire()) {
+    const SingleInstance::Ergebnis instanz = m_instanz->acquire();
+    if (instanz != SingleInstance::Ergebnis::Erhalten && datAngelegt)
+        m_k.paths.removeEmptyDat();
+    switch (instanz) {
     case SingleInstance::Ergebnis::Erhalten:
         if (!m_instanz->fehler().isEmpty())
             std::fprintf(stderr, "%s\n",
@@ -204,6 +210,11 @@ int Anwendung::Main()
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::sperreFehlt(m_instanz->sperrgrund(), m_instanz->fehler()),
                                   true);
         return 3;
+    }
+    // The start goes ahead.
+    if (!m_k.paths.createHist()) {
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::ordnerFehlen(m_k.paths.appPfad()), true);
+        return 2;
     }
     connect(m_instanz.get(), &SingleInstance::raiseRequested, this, [this] {
         if (m_f2 && m_f2->isVisible()) {

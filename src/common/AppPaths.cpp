@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 AppPaths AppPaths::fromEnvironment()
 {
@@ -75,20 +78,63 @@ QStringList AppPaths::installFolders() const
     return ordner;
 }
 
-bool AppPaths::createFolders() const
+namespace {
+
+// The folder `path` made for its owner alone; one that exists already, or that appears between
+// the look and the making (another start of the program made it), counts as made by someone else.
+// A link in its place (even a dangling one) is not followed.
+bool ordnerAnlegen(const QString& path, bool* angelegt)
 {
-    const QString root = m_appPfad.chopped(1);
+    *angelegt = false;
+    if (QFileInfo(path).isDir())
+        return true;
+    // The data and history files are the user's own (PINs, keys, who went where).
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) == 0) {
+        *angelegt = true;
+        return true;
+    }
+    return errno == EEXIST && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+bool AppPaths::createDat(bool* angelegt) const
+{
+    bool neu = false;
+    if (angelegt)
+        *angelegt = false;
     if (!QFileInfo(m_appPfad).isDir() && !QDir().mkpath(m_appPfad))
         return false;
+    const bool ok = ordnerAnlegen(lookUp(m_appPfad.chopped(1), QStringLiteral("DAT")), &neu);
+    if (angelegt)
+        *angelegt = neu;
+    return ok;
+}
+
+bool AppPaths::createHist() const
+{
+    bool neu = false;
+    return ordnerAnlegen(lookUp(m_appPfad.chopped(1), QStringLiteral("HIST")), &neu);
+}
+
+bool AppPaths::createFolders() const
+{
+    return createDat() && createHist();
+}
+
+QString AppPaths::folderBlocked() const
+{
     for (const char* sub : {"DAT", "HIST"}) {
-        const QString path = lookUp(root, QString::fromLatin1(sub));
-        if (QFileInfo(path).isDir())
-            continue;
-        // The data and history files are the user's own (PINs, keys, who went where): the folders
-        // are made for their owner alone. A link in their place (even a dangling one) is not
-        // followed.
-        if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0)
-            return false;
+        const QString path = lookUp(m_appPfad.chopped(1), QString::fromLatin1(sub));
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !QFileInfo(path).isDir())
+            return path;
     }
-    return true;
+    return {};
+}
+
+void AppPaths::removeEmptyDat() const
+{
+    // rmdir removes only an empty folder: nothing another start put there goes with it.
+    (void)::rmdir(QFile::encodeName(datDir()).constData());
 }

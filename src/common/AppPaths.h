@@ -30,9 +30,20 @@ public:
     // The folders installedFile looks in, in that order.
     QStringList installFolders() const;
 
-    // Creates DAT and HIST when missing, for their owner alone (0700); an existing folder, or a link
-    // to one, is kept as it is. False when one of them cannot be created.
+    // Create DAT, or HIST, when missing (DAT with the program folder when that is missing too),
+    // for their owner alone (0700); an existing folder, or a link to one, is kept as it is, also
+    // one that another start of the program makes at the same moment. False when it cannot be
+    // created. `angelegt` (when given) tells whether this call made DAT.
+    bool createDat(bool* angelegt = nullptr) const;
+    bool createHist() const;
+    // Both, DAT first.
     bool createFolders() const;
+    // An entry named DAT or HIST that is no folder and no link to one (a file, a dangling link):
+    // its path, which keeps that folder from being made; empty when there is none.
+    QString folderBlocked() const;
+    // Removes DAT again when it is empty: a folder this start made and leaves unused. A folder in
+    // which anything lies (another start's lock file) stays.
+    void removeEmptyDat() const;
 
     // Looks for `name` in `folder` without regard to case. Returns folder/name with the spelling
     // found on disk, or folder/name as given when no such entry exists.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -424,7 +425,101 @@ TEST(Programm, FoldersThatCannotBeCreatedEndWithAnError)
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(p.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
+    // It made nothing: not even DAT, beside the file that keeps HIST from being made.
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"HIST"});
+}
+
+// Two starts at the same moment on a new program folder: the second looked for DAT before the
+// other made it, and makes it after (its mkdir held until then). A folder made meanwhile is no
+// failure. With the other program running, the second meets its lock, raises it and ends with
+// status 0 without a word; with the folder only made, the second runs.
+TEST(Programm, AFolderAnotherStartMadeMeanwhileIsNoFailure)
+{
+    for (const bool andererLaeuft : {true, false}) {
+        SCOPED_TRACE(andererLaeuft ? "the other start runs" : "the folder only made");
+        QTemporaryDir tmp, laufzeit, halt;
+        const QString dat = tmp.filePath("DAT");
+        const QString gehalten = halt.filePath("gehalten");
+        QProcessEnvironment env = umgebung(tmp.path());
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+
+        QProcess second;
+        QProcessEnvironment haltEnv = env;
+        haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
+        haltEnv.insert("ZEV_HALT_ORDNER", dat);
+        haltEnv.insert("ZEV_HALT_GEMELDET", gehalten);
+        haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
+        second.setProcessEnvironment(haltEnv);
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForStarted(5000));
+        // It found no DAT and is about to make it.
+        ASSERT_TRUE(warten([&] { return QFileInfo::exists(gehalten); }, 10000));
+        EXPECT_FALSE(QFileInfo::exists(dat));
+
+        QProcess other;
+        if (andererLaeuft) {
+            other.setProcessEnvironment(env);
+            other.start(ZEV_PROGRAM, {});
+            ASSERT_TRUE(other.waitForStarted(5000));
+            // It holds the lock once it listens for a second start.
+            ASSERT_TRUE(warten([&] {
+                return !QDir(laufzeit.path()).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
+            }, 10000));
+        } else {
+            ASSERT_TRUE(QDir().mkdir(dat));
+        }
+        QFile weiter(halt.filePath("weiter"));
+        ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+        weiter.close();
+
+        QByteArray err;
+        if (andererLaeuft) {
+            ASSERT_TRUE(endetVonSelbst(second)) << second.readAllStandardError().data();
+            err = second.readAllStandardError();
+            EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(second.exitCode(), 0);
+            EXPECT_EQ(other.state(), QProcess::Running);
+            EXPECT_EQ(rechte(dat), 0700); // the other's
+            ASSERT_TRUE(beenden(other));
+            EXPECT_EQ(other.exitCode(), 0);
+        } else {
+            EXPECT_TRUE(warten([&] { return QDir(tmp.filePath("HIST")).exists(); }, 10000));
+            warten([] { return false; }, 500); // let it settle into its event loop
+            EXPECT_EQ(second.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(second));
+            err = second.readAllStandardError();
+            EXPECT_EQ(second.exitCode(), 0);
+        }
+        EXPECT_FALSE(err.contains("cannot be created")) << err.data();
+    }
+}
+
+// A start that does not run takes away the DAT it made: on a medium with room for one more entry
+// (a tmpfs of two inodes, its root the program folder) it makes DAT, cannot make the lock file in
+// it, says so (status 3) and leaves the folder as it found it.
+TEST(Programm, ARefusedStartTakesAwayTheFolderItMade)
+{
+    QTemporaryDir tmp;
+    const QString medium = tmp.filePath("medium");
+    ASSERT_TRUE(QDir().mkdir(medium));
+    // In a mount namespace of this test alone, which the program started inherits.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("zevtest", QFile::encodeName(medium).constData(), "tmpfs", 0, "nr_inodes=2,mode=0755") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    const auto aushaengen = qScopeGuard([&] { ::umount2(QFile::encodeName(medium).constData(), MNT_DETACH); });
+
+    QProcess p;
+    p.setProcessEnvironment(umgebung(medium));
+    p.setChildProcessModifier(alsProgramm);
+    p.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    QByteArray err;
+    EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(".zev8173.lock"); }, 10000)) << err.data();
+    EXPECT_TRUE(err.contains("cannot be created or opened")) << err.data();
+    ASSERT_TRUE(beenden(p));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 3);
+    EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 
 // A lock file that cannot be taken keeps the program from running, and a window says why, names the
@@ -438,14 +533,16 @@ TEST(Programm, ALockFileThatCannotBeTakenIsRefusedInAWindow)
         const char* name;
         Art art;
         const char* rat; // what the window tells the operator to do
+        bool hist;       // HIST is there (otherwise the refused start must not make it)
     };
     const Fall faelle[] = {
-        {"a link to a file", Art::VerweisAufDatei, "Remove the link and start the program again."},
-        {"a link that leads nowhere", Art::VerweisInsLeere, "Remove the link and start the program again."},
-        {"another user's file", Art::FremdNurLesbar, "Remove the file when no program runs on this folder"},
+        {"a link to a file", Art::VerweisAufDatei, "Remove the link and start the program again.", true},
+        {"a link to a file, no HIST", Art::VerweisAufDatei, "Remove the link and start the program again.", false},
+        {"a link that leads nowhere", Art::VerweisInsLeere, "Remove the link and start the program again.", false},
+        {"another user's file", Art::FremdNurLesbar, "Remove the file when no program runs on this folder", false},
         {"another user's file that anyone may write", Art::FremdFuerAlle,
-         "Remove the file when no program runs on this folder"},
-        {"a folder in its place", Art::Ordner, "Remove it and start the program again."},
+         "Remove the file when no program runs on this folder", true},
+        {"a folder in its place", Art::Ordner, "Remove it and start the program again.", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -455,7 +552,8 @@ TEST(Programm, ALockFileThatCannotBeTakenIsRefusedInAWindow)
         const QString anderswo = ordnerDesAnderen(tmp.filePath("anderswo"));
         const QString laufzeit = ordnerDesAnderen(tmp.filePath("laufzeit"));
         ordnerDesAnderen(programm + "/DAT");
-        ordnerDesAnderen(programm + "/HIST");
+        if (f.hist)
+            ordnerDesAnderen(programm + "/HIST");
         const QString sperre = programm + "/DAT/.zev8173.lock";
         const QString ziel = anderswo + "/ziel";
         switch (f.art) {
@@ -479,6 +577,7 @@ TEST(Programm, ALockFileThatCannotBeTakenIsRefusedInAWindow)
         case Art::Ordner: ordnerDesAnderen(sperre); break;
         }
         const QStringList before = QDir(programm + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList ordnerVorher = QDir(programm).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
         QProcess p;
         QProcessEnvironment env = umgebung(programm);
@@ -500,6 +599,7 @@ TEST(Programm, ALockFileThatCannotBeTakenIsRefusedInAWindow)
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 3);
         EXPECT_EQ(QDir(programm + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(QDir(programm).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), ordnerVorher);
         EXPECT_EQ(QDir(programm + "/HIST").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
         EXPECT_EQ(QFileInfo::exists(ziel), f.art == Art::VerweisAufDatei);
         EXPECT_EQ(QFileInfo(ziel).size(), 0);

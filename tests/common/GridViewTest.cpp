@@ -392,7 +392,7 @@ TEST(GridDelegate, ATextTheCellCannotHoldEndsInAnEllipsisAndItsTooltipShowsItWho
     const auto tipp = [&view](int zeile, int spalte, bool keiner = false) {
         if (keiner) {
             QToolTip::hideText();
-            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) << "an earlier tooltip stays";
         }
         const QRect r = view.cellRect(zeile, spalte);
         QWidget* ziel = view.childAt(r.center());

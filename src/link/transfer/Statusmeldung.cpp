@@ -187,6 +187,16 @@ void Statusmeldung::Keine_Antwort()
         Umzug_Unbeantwortet();
         return;
     }
+    // The end command of a job that ends failed or cancelled went unanswered: the lock (or unit)
+    // is in no session - it may never have taken a login whose answer could not be read. It was
+    // heard on this channel: no channel search, no channel record marked, nothing more to tell.
+    // The job ends as the answer would have ended it.
+    if (m_t.z.TxBuf[2] == 5 && a.Abbruch_Text != 0) {
+        const int t = a.Abbruch_Text;
+        a.Abbruch_Text = 0;
+        m_ende.Fehlschlag(m_t.k.text(t), t);
+        return;
+    }
     if (a.AufrufFenster == "F20")
         a.Kanalwechsel_Modus = 1;
 

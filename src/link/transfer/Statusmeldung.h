@@ -6,12 +6,13 @@ struct Transferkontext;
 class Transferende;
 
 // The station's status report (code 105, the status at position 3) in place of an answer: resends
-// of the data start to a unit, a unit job that failed or searches its channel, the scans, and in
-// a door transfer by the status: 100 the lock did not answer (channel search over channels 1 to
-// 12, or the lock given up with its channel record marked; login retries of a unit's address
-// job, then the door given up with the unit named and the lock's record untouched), 101 and 102
-// messages, 103 resends of the end command, 106 a card that was not recognised. While an
-// admin-code change waits for its unit, the report goes to the change.
+// of the data start to a unit, a unit job that failed or searches its channel, the scans, and in a
+// door transfer by the status: 100 the lock did not answer (channel search over channels 1 to 12,
+// or the lock given up with its channel record marked; login retries of a unit's address job, then
+// the door given up with the unit named and the lock's record untouched; to the end command of a
+// job that ends failed or cancelled, the job ended as the answer would have ended it, without a
+// search or a mark), 101 and 102 messages, 103 resends of the end command, 106 a card that was not
+// recognised. While an admin-code change waits for its unit, the report goes to the change.
 class Statusmeldung {
 public:
     Statusmeldung(Transferkontext& t, Transferende& ende);

@@ -214,16 +214,23 @@ void Telegrammauswertung::Antwortfrist_Abgelaufen()
         was = ZusatzTexte::AntwortPasstNicht;
     else if (!abbruch && z.Antwort_Unlesbar)
         was = ZusatzTexte::AntwortUnlesbar;
+    // A login whose answer could not be read may have been taken: the lock (or unit) then waits
+    // in its session as one that is logged in.
+    const bool anmeldungOffen = z.Antwort_Unlesbar && z.Antwort_Erwartet == Antwort_Auf(4);
+    // A history reading that ends here keeps the records it has read: the operator learns where.
+    QString anhang;
+    if (was && z.Antwort_Erwartet == Antwort_Auf(23) && m_t.historie && !m_t.historie->Datei().isEmpty())
+        anhang = QStringLiteral("\r\n") + text(ZusatzTexte::Historiendatei) + QStringLiteral(" : ") + m_t.historie->Datei();
     z.Antwort_Unpassend = false;
     z.Antwort_Unlesbar = false;
-    if (was && z.Ziel_Angemeldet) {
+    if (was && (z.Ziel_Angemeldet || anmeldungOffen)) {
         m_ende.Zeitgeber_Anhalten();
         z.Kopf_Kennung = 17;
         a.Abbruch_Text = Fehlgeschlagen;
         const bool raus = gesendet(m_t.steuer.Frame_Ende_Senden()); // else the job has ended, told why
         fristErneuern();
         if (raus)
-            m_t.k.funkMeldungen.warning(Titel::Programm, text(was));
+            m_t.k.funkMeldungen.warning(Titel::Programm, text(was) + anhang);
         return;
     }
     // Otherwise neither the lock's answer nor the station's report came: the station has fallen
@@ -235,7 +242,7 @@ void Telegrammauswertung::Antwortfrist_Abgelaufen()
     a.Abbruch_Text = 0;
     z.Kopf_Kennung = 17;
     const int meldung = grund == Abgebrochen ? 0 : was ? was : ZusatzTexte::StationSchweigt;
-    m_ende.Fehlschlag_Melden(grund, meldung, true);
+    m_ende.Fehlschlag_Melden(grund, meldung, true, anhang);
 }
 
 bool Telegrammauswertung::annehmen(const Puffer& frame, quint8& code, bool& abgebrochen)

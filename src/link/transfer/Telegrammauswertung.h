@@ -73,16 +73,18 @@ public:
     // starter's.
     void Tuerauftrag_Beginnen();
 
-    // The door job's time-out (MainTimers::Antwortfrist) ran out: nothing the job takes came.
-    // A keypad's move ends as when its keypad is reported silent. When frames did come but the
-    // job took none of them (another command's answer, another device's), the operator is told so
-    // (text AntwortPasstNicht; in a batch, in the row's status); when bytes came that could not
-    // be read as a frame (Rahmenzustand::Antwort_Unlesbar, or a frame begun and not ended, which
-    // is dropped), that the answer could not be read (AntwortUnlesbar). Either way a lock or unit
-    // that is logged in gets the end command first, whose answer ends the job failed. Any other
-    // job ends failed at once (as cancelled when a cancel waited for the lock's next frame) with
-    // its batch row given up, its timers stopped and the radio given back, and the operator is
-    // told that the station does not answer (text StationSchweigt) - or what did come.
+    // The door job's time-out (MainTimers::Antwortfrist) ran out: nothing the job takes came. A
+    // keypad's move ends as when its keypad is reported silent. When frames did come but the job
+    // took none of them (another command's answer, another device's), the operator is told so (text
+    // AntwortPasstNicht; in a batch, in the row's status); when bytes came that could not be read
+    // as a frame (Rahmenzustand::Antwort_Unlesbar, or a frame begun and not ended, which is
+    // dropped), that the answer could not be read (AntwortUnlesbar); a history reading that ends so
+    // names the file that keeps the records read before. Either way a lock or unit that is logged
+    // in gets the end command first, whose answer ends the job failed; so does one whose login
+    // answer could not be read (it may have taken the login). Any other job ends failed at once (as
+    // cancelled when a cancel waited for the lock's next frame) with its batch row given up, its
+    // timers stopped and the radio given back, and the operator is told that the station does not
+    // answer (text StationSchweigt) - or what did come.
     void Antwortfrist_Abgelaufen();
 
     // The poll step (Timer7) and the end of the channel change (Timer8).

@@ -364,8 +364,11 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
 // taken for a silent one: once the job's time-out runs out, the operator is told what came (the
 // lock answered something the transfer did not ask for, or its answer could not be read; in a
 // batch, in the row's status); a lock that is logged in gets the end command and its answer ends
-// the job failed, one that is not ends it failed at once. No timer of the job runs on, the radio
-// is free.
+// the job failed, one that is not ends it failed at once. A lock whose login answer could not be
+// read may have taken the login: it gets the end command too, and when the station reports it
+// silent to it (it is in no session) the job ends failed there, without a channel search and
+// without its channel record marked. A reading that ends so names the history file that keeps the
+// records read before. No timer of the job runs on, the radio is free.
 TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
 {
     using Stoerung = std::function<void(Funksimulator&, SimEinheit&)>;
@@ -377,6 +380,9 @@ TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
         QList<int> befehle;
         QString ende;    // the transfer window's end display, or the batch row
         QString meldung; // the text the operator is told
+        bool datei = false;      // followed by the name of the history file written
+        bool kanalsuche = false; // the job may search the lock on the other channels
+        bool historieZuerst = false; // a programming job that reads the history first
     };
     // The lock's answer to the PC's first frame of `befehl` carries code `anstatt`.
     const auto andererCode = [](int befehl, int anstatt) -> Stoerung {
@@ -421,8 +427,24 @@ TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
          unlesbar},
         {"a record of a reading job with a wrong checksum", eingriff({A::PruefsummeFalsch, 23}), true, 0, {4, 23, 5},
          "ende T66", unlesbar},
-        {"the login answer with a wrong checksum", eingriff({A::PruefsummeFalsch, 4}), false, 0, {4}, "ende T66",
+        {"a second record of a reading job with a wrong checksum", eingriff({A::PruefsummeFalsch, 23, 0, 1, 1}), true,
+         0, {4, 23, 23, 5}, "ende T66", unlesbar, true},
+        {"a second record with a wrong checksum, history before programming", eingriff({A::PruefsummeFalsch, 23, 0, 1, 1}),
+         false, 0, {4, 23, 23, 5}, "ende T66", unlesbar, true, false, true},
+        {"the login answer with a wrong checksum", eingriff({A::PruefsummeFalsch, 4}), false, 0, {4, 5}, "ende T66",
          unlesbar},
+        {"the answer refusing the login with a wrong checksum",
+         [](Funksimulator& sim, SimEinheit& s) {
+             s.anmeldung = 2;
+             sim.eingreifen({A::PruefsummeFalsch, 4});
+         },
+         false, 0, {4, 5}, "ende T66", unlesbar, false, true},
+        {"the answer refusing the login with a wrong checksum, a batch row",
+         [](Funksimulator& sim, SimEinheit& s) {
+             s.anmeldung = 2;
+             sim.eingreifen({A::PruefsummeFalsch, 4});
+         },
+         false, 2, {4, 5}, "# T66", unlesbar, false, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -431,6 +453,8 @@ TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
         schloss.historie.append({QDateTime(QDate(2026, 3, 4), QTime(10, 0)), "MEIER", 3});
         t.d.Timer_Modus = TimerModus::Timer_ERROR;
         t.a.Upload_Modus = f.lesen ? 1 : 0;
+        t.a.Historie_Zuerst = f.historieZuerst ? 1 : 0;
+        t.a.Kanalwechsel_Modus = f.kanalsuche ? 1 : 0;
         QStringList meldungen;
         if (f.zeilen) {
             t.f91.offen = true;
@@ -444,7 +468,12 @@ TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
 
         EXPECT_EQ(t.befehle(), f.befehle);
         EXPECT_EQ(f.zeilen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
-        EXPECT_EQ(f.zeilen ? meldungen : t.u.dialogs.texts(), QStringList{(f.zeilen ? "1: " : "") + f.meldung});
+        QString meldung = f.meldung;
+        const QStringList dateien = QDir(t.u.dir() + "/HIST").entryList(QDir::Files);
+        EXPECT_EQ(dateien.size(), f.datei ? 1 : 0);
+        if (f.datei && !dateien.isEmpty())
+            meldung += QStringLiteral("\r\nT301 : ") + dateien.first();
+        EXPECT_EQ(f.zeilen ? meldungen : t.u.dialogs.texts(), QStringList{(f.zeilen ? "1: " : "") + meldung});
         EXPECT_FALSE(t.a.Transfer_Laeuft);
         EXPECT_TRUE(t.funk.belegung().frei());
         EXPECT_TRUE(t.kanaldatei.markiert.isEmpty());
