@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QMap>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,10 @@ struct Netztransfer {
     Netztransfer(double zeitmass = 0.001)
     {
         Wait::setTimeScale(zeitmass);
+        // A later answer of the gateway (the real one after a busy or a stray answer, the first
+        // block after its reading) comes only while the PC listens, as with a real gateway, not in
+        // the PC's pause before its dispatcher runs.
+        netz.setPcHoert([this] { return z.EmpfangsModus == Langframe_Erwartet; });
         for (int i = 1; i < Sprachtexte::Anzahl; ++i)
             u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
         u.k->einstellungen.setFunkkanalZahl(2);
@@ -364,6 +369,50 @@ TEST(Netzwerktransfer, BusyGatewayIsWaitedFor)
     EXPECT_TRUE(e.f91.phasen.contains(QStringLiteral("T81. T267 *")));
     EXPECT_TRUE(e.f91.fortschritt.contains(-1)); // the bar hidden while the gateway is busy
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
+}
+
+// A loaded machine may stall the program at any moment; here right after it took the gateway's
+// busy answer (31) or its "reading the lock" (11), for longer than the gateway then takes for its
+// real answer in the tests' time. The real answer still comes while the program listens again,
+// and the lock is read or programmed as without the stall.
+TEST(Netzwerktransfer, AStallAfterTheGatewaysBusyAnswerChangesNothing)
+{
+    struct Fall {
+        const char* name;
+        quint8 status;      // the busy answer
+        quint8 histModus;   // 0: programming, 128: history reading
+        QList<int> typen;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"busy while programming", 31, 0, {20, 30}, ">> T266"},
+        {"reading the lock before the history", 11, 128, {10, 12, 12}, "<< T263"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e;
+        if (f.histModus == 0) {
+            e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, 50000}); // busy for 50 s (50 ms)
+        } else {
+            e.netz.gateway().liestErst = true; // the first block 40 ms (1 ms) after the 11
+            for (int i = 0; i < 12; ++i)
+                e.netz.gateway().historie.append(
+                    {QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)), "GAST " + QByteArray::number(i), quint8(1)});
+        }
+        bool gestockt = false;
+        QObject::connect(&e.port, &SerialLink::byteReceived, &e.port, [&] {
+            if (!gestockt && e.z.NetzAntwortFlag == Antwort_Genommen && e.z.RxBuf[27] == f.status) {
+                gestockt = true;
+                QThread::msleep(100);
+            }
+        });
+        e.batch(1, f.histModus);
+        EXPECT_TRUE(gestockt);
+        EXPECT_EQ(e.netz.typen(), f.typen);
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_TRUE(e.meldungen().isEmpty());
+    }
 }
 
 TEST(Netzwerktransfer, GatewayBusyForGoodGivesTheRowUp)
@@ -656,12 +705,16 @@ TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
         Netztransfer e(0.01);
         e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
         e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
-        // The reply that answers nothing comes once the transfer waits for the busy gateway.
+        // The reply that answers nothing comes once the transfer waits for the busy gateway, and
+        // the real one not before it.
+        bool gesendet = false;
+        e.netz.setPcHoert([&] { return gesendet && e.z.EmpfangsModus == Langframe_Erwartet; });
         QTimer warteAufBelegt;
         QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
             if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
                 return;
             warteAufBelegt.stop();
+            gesendet = true;
             QByteArray r = e.netz.statusRahmen(f.status, 1).left(32);
             for (int i = 32; i < 32 + 22; ++i)
                 r += char(i); // a record
