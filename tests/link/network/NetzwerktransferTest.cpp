@@ -88,6 +88,14 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
 
 const QByteArray Schluessel(16, '\x5A');
 
+// Time scales. At the default every wait of the transfer lasts a few milliseconds: a test whose
+// replies all come at once is sound there (they are queued before the frame's wait starts, and
+// queued bytes are taken before a timer's tick), and so is a test that needs a frame's time-out or
+// the long wait to pass. A test in which the gateway answers a frame later, and the answer has to
+// come within the frame's time-out, runs on the program's own time (Echtzeit): the time-out is 4 s
+// there, far beyond any scheduling delay, and the answer comes a few milliseconds later.
+constexpr double Echtzeit = 1.0;
+
 struct Netztransfer {
     Netztransfer(double zeitmass = 0.001)
     {
@@ -292,10 +300,10 @@ TEST(Netzwerktransfer, FingerprintStreamReachesTheGatewayWhole)
 // programmed.
 TEST(Netzwerktransfer, RepeatedAndUnaskedRepliesMoveNothing)
 {
-    Netztransfer e(0.01);
+    Netztransfer e(Echtzeit);
     e.benutzer = 1;
     e.vorlagen = {501, 501, 501, 501, 501, 501}; // 3024 record bytes: three fingerprint frames
-    const int spaeter = 2000; // the real reply comes 2 s after the stray one
+    const int spaeter = 100; // the real reply comes 100 ms after the stray one (the time-out is 4 s)
     e.netz.eingreifen({SimNetzEingriff::Art::Wiederholt, 22, spaeter});     // 21 again
     e.netz.eingreifen({SimNetzEingriff::Art::Wiederholt, 22, spaeter});     // 22 again
     e.netz.eingreifen({SimNetzEingriff::Art::Ungefragt, 22, spaeter, 1, 0, 23}); // 23 for frame 3
@@ -584,7 +592,7 @@ TEST(Netzwerktransfer, ARefusedReplyCostsTheFrameNothing)
 TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
 {
     const auto lesen = [](std::optional<SimNetzEingriff> eingriff) {
-        Netztransfer e(0.01);
+        Netztransfer e(Echtzeit); // the real block comes in time: the request's time-out is 8 s
         for (int i = 0; i < 25; ++i)
             e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)),
                                               "GAST " + QByteArray::number(i), quint8(0x11)});
@@ -601,7 +609,7 @@ TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
     };
     const QByteArray ohne = lesen(std::nullopt);
     EXPECT_EQ(ohne.count('\n'), 1 + 2 * 25); // the head line, each event with its battery line
-    for (int ms : {1000, 0}) {
+    for (int ms : {100, 0}) {
         SCOPED_TRACE(ms);
         EXPECT_EQ(lesen(SimNetzEingriff{SimNetzEingriff::Art::Wiederholt, 12, ms}), ohne);
     }
@@ -632,14 +640,14 @@ TEST(Netzwerktransfer, ALateCopyOfAnotherRowsReplyDecidesNothing)
         QString zeile1, zeile2;
     };
     const Fall faelle[] = {
-        {"row 1's 32 while row 2's clock waits", 32, 255, {SimNetzEingriff::Art::Frueher, 30, 1000, 1, 1, 32},
+        {"row 1's 32 while row 2's clock waits", 32, 255, {SimNetzEingriff::Art::Frueher, 30, 100, 1, 1, 32},
          ">> T266", "# T66"},
-        {"row 1's 255 while row 2's first frame waits", 255, 32, {SimNetzEingriff::Art::Frueher, 20, 1000, 1, 1, 255},
+        {"row 1's 255 while row 2's first frame waits", 255, 32, {SimNetzEingriff::Art::Frueher, 20, 100, 1, 1, 255},
          "# T66", ">> T266"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Netztransfer e(0.01);
+        Netztransfer e(Echtzeit); // the real reply, 100 ms after the copy, comes within the 4 s time-out
         e.zeileVorbereiten = [&](int zeile) { e.netz.gateway().ergebnis = zeile == 1 ? f.ergebnis1 : f.ergebnis2; };
         e.netz.eingreifen(f.eingriff);
         e.batch(2);
