@@ -227,6 +227,7 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 22, 22, 30, 20, 20, 30}));
     EXPECT_EQ(e.netz.stati(), (QList<int>{20, 21, 22, 22, 32, 20, 21, 255}));
     const QList<SimNetzRahmen>& p = e.netz.protokoll();
+    ASSERT_EQ(p.size(), 8);
     // Frame numbers and the frame count the first frame announced (2 user + 2 fingerprint frames).
     EXPECT_EQ(p[0].nummer, 1);
     EXPECT_EQ(p[1].nummer, 2);
@@ -245,6 +246,7 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
     ASSERT_EQ(plaetze.size(), 25);
     EXPECT_EQ(plaetze[24].mid(1, 16), name16("USER24"));
     EXPECT_EQ(quint8(plaetze[24][0]), 1);
+    ASSERT_GE(e.netz.gateway().einstellungen.size(), 13);
     EXPECT_EQ(e.netz.gateway().einstellungen.mid(2, 6).toHex(' '), "12 34 56 ee ee 12");
     EXPECT_EQ(quint8(e.netz.gateway().einstellungen[12]), 1); // channel 2
     EXPECT_EQ(e.netz.gateway().uhrzeit.toHex(' '), "04 05 1a 0d 0e 0f");
@@ -336,11 +338,14 @@ TEST(Netzwerktransfer, GatewayHistoryReadingIntoAHistoryFile)
     EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
     EXPECT_EQ(e.netz.typen(), (QList<int>{10, 12, 12}));
     EXPECT_EQ(e.netz.stati(), (QList<int>{11, 12, 12, 13}));
+    ASSERT_FALSE(e.f91.phasen.isEmpty());
     EXPECT_EQ(e.f91.phasen.first(), QStringLiteral("T81. T264 *"));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("<< T263"));
     EXPECT_EQ(e.f91.beendet, 1);
     EXPECT_TRUE(e.meldungen().isEmpty());
     // Each request carries the admin code and the number of the last block received.
+    ASSERT_EQ(e.netz.protokoll().size(), 3);
+    ASSERT_EQ(e.netz.gateway().historienanfragen.size(), 3);
     EXPECT_EQ(e.netz.protokoll()[1].nummer, 1);
     EXPECT_EQ(e.netz.protokoll()[2].nummer, 2);
     EXPECT_EQ(e.netz.gateway().historienanfragen[0].toHex(' '), "12 34 56 ee ee");
@@ -458,6 +463,7 @@ TEST(Netzwerktransfer, ReplyWithAWrongChecksumIsNotTakenAndTheFrameGoesAgain)
     e.netz.eingreifen({SimNetzEingriff::Art::PruefsummeFalsch, 20});
     e.batch(1);
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 30}));
+    ASSERT_EQ(e.netz.protokoll().size(), 3);
     EXPECT_EQ(e.netz.protokoll()[1].roh, e.netz.protokoll()[0].roh);
     EXPECT_EQ(e.netz.stati(), (QList<int>{21, 21, 32}));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
