@@ -1,6 +1,8 @@
 #include "common/Wait.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,20 +53,50 @@ TEST(Wait, ConditionEndsTheWaitEarly)
 TEST(Wait, NestedWaitsKeepTheirOwnCounts)
 {
     Wait::setTimeScale(0.1);
-    // A short inner wait neither ends the outer one nor adds to its count.
+    // A short inner wait, started once the outer one has counted 200, neither ends the outer one
+    // nor adds to its count nor starts it again: the outer count grows by its own 100s only and the
+    // outer wait ends at the first of them past its limit. How many outer ticks fall inside the
+    // inner wait is the machine's matter.
     int innerTicks = -1;
-    QTimer::singleShot(Wait::ms(100), [&] { innerTicks = Wait::ticks(10, 20); });
-    int outerMs = Wait::onTimeBase(100, [](int ms) { return ms > 400; });
+    QList<int> outerCounts;
+    const int outerMs = Wait::onTimeBase(100, [&](int ms) {
+        outerCounts << ms;
+        if (ms == 200 && outerCounts.count(200) == 1)
+            QMetaObject::invokeMethod(qApp, [&] { innerTicks = Wait::ticks(10, 20); }, Qt::QueuedConnection);
+        return ms > 400;
+    });
     EXPECT_EQ(innerTicks, 3);
-    EXPECT_EQ(outerMs, 500);
+    ASSERT_GE(outerCounts.size(), 2);
+    EXPECT_EQ(outerCounts.last(), outerMs);
+    EXPECT_GT(outerMs, 400);
+    for (qsizetype i = 0; i < outerCounts.size(); ++i) {
+        EXPECT_EQ(outerCounts[i] % 100, 0) << outerCounts[i];
+        if (i > 0) {
+            EXPECT_GE(outerCounts[i], outerCounts[i - 1]);
+        }
+        if (i + 1 < outerCounts.size()) {
+            EXPECT_LE(outerCounts[i], 400);
+        }
+    }
 
-    // A long inner wait does not stall the outer count: the outer time base goes on ticking
-    // inside it, so the outer wait is over as soon as the inner one returns.
+    // A long inner wait (20 ticks of 10 ms) does not stall the outer count: the outer time base
+    // (1 ms) goes on ticking inside it, and needs only 4 of its ticks, so the outer wait is over
+    // at its first test after the inner one returns.
     innerTicks = -1;
-    QTimer::singleShot(Wait::ms(10), [&] { innerTicks = Wait::ticks(100, 400); });
-    outerMs = Wait::onTimeBase(10, [](int ms) { return ms > 50; });
-    EXPECT_EQ(innerTicks, 5);
-    EXPECT_GE(outerMs, 200);
+    bool innerDone = false;
+    int testsAfterInner = 0;
+    QMetaObject::invokeMethod(qApp, [&] {
+        innerTicks = Wait::ticks(100, 1900);
+        innerDone = true;
+    }, Qt::QueuedConnection);
+    const int outerMs2 = Wait::onTimeBase(10, [&](int ms) {
+        testsAfterInner += innerDone ? 1 : 0;
+        return ms > 30;
+    });
+    EXPECT_EQ(innerTicks, 20);
+    EXPECT_TRUE(innerDone);
+    EXPECT_EQ(testsAfterInner, 1);
+    EXPECT_GT(outerMs2, 30);
     Wait::setTimeScale(1.0);
 }
 
@@ -91,7 +123,7 @@ TEST(Wait, VirtualTimeTicksAtOnceAndLetsThePeerSpeakBetweenTicks)
     Wait::setVirtuelleZeit(true, [&] { antwort = ++ticks > 10; });
     EXPECT_EQ(Wait::onTimeBase(4000, [&](int ms) { return antwort || ms >= 40000; }), 12000);
     Wait::setVirtuelleZeit(false);
-    EXPECT_LT(wall.elapsed(), 1000);
+    EXPECT_LT(wall.elapsed(), 6000); // on real time the first wait alone lasts 6 s, the second 12 s
     // Real time again.
     Wait::setTimeScale(0.05);
     wall.restart();

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -99,12 +100,24 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
 
 const QByteArray Schluessel(16, '\x5A');
 
+// Time scales. At the default every wait of the transfer lasts a few milliseconds: a test whose
+// replies all come at once is sound there (they are queued before the frame's wait starts, and
+// queued bytes are taken before a timer's tick), and so is a test that needs a frame's time-out or
+// the long wait to pass. A test in which the gateway answers a frame later, and the answer has to
+// come within the frame's time-out, runs on the program's own time (Echtzeit): the time-out is 4 s
+// there, far beyond any scheduling delay, and the answer comes a few milliseconds later.
+constexpr double Echtzeit = 1.0;
+
 struct Netztransfer {
     // `ueber`: the port the transfer sends through; without one the in-process fake, with the
     // simulated gateway behind it (a real port's far end is the test's to connect).
     explicit Netztransfer(double zeitmass = 0.001, SerialLink* ueber = nullptr) : draht(ueber ? *ueber : port)
     {
         Wait::setTimeScale(zeitmass);
+        // A later answer of the gateway (the real one after a busy or a stray answer, the first
+        // block after its reading) comes only while the PC listens, as with a real gateway, not in
+        // the PC's pause before its dispatcher runs.
+        netz.setPcHoert([this] { return z.EmpfangsModus == Langframe_Erwartet; });
         for (int i = 1; i < Sprachtexte::Anzahl; ++i)
             u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
         u.k->einstellungen.setFunkkanalZahl(2);
@@ -231,6 +244,7 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 22, 22, 30, 20, 20, 30}));
     EXPECT_EQ(e.netz.stati(), (QList<int>{20, 21, 22, 22, 32, 20, 21, 255}));
     const QList<SimNetzRahmen>& p = e.netz.protokoll();
+    ASSERT_EQ(p.size(), 8);
     // Frame numbers and the frame count the first frame announced (2 user + 2 fingerprint frames).
     EXPECT_EQ(p[0].nummer, 1);
     EXPECT_EQ(p[1].nummer, 2);
@@ -249,6 +263,7 @@ TEST(Netzwerktransfer, BatchOfTwoLocksThroughAGateway)
     ASSERT_EQ(plaetze.size(), 25);
     EXPECT_EQ(plaetze[24].mid(1, 16), name16("USER24"));
     EXPECT_EQ(quint8(plaetze[24][0]), 1);
+    ASSERT_GE(e.netz.gateway().einstellungen.size(), 13);
     EXPECT_EQ(e.netz.gateway().einstellungen.mid(2, 6).toHex(' '), "12 34 56 ee ee 12");
     EXPECT_EQ(quint8(e.netz.gateway().einstellungen[12]), 1); // channel 2
     EXPECT_EQ(e.netz.gateway().uhrzeit.toHex(' '), "04 05 1a 0d 0e 0f");
@@ -304,10 +319,10 @@ TEST(Netzwerktransfer, FingerprintStreamReachesTheGatewayWhole)
 // programmed.
 TEST(Netzwerktransfer, RepeatedAndUnaskedRepliesMoveNothing)
 {
-    Netztransfer e(0.01);
+    Netztransfer e(Echtzeit);
     e.benutzer = 1;
     e.vorlagen = {501, 501, 501, 501, 501, 501}; // 3024 record bytes: three fingerprint frames
-    const int spaeter = 2000; // the real reply comes 2 s after the stray one
+    const int spaeter = 100; // the real reply comes 100 ms after the stray one (the time-out is 4 s)
     e.netz.eingreifen({SimNetzEingriff::Art::Wiederholt, 22, spaeter});     // 21 again
     e.netz.eingreifen({SimNetzEingriff::Art::Wiederholt, 22, spaeter});     // 22 again
     e.netz.eingreifen({SimNetzEingriff::Art::Ungefragt, 22, spaeter, 1, 0, 23}); // 23 for frame 3
@@ -340,11 +355,14 @@ TEST(Netzwerktransfer, GatewayHistoryReadingIntoAHistoryFile)
     EXPECT_TRUE(e.netz.fehlerhafte().isEmpty());
     EXPECT_EQ(e.netz.typen(), (QList<int>{10, 12, 12}));
     EXPECT_EQ(e.netz.stati(), (QList<int>{11, 12, 12, 13}));
+    ASSERT_FALSE(e.f91.phasen.isEmpty());
     EXPECT_EQ(e.f91.phasen.first(), QStringLiteral("T81. T264 *"));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("<< T263"));
     EXPECT_EQ(e.f91.beendet, 1);
     EXPECT_TRUE(e.meldungen().isEmpty());
     // Each request carries the admin code and the number of the last block received.
+    ASSERT_EQ(e.netz.protokoll().size(), 3);
+    ASSERT_EQ(e.netz.gateway().historienanfragen.size(), 3);
     EXPECT_EQ(e.netz.protokoll()[1].nummer, 1);
     EXPECT_EQ(e.netz.protokoll()[2].nummer, 2);
     EXPECT_EQ(e.netz.gateway().historienanfragen[0].toHex(' '), "12 34 56 ee ee");
@@ -383,6 +401,50 @@ TEST(Netzwerktransfer, BusyGatewayIsWaitedFor)
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
 }
 
+// A loaded machine may stall the program at any moment; here right after it took the gateway's
+// busy answer (31) or its "reading the lock" (11), for longer than the gateway then takes for its
+// real answer in the tests' time. The real answer still comes while the program listens again,
+// and the lock is read or programmed as without the stall.
+TEST(Netzwerktransfer, AStallAfterTheGatewaysBusyAnswerChangesNothing)
+{
+    struct Fall {
+        const char* name;
+        quint8 status;      // the busy answer
+        quint8 histModus;   // 0: programming, 128: history reading
+        QList<int> typen;
+        QString zeile;
+    };
+    const Fall faelle[] = {
+        {"busy while programming", 31, 0, {20, 30}, ">> T266"},
+        {"reading the lock before the history", 11, 128, {10, 12, 12}, "<< T263"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Netztransfer e;
+        if (f.histModus == 0) {
+            e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, 50000}); // busy for 50 s (50 ms)
+        } else {
+            e.netz.gateway().liestErst = true; // the first block 40 ms (1 ms) after the 11
+            for (int i = 0; i < 12; ++i)
+                e.netz.gateway().historie.append(
+                    {QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)), "GAST " + QByteArray::number(i), quint8(1)});
+        }
+        bool gestockt = false;
+        QObject::connect(&e.port, &SerialLink::byteReceived, &e.port, [&] {
+            if (!gestockt && e.z.NetzAntwortFlag == Antwort_Genommen && e.z.RxBuf[27] == f.status) {
+                gestockt = true;
+                QThread::msleep(100);
+            }
+        });
+        e.batch(1, f.histModus);
+        EXPECT_TRUE(gestockt);
+        EXPECT_EQ(e.netz.typen(), f.typen);
+        EXPECT_EQ(e.f91.marken.value(1), f.zeile);
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_TRUE(e.meldungen().isEmpty());
+    }
+}
+
 TEST(Netzwerktransfer, GatewayBusyForGoodGivesTheRowUp)
 {
     // The whole long wait (an hour) passes without a later reply: the row fails and the batch
@@ -418,6 +480,7 @@ TEST(Netzwerktransfer, ReplyWithAWrongChecksumIsNotTakenAndTheFrameGoesAgain)
     e.netz.eingreifen({SimNetzEingriff::Art::PruefsummeFalsch, 20});
     e.batch(1);
     EXPECT_EQ(e.netz.typen(), (QList<int>{20, 20, 30}));
+    ASSERT_EQ(e.netz.protokoll().size(), 3);
     EXPECT_EQ(e.netz.protokoll()[1].roh, e.netz.protokoll()[0].roh);
     EXPECT_EQ(e.netz.stati(), (QList<int>{21, 21, 32}));
     EXPECT_EQ(e.f91.marken.value(1), QStringLiteral(">> T266"));
@@ -553,7 +616,7 @@ TEST(Netzwerktransfer, ARefusedReplyCostsTheFrameNothing)
 TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
 {
     const auto lesen = [](std::optional<SimNetzEingriff> eingriff) {
-        Netztransfer e(0.01);
+        Netztransfer e(Echtzeit); // the real block comes in time: the request's time-out is 8 s
         for (int i = 0; i < 25; ++i)
             e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1 + i), QTime(8, i)),
                                               "GAST " + QByteArray::number(i), quint8(0x11)});
@@ -570,7 +633,7 @@ TEST(Netzwerktransfer, ACopyOfAHistoryBlockIsNotStoredAsTheNext)
     };
     const QByteArray ohne = lesen(std::nullopt);
     EXPECT_EQ(ohne.count('\n'), 1 + 2 * 25); // the head line, each event with its battery line
-    for (int ms : {1000, 0}) {
+    for (int ms : {100, 0}) {
         SCOPED_TRACE(ms);
         EXPECT_EQ(lesen(SimNetzEingriff{SimNetzEingriff::Art::Wiederholt, 12, ms}), ohne);
     }
@@ -601,14 +664,14 @@ TEST(Netzwerktransfer, ALateCopyOfAnotherRowsReplyDecidesNothing)
         QString zeile1, zeile2;
     };
     const Fall faelle[] = {
-        {"row 1's 32 while row 2's clock waits", 32, 255, {SimNetzEingriff::Art::Frueher, 30, 1000, 1, 1, 32},
+        {"row 1's 32 while row 2's clock waits", 32, 255, {SimNetzEingriff::Art::Frueher, 30, 100, 1, 1, 32},
          ">> T266", "# T66"},
-        {"row 1's 255 while row 2's first frame waits", 255, 32, {SimNetzEingriff::Art::Frueher, 20, 1000, 1, 1, 255},
+        {"row 1's 255 while row 2's first frame waits", 255, 32, {SimNetzEingriff::Art::Frueher, 20, 100, 1, 1, 255},
          "# T66", ">> T266"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        Netztransfer e(0.01);
+        Netztransfer e(Echtzeit); // the real reply, 100 ms after the copy, comes within the 4 s time-out
         e.zeileVorbereiten = [&](int zeile) { e.netz.gateway().ergebnis = zeile == 1 ? f.ergebnis1 : f.ergebnis2; };
         e.netz.eingreifen(f.eingriff);
         e.batch(2);
@@ -674,12 +737,16 @@ TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
         Netztransfer e(0.01);
         e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
         e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
-        // The reply that answers nothing comes once the transfer waits for the busy gateway.
+        // The reply that answers nothing comes once the transfer waits for the busy gateway, and
+        // the real one not before it.
+        bool gesendet = false;
+        e.netz.setPcHoert([&] { return gesendet && e.z.EmpfangsModus == Langframe_Erwartet; });
         QTimer warteAufBelegt;
         QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
             if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
                 return;
             warteAufBelegt.stop();
+            gesendet = true;
             QByteArray r = e.netz.statusRahmen(f.status, 1).left(32);
             for (int i = 32; i < 32 + 22; ++i)
                 r += char(i); // a record
