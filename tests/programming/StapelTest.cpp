@@ -222,6 +222,7 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_EQ(p.netz.gateway().benutzerAnzahl, 1);
     ASSERT_EQ(p.netz.gateway().alleBenutzer().size(), 1);
     EXPECT_TRUE(p.netz.gateway().alleBenutzer()[0].mid(1, 16).startsWith("Anna"));
+    ASSERT_FALSE(p.netz.protokoll().isEmpty());
     EXPECT_EQ(p.netz.protokoll().first().ziel, Lager);
     EXPECT_TRUE(p.sim.finden(Hof)->benutzer.isEmpty());
 }

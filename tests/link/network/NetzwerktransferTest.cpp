@@ -114,10 +114,6 @@ struct Netztransfer {
     explicit Netztransfer(double zeitmass = 0.001, SerialLink* ueber = nullptr) : draht(ueber ? *ueber : port)
     {
         Wait::setTimeScale(zeitmass);
-        // A later answer of the gateway (the real one after a busy or a stray answer, the first
-        // block after its reading) comes only while the PC listens, as with a real gateway, not in
-        // the PC's pause before its dispatcher runs.
-        netz.setPcHoert([this] { return z.EmpfangsModus == Langframe_Erwartet; });
         for (int i = 1; i < Sprachtexte::Anzahl; ++i)
             u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
         u.k->einstellungen.setFunkkanalZahl(2);
@@ -403,8 +399,9 @@ TEST(Netzwerktransfer, BusyGatewayIsWaitedFor)
 
 // A loaded machine may stall the program at any moment; here right after it took the gateway's
 // busy answer (31) or its "reading the lock" (11), for longer than the gateway then takes for its
-// real answer in the tests' time. The real answer still comes while the program listens again,
-// and the lock is read or programmed as without the stall.
+// real answer in the tests' time. The receiver has listened on since it took the busy answer, so
+// the real answer that arrives meanwhile is taken, and the lock is read or programmed as without
+// the stall.
 TEST(Netzwerktransfer, AStallAfterTheGatewaysBusyAnswerChangesNothing)
 {
     struct Fall {
@@ -737,16 +734,12 @@ TEST(Netzwerktransfer, AReplyToAnotherKindOfFrameIsNotTaken)
         Netztransfer e(0.01);
         e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
         e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, 5000}); // the real reply 5 s later
-        // The reply that answers nothing comes once the transfer waits for the busy gateway, and
-        // the real one not before it.
-        bool gesendet = false;
-        e.netz.setPcHoert([&] { return gesendet && e.z.EmpfangsModus == Langframe_Erwartet; });
+        // The reply that answers nothing comes once the transfer waits for the busy gateway.
         QTimer warteAufBelegt;
         QObject::connect(&warteAufBelegt, &QTimer::timeout, &e.netz, [&] {
             if (!e.f91.phasen.contains(QStringLiteral("T81. T267 *")))
                 return;
             warteAufBelegt.stop();
-            gesendet = true;
             QByteArray r = e.netz.statusRahmen(f.status, 1).left(32);
             for (int i = 32; i < 32 + 22; ++i)
                 r += char(i); // a record

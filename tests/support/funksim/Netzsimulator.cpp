@@ -209,8 +209,13 @@ QList<QByteArray> Netzsimulator::beantworten(const SimNetzRahmen& r)
         g.historienanfragen.append(r.daten);
         g.gesendeterBlock = 0;
         if (g.liestErst) {
-            if (g.lesenMs >= 0)
-                spaeter(g.lesenMs, [this] { ausgeben(historienblock(1), 0); });
+            if (g.lesenMs >= 0) {
+                ++m_ausstehend;
+                QTimer::singleShot(Wait::ms(g.lesenMs), this, [this] {
+                    --m_ausstehend;
+                    ausgeben(historienblock(1), 0);
+                });
+            }
             return {statusRahmen(11, r.nummer)};
         }
         return {historienblock(1)};
@@ -275,23 +280,11 @@ void Netzsimulator::ausgeben(const QByteArray& rahmen, int ms, bool summeFalsch)
         emit zumPc(draht);
         return;
     }
-    spaeter(ms, [this, draht] { emit zumPc(draht); });
-}
-
-void Netzsimulator::spaeter(int ms, std::function<void()> senden)
-{
     ++m_ausstehend;
-    QTimer::singleShot(Wait::ms(ms), this, [this, senden = std::move(senden)] { zustellen(senden); });
-}
-
-void Netzsimulator::zustellen(const std::function<void()>& senden)
-{
-    if (m_pcHoert && !m_pcHoert()) {
-        QTimer::singleShot(1, this, [this, senden] { zustellen(senden); }); // looked at again in 1 ms
-        return;
-    }
-    --m_ausstehend;
-    senden();
+    QTimer::singleShot(Wait::ms(ms), this, [this, draht] {
+        --m_ausstehend;
+        emit zumPc(draht);
+    });
 }
 
 void Netzsimulator::melden(quint8 status, int nummer)

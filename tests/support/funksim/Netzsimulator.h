@@ -9,8 +9,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 // A simulated network gateway behind a port: the peer of the network transfer's tests. It reads
 // the PC's long network frames with its own codec (SimStopfleser with the network frames' rule, SimNetzRahmen) and its own
 // key, never with the program's builders, and answers as a gateway does.
@@ -47,12 +45,7 @@
 // same, as it comes.
 //
 // Timing: answers at once, or each `setAntwortMs(ms)` later (through Wait::ms, so the tests' time
-// scale shortens it). With setPcHoert, an answer that comes later than at once (the real answer after
-// a busy one or after a stray one, the first block after a reading) goes out at its time only while
-// the PC listens for a long reply, and otherwise as soon as it does again. A real gateway's reading
-// or busy time outlasts by far the PC's short pause before it listens again (the dispatcher's
-// start); the tests' time scale shrinks both to the same millisecond, and a loaded machine could
-// then put the answer into that pause, where the PC does not take it.
+// scale shortens it).
 //
 // The log: protokoll() every frame taken from the PC, deciphered and checked; antworten() the
 // status and number of every answer sent.
@@ -69,8 +62,6 @@ public:
     SimGateway& gateway() { return m_gateway; }
     void eingreifen(const SimNetzEingriff& e) { m_eingriffe.append(e); }
     void setAntwortMs(int ms) { m_antwortMs = ms; }
-    // Whether the PC listens for a long reply; unset, later answers go out at their time.
-    void setPcHoert(std::function<bool()> hoert) { m_pcHoert = std::move(hoert); }
 
     const QList<SimNetzRahmen>& protokoll() const { return m_protokoll; }
     QList<int> typen() const;
@@ -79,7 +70,7 @@ public:
     QList<int> stati() const;
     // Frames that came out of order, each with what was wrong.
     const QStringList& verstoesse() const { return m_verstoesse; }
-    // Answers still waiting for their time (or for the PC to listen).
+    // Answers still waiting for their time.
     bool wartet() const { return m_ausstehend > 0; }
     int fremdeBytes() const { return m_entstopfer.fremdeBytes(); }
 
@@ -107,9 +98,6 @@ private:
     QList<QByteArray> beantworten(const SimNetzRahmen& r);
     QByteArray historienblock(int block);
     void ausgeben(const QByteArray& rahmen, int ms, bool summeFalsch = false);
-    // Runs `senden` `ms` (scaled) from now, or once the PC listens when it does not then.
-    void spaeter(int ms, std::function<void()> senden);
-    void zustellen(const std::function<void()>& senden);
     bool eingriff(int typ, SimNetzEingriff& wirkt);
     void folgePruefen(const SimNetzRahmen& r);
     // Every user in, and a whole record for every fingerprint user in the record stream.
@@ -139,5 +127,4 @@ private:
     QByteArray m_kopf = QByteArray(32, '\0'); // header of the last good frame
     int m_antwortMs = 0;
     int m_ausstehend = 0;
-    std::function<bool()> m_pcHoert;
 };
