@@ -99,7 +99,7 @@ void Netzwerktransfer::Adapter_Verloren()
     m_laeuft = false;
     m_verloren = true; // the frame waiting for its reply gives up without another attempt
     m_wartet = false;
-    m_antwort.reset();
+    m_antworten.clear();
     Timer3.stop();
     m_z.EmpfangsModus = 0;
     m_z.NetzAntwortFlag = 0;
@@ -228,7 +228,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     m_gesendetNr = tx[1];
     std::copy_n(tx.begin() + 6, m_gesendetSchloss.size(), m_gesendetSchloss.begin());
     m_unpassend = false;
-    m_antwort.reset();
+    m_antworten.clear();
     m_z.Antwort_Erwartet = Keine_Antwort;
     m_z.Antwort_Von = {};
     m_z.Ziel_Angemeldet = false;
@@ -302,6 +302,12 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
 
 void Netzwerktransfer::belegtWarten()
 {
+    if (!m_antworten.empty()) {
+        // The gateway's reply came right behind its busy reply: it is evaluated next, as a later
+        // one would be.
+        timer3Starten(10);
+        return;
+    }
     // The gateway's later reply to the same frame is taken as its answer; the receiver has
     // listened for it since the busy reply was taken.
     m_z.EmpfangsModus = Langframe_Erwartet;
@@ -362,14 +368,18 @@ bool Netzwerktransfer::antwortNehmen(const Puffer& antwort)
             m_unpassend = true;
         return false;
     }
-    // A busy reply taken before it and not yet evaluated is replaced: its wait is over.
-    m_antwort = antwort;
     if (belegt(antwort)) {
         // The frame still waits for its reply, and the receiver listens on at once, so that the
-        // reply right behind this one is taken too.
+        // reply right behind this one is taken too. A busy reply not yet evaluated says no more
+        // than this one.
+        if (!m_antworten.empty() && belegt(m_antworten.back()))
+            m_antworten.back() = antwort;
+        else
+            m_antworten.push_back(antwort);
         m_z.EmpfangsModus = Langframe_Erwartet;
         return true;
     }
+    m_antworten.push_back(antwort);
     m_wartet = false; // answered: a second reply to it is none
     return true;
 }
@@ -421,14 +431,15 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
     if (m_imAuswerten) {
         // A reply taken while an earlier one is still being evaluated (its frame waits inside):
         // evaluated once that run is over.
-        if (m_antwort)
+        if (!m_antworten.empty())
             timer3Starten(10);
         return;
     }
-    if (!m_antwort)
+    if (m_antworten.empty())
         return; // evaluated already
     const Merker aktiv(m_imAuswerten);
-    const Puffer antwort = *std::exchange(m_antwort, std::nullopt);
+    const Puffer antwort = m_antworten.front();
+    m_antworten.pop_front();
 
     switch (antwort[27]) {
     case NetzwStatus_Warten:
@@ -566,7 +577,7 @@ void Netzwerktransfer::zeileBeenden(const QString& marke, const QString& zeilent
 {
     m_laeuft = false;
     m_wartet = false;
-    m_antwort.reset();
+    m_antworten.clear();
     if (m_F91) {
         if (m_a.Prg_Zeile != 0)
             m_F91->zeileMarkieren(m_a.Prg_Zeile, marke, zeilentext);

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include <array>
-#include <optional>
+#include <deque>
 
 class BatchView;
 class Adapteranschluss;
@@ -53,7 +53,7 @@ struct Programmierdaten;
 // logged and changes nothing: the frame keeps its time-out and every attempt it has left, and the
 // receiver takes the next reply whenever it comes. A busy reply (11, 31) leaves its frame waiting:
 // the receiver listens on from the moment it is taken, and a reply right behind it is taken too
-// (it replaces the busy reply if the dispatcher has not seen that yet).
+// and evaluated after it, as a later one is.
 //
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
@@ -190,7 +190,9 @@ private:
     std::array<quint8, 4> m_gesendetSchloss{}; // and its lock's address (bytes 6..9)
     bool m_wartet = false;    // that frame waits for its reply
     bool m_unpassend = false; // replies came meanwhile that answered nothing
-    std::optional<Puffer> m_antwort; // the reply taken, until the dispatcher evaluates it
+    // The replies taken, in order, until the dispatcher evaluates them: the reply to the frame,
+    // or a busy reply (11, 31) and, once taken, the reply right behind it.
+    std::deque<Puffer> m_antworten;
     bool m_laeuft = false;   // a lock's network job runs: from its first frame to its row's end
     bool m_verloren = false; // the adapter was lost during that job
     // What the gateway's own request for the date and time (23) left unsent of the lock's data set.

@@ -803,8 +803,8 @@ QList<int> rahmennummern(const Netzsimulator& netz)
 
 // The gateway's real reply comes right behind its busy reply (31) or its "reading the lock" (11),
 // in the same burst of bytes or 5 ms later, at the real time scale: the receiver listens on from
-// the moment the busy reply is taken, so the real reply is taken and the transfer goes on at once
-// (a lost one would leave it in the hour-long wait).
+// the moment the busy reply is taken, so the real reply is taken and, after the busy reply,
+// evaluated: the transfer goes on at once (a lost one would leave it in the hour-long wait).
 TEST(Netzwerktransfer, AReplyRightBehindABusyReplyIsTaken)
 {
     struct Fall {
@@ -835,6 +835,9 @@ TEST(Netzwerktransfer, AReplyRightBehindABusyReplyIsTaken)
             e.batch(1, f.histModus);
             EXPECT_FALSE(Wait::aborted()) << "still waiting for the busy gateway";
             EXPECT_EQ(e.netz.typen(), f.typen);
+            // The busy reply is evaluated as well, before the reply behind it.
+            EXPECT_TRUE(e.f91.phasen.contains(f.status == 11 ? QStringLiteral("T81. T264 *") : QStringLiteral("T81. T267 *")))
+                << e.f91.phasen.join(" | ").toStdString();
             EXPECT_EQ(e.f91.marken.value(1), f.zeile);
             EXPECT_EQ(e.f91.beendet, 1);
             EXPECT_TRUE(e.meldungen().isEmpty());
