@@ -998,7 +998,8 @@ TEST(Netzwerktransfer, StopEndsTheWaitForABusyGateway)
         const Wachhund wachhund(5000);
         e.batch(2, f.histModus);
         EXPECT_FALSE(Wait::aborted()) << "the wait went on after Stop";
-        if (uhr.isValid()) {
+        if (!f.vorher) { // the operator pressed Stop during the wait
+            ASSERT_TRUE(uhr.isValid());
             EXPECT_LT(uhr.elapsed(), 1000);
         }
         EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayBelegtAngehalten));
