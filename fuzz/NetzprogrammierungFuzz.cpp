@@ -104,12 +104,6 @@ struct Stapel : BatchView, NetzBatchView {
         pruefen(zeile == aktuell, "the row whose history was read is programmed");
         programmierenNach = true;
     }
-    // Row k's lock is 01.50.0A.k.
-    bool schlossImStapel(const std::array<quint8, 4>& adresse) const override
-    {
-        return adresse[0] == 0x01 && adresse[1] == 0x50 && adresse[2] == 0x0A && adresse[3] >= 1 &&
-               adresse[3] <= zeilen;
-    }
 
     int zeilen = 1;
     int aktuell = 0;     // the row whose job runs

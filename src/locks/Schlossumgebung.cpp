@@ -1,8 +1,6 @@
 #include "locks/Schlossumgebung.h"
 
-#include "common/Dialogs.h"
 #include "common/Kontext.h"
-#include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/frames/Rahmenzustand.h"
 #include "link/port/Funkbelegung.h"
@@ -10,7 +8,7 @@
 bool Schlossumgebung::seriennummerLesenVorbereiten()
 {
     if (!belegung.frei()) {
-        k.dialogs.warning(Titel::Programm, k.text(ZusatzTexte::FunkBelegt));
+        belegung.verweigern(k);
         return false;
     }
     Funkauftrag& a = auftrag;

@@ -7,10 +7,7 @@
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
-#include "programming/Schlossadresse.h"
 #include "programming/TransferGitter.h"
-
-#include <algorithm>
 
 using namespace StapelGitter;
 
@@ -353,11 +350,4 @@ void Stapellauf::programmieren(int zeile)
         }
         zeileStarten(zeile, false);
     }, Qt::QueuedConnection);
-}
-
-bool Stapellauf::schlossImStapel(const std::array<quint8, 4>& adresse) const
-{
-    return std::any_of(m_zeilen.begin(), m_zeilen.end(), [&](const Stapelzeile& z) {
-        return Schlossadresse::lesen(z.spalte[Adresse]) == adresse;
-    });
 }

@@ -117,7 +117,6 @@ public:
     void fortschrittAnzeigen(int wert) override;
     void fortschrittVerbergen() override;
     void programmieren(int zeile) override;
-    bool schlossImStapel(const std::array<quint8, 4>& adresse) const override;
 
     // The step timer (one-shot: every tick first switches it off), the blink timer of the phase
     // line and the countdown.

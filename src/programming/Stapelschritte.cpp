@@ -207,7 +207,9 @@ void Stapellauf::zeileStarten(int ab, bool historie)
                                                                  : std::nullopt;
     const QString serial = einzige ? *einzige : m_zeilen[zeile - 1].spalte[StationSerial].trimmed();
     quint8 art = 0;
-    m_u.netz.Adapterart = NetzwAdapter_Pruefen(serial, art) ? art : Netzwerkzustand::Direktadapter;
+    std::array<quint8, 4> adresse{};
+    m_u.netz.Adapterart = NetzwAdapter_Pruefen(serial, art, &adresse) ? art : Netzwerkzustand::Direktadapter;
+    m_u.netz.Netzw_Gatewayadresse = m_u.netz.Adapterart == Netzwerkzustand::Gateway ? adresse : std::array<quint8, 4>{};
     // One port chosen by hand, and no station scanned for the lock: that port, as a single lock's
     // job takes it.
     const bool vonHand = serial.isEmpty() && !m_u.k.einstellungen.automatischerPort() &&

@@ -504,6 +504,35 @@ TEST(Einheitenfenster, ASerialLeftInItsBoxesIsTakenIn)
     }
 }
 
+// A serial read from the lock table or from a lock's units while a batch holds the radio is refused
+// as every radio job is: the operator is told, and the batch is asked to show itself (its window
+// may have been closed) - the only way to its Stop.
+TEST(Einheitenfenster, ASerialReadRefusedWhileABatchRunsBringsTheBatchForward)
+{
+    for (bool ausEinheiten : {false, true}) {
+        SCOPED_TRACE(ausEinheiten ? "unit window" : "lock table");
+        Einheitenfenster t;
+        t.oeffnen();
+        t.g12().setText(2, SchlossGitter::SerienNr, "0C.10.00.20");
+        F20* f = ausEinheiten ? &t.einheiten(2) : nullptr;
+        ASSERT_TRUE(t.w.belegung.belegen(Funkbelegung::Auftrag::Stapel));
+        int verweigert = 0;
+        QObject::connect(&t.w.belegung, &Funkbelegung::verweigert, [&] { ++verweigert; });
+        if (f) {
+            f->grid().gridModel().setCurrent(3, Z::SerienNr);
+            f->findChild<QAction*>("F20_Readunit")->trigger();
+        } else {
+            t.g12().setCurrent(2, SchlossGitter::SerienNr);
+            t.f12().findChild<QAction*>("SNA_save")->trigger();
+        }
+        EXPECT_EQ(t.u.dialogs.texts(), QStringList{"T273"});
+        EXPECT_EQ(verweigert, 1);
+        EXPECT_EQ(t.w.auftrag.SN_Lese_Modus, 0);
+        EXPECT_EQ(t.f11, 0);
+        t.w.belegung.freigeben(Funkbelegung::Auftrag::Stapel);
+    }
+}
+
 // Cancel drops every change the operator agrees to drop; a save that cannot write the record is
 // reported and the window stays with its changes; the serial read from the window disables it until it comes back.
 TEST(Einheitenfenster, CancelAFailedSaveAndTheSerialRead)

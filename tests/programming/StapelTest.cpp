@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QTimer>
@@ -65,24 +66,26 @@ Anlage::Benutzer finger(bool mitVorlage)
 }
 
 // Locks 1 "Tor", 2 "Lager" and 3 "Hof", each with the user Anna (code 120345); Tor and Hof behind
-// the station, Lager behind the gateway (or the station with `lagerDirekt`). Hof refuses the admin
-// code. The list is open, the stations scanned ("SET": each lock served by its own station).
+// the station, Lager behind the gateway (or the station with `lagerDirekt`; Hof behind the gateway
+// too with `hofGateway`). Hof refuses the admin code at the station. The list is open, the stations
+// scanned ("SET": each lock served by its own station).
 struct Stapelplatz : Programmierplatz {
-    explicit Stapelplatz(bool lagerDirekt = false) : Programmierplatz(1)
+    explicit Stapelplatz(bool lagerDirekt = false, bool hofGateway = false) : Programmierplatz(1)
     {
         anschliessen(netz, port, 2);
         netz.gateway().schluessel = GatewaySchluessel;
         u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "01.50.0A.01"}, {2, "Lager", "01.50.0A.02"},
                                                          {3, "Hof", "01.50.0A.03"}}));
-        u.schreiben("DAT/LOCKCLASSCOMX.CMB",
-                    zuordnung(Station) + zuordnung(lagerDirekt ? Station : Gateway) + zuordnung(Station));
+        u.schreiben("DAT/LOCKCLASSCOMX.CMB", zuordnung(Station) + zuordnung(lagerDirekt ? Station : Gateway) +
+                                                 zuordnung(hofGateway ? Gateway : Station));
         Anlage anlage(u);
         anlage.benutzer(1, anna());
         anlage.benutzerSpeichern();
         sim.schloss(Tor, 1, QStringLiteral("123456"));
         if (lagerDirekt)
             sim.schloss(Lager, 1, QStringLiteral("123456"));
-        sim.schloss(Hof, 1, QStringLiteral("654321"));
+        if (!hofGateway)
+            sim.schloss(Hof, 1, QStringLiteral("654321"));
         starten();
         u.k->einstellungen.setAutoPortFlag("SET");
         Stationszustand& st = app->stationsZustand();
@@ -102,6 +105,17 @@ struct Stapelplatz : Programmierplatz {
         std::copy(schluessel.begin(), schluessel.end(), r.Key.begin());
     }
 
+    // The locks marked, "SaveHistory" with the answer to its question, the admin code typed.
+    void historieLesen(std::initializer_list<int> schloesser)
+    {
+        for (int k : schloesser)
+            klicken(k, Marke);
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        taste("SaveHistory");
+        ASSERT_TRUE(f11().isVisible());
+        code("123456");
+        u.dialogs.shown.clear();
+    }
     void taste(const char* name) { f13()->findChild<QToolBar*>("Toolbar1")->findChild<QAction*>(name)->trigger(); }
     // The locks marked, "Prog." with the answers to its two questions, the admin code typed.
     void programmieren(std::initializer_list<int> schloesser, bool spaet = false)
@@ -495,8 +509,6 @@ TEST(Stapel, AGatewayReplyForAnotherRowsLockDecidesNothing)
     EXPECT_EQ(p.marke(1), ">>");
     EXPECT_EQ(p.marke(2), "#");
     EXPECT_EQ(p.netz.stati(), (QList<int>{21, 32, 255}));
-    EXPECT_TRUE(p.stapel().schlossImStapel({0x01, 0x50, 0x0A, 0x02}));
-    EXPECT_FALSE(p.stapel().schlossImStapel({0x01, 0x50, 0x0A, 0x03})); // Hof is not in this batch
 }
 
 TEST(Stapel, EachLockTakesItsOwnDataSet)
@@ -809,4 +821,108 @@ TEST(Stapel, TheProgramEndsAtOnceDuringABusyGatewaysWait)
     EXPECT_LT(uhr.elapsed(), 1000);
     EXPECT_EQ(p.netz.typen(), QList<int>{20});
     EXPECT_EQ(p.rahmenAn(Hof), 0);
+}
+
+// A lock stopped while its gateway was busy answers late, while the next batch's lock waits for its
+// own reply: the late reply names the stopped lock at 6..9 and decides nothing for the next lock,
+// which is not in the batch that was stopped. On the programming road the stopped lock's 32 does
+// not program the next lock (the gateway's own answer for it, 255, marks it failed); on the history
+// road the stopped lock's block 1 is not written into the next lock's history file.
+TEST(Stapel, AStoppedLocksLateReplyDecidesNothingForTheNextLock)
+{
+    const QByteArray lager = QByteArray::fromHex("01500a02");
+    const QByteArray hof = QByteArray::fromHex("01500a03");
+    for (bool historie : {false, true}) {
+        SCOPED_TRACE(historie ? "history" : "programming");
+        Stapelplatz p(false, true); // Lager and Hof behind the gateway
+        p.netz.gateway().ergebnis = 255;
+        const int typ = historie ? 10 : 30; // the frame the gateway leaves waiting, and the next lock's
+        QByteArray lagerKopf;
+        QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&](const SimNetzRahmen& r) {
+            if (r.typ == typ && r.klar.mid(6, 4) == lager)
+                lagerKopf = r.klar.left(32);
+        });
+        // Lager's job: the gateway busy with its date-and-time frame (31) or reading it (11) for
+        // good; the operator stops the batch during the wait.
+        if (historie) {
+            p.netz.gateway().liestErst = true;
+            p.netz.gateway().lesenMs = -1;
+        } else {
+            p.netz.eingreifen({SimNetzEingriff::Art::Belegt, 30, -1});
+        }
+        QTimer stop;
+        QObject::connect(&stop, &QTimer::timeout, &p.stapel(), [&] {
+            if (!p.stapel().anzeige().phase.endsWith(historie ? "T264" : "T267"))
+                return;
+            stop.stop();
+            QTest::mouseClick(p.knopf(p.f91(), "Command2"), Qt::LeftButton);
+        });
+        stop.start(20);
+        if (historie)
+            p.historieLesen({2});
+        else
+            p.programmieren({2});
+        ASSERT_TRUE(p.batchEnde(60000));
+        ASSERT_EQ(p.marke(1), "#");
+        ASSERT_EQ(lagerKopf.size(), 32);
+
+        // Hof's job: while its frame waits, Lager's late reply comes first, then Hof's own.
+        p.netz.gateway().liestErst = false;
+        const QList<SimEreignis> lagerHistorie{{QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "LAGERGAST", quint8(1)}};
+        const QList<SimEreignis> hofHistorie{{QDateTime(QDate(2026, 3, 2), QTime(9, 0)), "HOFGAST", quint8(1)}};
+        QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&](const SimNetzRahmen& r) {
+            if (r.typ != typ || r.klar.mid(6, 4) != hof)
+                return;
+            if (historie) {
+                p.netz.gateway().historie = lagerHistorie;
+                p.netz.senden(p.netz.historienantwort(1, lagerKopf));
+                p.netz.gateway().historie = hofHistorie;
+            } else {
+                QByteArray spaet = lagerKopf + QByteArray(1, '\0');
+                spaet[27] = char(32);
+                p.netz.senden(spaet);
+            }
+        });
+        p.u.dialogs.shown.clear();
+        QTest::mouseClick(p.knopf(p.f91(), "Command1"), Qt::LeftButton); // the batch window closed
+        p.liste();
+        if (historie)
+            p.historieLesen({3});
+        else
+            p.programmieren({3});
+        ASSERT_TRUE(p.batchEnde());
+        ASSERT_EQ(p.stapel().zeilen(), 1);
+        EXPECT_EQ(p.marke(1) + " " + p.status(1), historie ? "<< T263" : "# T66");
+        EXPECT_EQ(p.netz.stati(), historie ? (QList<int>{11, 13, 13}) : (QList<int>{21, 31, 21, 32, 255}));
+        if (historie) {
+            const QStringList dateien = QDir(p.u.dir() + "/HIST").entryList({"*Hof*"}, QDir::Files);
+            ASSERT_EQ(dateien.size(), 1);
+            const QByteArray inhalt = p.u.lesen("HIST/" + dateien[0]);
+            EXPECT_TRUE(inhalt.contains("HOFGAST")) << inhalt.constData();
+            EXPECT_FALSE(inhalt.contains("LAGERGAST")) << inhalt.constData();
+        }
+    }
+}
+
+// A gateway that answers with zeros or its own address at 6..9 (not the lock's) is answered as
+// one that names the lock, on both roads.
+TEST(Stapel, AGatewayThatNamesNoLockInItsRepliesIsAnswered)
+{
+    for (const QByteArray& adresse : {QByteArray(4, '\0'), QByteArray::fromHex("03e00001")}) {
+        for (bool historie : {false, true}) {
+            SCOPED_TRACE(adresse.toHex().constData());
+            SCOPED_TRACE(historie ? "history" : "programming");
+            Stapelplatz p(false, true);
+            p.netz.gateway().antwortAdresse = adresse;
+            p.netz.gateway().historie = {{QDateTime(QDate(2026, 3, 2), QTime(9, 0)), "GAST", quint8(1)}};
+            if (historie)
+                p.historieLesen({2, 3});
+            else
+                p.programmieren({2, 3});
+            ASSERT_TRUE(p.batchEnde());
+            const QString erwartet = historie ? "<< T263" : ">> T266";
+            EXPECT_EQ(p.marke(1) + " " + p.status(1), erwartet);
+            EXPECT_EQ(p.marke(2) + " " + p.status(2), erwartet);
+        }
+    }
 }

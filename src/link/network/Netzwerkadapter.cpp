@@ -5,7 +5,7 @@
 
 #include <array>
 
-quint8 NetzwAdapter_Pruefen(const QString& identitaet, quint8& adapterart)
+quint8 NetzwAdapter_Pruefen(const QString& identitaet, quint8& adapterart, std::array<quint8, 4>* adresse)
 {
     const QString text = identitaet.trimmed();
     if (text.isEmpty())
@@ -26,5 +26,7 @@ quint8 NetzwAdapter_Pruefen(const QString& identitaet, quint8& adapterart)
         return 0;
     adapterart = Hilfsroutinen::SN_Bereich_Pruefen(feld[0], feld[1], feld[2], feld[3], 1) ? Netzwerkzustand::Gateway
                                                                                         : Netzwerkzustand::Direktadapter;
+    if (adresse)
+        *adresse = feld;
     return 1;
 }

@@ -360,7 +360,7 @@ bool Netzwerktransfer::antwortNehmen(const Puffer& antwort)
     else if (!beantwortet(antwort))
         grund = "it does not answer the frame sent";
     else if (anderesSchloss(antwort))
-        grund = "it names the lock of another row";
+        grund = "it names another lock";
     if (grund) {
         qCInfo(zevFunk, "gateway reply %d for frame %d not taken, %s (frame %d of type %d sent)", int(antwort[27]),
                int(antwort[1]), grund, int(m_gesendetNr), int(m_gesendetTyp));
@@ -418,11 +418,12 @@ bool Netzwerktransfer::beantwortet(const Puffer& antwort) const
 
 bool Netzwerktransfer::anderesSchloss(const Puffer& antwort) const
 {
-    // Gateways answer on the request's header, the lock's address at 6..9; one that puts anything
-    // else there is not affected.
+    // Gateways answer on the request's header, the lock's address at 6..9: a reply that names
+    // another lock there is that lock's, late (a lock stopped or given up, in this batch or an
+    // earlier one). A gateway that puts zeros or its own address there is not affected.
     std::array<quint8, 4> schloss{};
     std::copy_n(antwort.begin() + 6, schloss.size(), schloss.begin());
-    return schloss != m_gesendetSchloss && m_F91netz && m_F91netz->schlossImStapel(schloss);
+    return schloss != m_gesendetSchloss && schloss != std::array<quint8, 4>{} && schloss != m_n.Netzw_Gatewayadresse;
 }
 
 void Netzwerktransfer::NetzwAntwort_Auswerten()

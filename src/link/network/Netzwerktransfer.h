@@ -48,8 +48,8 @@ struct Programmierdaten;
 // frame of the data set that went out last, by its number, and only where that frame stands in
 // the transfer (all users taken after the last user-data frame, programmed after the date-and-time
 // frame); 11, 31 and 255 answer a history request whatever their number, a frame of the data set
-// only by its number. A reply whose bytes 6..9 name the lock of another row of the batch is not the
-// lock's. Any other reply - a second copy, a reply to an earlier frame or to another lock - is
+// only by its number. A reply whose bytes 6..9 name another lock (neither zeros nor the gateway's
+// own address) is not the lock's. Any other reply - a second copy, a reply to an earlier frame or to another lock - is
 // logged and changes nothing: the frame keeps its time-out and every attempt it has left, and the
 // receiver takes the next reply whenever it comes. A busy reply (11, 31) leaves its frame waiting:
 // the receiver listens on from the moment it is taken, and a reply right behind it is taken too
@@ -148,7 +148,7 @@ private:
     // frame, 21 the last one, 22 a fingerprint frame, 23 a user-data or fingerprint frame (the
     // gateway asks for the date and time), 32 the date-and-time frame.
     bool beantwortet(const Puffer& antwort) const;
-    // True when the reply's bytes 6..9 name the lock of another row of the batch.
+    // True when the reply's bytes 6..9 name another lock than the one whose frame waits.
     bool anderesSchloss(const Puffer& antwort) const;
     // A reply that says the gateway is busy with the frame (11, 31): the frame still waits for
     // its reply.

@@ -13,6 +13,9 @@ struct Netzwerkzustand {
     static constexpr quint8 Gateway = 173;
     static constexpr quint8 Direktadapter = 221;
     quint8 Adapterart = 0; // 0 until a station's identity was read
+    // The serving gateway's own radio address (its identity's first four values); zeros until a
+    // gateway's identity was read.
+    std::array<quint8, 4> Netzw_Gatewayadresse{};
 
     // --- Header values (positions 1, 3, 6..25, 28..29 of every network frame).
     quint8 Netzw_RahmenNr = 0;     // current user-data or fingerprint frame, 1 for the first

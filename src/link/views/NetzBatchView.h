@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <array>
-
 // What the network transfer shows in the batch window F91 beyond the row marks and the batch
 // step of BatchView: the phase line Label2, the network progress bar ProgressBar1 (maximum 38),
 // and the programming of a row's lock after its history was read through the gateway. The
@@ -23,6 +21,4 @@ public:
     // ProgZevUnits(zeile): the lock of row `zeile` is programmed (its data set loaded, its
     // station looked up, the first network frame sent from the batch step).
     virtual void programmieren(int zeile) = 0;
-    // True when a row of the batch holds the lock with radio address `adresse` (a.b.c.d).
-    virtual bool schlossImStapel(const std::array<quint8, 4>& adresse) const = 0;
 };

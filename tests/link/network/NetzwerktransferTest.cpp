@@ -71,12 +71,6 @@ struct F91Aufzeichnung : BatchView, NetzBatchView {
         programmiert << zeile;
         spaeter();
     }
-    // Row k's lock is 01.50.0A.k (see Netztransfer::datensatz).
-    bool schlossImStapel(const std::array<quint8, 4>& adresse) const override
-    {
-        return adresse[0] == 0x01 && adresse[1] == 0x50 && adresse[2] == 0x0A && adresse[3] >= 1 &&
-               adresse[3] <= zeilen;
-    }
     void spaeter()
     {
         ++schritte;

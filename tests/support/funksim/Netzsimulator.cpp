@@ -210,10 +210,12 @@ QList<QByteArray> Netzsimulator::beantworten(const SimNetzRahmen& r)
         g.gesendeterBlock = 0;
         if (g.liestErst) {
             if (g.lesenMs >= 0) {
+                // On the header of the request it answers, whatever came meanwhile.
                 ++m_ausstehend;
-                QTimer::singleShot(Wait::ms(g.lesenMs), this, [this] {
+                QTimer::singleShot(Wait::ms(g.lesenMs), this, [this, kopf = m_kopf] {
                     --m_ausstehend;
-                    ausgeben(historienblock(1), 0);
+                    m_gateway.gesendeterBlock = 1;
+                    ausgeben(historienantwort(1, kopf), 0);
                 });
             }
             return {statusRahmen(11, r.nummer)};
@@ -238,16 +240,21 @@ QByteArray Netzsimulator::statusRahmen(quint8 status, int nummer) const
 
 QByteArray Netzsimulator::historienblock(int block)
 {
-    SimGateway& g = m_gateway;
+    m_gateway.gesendeterBlock = block;
+    return historienantwort(block, m_kopf);
+}
+
+QByteArray Netzsimulator::historienantwort(int block, const QByteArray& kopf) const
+{
+    const SimGateway& g = m_gateway;
     QByteArray strom;
     for (const SimEreignis& e : g.historie)
         strom += e.satz();
     const int je = qMax(1, g.historieBytesJeAntwort);
     const QByteArray teil = strom.mid(qsizetype(block - 1) * je, je);
     const bool letzter = qsizetype(block) * je >= strom.size();
-    g.gesendeterBlock = block;
 
-    QByteArray f = m_kopf;
+    QByteArray f = kopf.left(Kopf);
     f[1] = char(block);
     f[27] = char(letzter ? 13 : 12);
     int inBlock = 0;

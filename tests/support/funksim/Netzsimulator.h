@@ -80,6 +80,9 @@ public:
     void melden(quint8 status, int nummer);
     // The last frame's header (positions 0..32) with `status` at 27 and `nummer` at 1.
     QByteArray statusRahmen(quint8 status, int nummer) const;
+    // History block `block` of the gateway's history (12, or 13 for the last) on the header
+    // `kopf` (positions 0..31 of the request it answers), as built, not sent.
+    QByteArray historienantwort(int block, const QByteArray& kopf) const;
     // A reply built by hand (positions 0..L) now: with a checksum at L-1, history replies (12, 13)
     // as they stand.
     void senden(const QByteArray& rahmen) { ausgeben(rahmen, 0); }
