@@ -16,6 +16,7 @@
 #include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
+#include "common/Speicherfrage.h"
 #include "link/adapter/Portwahl.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
@@ -390,8 +391,8 @@ bool F6::speichern()
 
 void F6::zurueckKehren()
 {
-    if (ungespeichert() && m_k.dialogs.askYesNo(m_k.text(23), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays open
+    if (ungespeichert() && !Speicherfrage::verlassen(m_k, m_k.text(23), [this] { return speichern(); }))
+        return; // not saved, or the question dismissed: the window stays open
     m_editor->close();
     hide();
     emit zurueck();

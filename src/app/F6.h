@@ -31,9 +31,9 @@ class Stationen;
 // them are present now, and the renaming of a station by radio.
 //
 // The main window stays shown and enabled behind it; the adapter poll is stopped while it is open
-// (a save starts it again), and "Zurück" starts it with 40 s. "Zurück" asks to save (text 60)
-// exactly when a save would store something else than the window found or last saved: the mode,
-// the port chosen by hand, or the station list. Both keys, and closing the window, first take an
+// (a save starts it again), and "Zurück" starts it with 40 s. "Zurück" asks to save (Speicherfrage,
+// text 60) exactly when a save would store something else than the window found or last saved:
+// the mode, the port chosen by hand, or the station list. Both keys, and closing the window, first take an
 // open name editor's text as Enter does.
 class F6 : public QWidget {
     Q_OBJECT

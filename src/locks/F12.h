@@ -39,9 +39,10 @@ struct Schreibfehler;
 // At most one of Text1 and the serial boxes is open: opening an editor, a click on the grid
 // outside the serial column and every toolbar key first write an open one into its cell.
 //
-// "Zurück" (or the desktop's close) asks text 60 when a save would store something else than the
+// "Zurück" (or the desktop's close) asks text 60 (Speicherfrage) when a save would store something else than the
 // lock files hold (Speicherstand: as the window read or last saved them; a file not written keeps
-// asking); a save that fails is reported and the window stays open with its changes. Then it hands its position on, hides and
+// asking); a save that fails is reported and the window stays open with its changes, as it does
+// when the question is left by Esc or its close box. Then it hands its position on, hides and
 // reports geschlossen(): its owner shows the main window, restarts the adapter poll and destroys
 // the window.
 class F12 : public QWidget {

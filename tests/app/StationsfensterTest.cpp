@@ -13,6 +13,7 @@
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
+#include "support/Fragebox.h"
 #include "support/SimAnschluss.h"
 #include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
@@ -386,6 +387,28 @@ TEST(Stationsfenster, BackAsksExactlyWhenASaveWouldStoreSomethingElse)
     EXPECT_TRUE(p.f6->ungespeichert());
     p.check().click();
     EXPECT_FALSE(p.f6->ungespeichert());
+}
+
+// Another port chosen, and the window left by "Zurück" or its close box: the save question, a box
+// of the program's own, answered with each of its ways out. Esc and the box's close box choose
+// neither Yes nor No: the window stays with the port chosen and the settings keep their bytes;
+// No leaves without a write, Yes saves.
+TEST(Stationsfenster, OnlyNoOnTheSaveQuestionLeavesThePortUnsaved)
+{
+    for (const Verlassen& fall : verlassensarten()) {
+        SCOPED_TRACE(fall.name());
+        Programm p("RESET", 2);
+        p.starten();
+        const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+        F6& f = p.oeffnen();
+        p.portliste().setCurrentIndex(4);
+        EXPECT_TRUE(verlassen(p.u.dialogs, f, fall, [&p] { p.taste("Zurück"); }));
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{"D23: D60"});
+        EXPECT_EQ(f.isVisible(), fall.bleibt);
+        EXPECT_EQ(p.portliste().currentIndex(), 4);
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"),
+                  fall.antwort == Boxantwort::Ja ? "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n" : einstellungen);
+    }
 }
 
 TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
