@@ -30,7 +30,9 @@ struct Schreibfehler;
 //                pasted text included; a name held by another lock is refused with text 62.
 //   Text3..Text6 the four serial bytes (column 2): hexadecimal digits only; the commit sets the
 //                EMI cell by the serial's range.
-//   List1        priority (column 9, also opened from the hidden column 3), question "PRIO.".
+//   List1        priority (column 9, also opened from the hidden column 3), question "PRIO.":
+//                Yes takes the chosen priority, No the standard 3; Esc or the question's close
+//                box leaves the cell as it was.
 //   List3        lock time group (column 12);  List2 station (column 13);
 //   List4        guest offset (column 15);     List5 door mode (column 17).
 //   A list commits on Enter (List3 also Tab) or a double-click; Esc, or a click elsewhere in the

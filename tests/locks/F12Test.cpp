@@ -116,6 +116,36 @@ TEST(F12, OnlyNoOnTheSaveQuestionDropsANewLock)
     }
 }
 
+// The priority question "PRIO." after a choice in the priority list: Yes takes the choice, No
+// the standard 3; Esc and the box's close box leave the priority the cell held.
+TEST(F12, ThePriorityChangesOnlyByYesOrNo)
+{
+    const std::pair<Boxantwort, const char*> faelle[] = {
+        {Boxantwort::Ja, "1"}, {Boxantwort::Nein, "3"}, {Boxantwort::Esc, "5"}, {Boxantwort::Schliessfeld, "5"}};
+    for (const auto& [antwort, prioritaet] : faelle) {
+        SCOPED_TRACE(name(antwort));
+        TestUmgebung u;
+        u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+        u.schreiben("DAT/CPRT88X3FDA.PRT", aufgefuellt("5", 3));
+        Schlossfenster w(u);
+        w.oeffnen();
+        ASSERT_EQ(w.g().text(1, Prioritaet), "5");
+        zelleDoppelklicken(w.grid(), 1, Prioritaet);
+        ASSERT_TRUE(w.liste(1)->isVisible());
+        w.liste(1)->setCurrentRow(0);
+        {
+            Boxbedienung box(u.dialogs, antwort);
+            QTest::keyClick(w.liste(1), Qt::Key_Return);
+            EXPECT_TRUE(box.beantwortet());
+        }
+        EXPECT_EQ(u.dialogs.shown.last().title, "PRIO.");
+        EXPECT_EQ(w.g().text(1, Prioritaet), prioritaet);
+        EXPECT_FALSE(w.liste(1)->isVisible());
+        EXPECT_TRUE(w.grid().isEnabled());
+        EXPECT_EQ(w.f->geaendert(), antwort != Boxantwort::Esc && antwort != Boxantwort::Schliessfeld);
+    }
+}
+
 // The eight picture columns name their option in a tooltip, over the header's picture and over
 // every cell of the column; the text columns have none.
 TEST(F12, ThePictureColumnsNameTheirOptionInATooltip)
