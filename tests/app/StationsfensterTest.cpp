@@ -411,6 +411,41 @@ TEST(Stationsfenster, OnlyNoOnTheSaveQuestionLeavesThePortUnsaved)
     }
 }
 
+// By hand the station list is hidden: the box ticked (which scans and lists what it finds) and
+// cleared again changes nothing a save would store, so "Zurück" asks nothing and writes nothing,
+// and a save by hand leaves the list file as it was.
+TEST(Stationsfenster, TheBoxTickedAndClearedAgainIsNoChange)
+{
+    Programm p("RESET", 2);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    const QByteArray liste = satz("9/9/9/9/9/", "Alt", "4") + LeererSatz.repeated(19);
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
+    p.starten();
+    const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+    const QByteArray modus = p.u.lesen("DAT/CHEUSB25C.I_2");
+    F6& f = p.oeffnen();
+    p.check().click();
+    ASSERT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+    p.check().click();
+    EXPECT_FALSE(f.ungespeichert());
+    p.taste("Zurück");
+    EXPECT_TRUE(p.meldungen().empty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
+    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), modus);
+
+    // A port chosen by hand and saved after a scan: the list file keeps what it held.
+    p.oeffnen();
+    p.check().click();
+    p.check().click();
+    p.portliste().setCurrentIndex(4);
+    p.taste("Speichern");
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
+    EXPECT_FALSE(p.f6->ungespeichert());
+}
+
 TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
 {
     Programm p("RESET", 2);
