@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
+#include "common/Speicherfrage.h"
 #include "common/Woertlich.h"
 #include "link/stations/KanalDiffDatei.h"
 
@@ -139,8 +140,8 @@ bool F14::speichern()
 
 void F14::zurueckKehren()
 {
-    if (geaendert() && m_k.dialogs.askYesNo(m_k.text(35), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays open, nothing is lost
+    if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(35), [this] { return speichern(); }))
+        return; // not saved, or the question dismissed: the window stays open, nothing is lost
     hide();
     emit zurueck();
 }

@@ -15,8 +15,8 @@ class QToolBar;
 // The radio channel window: chooses the installation's system radio channel (1 to 12). The choice
 // takes effect at once for the whole program; "Speichern" writes the settings and, when the
 // channel differs from the one the channel file was last worked out for, works out the channel
-// file's flags again for the new channel. "Zurück" asks to save (text 60, titled text 35) when a
-// save would store something else than it found or last stored.
+// file's flags again for the new channel. "Zurück" asks to save (Speicherfrage, text 60, titled
+// text 35) when a save would store something else than it found or last stored.
 class F14 : public QWidget {
     Q_OBJECT
 public:

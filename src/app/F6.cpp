@@ -16,6 +16,7 @@
 #include "common/Woertlich.h"
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
+#include "common/Speicherfrage.h"
 #include "link/adapter/Portwahl.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
@@ -193,7 +194,8 @@ void F6::Form_Load()
     // What is stored: the settings as the window shows them, and the list as the file filled the
     // grid (a missing or unreadable file as empty records: stations that only a scan shows are
     // not stored yet).
-    m_stand.festhalten(speicherabbild(datei ? liste() : Adapterliste::Liste{}));
+    m_gespeicherteListe = datei ? liste() : Adapterliste::Liste{};
+    m_stand.festhalten(speicherabbild(m_gespeicherteListe));
 }
 
 void F6::F6_FormLaden()
@@ -320,6 +322,11 @@ Adapterliste::Liste F6::liste() const
     return l;
 }
 
+Adapterliste::Liste F6::zuSpeichern() const
+{
+    return m_check->isChecked() ? liste() : m_gespeicherteListe;
+}
+
 Speicherstand::Abbild F6::speicherabbild(const Adapterliste::Liste& liste) const
 {
     Speicherstand::Abbild a;
@@ -375,12 +382,15 @@ bool F6::speichern()
     }
 
     // A file not written keeps "Zurück" asking, and nothing of the list is lost.
-    const Speicherstand::Abbild abbild = speicherabbild();
+    const Adapterliste::Liste stationen = zuSpeichern();
+    const Speicherstand::Abbild abbild = speicherabbild(stationen);
     QStringList nichtGeschrieben;
     if (!m_einstellungenSpeichern())
         nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
     QString fehler;
-    if (!Adapterliste::speichern(m_k.paths, liste(), &fehler)) {
+    if (Adapterliste::speichern(m_k.paths, stationen, &fehler)) {
+        m_gespeicherteListe = stationen;
+    } else {
         nichtGeschrieben << Adapterliste::pfad(m_k.paths);
         Speicherfehler_Melden(m_k, Adapterliste::pfad(m_k.paths), fehler);
     }
@@ -390,8 +400,8 @@ bool F6::speichern()
 
 void F6::zurueckKehren()
 {
-    if (ungespeichert() && m_k.dialogs.askYesNo(m_k.text(23), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays open
+    if (ungespeichert() && !Speicherfrage::verlassen(m_k, m_k.text(23), [this] { return speichern(); }))
+        return; // not saved, or the question dismissed: the window stays open
     m_editor->close();
     hide();
     emit zurueck();

@@ -8,22 +8,39 @@ class Dialogs {
 public:
     enum class Icon { None, Information, Warning, Critical, Question };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-    enum class Answer { Ok, Cancel, Yes, No };
+    // Dismissed: a question of Yes and No left by Esc or by its close box, neither key chosen. A
+    // caller whose No loses something takes it as "not now"; elsewhere it is as good as No.
+    enum class Answer { Ok, Cancel, Yes, No, Dismissed };
 
     virtual ~Dialogs() = default;
 
     // Shows the message and waits for the operator (a nested event loop: timers and received
     // bytes go on meanwhile). `defaultAnswer` is the button that Enter chooses: No (Cancel) for a
-    // question whose Yes (OK) destroys data, such as resetting a table or deleting.
+    // question whose Yes (OK) destroys data, such as resetting a table or deleting. Esc and the
+    // box's close box give `ohneWahl(buttons)`.
     virtual Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                         Answer defaultAnswer) = 0;
 
     void info(const QString& title, const QString& text) { show(title, text, Icon::Information, Buttons::Ok, Answer::Ok); }
     void warning(const QString& title, const QString& text) { show(title, text, Icon::Warning, Buttons::Ok, Answer::Ok); }
     void critical(const QString& title, const QString& text) { show(title, text, Icon::Critical, Buttons::Ok, Answer::Ok); }
+    // True on Yes only: for a question whose No loses nothing.
     bool askYesNo(const QString& title, const QString& text, Answer defaultAnswer = Answer::Yes)
     {
         return show(title, text, Icon::Question, Buttons::YesNo, defaultAnswer) == Answer::Yes;
+    }
+
+    // The answer of a box left by Esc or its close box: Cancel where it has that key, Dismissed
+    // for Yes and No, Ok for a message.
+    static Answer ohneWahl(Buttons buttons)
+    {
+        switch (buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::YesNo: return Answer::Dismissed;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel: break;
+        }
+        return Answer::Cancel;
     }
 };
 

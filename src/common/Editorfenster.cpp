@@ -3,6 +3,7 @@
 #include "common/Dialogs.h"
 #include "common/Fensterfarbe.h"
 #include "common/Kontext.h"
+#include "common/Speicherfrage.h"
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
 
@@ -62,8 +63,8 @@ void Editorfenster::zurueck()
         return;
     if (!editorenSchliessen())
         return; // an editor refused what it holds: the window stays with it open
-    if (geaendert() && m_k.dialogs.askYesNo(frageTitel(), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays with its changes
+    if (geaendert() && !Speicherfrage::verlassen(m_k, frageTitel(), [this] { return speichern(); }))
+        return; // not saved, or the question dismissed: the window stays with its changes
     m_geschlossen = true;
     anhalten();
     if (positionAbgeben())

@@ -17,8 +17,9 @@ class QToolBar;
 // cells first, as their own confirm puts them there; an editor that refuses what it holds (it
 // stays open) stops the saving or leaving. When leaving and a save would store something else
 // than the window's files hold (Speicherstand: as they were read or last saved), text 60 asks
-// whether to save (titled as the window says), and Yes saves. A save that fails is reported by
-// the window, which then stays with its changes. Otherwise its timers stop, it hands its position
+// whether to save (Speicherfrage, titled as the window says), and Yes saves. A save that fails is
+// reported by the window, which then stays with its changes, as it does when the question is left
+// by Esc or its close box. Otherwise its timers stop, it hands its position
 // on (when it does), hides and reports geschlossen(). Leaving happens once: a second "Zurück"
 // does nothing.
 class Editorfenster : public QWidget {

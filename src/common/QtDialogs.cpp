@@ -6,12 +6,43 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
+
+namespace {
+
+// A message box that notes whether the operator left it by Esc or its close box rather than by
+// one of its keys (Qt would report the key it takes for Esc, the No of a Yes/No question).
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool ohneWahl() const { return m_ohneWahl; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Cancel))
+            m_ohneWahl = true;
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (!clickedButton())
+            m_ohneWahl = true;
+        QMessageBox::closeEvent(e);
+    }
+
+private:
+    bool m_ohneWahl = false;
+};
+
+} // namespace
 
 Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                                 Answer defaultAnswer)
 {
-    QMessageBox box(QApplication::activeWindow());
+    Box box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText); // texts from files, paths and names: never markup
     box.setText(text);
@@ -44,22 +75,21 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
         case Answer::Cancel: return QMessageBox::Cancel;
         case Answer::Yes: return QMessageBox::Yes;
         case Answer::No: return QMessageBox::No;
+        case Answer::Dismissed: break;
         }
-        return QMessageBox::Ok;
+        return QMessageBox::NoButton;
     };
     if (set.testFlag(toButton(defaultAnswer)))
         box.setDefaultButton(toButton(defaultAnswer));
     const int r = box.exec();
+    if (box.ohneWahl())
+        return ohneWahl(buttons);
     switch (r) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Ok: return Answer::Ok;
     default: break;
     }
-    // Closing the box by its close button: the escape answer of the set.
-    if (r != QMessageBox::Ok && buttons == Buttons::YesNo)
-        return Answer::No;
-    if (r != QMessageBox::Ok && buttons != Buttons::Ok)
-        return Answer::Cancel;
-    return Answer::Ok;
+    return ohneWahl(buttons);
 }

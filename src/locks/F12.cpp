@@ -12,6 +12,7 @@
 #include "common/Kontext.h"
 #include "common/Loeschfrage.h"
 #include "common/Speicherfehler.h"
+#include "common/Speicherfrage.h"
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
 #include "common/ZusatzTexte.h"
@@ -292,8 +293,8 @@ void F12::zurueck()
     // editor goes into its cell first, so that a save stores what the operator typed.
     if (!Editoren_schliessen())
         return;
-    if (geaendert() && m_k.dialogs.askYesNo(m_k.text(89), m_k.text(60)) && !speichern())
-        return; // not saved: the window stays with its changes
+    if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(89), [this] { return speichern(); }))
+        return; // not saved, or the question dismissed: the window stays with its changes
     m_geschlossen = true;
     m_markierung->stop();
     m_k.fenster.setzen(pos());

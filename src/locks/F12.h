@@ -30,7 +30,9 @@ struct Schreibfehler;
 //                pasted text included; a name held by another lock is refused with text 62.
 //   Text3..Text6 the four serial bytes (column 2): hexadecimal digits only; the commit sets the
 //                EMI cell by the serial's range.
-//   List1        priority (column 9, also opened from the hidden column 3), question "PRIO.".
+//   List1        priority (column 9, also opened from the hidden column 3), question "PRIO.":
+//                Yes takes the chosen priority, No the standard 3; Esc or the question's close
+//                box leaves the cell as it was.
 //   List3        lock time group (column 12);  List2 station (column 13);
 //   List4        guest offset (column 15);     List5 door mode (column 17).
 //   A list commits on Enter (List3 also Tab) or a double-click; Esc, or a click elsewhere in the
@@ -39,9 +41,10 @@ struct Schreibfehler;
 // At most one of Text1 and the serial boxes is open: opening an editor, a click on the grid
 // outside the serial column and every toolbar key first write an open one into its cell.
 //
-// "Zurück" (or the desktop's close) asks text 60 when a save would store something else than the
+// "Zurück" (or the desktop's close) asks text 60 (Speicherfrage) when a save would store something else than the
 // lock files hold (Speicherstand: as the window read or last saved them; a file not written keeps
-// asking); a save that fails is reported and the window stays open with its changes. Then it hands its position on, hides and
+// asking); a save that fails is reported and the window stays open with its changes, as it does
+// when the question is left by Esc or its close box. Then it hands its position on, hides and
 // reports geschlossen(): its owner shows the main window, restarts the adapter poll and destroys
 // the window.
 class F12 : public QWidget {

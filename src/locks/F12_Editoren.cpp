@@ -175,11 +175,17 @@ void F12::List1_DblClick()
     GridModel& g = m_fgk12->gridModel();
     const int zeile = listenZeile(1);
     g.setCurrent(zeile, Prioritaet);
-    const bool ja = m_k.dialogs.show(QStringLiteral("PRIO."), m_k.text(152) + QStringLiteral("\r\n") + m_k.text(153),
-                                     Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes) == Dialogs::Answer::Yes;
-    const QListWidgetItem* wahl = m_list[1]->currentItem();
-    g.setText(zeile, Prioritaet, ja && wahl ? wahl->text().trimmed() : QStringLiteral("3"));
-    g.setCellFontSize(zeile, Prioritaet, 16);
+    const Dialogs::Answer antwort =
+        m_k.dialogs.show(QStringLiteral("PRIO."), m_k.text(152) + QStringLiteral("\r\n") + m_k.text(153),
+                         Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes);
+    // No puts the standard 3 over what the cell held; a question left by Esc or its close box
+    // changes nothing, as Esc on the list does.
+    if (antwort != Dialogs::Answer::Dismissed) {
+        const QListWidgetItem* wahl = m_list[1]->currentItem();
+        g.setText(zeile, Prioritaet,
+                  antwort == Dialogs::Answer::Yes && wahl ? wahl->text().trimmed() : QStringLiteral("3"));
+        g.setCellFontSize(zeile, Prioritaet, 16);
+    }
     gitterZurueck();
 }
 

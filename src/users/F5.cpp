@@ -12,6 +12,7 @@
 #include "common/Kontext.h"
 #include "common/Leerzeichen.h"
 #include "common/Speicherfehler.h"
+#include "common/Speicherfrage.h"
 #include "common/Twips.h"
 #include "common/Werkzeugleiste.h"
 #include "common/Woertlich.h"
@@ -390,8 +391,8 @@ void F5::zurueck()
 {
     if (m_geschlossen || !Editoren_Uebernehmen())
         return;
-    if (geaendert() && m_k.dialogs.askYesNo(m_k.text(105), m_k.text(60)) && !Benutzer_Speichern())
-        return; // not saved: the window stays with its changes
+    if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(105), [this] { return Benutzer_Speichern(); }))
+        return; // not saved, or the question dismissed: the window stays with its changes
     m_geschlossen = true;
     m_kreuz->stop();
     m_z.Benutzerfenster_Status = 0;

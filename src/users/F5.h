@@ -33,10 +33,11 @@ struct Kontext;
 // clicks and keys into their calls, holds the cell editors, the pointer cross and the freezing
 // of the name column.
 //
-// "Zurück" asks to save (text 60) exactly when a save would write other records than the window
+// "Zurück" asks to save (Speicherfrage, text 60) exactly when a save would write other records than the window
 // read or last saved: opening a popup, an editor or a teach-in that brought nothing is no change.
 // A save that the gap test refuses or
-// that cannot be written keeps the window open with its changes. It then hands its position on,
+// that cannot be written, or the question left by Esc or its close box, keeps the window open
+// with its changes. It then hands its position on,
 // hides and reports geschlossen(); its owner gives the main window back and destroys it.
 class F5 : public QWidget {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
+#include "support/Fragebox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,5 +216,31 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         p.taste(f, "Zurück");
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 2 \r\n");
+    }
+}
+
+// A channel picked, and the window left by "Zurück" or its close box: the save question, a box of
+// the program's own, answered with each of its ways out. Esc and the box's close box choose
+// neither Yes nor No: the window stays with the channel picked and the files keep their bytes;
+// No leaves without a write, Yes saves.
+TEST(Funkkanal, OnlyNoOnTheSaveQuestionLeavesThePickUnsaved)
+{
+    for (const Verlassen& fall : verlassensarten()) {
+        SCOPED_TRACE(fall.name());
+        Programm p(" 3 ");
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+        F14& f = p.oeffnen();
+        p.waehlen(f, 6);
+        EXPECT_TRUE(verlassen(p.u.dialogs, f, fall, [&] { p.taste(f, "Zurück"); }));
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D60"});
+        EXPECT_EQ(f.isVisible(), fall.bleibt);
+        EXPECT_EQ(p.liste(f).currentIndex(), 6);
+        if (fall.antwort == Boxantwort::Ja) {
+            EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 7 \r\n");
+        } else {
+            EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
+            EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
+        }
     }
 }

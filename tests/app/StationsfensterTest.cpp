@@ -13,6 +13,7 @@
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
+#include "support/Fragebox.h"
 #include "support/SimAnschluss.h"
 #include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
@@ -385,6 +386,63 @@ TEST(Stationsfenster, BackAsksExactlyWhenASaveWouldStoreSomethingElse)
     p.check().click();
     EXPECT_TRUE(p.f6->ungespeichert());
     p.check().click();
+    EXPECT_FALSE(p.f6->ungespeichert());
+}
+
+// Another port chosen, and the window left by "Zurück" or its close box: the save question, a box
+// of the program's own, answered with each of its ways out. Esc and the box's close box choose
+// neither Yes nor No: the window stays with the port chosen and the settings keep their bytes;
+// No leaves without a write, Yes saves.
+TEST(Stationsfenster, OnlyNoOnTheSaveQuestionLeavesThePortUnsaved)
+{
+    for (const Verlassen& fall : verlassensarten()) {
+        SCOPED_TRACE(fall.name());
+        Programm p("RESET", 2);
+        p.starten();
+        const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+        F6& f = p.oeffnen();
+        p.portliste().setCurrentIndex(4);
+        EXPECT_TRUE(verlassen(p.u.dialogs, f, fall, [&p] { p.taste("Zurück"); }));
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{"D23: D60"});
+        EXPECT_EQ(f.isVisible(), fall.bleibt);
+        EXPECT_EQ(p.portliste().currentIndex(), 4);
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"),
+                  fall.antwort == Boxantwort::Ja ? "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n" : einstellungen);
+    }
+}
+
+// By hand the station list is hidden: the box ticked (which scans and lists what it finds) and
+// cleared again changes nothing a save would store, so "Zurück" asks nothing and writes nothing,
+// and a save by hand leaves the list file as it was.
+TEST(Stationsfenster, TheBoxTickedAndClearedAgainIsNoChange)
+{
+    Programm p("RESET", 2);
+    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    const QByteArray liste = satz("9/9/9/9/9/", "Alt", "4") + LeererSatz.repeated(19);
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
+    p.starten();
+    const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+    const QByteArray modus = p.u.lesen("DAT/CHEUSB25C.I_2");
+    F6& f = p.oeffnen();
+    p.check().click();
+    ASSERT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+    p.check().click();
+    EXPECT_FALSE(f.ungespeichert());
+    p.taste("Zurück");
+    EXPECT_TRUE(p.meldungen().empty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
+    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), modus);
+
+    // A port chosen by hand and saved after a scan: the list file keeps what it held.
+    p.oeffnen();
+    p.check().click();
+    p.check().click();
+    p.portliste().setCurrentIndex(4);
+    p.taste("Speichern");
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
     EXPECT_FALSE(p.f6->ungespeichert());
 }
 

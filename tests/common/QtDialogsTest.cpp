@@ -3,6 +3,7 @@
 #include "common/Sprachtexte.h"
 
 #include "support/Fenster.h"
+#include "support/Fragebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,4 +64,47 @@ TEST(QtDialogs, AnAmpersandOfAKeyTextShows)
     EXPECT_FALSE(dialogs.askYesNo("T", "?"));
     tasten.sort();
     EXPECT_EQ(tasten, (QStringList{"&Nein", "Ja & gut"}));
+}
+
+// Esc and the box's close box choose no key the operator did not choose: a question of Yes and
+// No reports that it was dismissed, whichever key Enter would choose; a box with Cancel reports
+// Cancel, a message OK. The fake answers a scripted Dismissed the same way.
+TEST(QtDialogs, EscAndTheCloseBoxChooseNoKey)
+{
+    using A = Dialogs::Answer;
+    using B = Dialogs::Buttons;
+    struct Fall {
+        B knoepfe;
+        A enter;
+        Boxantwort wie;
+        A antwort;
+    };
+    const Fall faelle[] = {
+        {B::YesNo, A::Yes, Boxantwort::Esc, A::Dismissed},
+        {B::YesNo, A::No, Boxantwort::Esc, A::Dismissed},
+        {B::YesNo, A::Yes, Boxantwort::Schliessfeld, A::Dismissed},
+        {B::YesNo, A::No, Boxantwort::Schliessfeld, A::Dismissed},
+        {B::YesNo, A::Yes, Boxantwort::Nein, A::No},
+        {B::YesNo, A::No, Boxantwort::Ja, A::Yes},
+        {B::YesNoCancel, A::Yes, Boxantwort::Esc, A::Cancel},
+        {B::YesNoCancel, A::Yes, Boxantwort::Schliessfeld, A::Cancel},
+        {B::OkCancel, A::Ok, Boxantwort::Esc, A::Cancel},
+        {B::OkCancel, A::Ok, Boxantwort::Schliessfeld, A::Cancel},
+        {B::Ok, A::Ok, Boxantwort::Esc, A::Ok},
+        {B::Ok, A::Ok, Boxantwort::Schliessfeld, A::Ok},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(QStringLiteral("keys %1, Enter %2, ").arg(int(fall.knoepfe)).arg(int(fall.enter)).toStdString() +
+                     name(fall.wie));
+        FakeDialogs dialogs;
+        {
+            Boxbedienung box(dialogs, fall.wie);
+            EXPECT_EQ(dialogs.show("T", "?", Dialogs::Icon::Question, fall.knoepfe, fall.enter), fall.antwort);
+            EXPECT_TRUE(box.beantwortet());
+        }
+        if (fall.wie == Boxantwort::Esc) {
+            dialogs.answerNext(A::Dismissed);
+            EXPECT_EQ(dialogs.show("T", "?", Dialogs::Icon::Question, fall.knoepfe, fall.enter), fall.antwort);
+        }
+    }
 }

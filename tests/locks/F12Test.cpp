@@ -4,6 +4,7 @@
 #include "common/Twips.h"
 #include "locks/SchlossGitter.h"
 #include "support/Fenster.h"
+#include "support/Fragebox.h"
 #include "support/Gitterbedienung.h"
 
 #include "Schlossfenster.h"
@@ -84,6 +85,65 @@ TEST(F12, OpeningShowsTheTableAndLeavingAsksOnlyAfterAChange)
     EXPECT_EQ(u.dialogs.shown[0].text, "T60");
     EXPECT_FALSE(w.f->isVisible());
     EXPECT_EQ(u.lesen(Liste), aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+}
+
+// A lock typed into an empty row, and the table left by "Zurück" or by its close box: the save
+// question, a box of the program's own, answered with each of its ways out. Esc and the box's
+// close box choose neither Yes nor No: the window stays with the lock typed and the list file
+// keeps its bytes; No leaves without a write, Yes saves.
+TEST(F12, OnlyNoOnTheSaveQuestionDropsANewLock)
+{
+    for (const Verlassen& fall : verlassensarten()) {
+        SCOPED_TRACE(fall.name());
+        TestUmgebung u;
+        const QByteArray vorher = aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45);
+        u.schreiben(Liste, vorher);
+        Schlossfenster w(u);
+        w.oeffnen();
+        w.tasteAufZelle(2, Name, 'S');
+        w.tippen(w.text(1), "ued");
+        QTest::keyClick(w.text(1), Qt::Key_Return);
+        QSignalSpy zu(w.f.get(), &F12::geschlossen);
+        EXPECT_TRUE(verlassen(u.dialogs, *w.f, fall, [&w] { w.taste(QString::fromUtf8("Zurück")); }));
+        EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+        EXPECT_EQ(w.f->isVisible(), fall.bleibt);
+        EXPECT_EQ(zu.count(), fall.bleibt ? 0 : 1);
+        EXPECT_EQ(w.g().text(2, Name), "Sued");
+        if (fall.antwort == Boxantwort::Ja)
+            EXPECT_EQ(u.lesen(Liste).mid(45, 4), "Sued");
+        else
+            EXPECT_EQ(u.lesen(Liste), vorher);
+    }
+}
+
+// The priority question "PRIO." after a choice in the priority list: Yes takes the choice, No
+// the standard 3; Esc and the box's close box leave the priority the cell held.
+TEST(F12, ThePriorityChangesOnlyByYesOrNo)
+{
+    const std::pair<Boxantwort, const char*> faelle[] = {
+        {Boxantwort::Ja, "1"}, {Boxantwort::Nein, "3"}, {Boxantwort::Esc, "5"}, {Boxantwort::Schliessfeld, "5"}};
+    for (const auto& [antwort, prioritaet] : faelle) {
+        SCOPED_TRACE(name(antwort));
+        TestUmgebung u;
+        u.schreiben(Liste, aufgefuellt(tuer("Nordtor", "", "0B 4A 00 01 ", "X X X"), 45));
+        u.schreiben("DAT/CPRT88X3FDA.PRT", aufgefuellt("5", 3));
+        Schlossfenster w(u);
+        w.oeffnen();
+        ASSERT_EQ(w.g().text(1, Prioritaet), "5");
+        zelleDoppelklicken(w.grid(), 1, Prioritaet);
+        ASSERT_TRUE(w.liste(1)->isVisible());
+        w.liste(1)->setCurrentRow(0);
+        {
+            Boxbedienung box(u.dialogs, antwort);
+            QTest::keyClick(w.liste(1), Qt::Key_Return);
+            EXPECT_TRUE(box.beantwortet());
+        }
+        EXPECT_EQ(u.dialogs.shown.last().title, "PRIO.");
+        EXPECT_EQ(w.g().text(1, Prioritaet), prioritaet);
+        EXPECT_FALSE(w.liste(1)->isVisible());
+        EXPECT_TRUE(w.grid().isEnabled());
+        EXPECT_EQ(w.f->geaendert(), antwort != Boxantwort::Esc && antwort != Boxantwort::Schliessfeld);
+    }
 }
 
 // The eight picture columns name their option in a tooltip, over the header's picture and over

@@ -9,10 +9,12 @@ Dialogs::Answer FakeDialogs::show(const QString& title, const QString& text, Ico
     shown.append({title, text, icon, buttons, defaultAnswer});
     if (beimZeigen)
         beimZeigen(shown.last());
+    if (echt)
+        return echt->show(title, text, icon, buttons, defaultAnswer);
     if (!answers.empty()) {
         const Answer a = answers.front();
         answers.pop_front();
-        return a;
+        return a == Answer::Dismissed ? ohneWahl(buttons) : a;
     }
     switch (buttons) {
     case Buttons::Ok:

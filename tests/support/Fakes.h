@@ -16,6 +16,7 @@
 #include <memory>
 
 // Records every message and answers questions from a script (Yes / Ok when the script is empty).
+// A scripted Dismissed is the box left by Esc or its close box: what that gives for its keys.
 class FakeDialogs : public Dialogs {
 public:
     struct Shown {
@@ -35,6 +36,9 @@ public:
     // Called with each message as it is shown, before it is answered: a test looks at the world
     // at that moment (what has gone out meanwhile, what the windows show).
     std::function<void(const Shown&)> beimZeigen;
+    // When set, each message is still recorded but shown by this implementation (the program's
+    // own boxes), for the test to answer through the box's keys; the script is not used.
+    Dialogs* echt = nullptr;
 };
 
 class FakeClock : public Clock {

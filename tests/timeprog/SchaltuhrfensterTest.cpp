@@ -9,6 +9,7 @@
 #include "timeprog/Schaltuhrart.h"
 #include "timeprog/Schaltuhrfenster.h"
 
+#include "support/Fragebox.h"
 #include "support/Gitterbedienung.h"
 #include "Zeitprogrammtexte.h"
 
@@ -896,5 +897,42 @@ TEST(Schaltuhrfenster, LeavingAsksOnlyWhenASaveWouldStoreSomethingElse)
             EXPECT_EQ(u.dialogs.texts(), fall.frage ? QStringList{"T60"} : QStringList{});
             EXPECT_EQ(zu.count(), 1);
             EXPECT_EQ(u.lesen(Slotdatei), slotdatei);
+        }
+}
+
+// A slot's time changed, and the switch left by "Zurück" or its close box: the save question, a
+// box of the program's own, answered with each of its ways out. Esc and the box's close box
+// choose neither Yes nor No: the window stays with the changed row and the slot file keeps its
+// bytes; No leaves without a write, Yes saves.
+TEST(Schaltuhrfenster, OnlyNoOnTheSaveQuestionDropsAChangedRow)
+{
+    for (const Schaltuhrart* art : {&Schaltuhrart::Person, &Schaltuhrart::Schloss})
+        for (const Verlassen& fall : verlassensarten()) {
+            SCOPED_TRACE(std::string(art->fenster) + ", " + fall.name());
+            TestUmgebung u;
+            Fenster w(u, *art);
+            // Stored: slot 2 on Sundays from 08:00 to 18:00.
+            w.f->tabelle().tagWaehlen(2, 7);
+            w.zeiten().setText(2, 2, "08:00");
+            w.zeiten().setText(2, 3, "18:00");
+            w.taste("Speichern");
+            const QByteArray vorher = u.lesen(Slotdatei);
+            ASSERT_TRUE(vorher.contains("08:0018:00"));
+            w.oeffnen(*art);
+
+            zelleDoppelklicken(w.fgk1(), 2, 3);
+            w.tippen(w.text1(), "1200");
+            QTest::keyClick(w.text1(), Qt::Key_Return);
+            u.dialogs.shown.clear();
+            QSignalSpy zu(w.f.get(), &Zeitprogrammfenster::geschlossen);
+            EXPECT_TRUE(verlassen(u.dialogs, *w.f, fall, [&w] { w.taste(QString::fromUtf8("Zurück")); }));
+            EXPECT_EQ(u.dialogs.texts(), QStringList{"T60"});
+            EXPECT_EQ(w.f->isVisible(), fall.bleibt);
+            EXPECT_EQ(zu.count(), fall.bleibt ? 0 : 1);
+            EXPECT_EQ(w.zeiten().text(2, 3), "12:00");
+            if (fall.antwort == Boxantwort::Ja)
+                EXPECT_EQ(u.lesen(Slotdatei), QByteArray(vorher).replace("08:0018:00", "08:0012:00"));
+            else
+                EXPECT_EQ(u.lesen(Slotdatei), vorher);
         }
 }

@@ -8,6 +8,7 @@
 
 #include "Benutzerumgebung.h"
 #include "support/Fenster.h"
+#include "support/Fragebox.h"
 #include "support/Gitterbedienung.h"
 
 #include "common/Twips.h"
@@ -590,6 +591,37 @@ TEST(Benutzerfenster, SavingAndLeaving)
     EXPECT_EQ(b.app->benutzerzustand().Benutzerfenster_Status, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(b.app->benutzer().f5(), nullptr);
+}
+
+// A changed access mark, and the window left by "Zurück" or the desktop's close: the save
+// question, a box of the program's own, answered with each of its ways out. Esc and the box's
+// close box choose neither Yes nor No: the window stays with the change and the user file keeps
+// its bytes; No leaves without a write, Yes saves.
+TEST(Benutzerfenster, OnlyNoOnTheSaveQuestionDropsAChange)
+{
+    for (const Verlassen& fall : verlassensarten()) {
+        SCOPED_TRACE(fall.name());
+        Benutzerumgebung b;
+        dateien(b);
+        ASSERT_TRUE(b.oeffnen());
+        const QByteArray vorher = b.benutzerdatei();
+        zelleKlicken(b.grid(), 2, spalteVon(1));
+        ASSERT_EQ(b.m().text(2, spalteVon(1)), "F");
+        QSignalSpy zu(&b.app->benutzer(), &Benutzerverwaltung::zurueck);
+        EXPECT_TRUE(verlassen(b.u.dialogs, b.f5(), fall, [&b] { b.taste(QString::fromUtf8("Zurück")); }));
+        EXPECT_EQ(b.u.dialogs.texts(), QStringList{"T60"});
+        EXPECT_EQ(zu.count(), fall.bleibt ? 0 : 1);
+        if (fall.bleibt) {
+            ASSERT_NE(b.app->benutzer().f5(), nullptr);
+            EXPECT_TRUE(b.f5().isVisible());
+            EXPECT_EQ(b.m().text(2, spalteVon(1)), "F");
+            EXPECT_TRUE(b.f5().geaendert());
+        }
+        if (fall.antwort == Boxantwort::Ja)
+            EXPECT_EQ(b.benutzerdatei().mid(218, 3), "F-F"); // Anna's marks of locks 1 to 3
+        else
+            EXPECT_EQ(b.benutzerdatei(), vorher);
+    }
 }
 
 TEST(Benutzerfenster, ASaveThatCannotBeWrittenIsReportedAndKeepsTheWindow)
