@@ -106,8 +106,10 @@ constexpr int NeinKnopf = 53;              // the key "No" of every question box
 constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
 constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
 constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
-// A time switch's slots hold a day code the program does not know: the slots from there on are not
-// shown, and a save keeps each as stored until the operator sets its row; CR LF and the path follow
+// A time switch's slots hold a day code it cannot show (11 and above; no lock takes it); the slots
+// after a code above 11 are not shown, and a save keeps each as stored until the operator sets its
+// row; CR LF, the window's name (177, 178), ": ", text 37 and the rows with such a day, CR LF and
+// the path follow
 constexpr int ZeitfensterTagUnbekannt = 375;
 // The guest timer's slots 1 to 8 hold a day code the program does not know: the slots from there on
 // are not shown, the person time switch sets them; CR LF and the path follow
