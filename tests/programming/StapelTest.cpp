@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <functional>
 
@@ -602,6 +603,26 @@ TEST(Stapel, ADayTheTimeSwitchCannotShowRefusesTheLocksThatWouldReceiveIt)
         EXPECT_EQ(p.rahmenAn(Tor) > 0, f.marken[0] == ">>");
         EXPECT_TRUE(p.netz.protokoll().isEmpty());
         EXPECT_EQ(p.u.dialogs.texts(), QStringList{f.ende});
+
+        // The status is longer than its cell: a pause of the pointer over the cell shows it whole,
+        // also while another window is the active one.
+        GridView& g = p.f91().grid();
+        ASSERT_TRUE(p.f91().isVisible());
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+        EXPECT_FALSE(p.f91().isActiveWindow());
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QRect zelle = g.cellRect(2, StapelGitter::Status);
+        QWidget* ziel = g.childAt(zelle.center());
+        ASSERT_NE(ziel, nullptr);
+        QTest::mouseMove(ziel, ziel->mapFrom(&g, zelle.topLeft())); // the pointer comes from elsewhere
+        QTest::mouseMove(ziel, ziel->mapFrom(&g, zelle.center()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+        EXPECT_EQ(QToolTip::text(), grund);
+        QToolTip::hideText();
     }
 }
 
