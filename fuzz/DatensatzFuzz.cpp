@@ -66,7 +66,8 @@ bool gleich(const Datensatz& a, const Datensatz& b)
              x.Eintrag_Anzahl == y.Eintrag_Anzahl && x.Eintrag_Zaehler == y.Eintrag_Zaehler &&
              x.Template_Bytes == y.Template_Bytes && x.Timer_Modus == y.Timer_Modus &&
              x.Prioritaet_Wert == y.Prioritaet_Wert && x.EMI_Wert == y.EMI_Wert && x.Einheit_SN == y.Einheit_SN &&
-             a.Zieladresse == b.Zieladresse && a.Max_Benutzer == b.Max_Benutzer && a.Einheiten_Modus == b.Einheiten_Modus;
+             a.Zieladresse == b.Zieladresse && a.Max_Benutzer == b.Max_Benutzer && a.Einheiten_Modus == b.Einheiten_Modus &&
+             a.Netz_Ergebnis == b.Netz_Ergebnis && a.Netz_Meldungen == b.Netz_Meldungen;
     for (size_t i = 0; g && i < x.PrgEintraege.size(); ++i)
         g = gleich(x.PrgEintraege[i], y.PrgEintraege[i]);
     for (size_t i = 0; g && i < x.TimerTabA.size(); ++i)
@@ -196,7 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     pruefen(ds.bereit() == (ds.Abbruch == Datensatz::Grund::Keiner), "a data set not ready carries its reason");
     pruefen(ds.bereit() || !ds.Meldungen.isEmpty(), "a data set not ready carries its message");
     using Grund = Datensatz::Grund;
-    if (ds.Abbruch == Grund::DateiUnlesbar || ds.Abbruch == Grund::WertUngueltig || ds.Abbruch == Grund::AdresseUngueltig) {
+    if (ds.Abbruch == Grund::DateiUnlesbar || ds.Abbruch == Grund::WertUngueltig || ds.Abbruch == Grund::AdresseUngueltig ||
+        ds.Abbruch == Grund::TagUnbekannt) {
         pruefen(d.Eintrag_Anzahl == 0 && gleich(d.PrgEintraege[0], PrgEintrag{}), "a refused data set carries no entry");
         return 0;
     }

@@ -4,7 +4,8 @@
 // (a missing part: the file is missing).
 //
 // Promised: a switch writes only its own slot records, and each of them byte for byte as it was
-// read (a time cut at its first NUL) until the first record whose day code cannot be read; the group records it shows come
+// read (a time cut at its first NUL; a record never written, zero bytes or past the end of the
+// file, as the off slot) until the first record whose day code cannot be read; the group records it shows come
 // back byte for byte, the records past 8 stay; opening and saving again changes no byte.
 #include "Programmordner.h"
 
@@ -59,7 +60,9 @@ void oeffnenUndSpeichern(Programmordner& p, const Schaltuhrart& art, Zeitgruppen
         if (k >= erster && k <= letzter) {
             lesbar = lesbar && quint8(a[Zeitfenster::Tag]) <= Zeitfenster::TagLeer;
             const auto zeit = [&](int ab) { return alsZelle(a.mid(ab, Zeitfenster::Zeit_Breite), Zeitfenster::Zeit_Breite); };
-            if (lesbar)
+            if (lesbar && Zeitfenster::nieGeschrieben(a))
+                pruefen(satz(neu, Zeitfenster::Laenge, k) == Zeitfenster::aus(), "a slot never written is written as the off slot");
+            else if (lesbar)
                 pruefen(satz(neu, Zeitfenster::Laenge, k) == a.left(1) + zeit(Zeitfenster::Von) + zeit(Zeitfenster::Bis),
                         "a slot read is written back byte for byte");
         } else if (slotsVorher) {

@@ -22,6 +22,10 @@ constexpr int TransponderZuLang = 292;     // the transponder just read has an i
 // A lock's data set cannot be assembled, so the lock is not programmed:
 constexpr int DatensatzDateiUnlesbar = 293; // a data file exists but cannot be read; CR LF and the path follow
 constexpr int DatensatzWertUngueltig = 294; // a date or time of a data file cannot be converted; CR LF and the path follow
+// a slot the lock receives holds a day the time switch cannot show, or follows a row whose day
+// hides it in the switch; per switch CR LF, its window's name (177, 178), ": ", text 37 and the
+// rows to set, then CR LF and the path:
+constexpr int DatensatzTagUnbekannt = 376;
 // The jobs of a door's attached units, and the fingerprint templates:
 constexpr int EinheitAdresseUngueltig = 295; // an attached unit's serial number cannot be read; " " and the unit's number 1..5 follow
 constexpr int EinheitAntwortetNicht = 117;   // an attached unit did not answer its address job (the door fails); " " and its number 1..5 follow
@@ -64,6 +68,7 @@ constexpr int Historiendatei = 301;        // followed by " : " and the name of 
 // The status of a batch row whose lock's data set cannot be assembled (short: a grid column):
 constexpr int StapelDateiUnlesbar = 197;   // a data file exists but cannot be read
 constexpr int StapelWertUngueltig = 258;   // a date or time of a data file cannot be converted
+constexpr int StapelTagUnbekannt = 377;    // a slot the lock receives holds a day the time switch cannot show
 constexpr int StapelAdresseUngueltig = 91; // the lock's address names no lock
 // The guest timer and the guest cards:
 constexpr int KarteNichtBeschrieben = 321;  // the card station gave the card back unwritten: what to do; follows the status message after CR LF
@@ -106,8 +111,10 @@ constexpr int NeinKnopf = 53;              // the key "No" of every question box
 constexpr int SpracheFehlt = 64;           // the language file of the settings is missing: the German texts are shown; CR LF and its path follow
 constexpr int KeineStation = 74;           // a station search found no radio station (no adapter, or none answered)
 constexpr int DateiLaengeFalsch = 79;      // a data file's length does not fit its format: shown as far as read, written only by a save; CR LF and the paths follow
-// A time switch's slots hold a day code the program does not know: the slots from there on are not
-// shown, and a save keeps each as stored until the operator sets its row; CR LF and the path follow
+// A time switch's slots hold a day code it cannot show (11 and above; no lock takes it); the slots
+// after a code above 11 are not shown, and a save keeps each as stored until the operator sets its
+// row; CR LF, the window's name (177, 178), ": ", text 37 and the rows with such a day, CR LF and
+// the path follow
 constexpr int ZeitfensterTagUnbekannt = 375;
 // The guest timer's slots 1 to 8 hold a day code the program does not know: the slots from there on
 // are not shown, the person time switch sets them; CR LF and the path follow

@@ -34,11 +34,13 @@ struct Datensatz {
         DateiUnlesbar,    // a data file exists but cannot be read
         WertUngueltig,    // a date or time of a data file cannot be converted
         AdresseUngueltig, // the lock's address (or number) names no lock
+        TagUnbekannt,     // a slot the lock receives holds a day the time switch cannot show, or
+                          // follows a row whose day ends the switch's reading (the slot shows off)
     };
 
     // Result codes. The first four causes end only the user pass (the rest of the data set is
     // still assembled): the transfer list's assembly gives 13 for each, the batch's 92 to 95. The
-    // last three end the assembly where they happen and give the same code in both forms.
+    // last four end the assembly where they happen and give the same code in both forms.
     static constexpr quint8 Bereit = 0;
     static constexpr quint8 Abgebrochen = 13;
     static constexpr quint8 Stapel_ZuVieleBenutzer = 92;
@@ -48,6 +50,7 @@ struct Datensatz {
     static constexpr quint8 Datei_Unlesbar = 96;
     static constexpr quint8 Wert_Ungueltig = 97;
     static constexpr quint8 Adresse_Ungueltig = 98;
+    static constexpr quint8 Tag_Unbekannt = 99;
 
     quint8 Ergebnis = Bereit;
     Grund Abbruch = Grund::Keiner;
@@ -55,6 +58,13 @@ struct Datensatz {
     QList<Meldung> Meldungen;
 
     bool bereit() const { return Ergebnis == Bereit; }
+
+    // The lock time switch's slot 1 (TimerTabA's entry 10) reaches a lock only through a network
+    // gateway; the lock's own radio never sends it. When that slot cannot be sent, the data set is
+    // ready for the radio all the same, and these tell why a gateway must not take it: the result
+    // (as Ergebnis: 97 or 99) and the message. Bereit: a gateway takes it as well.
+    quint8 Netz_Ergebnis = Bereit;
+    QList<Meldung> Netz_Meldungen;
 
     // --- What the frames send. Of Programmierdaten the assembly fills the user entries and their
     // counts, the time and holiday tables with Timer_Modus, the options, priority and EMI value,

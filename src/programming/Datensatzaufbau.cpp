@@ -46,6 +46,7 @@ quint8 ergebnis(Grund grund, Datensatz::Form form)
     case Grund::DateiUnlesbar: return Datensatz::Datei_Unlesbar;
     case Grund::WertUngueltig: return Datensatz::Wert_Ungueltig;
     case Grund::AdresseUngueltig: return Datensatz::Adresse_Ungueltig;
+    case Grund::TagUnbekannt: return Datensatz::Tag_Unbekannt;
     }
     return Datensatz::Adresse_Ungueltig;
 }
@@ -162,9 +163,9 @@ bool Datensatzaufbau::zeittabellen(Lauf& l) const
     }
 
     // A slot the run cannot send ends it, naming the file.
+    const QString datei = pfad(Zeitfenster::Dateiname);
     auto ungueltig = [&] {
-        scheitern(l, Grund::WertUngueltig,
-                  m_texte[ZusatzTexte::DatensatzWertUngueltig] + Umbruch + pfad(Zeitfenster::Dateiname));
+        scheitern(l, Grund::WertUngueltig, m_texte[ZusatzTexte::DatensatzWertUngueltig] + Umbruch + datei);
         return false;
     };
     // Entry i of a table from slot record k; false (and the run ends) when the record is damaged.
@@ -175,24 +176,54 @@ bool Datensatzaufbau::zeittabellen(Lauf& l) const
         eintrag = *z;
         return true;
     };
+    // The slots the lock receives as each time switch shows them: a day a switch cannot show, in
+    // such a slot or in a row before it that ends the switch's reading, ends the run, naming the
+    // rows to set in each switch.
+    const QList<QByteArray> personSaetze = zeitfenster->mid(0, 10), schlossSaetze = zeitfenster->mid(10, 5);
+    const QList<int> personSlots{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    auto tageZeigbar = [&](const QList<int>& schlossSlots) {
+        const QString rest = tageZuSetzen(Zeitfenster::zuSetzen(personSaetze, personSlots),
+                                          Zeitfenster::zuSetzen(schlossSaetze, schlossSlots));
+        if (rest.isEmpty())
+            return true;
+        scheitern(l, Grund::TagUnbekannt, rest);
+        return false;
+    };
     if (Schlossgenerationen::TimerPB_UT(sn)) {
-        // Person zeitfenster 1 to 10 and the first lock slot (which only the network frames carry);
-        // the lock zeitfenster of the lock's group.
-        for (size_t i = 0; i < d.Daten.TimerTabA.size(); ++i)
+        // Person slots 1 to 10 and the lock slots of the lock's group.
+        QList<int> gruppe;
+        for (int i = 0; i < 5; ++i)
+            if (i < maske.size() && maske[i] == 'X')
+                gruppe.append(i + 1);
+        if (!tageZeigbar(gruppe))
+            return false;
+        for (size_t i = 0; i < 10; ++i)
             if (!nehmen(d.Daten.TimerTabA[i], int(i) + 1))
                 return false;
-        // The lock slots as the lock time switch shows them: a day it does not know ends its
-        // reading, and a slot of the group from there on (which it shows off) is not sent either.
-        const qsizetype gezeigt = Zeitfenster::zerlegen(zeitfenster->mid(10, 5)).size();
-        for (int i = 0; i < 5; ++i) {
-            if (i >= maske.size() || maske[i] != 'X')
-                continue;
-            if (!(i < gezeigt ? nehmen(d.Daten.TimerTabB[size_t(i)], i + 11) : ungueltig()))
+        for (int k : gruppe)
+            if (!nehmen(d.Daten.TimerTabB[size_t(k - 1)], k + 10))
                 return false;
+        // The first lock slot goes as entry 10 to a network gateway only: one it cannot take
+        // refuses the gateway, not the lock's own radio.
+        QList<int> mitErstem = gruppe;
+        mitErstem.append(1);
+        const QString rest = tageZuSetzen({}, Zeitfenster::zuSetzen(schlossSaetze, mitErstem));
+        const auto erster = Zeittabellen::eintrag(zeitfenster->at(10));
+        if (!rest.isEmpty()) {
+            d.Netz_Ergebnis = Datensatz::Tag_Unbekannt;
+            d.Netz_Meldungen.append({Titel::Programm, rest, Dialogs::Icon::Warning});
+        } else if (!erster) {
+            d.Netz_Ergebnis = Datensatz::Wert_Ungueltig;
+            d.Netz_Meldungen.append({Titel::Programm, m_texte[ZusatzTexte::DatensatzWertUngueltig] + Umbruch + datei,
+                                     Dialogs::Icon::Warning});
+        } else {
+            d.Daten.TimerTabA[10] = *erster;
         }
     } else if (Schlossgenerationen::Timer_A_B(sn)) {
         d.Meldungen.append({Titel::Programm, m_texte[180] + QStringLiteral("\n\r") + m_texte[181], Dialogs::Icon::Information});
         d.Daten.Timer_Modus = TimerModus::Timer_A_B;
+        if (!tageZeigbar({}))
+            return false;
         for (int i = 0; i < 5; ++i)
             if (!nehmen(d.Daten.TimerTabA[size_t(i)], i + 1) || !nehmen(d.Daten.TimerTabB[size_t(i)], i + 6))
                 return false;
@@ -304,6 +335,19 @@ void Datensatzaufbau::beschriften(Lauf& l) const
     const QDateTime jetzt = m_clock.now();
     f.Label8 = jetzt.date().toString(QStringLiteral("dd.MM.yyyy"));
     f.Label9 = jetzt.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
+QString Datensatzaufbau::tageZuSetzen(const QList<int>& person, const QList<int>& schloss) const
+{
+    if (person.isEmpty() && schloss.isEmpty())
+        return {};
+    QString t = m_texte[ZusatzTexte::DatensatzTagUnbekannt];
+    // Each time switch by the name of its window (texts 177 and 178), with its rows.
+    if (!person.isEmpty())
+        t += Umbruch + m_texte[177] + QStringLiteral(": ") + Zeitfenster::zeilenNennen(m_texte[37], person);
+    if (!schloss.isEmpty())
+        t += Umbruch + m_texte[178] + QStringLiteral(": ") + Zeitfenster::zeilenNennen(m_texte[37], schloss);
+    return t + Umbruch + pfad(Zeitfenster::Dateiname);
 }
 
 Datensatz PrgDaten_laden(const Schlosszeile& zeile, Datensatz::Form form, const AppPaths& paths, const Clock& clock,

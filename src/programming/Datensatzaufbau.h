@@ -32,8 +32,10 @@ struct Sprachtexte;
 // A missing file gives its part's default (no group, empty tables, no users, priority 2, EMI not
 // sent, no units, no holidays). An end of the user pass (too many users, six-character codes or
 // premium fingerprints, a missing template) still assembles steps 7 to 10. A file that exists but
-// cannot be read, a date or time that cannot be converted, or an address that names no lock ends
-// the assembly at once with its own result and message.
+// cannot be read, a date or time that cannot be converted, a slot the lock receives whose day a
+// time switch cannot show (or that such a day hides in its switch), or an address that names no
+// lock ends the assembly at once with its own result and message. The lock time switch's slot 1,
+// which only a network gateway takes, refuses the gateway alone (Datensatz::Netz_Ergebnis).
 class Datensatzaufbau {
 public:
     Datensatzaufbau(const AppPaths& paths, const Clock& clock, const Sprachtexte& texte);
@@ -49,6 +51,9 @@ private:
                std::optional<QList<QByteArray>>& saetze) const;
     void scheitern(Lauf& l, Datensatz::Grund grund, const QString& text) const;
     QString pfad(const char* datei) const;
+    // The message of a day the time switches cannot show: the person switch's rows and the lock
+    // switch's rows to set, and the file; empty when there are none.
+    QString tageZuSetzen(const QList<int>& person, const QList<int>& schloss) const;
 
     bool seriennummer(Lauf& l) const;
     bool zeittabellen(Lauf& l) const;

@@ -62,6 +62,10 @@ F91::F91(Kontext& kontext, Stapellauf& stapel)
     setWindowTitle(Titel::Programm);
     setFixedSize(Twips::toPx(11010), Twips::toPx(10725));
     grauFaerben(this, Grau);
+    // A row's status longer than its cell shows whole as the cell's tooltip (GridView), also while
+    // another window is the active one: the batch runs beside the transfer window and the list,
+    // and ends with a message box, so the operator reads its rows without clicking it first.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));

@@ -10,8 +10,9 @@ class QPushButton;
 class Stapellauf;
 
 // The batch window "ZEV Programmierung" (text 346): the batch's rows with their marks and status
-// texts, the phase line, the network progress bar, the countdown lines of a deferred start, and the
-// keys Stop and Close. It only shows the batch (Stapellauf) and turns its keys into calls. Closing
+// texts (a status longer than its cell shows whole as its tooltip, whichever window is active), the
+// phase line, the network progress bar, the countdown lines of a deferred start, and the keys Stop
+// and Close. It only shows the batch (Stapellauf) and turns its keys into calls. Closing
 // it while the batch waits for its start time or runs asks whether to stop the batch (text 339,
 // default No): No closes the window and the batch goes on, as hiding it or showing it again does.
 class F91 : public QWidget {

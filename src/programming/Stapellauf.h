@@ -32,7 +32,8 @@ class Netzwerktransfer;
 // marks the row failed and the batch goes on; nothing of it is sent), the operator's data-start
 // choice applied to it, its station looked up by the row's station identity (none: "-" with text
 // 262), and the lock reached directly (the door transfer, shown in the transfer window) or through
-// the station's network gateway (the network transfer); the radio link marks the row and asks for
+// the station's network gateway (the network transfer; a data set the gateway must not take, see
+// Datensatz::Netz_Ergebnis, marks the row failed with its reason); the radio link marks the row and asks for
 // the next step 3 s later. With a history reading (Hist_Modus 255 first, 128 only) each row's
 // history is read before. At the end the batch-finished text 265 under the program's title, or,
 // when not every row's lock was done, how many were done and how many failed (texts 359 to 361).
@@ -177,6 +178,10 @@ private:
     Spaetstart m_spaetstart;
     bool m_chk = false;             // the countdown has checked the data sets
     Datensatz::Anzeige m_f9Zeilen;  // the transfer window's lines of the row's lock
+    // Why the row's data set must not go through a gateway (Datensatz::Netz_Ergebnis), and the
+    // messages that say so.
+    quint8 m_netzErgebnis = Datensatz::Bereit;
+    QList<Meldung> m_netzMeldungen;
     // Each lock started counts up, so that the end of one lock is never taken for the next one's;
     // whether the radio link asked for the next step since, and whether a gateway's job runs.
     int m_lauf = 0;

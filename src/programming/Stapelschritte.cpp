@@ -49,6 +49,7 @@ int grundText(quint8 ergebnis)
     case Datensatz::Stapel_TemplateFehlt: return 257;
     case Datensatz::Datei_Unlesbar: return ZusatzTexte::StapelDateiUnlesbar;
     case Datensatz::Wert_Ungueltig: return ZusatzTexte::StapelWertUngueltig;
+    case Datensatz::Tag_Unbekannt: return ZusatzTexte::StapelTagUnbekannt;
     default: return ZusatzTexte::StapelAdresseUngueltig;
     }
 }
@@ -228,6 +229,13 @@ void Stapellauf::zeileStarten(int ab, bool historie)
     Portwechsel::wechseln(m_u.port, m_u.rahmen, stationsPort); // a port that stays closed is reported by the first frame
 
     if (m_u.netz.Adapterart == Netzwerkzustand::Gateway) {
+        if (!historie && m_netzErgebnis != Datensatz::Bereit) {
+            // A data set the lock's own radio could send, but not its gateway: nothing is sent.
+            for (const Meldung& m : m_netzMeldungen)
+                m_zeilen[zeile - 1].melden(m.text);
+            zeileAufgeben(zeile, QStringLiteral("#"), text(grundText(m_netzErgebnis)));
+            return;
+        }
         if (historie) {
             m_u.historie.Hist_ErsterBlock = 1;
             m_u.historie.Hist_BlockNr = 1;
@@ -245,6 +253,8 @@ QString Stapellauf::schlossLaden(int zeile, bool historie)
     Programmierdaten& d = m_u.daten;
     a.Schlossname = z.spalte[Name];
     const Datensatz ds = datensatz(z);
+    m_netzErgebnis = ds.Netz_Ergebnis;
+    m_netzMeldungen = ds.Netz_Meldungen;
     if (!ds.bereit()) {
         meldungenBehalten(zeile, ds);
         return text(grundText(ds.Ergebnis));

@@ -29,7 +29,7 @@ std::optional<int> zahl(const QByteArray& zwei, int hoechstens)
 std::optional<ZeitfensterBytes> eintrag(const QByteArray& satz)
 {
     const int tag = satz.isEmpty() ? 0 : static_cast<unsigned char>(satz[Zeitfenster::Tag]);
-    if (tag >= Zeitfenster::TagCodes)
+    if (Zeitfenster::tagUnbekannt(tag))
         return std::nullopt;
     const QByteArray von = Field::raw(satz, Zeitfenster::Von, Zeitfenster::Zeit_Breite);
     const QByteArray bis = Field::raw(satz, Zeitfenster::Bis, Zeitfenster::Zeit_Breite);

@@ -155,9 +155,13 @@ void Schaltuhrfenster::FormLaden()
                                 {m_k.paths.datFile(QString::fromLatin1(m_art.layout.dateiname)), m_art.layout.laenge, Zeitgruppen::Eintraege}});
     m_tabelle.Gruppen_Laden(m_k.paths);
     m_tabelle.Schaltuhr_GridInit();
-    if (!m_tabelle.Zeitfenster_Laden(m_k.paths))
+    m_tabelle.Zeitfenster_Laden(m_k.paths);
+    if (const QList<int>& zeilen = m_tabelle.unbekannteTage(); !zeilen.isEmpty())
+        // The rows as the refusal of a lock that receives them names them: "<switch>: No. 2, 4".
         m_k.dialogs.warning(Titel::Programm, m_k.text(ZusatzTexte::ZeitfensterTagUnbekannt) + QStringLiteral("\r\n") +
-                                                 m_tabelle.slotPfad(m_k.paths));
+                                                 titel + QStringLiteral(": ") +
+                                                 Zeitfenster::zeilenNennen(m_k.text(37), zeilen) +
+                                                 QStringLiteral("\r\n") + m_tabelle.slotPfad(m_k.paths));
     m_label1->setText(titel);
     m_label3->setText(m_k.text(172));
     if (m_art.ersteGruppe > 1)

@@ -183,17 +183,23 @@ void Schaltuhrtabelle::slotZeigen(int slot, const Zeitfenster::Slot& s)
 bool Schaltuhrtabelle::Zeitfenster_Laden(const AppPaths& paths)
 {
     m_behalten.fill(QByteArray());
+    m_unbekannt.clear();
     const QString p = slotPfad(paths);
     if (!Hilfsroutinen::Datei_Existiert(p)) {
-        QByteArray aus(Zeitfenster::Laenge, '\0');
-        Field::setText(aus, Zeitfenster::Von, Zeitfenster::Zeit_Breite, NullZeit);
-        Field::setText(aus, Zeitfenster::Bis, Zeitfenster::Zeit_Breite, NullZeit);
-        FileStore::saveAll(p, aus.repeated(Zeitfenster::Anzahl)); // a failure shows at the save
+        FileStore::saveAll(p, Zeitfenster::aus().repeated(Zeitfenster::Anzahl)); // a failure shows at the save
         return true;
     }
-    const auto saetze = Satzbereich::lesen(p, Zeitfenster::Laenge, m_art.ersterSlotSatz, m_art.slotZahl);
+    auto saetze = Satzbereich::lesen(p, Zeitfenster::Laenge, m_art.ersterSlotSatz, m_art.slotZahl);
     if (!saetze)
         return true; // named as a file that cannot be read
+    // A slot never written is the off slot, shown and, kept or not, stored as such.
+    for (QByteArray& s : *saetze)
+        if (Zeitfenster::nieGeschrieben(s))
+            s = Zeitfenster::aus();
+    QList<int> alle;
+    for (int r = 1; r <= m_art.slotZahl; ++r)
+        alle.append(r);
+    m_unbekannt = Zeitfenster::zuSetzen(*saetze, alle);
     const QList<Zeitfenster::Slot> gelesen = Zeitfenster::zerlegen(*saetze);
     m_slots.setRedraw(false);
     for (int r = 1; r <= gelesen.size(); ++r)

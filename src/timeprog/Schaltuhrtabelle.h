@@ -48,9 +48,13 @@ public:
     // a group row without a name loses its name and count.
     void Schaltuhr_GridInit();
     // Zeitfenster_Laden: the slot records into the slot rows. A missing file is created with
-    // fifteen off slots; a day code above 11 ends the reading there, and the records from there
-    // on are kept. False when it ended so: the window then names the file.
+    // fifteen off slots; a record never written (past the end of a short file) reads as the off
+    // slot; a day code above 11 ends the reading there, and the records from there on are kept.
+    // False when it ended so.
     bool Zeitfenster_Laden(const AppPaths& paths);
+    // The slot rows whose day, as the file held it when it was read, the switch cannot show (code
+    // 11 and above), which no lock takes: the window names them when it opens.
+    const QList<int>& unbekannteTage() const { return m_unbekannt; }
     // Zeitfenster_Speichern: the slot rows into their records, then the groups. On failure the
     // path and reason of the file that was not written.
     bool Zeitfenster_Speichern(const AppPaths& paths, QString* pfad = nullptr, QString* fehler = nullptr);
@@ -128,4 +132,5 @@ private:
     const Sprachtexte& m_texte;
     QVector<int> m_tag; // day code of slot row r at index r
     QVector<QByteArray> m_behalten; // at index r: the record a slot row stands for, as stored (empty: none)
+    QList<int> m_unbekannt;         // unbekannteTage()
 };

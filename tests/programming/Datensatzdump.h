@@ -52,7 +52,8 @@ inline bool leer(const auto& arr)
 inline QString grund(Datensatz::Grund g)
 {
     static const char* namen[] = {"Keiner",       "ZuVieleBenutzer", "ZuVieleCodes",  "ZuVielePremium",
-                                  "TemplateFehlt", "DateiUnlesbar",  "WertUngueltig", "AdresseUngueltig"};
+                                  "TemplateFehlt", "DateiUnlesbar",  "WertUngueltig", "AdresseUngueltig",
+                                  "TagUnbekannt"};
     return QString::fromLatin1(namen[int(g)]);
 }
 
@@ -69,6 +70,8 @@ inline QString daten(const Datensatz& ds)
     const Programmierdaten& d = ds.Daten;
     QStringList z;
     z << QStringLiteral("Ergebnis %1 %2").arg(ds.Ergebnis).arg(grund(ds.Abbruch));
+    if (ds.Netz_Ergebnis != Datensatz::Bereit)
+        z << QStringLiteral("Netz_Ergebnis %1").arg(ds.Netz_Ergebnis);
     z << QStringLiteral("SN %1 Adresse %2 Max_Benutzer %3 Timer_Modus %4")
              .arg(d.Einheit_SN, 8, 16, QLatin1Char('0'))
              .arg(bytes(ds.Zieladresse))

@@ -12,6 +12,7 @@
 #include "programming/StapelGitter.h"
 #include "programming/Stapellauf.h"
 #include "support/funksim/Netzsimulator.h"
+#include "timeprog/Zeitfenster.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 
 #include <functional>
 
@@ -572,6 +574,68 @@ TEST(Stapel, RowsThatCannotRun)
     EXPECT_EQ(p.status(2), "T262");
     EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T359\r\nT360 1\r\nT361 1"});
     EXPECT_TRUE(p.belegung().frei());
+}
+
+// A day the time switches cannot show refuses only the locks that would receive its slot, and each
+// refused row tells in its status the reason, the time switch, the row to set and the file. Lock
+// slot 1 goes to a lock only through a network gateway: with day code 11 there, Tor (reached
+// directly, no lock time group) is programmed, and Lager's row fails before its gateway gets a
+// frame. A person slot reaches every lock: the check refuses every row.
+TEST(Stapel, ADayTheTimeSwitchCannotShowRefusesTheLocksThatWouldReceiveIt)
+{
+    const struct {
+        int satz;
+        QString zeile; // the switch and row the status names
+        QStringList marken;
+        QString ende;
+    } faelle[] = {
+        {11, "T178: T37 1", {">>", "#"}, "T359\r\nT360 1\r\nT361 1"},
+        {4, "T177: T37 4", {"-", "-"}, "T359\r\nT360 0\r\nT361 2"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.satz);
+        Stapelplatz p;
+        p.u.schreiben("DAT/C64UX12H3D.EZG",
+                      schlossliste({{1, "Tor", "01.50.0A.01", "X    "}, {2, "Lager", "01.50.0A.02", "X    "}}));
+        Anlage anlage(p.u);
+        anlage.zeitschalterSpeichern();
+        QByteArray unbekannt = QByteArray(1, char(f.satz == 11 ? 11 : 200)) + "08:0017:00";
+        anlage.saetzeSchreiben(Zeitfenster::Dateiname, Zeitfenster::Laenge, f.satz, {unbekannt});
+        p.taste("Zurück"); // the list opened again: the locks with their time program
+        p.liste();
+        p.programmieren({1, 2});
+        ASSERT_TRUE(p.batchEnde());
+        const QString grund = QStringLiteral("T%1 - T%2 ").arg(ZusatzTexte::StapelTagUnbekannt).arg(ZusatzTexte::DatensatzTagUnbekannt) +
+                              f.zeile + " " + p.u.k->paths.datFile(Zeitfenster::Dateiname);
+        EXPECT_EQ(p.marke(1), f.marken[0]);
+        if (f.marken[0] != ">>")
+            EXPECT_EQ(p.status(1), grund);
+        EXPECT_EQ(p.marke(2), f.marken[1]);
+        EXPECT_EQ(p.status(2), grund);
+        EXPECT_EQ(p.rahmenAn(Tor) > 0, f.marken[0] == ">>");
+        EXPECT_TRUE(p.netz.protokoll().isEmpty());
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{f.ende});
+
+        // The status is longer than its cell: a pause of the pointer over the cell shows it whole,
+        // also while another window is the active one.
+        GridView& g = p.f91().grid();
+        ASSERT_TRUE(p.f91().isVisible());
+        QWidget anderes;
+        anderes.show();
+        anderes.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+        EXPECT_FALSE(p.f91().isActiveWindow());
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+        const QRect zelle = g.cellRect(2, StapelGitter::Status);
+        QWidget* ziel = g.childAt(zelle.center());
+        ASSERT_NE(ziel, nullptr);
+        QTest::mouseMove(ziel, ziel->mapFrom(&g, zelle.topLeft())); // the pointer comes from elsewhere
+        QTest::mouseMove(ziel, ziel->mapFrom(&g, zelle.center()));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+        EXPECT_EQ(QToolTip::text(), grund);
+        QToolTip::hideText();
+    }
 }
 
 // The check pass shows no message box (it runs unattended before a deferred start), so each row

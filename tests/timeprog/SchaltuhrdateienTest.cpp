@@ -245,6 +245,39 @@ TEST(Schaltuhrdateien, SettingTheRowOfAnUnknownDayShowsTheSlotsUpToTheNextOne)
     EXPECT_TRUE(s.p.tabelle.Zeitfenster_Laden(s.u.k->paths));
 }
 
+// A slot file shorter than the switch's range: the records past its end show as off slots
+// "00:00"-"00:00" and are stored so, whether the save writes them from the grid or keeps them
+// behind a day the switch cannot show, and also once that day's row is set and they are shown.
+TEST(Schaltuhrdateien, RecordsPastTheEndOfAShortFileAreOffSlotsShownAndStoredSo)
+{
+    const QStringList aus{"OFF", "00:00", "00:00"};
+    const QByteArray montag = slot(1, "06:00", "07:00");
+    {
+        SCOPED_TRACE("person switch on a file of five records");
+        Personenschaltuhr person(montag.repeated(5));
+        for (int r = 6; r <= 10; ++r)
+            EXPECT_EQ(person.p.zeile(person.p.slotGrid, r), aus) << r;
+        ASSERT_TRUE(person.p.tabelle.Zeitfenster_Speichern(person.u.k->paths));
+        EXPECT_EQ(person.u.lesen(Slotdatei), montag.repeated(5) + Aus.repeated(5));
+    }
+    SCOPED_TRACE("lock switch on a file of twelve records, record 11 with day code 200");
+    const QByteArray unbekannt = slot(200, "09:00", "10:00");
+    const QByteArray datei = Aus.repeated(10) + unbekannt + montag;
+    Slotumgebung u(datei);
+    Zeitgruppen gruppen;
+    Schaltuhr s(u, Schaltuhrart::Schloss, gruppen);
+    s.oeffnen();
+    ASSERT_TRUE(s.tabelle.Zeitfenster_Speichern(u.k->paths));
+    EXPECT_EQ(u.lesen(Slotdatei), datei + Aus.repeated(3));
+
+    s.tabelle.tagWaehlen(1, 0);
+    EXPECT_EQ(s.zeile(s.slotGrid, 2), (QStringList{"Montag", "06:00", "07:00"}));
+    for (int r = 3; r <= 5; ++r)
+        EXPECT_EQ(s.zeile(s.slotGrid, r), aus) << r;
+    ASSERT_TRUE(s.tabelle.Zeitfenster_Speichern(u.k->paths));
+    EXPECT_EQ(u.lesen(Slotdatei), Aus.repeated(11) + montag + Aus.repeated(3));
+}
+
 TEST(Schaltuhrdateien, GroupsAreReadIntoRowsAndTableAndWrittenAsTheTableHoldsThem)
 {
     TestUmgebung u;

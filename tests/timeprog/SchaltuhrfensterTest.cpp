@@ -335,7 +335,7 @@ TEST(Schaltuhrfenster, ASlotFileWithAnUnknownDayIsToldWhenTheSwitchOpensAndKept)
     zeitfenster[2 * 11] = char(12);
     u.schreiben(Slotdatei, zeitfenster);
     Fenster w(u);
-    EXPECT_EQ(u.dialogs.texts(), QStringList{"T375\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")});
+    EXPECT_EQ(u.dialogs.texts(), QStringList{"T375\r\nT177: T37 3\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")});
     EXPECT_EQ(w.zeiten().text(2, 2), "07:00");
     EXPECT_EQ(w.zeiten().text(3, 2), "00:00");
     u.dialogs.shown.clear();
@@ -349,6 +349,44 @@ TEST(Schaltuhrfenster, ASlotFileWithAnUnknownDayIsToldWhenTheSwitchOpensAndKept)
     EXPECT_TRUE(u.dialogs.shown.isEmpty());
     s.taste("Speichern");
     EXPECT_EQ(u.lesen(Slotdatei), zeitfenster);
+}
+
+// Every row of the switch's range whose day it cannot show is named as it opens, so that the
+// operator knows which rows to set: day code 11 (shown as an empty day, and refused by programming
+// as well) and the codes above it, each row, not only the first.
+TEST(Schaltuhrfenster, EveryRowWithADayTheSwitchCannotShowIsNamedWhenItOpens)
+{
+    const struct {
+        const char* was;
+        QList<std::pair<int, int>> tage; // record, day code; every other record a Monday
+        QString person;                  // the rows F4 names ("" nothing)
+        QString schloss;                 // the rows F41 names
+    } faelle[] = {
+        {"day code 11 in person slot 2", {{2, 11}}, "2", ""},
+        {"three person slots", {{2, 11}, {5, 12}, {7, 40}}, "2, 5, 7", ""},
+        {"lock slots 3 and 5", {{13, 11}, {15, 255}}, "", "3, 5"},
+        {"one in each switch", {{10, 200}, {11, 11}}, "10", "1"},
+        {"every day known", {{1, 10}, {11, 0}}, "", ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        TestUmgebung u;
+        QByteArray datei = (QByteArray(1, '\x01') + "07:0018:00").repeated(15);
+        for (const auto& [satz, tag] : f.tage)
+            datei[(satz - 1) * 11] = char(tag);
+        u.schreiben(Slotdatei, datei);
+        const QString pfad = u.k->paths.datFile("TX33Y98BSG9.TZG");
+        // The rows as the refusal of a lock names them: the switch by its title (177, 178).
+        auto meldung = [&](const char* schaltuhr, const QString& zeilen) {
+            return zeilen.isEmpty() ? QStringList{}
+                                    : QStringList{"T375\r\n" + QString::fromLatin1(schaltuhr) + ": T37 " + zeilen + "\r\n" + pfad};
+        };
+        Fenster p(u);
+        EXPECT_EQ(u.dialogs.texts(), meldung("T177", f.person));
+        u.dialogs.shown.clear();
+        Fenster s(u, Schaltuhrart::Schloss);
+        EXPECT_EQ(u.dialogs.texts(), meldung("T178", f.schloss));
+    }
 }
 
 namespace {
@@ -386,7 +424,7 @@ TEST(Schaltuhrfenster, ARowSetByTheOperatorIsStoredAsItShowsAlsoWhenItShowsOff)
 {
     TestUmgebung u;
     u.schreiben(Slotdatei, MitUnbekanntemTag);
-    const QStringList meldung{"T375\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")};
+    const QStringList meldung{"T375\r\nT177: T37 2\r\n" + u.k->paths.datFile("TX33Y98BSG9.TZG")};
     const QStringList aus{"OFF", "00:00", "00:00"};
     Fenster w(u);
     EXPECT_EQ(u.dialogs.texts(), meldung);
