@@ -1,7 +1,7 @@
 // The program started as its own process in an empty folder.
 #include "common/Wait.h"
 
-#include "support/Kindprozess.h"
+#include "support/Programmstart.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,21 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QProcessEnvironment umgebung(const QString& dir)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZEV_APP_DIR", dir);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
-
-// Waits (sleeping) until the condition holds or about `ms` milliseconds have passed.
-bool warten(const std::function<bool()>& done, int ms)
-{
-    Wait::onTimeBase(20, [&](int t) { return done() || t > ms; });
-    return done();
-}
 
 // CPU seconds a process has used (user + system), from /proc.
 double cpuSeconds(qint64 pid)
@@ -58,31 +43,6 @@ int rechte(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-// The child starts with the signal dispositions a program gets from a desktop: the defaults.
-void alsProgramm()
-{
-    std::signal(SIGXFSZ, SIG_DFL);
-    ::umask(022);
-}
-
-// Ends a running program as the desktop does (SIGTERM) and waits for its end; one that ended
-// already gets nothing (a process id of 0 would signal the whole process group, the tests with it).
-bool beenden(QProcess& p)
-{
-    signalisieren(p, SIGTERM);
-    return p.state() == QProcess::NotRunning || p.waitForFinished(10000);
-}
-
-// Whether a started program ends by itself within 10 s; one that does not is killed.
-bool endetVonSelbst(QProcess& p)
-{
-    if (p.waitForFinished(10000))
-        return true;
-    p.kill();
-    p.waitForFinished(5000);
-    return false;
 }
 
 // Stands for an ordinary other user of the machine.
