@@ -4,6 +4,7 @@
 #include "support/Programmstart.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,19 +18,21 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-// CPU seconds a process has used (user + system), from /proc.
+// CPU seconds a process has used (all its threads, user and system), to the nanosecond: its CPU
+// time clock, not the clock ticks of /proc, which charge a whole tick to whoever runs at the tick.
+// -1 when it cannot be read.
 double cpuSeconds(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
+    clockid_t uhr{};
+    timespec t{};
+    if (::clock_getcpuclockid(pid_t(pid), &uhr) != 0 || ::clock_gettime(uhr, &t) != 0)
         return -1;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 QByteArray lesen(const QString& path)
@@ -117,11 +120,16 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
                                                                       "OFF                 00:0000:00OFST0x03"
                                                                       "OFF                 00:0000:00OFST0x04"));
 
-    // Idle it uses under 1% of a core.
+    // Idle it uses under 1% of a core, over the time it was watched (on a loaded machine the
+    // watch may last longer than asked).
+    QElapsedTimer uhr;
     const double cpu0 = cpuSeconds(first.processId());
+    uhr.start();
+    ASSERT_GE(cpu0, 0);
     warten([] { return false; }, 3000);
     const double cpu = cpuSeconds(first.processId()) - cpu0;
-    EXPECT_LT(cpu, 0.03) << "cpu seconds in 3 s: " << cpu;
+    const double sekunden = double(uhr.nsecsElapsed()) / 1e9;
+    EXPECT_LT(cpu, 0.01 * sekunden) << "cpu seconds in " << sekunden << " s: " << cpu;
 
     // SIGTERM ends it as "Ende" does: both settings files written.
     signalisieren(first, SIGTERM);
