@@ -211,8 +211,12 @@ int Anwendung::Main()
                                   true);
         return 3;
     }
-    // The start goes ahead.
+    // The start goes ahead, unless HIST cannot be made (a full medium): then it lets the lock go
+    // and takes away what it made, before it says so.
     if (!m_k.paths.createHist()) {
+        m_instanz->aufgeben();
+        if (datAngelegt)
+            m_k.paths.removeEmptyDat();
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::ordnerFehlen(m_k.paths.appPfad()), true);
         return 2;
     }

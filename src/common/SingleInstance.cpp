@@ -23,6 +23,8 @@ namespace {
 // it listens.
 constexpr int Versuche = 5;
 constexpr int VersuchAbstandMs = 100;
+// How often the lock is taken again when its file was taken away meanwhile.
+constexpr int ErsetztMax = 5;
 
 QString fehlerText(const QString& pfad, int err)
 {
@@ -117,34 +119,66 @@ SingleInstance::Ergebnis SingleInstance::acquire()
     m_grund = Sperrgrund::Keiner;
     if (m_fd >= 0 || m_ohneSperre)
         return Ergebnis::Erhalten;
+    int ersetzt = 0;
+    for (;;) {
+        Ergebnis ende = Ergebnis::Fehler;
+        struct stat datei {};
+        switch (sperreVersuchen(&ende, &datei)) {
+        case Versuch::Genommen: lauschen(); return Ergebnis::Erhalten;
+        case Versuch::Ende: return ende;
+        case Versuch::Ersetzt:
+            if (++ersetzt < ErsetztMax)
+                continue;
+            return verweigert(Sperrgrund::Sonstiges,
+                              m_paths.datFile(Sperrdatei) + QStringLiteral(": taken away again and again"));
+        case Versuch::Belegt:
+            return ersteErreichen(Versuche, true) ? Ergebnis::LaeuftSchon : Ergebnis::NichtErreicht;
+        }
+    }
+}
+
+SingleInstance::Versuch SingleInstance::sperreVersuchen(Ergebnis* ende, struct stat* datei)
+{
+    const auto mit = [ende](Ergebnis e) {
+        *ende = e;
+        return Versuch::Ende;
+    };
     const QString sperre = m_paths.datFile(Sperrdatei);
     const QByteArray pfad = QFile::encodeName(sperre);
     // Not through a link; a new file is its owner's alone, like every file the program makes.
-    int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool angelegt = true;
+    int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        angelegt = false;
+        fd = ::open(pfad.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            return Versuch::Ersetzt; // taken away right now
+    }
     int err = errno;
     // On a read-only medium a lock file found there is taken through a descriptor for reading,
     // which is all flock needs (O_NONBLOCK: a fifo in its place does not hold the start).
     const bool nurLesen = fd < 0 && nurLesbar(m_paths.datDir());
     if (nurLesen) {
+        angelegt = false;
         fd = ::open(pfad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         err = errno;
     }
-    struct stat st {};
+    struct stat& st = *datei;
     if (fd < 0) {
         if (nurLesen)
-            return ohneSperreLaufen();
+            return mit(ohneSperreLaufen());
         if (::lstat(pfad.constData(), &st) == 0 && sperrgrundVon(st) != Sperrgrund::Keiner)
-            return verweigert(sperrgrundVon(st), sperre, st);
-        return verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+            return mit(verweigert(sperrgrundVon(st), sperre, st));
+        return mit(verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err)));
     }
     if (::fstat(fd, &st) != 0) {
         err = errno;
         ::close(fd);
-        return nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+        return mit(nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err)));
     }
     if (sperrgrundVon(st) != Sperrgrund::Keiner) {
         ::close(fd);
-        return nurLesen ? ohneSperreLaufen() : verweigert(sperrgrundVon(st), sperre, st);
+        return mit(nurLesen ? ohneSperreLaufen() : verweigert(sperrgrundVon(st), sperre, st));
     }
     // No one else may hold it open (a lock held by another user would keep this one from running).
     if (!nurLesen && (st.st_mode & 077) != 0)
@@ -153,12 +187,33 @@ SingleInstance::Ergebnis SingleInstance::acquire()
         err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK)
-            return ersteErreichen(Versuche, true) ? Ergebnis::LaeuftSchon : Ergebnis::NichtErreicht;
-        return nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+            return Versuch::Belegt;
+        return mit(nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err)));
+    }
+    // A start that does not go ahead takes away the lock file it made, holding its lock: a lock
+    // taken on a file that is no longer there guards nothing.
+    struct stat jetzt {};
+    if (::lstat(pfad.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev || jetzt.st_ino != st.st_ino) {
+        ::close(fd);
+        return Versuch::Ersetzt;
     }
     m_fd = fd;
-    lauschen();
-    return Ergebnis::Erhalten;
+    m_sperreAngelegt = angelegt;
+    return Versuch::Genommen;
+}
+
+void SingleInstance::aufgeben()
+{
+    m_server.close();
+    if (m_fd < 0)
+        return;
+    // Taken away while its lock is held, so that no other start takes a lock on it meanwhile (one
+    // that opened it before finds it gone and takes the lock again, on a new file).
+    if (m_sperreAngelegt)
+        (void)::unlink(QFile::encodeName(m_paths.datFile(Sperrdatei)).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_sperreAngelegt = false;
 }
 
 SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QString& text)

@@ -54,6 +54,9 @@ public:
     ~SingleInstance() override;
 
     Ergebnis acquire();
+    // A start that holds the lock and does not go ahead after all: it stops listening and lets the
+    // lock go, taking away the lock file when it made it.
+    void aufgeben();
     // Fehler: why the lock could not be taken, with the path concerned. NichtErreicht: why the
     // running program could not be told. Erhalten: empty, or why a second start will not be able
     // to raise this one's window (the program is guarded all the same).
@@ -72,6 +75,14 @@ signals:
     void raiseRequested();
 
 private:
+    enum class Versuch {
+        Genommen, // the lock is this start's
+        Belegt,   // another program holds it
+        Ersetzt,  // the file was taken away or replaced while this start took its lock
+        Ende,     // the start ends with the result given
+    };
+    // One try at the lock file; with Belegt its identity in *datei.
+    Versuch sperreVersuchen(Ergebnis* ende, struct stat* datei);
     // The socket's name: the runtime folder and the canonical path's hash.
     std::optional<QString> socketPfad();
     // Tells a running program to raise its window, trying `versuche` times. Not reached: false,
@@ -88,5 +99,6 @@ private:
     Sperrgrund m_grund = Sperrgrund::Keiner;
     bool m_ohneSperre = false;
     int m_fd = -1;
+    bool m_sperreAngelegt = false; // this start made the lock file
     QLocalServer m_server;
 };

@@ -462,32 +462,54 @@ TEST(Programm, AFolderAnotherStartMadeMeanwhileIsNoFailure)
     }
 }
 
-// A start that does not run takes away the DAT it made: on a medium with room for one more entry
-// (a tmpfs of two inodes, its root the program folder) it makes DAT, cannot make the lock file in
-// it, says so (status 3) and leaves the folder as it found it.
+// A start that does not run takes away what it made. On a medium with room for a few entries (a
+// tmpfs of few inodes, its root the program folder) it makes DAT and cannot make the lock file in
+// it (status 3), or it makes DAT with the lock file in it and cannot make HIST (a full medium,
+// status 2). It says so, and while its window waits for the operator the folder is as it found it
+// and it listens for no second start.
 TEST(Programm, ARefusedStartTakesAwayTheFolderItMade)
 {
-    QTemporaryDir tmp;
-    const QString medium = tmp.filePath("medium");
-    ASSERT_TRUE(QDir().mkdir(medium));
-    // In a mount namespace of this test alone, which the program started inherits.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("zevtest", QFile::encodeName(medium).constData(), "tmpfs", 0, "nr_inodes=2,mode=0755") != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here";
-    const auto aushaengen = qScopeGuard([&] { ::umount2(QFile::encodeName(medium).constData(), MNT_DETACH); });
+    struct Fall {
+        const char* name;
+        const char* inodes; // the root, and the entries that fit beside it
+        const char* text;   // what the window says
+        int status;
+    };
+    const Fall faelle[] = {
+        {"no room for the lock file", "nr_inodes=2", "cannot be created or opened", 3},
+        {"no room for HIST", "nr_inodes=3", "The folders DAT and HIST cannot be created", 2},
+    };
+    // In a mount namespace of this test alone, which the programs started inherit.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace here";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp, laufzeit;
+        const QString medium = tmp.filePath("medium");
+        ASSERT_TRUE(QDir().mkdir(medium));
+        if (::mount("zevtest", QFile::encodeName(medium).constData(), "tmpfs", 0,
+                    (f.inodes + QByteArray(",mode=0755")).constData()) != 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        const auto aushaengen = qScopeGuard([&] { ::umount2(QFile::encodeName(medium).constData(), MNT_DETACH); });
 
-    QProcess p;
-    p.setProcessEnvironment(umgebung(medium));
-    p.setChildProcessModifier(alsProgramm);
-    p.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    QByteArray err;
-    EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(".zev8173.lock"); }, 10000)) << err.data();
-    EXPECT_TRUE(err.contains("cannot be created or opened")) << err.data();
-    ASSERT_TRUE(beenden(p));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 3);
-    EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        QProcess p;
+        QProcessEnvironment env = umgebung(medium);
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        p.setProcessEnvironment(env);
+        p.setChildProcessModifier(alsProgramm);
+        p.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        QByteArray err;
+        EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(f.text); }, 10000)) << err.data();
+        EXPECT_EQ(p.state(), QProcess::Running);
+        EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_EQ(QDir(laufzeit.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{});
+        ASSERT_TRUE(beenden(p));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), f.status);
+        EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    }
 }
 
 // A lock file that cannot be taken keeps the program from running, and a window says why, names the
