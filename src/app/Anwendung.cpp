@@ -200,9 +200,15 @@ int Anwendung::Main()
                                         .arg(m_instanz->fehler())));
         break;
     case SingleInstance::Ergebnis::LaeuftSchon: return 0;
-    case SingleInstance::Ergebnis::NichtErreicht:
+    case SingleInstance::Ergebnis::AndereSitzung:
         // Started from another session or environment: the running program is not told, but
         // this one does not run beside it either.
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::andereSitzung(m_k.paths.appPfad(), m_instanz->fehler()),
+                                  false);
+        return 0;
+    case SingleInstance::Ergebnis::NichtErreicht:
+        if (m_beendet) // ended while it waited for a running program that is starting
+            return m_status;
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::nichtErreicht(m_k.paths.appPfad(), m_instanz->fehler()),
                                   false);
         return 0;

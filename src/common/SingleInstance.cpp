@@ -1,5 +1,7 @@
 #include "common/SingleInstance.h"
 
+#include "common/Laufzeitordner.h"
+#include "common/Sperrinhaber.h"
 #include "common/Wait.h"
 
 #include <QCryptographicHash>
@@ -19,31 +21,16 @@
 
 namespace {
 
-// How long a second start tries to reach the first one: the first takes the lock a moment before
-// it listens.
-constexpr int Versuche = 5;
+// How a second start waits for a first one of its session that holds the lock and does not listen
+// yet: it tries again every VersuchAbstandMs, for WarteMs at most.
 constexpr int VersuchAbstandMs = 100;
+constexpr int WarteMs = 10000;
 // How often the lock is taken again when its file was taken away meanwhile.
 constexpr int ErsetztMax = 5;
 
 QString fehlerText(const QString& pfad, int err)
 {
     return pfad + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-}
-
-// A folder (not a link) of this user that no one else may enter.
-bool eigenerOrdner(const QString& pfad, QString* grund)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0) {
-        *grund = fehlerText(pfad, errno);
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
-        *grund = pfad + QStringLiteral(": not a folder of this user alone");
-        return false;
-    }
-    return true;
 }
 
 // What keeps the lock file from being taken, by its own entry (lstat) or by what was opened.
@@ -78,27 +65,6 @@ SingleInstance::~SingleInstance()
         ::close(m_fd);
 }
 
-std::optional<QString> SingleInstance::laufzeitOrdner(QString* fehler)
-{
-    QString grund;
-    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && eigenerOrdner(xdg, &grund))
-        return xdg;
-    // No runtime folder of this session's user (none set, or one of another user after su).
-    const QString privat = QDir::tempPath() + QStringLiteral("/zev8173-") + QString::number(::geteuid());
-    if (::mkdir(QFile::encodeName(privat).constData(), 0700) != 0 && errno != EEXIST) {
-        if (fehler)
-            *fehler = fehlerText(privat, errno);
-        return std::nullopt;
-    }
-    if (!eigenerOrdner(privat, &grund)) {
-        if (fehler)
-            *fehler = grund;
-        return std::nullopt;
-    }
-    return privat;
-}
-
 std::optional<QString> SingleInstance::socketPfad()
 {
     // The folder exists by now, so its links resolve: every path to it gives the same name.
@@ -107,7 +73,7 @@ std::optional<QString> SingleInstance::socketPfad()
     if (pfad.isEmpty())
         pfad = QDir::cleanPath(ordner.absoluteFilePath());
     const QByteArray hash = QCryptographicHash::hash(pfad.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const auto laufzeit = laufzeitOrdner(&m_fehler);
+    const auto laufzeit = Laufzeitordner::eigener(&m_fehler);
     if (!laufzeit)
         return std::nullopt;
     return *laufzeit + QStringLiteral("/zev8173-") + QString::fromLatin1(hash);
@@ -119,6 +85,7 @@ SingleInstance::Ergebnis SingleInstance::acquire()
     m_grund = Sperrgrund::Keiner;
     if (m_fd >= 0 || m_ohneSperre)
         return Ergebnis::Erhalten;
+    int gewartet = 0;
     int ersetzt = 0;
     for (;;) {
         Ergebnis ende = Ergebnis::Fehler;
@@ -132,7 +99,9 @@ SingleInstance::Ergebnis SingleInstance::acquire()
             return verweigert(Sperrgrund::Sonstiges,
                               m_paths.datFile(Sperrdatei) + QStringLiteral(": taken away again and again"));
         case Versuch::Belegt:
-            return ersteErreichen(Versuche, true) ? Ergebnis::LaeuftSchon : Ergebnis::NichtErreicht;
+            if (const auto e = belegt(datei, &gewartet))
+                return *e;
+            continue;
         }
     }
 }
@@ -202,6 +171,40 @@ SingleInstance::Versuch SingleInstance::sperreVersuchen(Ergebnis* ende, struct s
     return Versuch::Genommen;
 }
 
+std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat& datei, int* gewartet)
+{
+    const auto name = socketPfad();
+    if (!name)
+        return Ergebnis::NichtErreicht; // the reason is in m_fehler
+    QString grund;
+    if (erreichen(*name, &grund))
+        return Ergebnis::LaeuftSchon;
+    // Not reached: is it a program of another session, or one of this session that is starting?
+    const Sperrinhaber::Befund inhaber = Sperrinhaber::sitzung(datei, QFileInfo(*name).path());
+    switch (inhaber.sitzung) {
+    case Sperrinhaber::Sitzung::Andere:
+        m_fehler = inhaber.text;
+        return Ergebnis::AndereSitzung;
+    case Sperrinhaber::Sitzung::OhneOrdner:
+        m_fehler = inhaber.text;
+        return Ergebnis::NichtErreicht;
+    case Sperrinhaber::Sitzung::Dieselbe:
+    case Sperrinhaber::Sitzung::Unbekannt: break;
+    }
+    if (*gewartet >= WarteMs) {
+        m_fehler = *name + QStringLiteral(": ") + grund;
+        if (!inhaber.text.isEmpty())
+            m_fehler += QStringLiteral(" (") + inhaber.text + QLatin1Char(')');
+        return Ergebnis::NichtErreicht;
+    }
+    *gewartet += Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
+    if (Wait::aborted()) { // the program ends meanwhile
+        m_fehler = *name + QStringLiteral(": ") + grund;
+        return Ergebnis::NichtErreicht;
+    }
+    return std::nullopt;
+}
+
 void SingleInstance::aufgeben()
 {
     m_server.close();
@@ -244,36 +247,28 @@ SingleInstance::Ergebnis SingleInstance::ohneSperreLaufen()
 {
     // Nothing in this folder can be written, by this program or by another one: it runs without the
     // lock. A program that runs on the folder already is raised instead, when it listens.
-    if (ersteErreichen(1, false))
+    QString grund;
+    if (const auto name = socketPfad(); name && erreichen(*name, &grund))
         return Ergebnis::LaeuftSchon;
     m_ohneSperre = true;
     lauschen();
     return Ergebnis::Erhalten;
 }
 
-bool SingleInstance::ersteErreichen(int versuche, bool meldet)
+bool SingleInstance::erreichen(const QString& name, QString* grund)
 {
-    const auto name = socketPfad();
-    if (!name)
-        return false;
-    for (int versuch = 1;; ++versuch) {
-        QLocalSocket socket;
-        socket.connectToServer(*name);
-        if (socket.waitForConnected(1000)) {
-            socket.write("raise\n");
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return true;
-        }
-        if (versuch >= versuche) {
-            const bool keiner = socket.error() == QLocalSocket::ServerNotFoundError ||
-                                socket.error() == QLocalSocket::ConnectionRefusedError;
-            if (meldet)
-                m_fehler = *name + QStringLiteral(": ") + (keiner ? QStringLiteral("no program listens there") : socket.errorString());
-            return false;
-        }
-        Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (socket.waitForConnected(1000)) {
+        socket.write("raise\n");
+        socket.waitForBytesWritten(1000);
+        socket.disconnectFromServer();
+        return true;
     }
+    const bool keiner =
+        socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
+    *grund = keiner ? QStringLiteral("no program listens there") : socket.errorString();
+    return false;
 }
 
 void SingleInstance::lauschen()

@@ -23,16 +23,18 @@ struct stat;
 // still raises the first one when it reaches it.
 //
 // A second start tells the first one to raise its top window, over a local socket in the user's
-// runtime folder named after the folder's canonical path: $XDG_RUNTIME_DIR, or, without one, a
-// folder of this user alone below the temporary folder. A second start from another environment
-// (another runtime folder) cannot reach it: it still does not run, and says so. A second start
-// touches no file of the program.
+// runtime folder (see Laufzeitordner) named after the folder's canonical path. It waits for a first
+// one that holds the lock but does not listen yet (it is starting), as long as that one is of this
+// user and session, and runs itself when the first one ends meanwhile. A second start from
+// another environment (another runtime folder) or of another user cannot reach it: it still does
+// not run, and says so. A second start touches no file of the program.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Ergebnis {
         Erhalten,     // this is the only running program of the folder, and holds the lock from now on
         LaeuftSchon,  // another one runs; it has been told to come to the front
+        AndereSitzung, // another one runs in another session or for another user: it cannot be told
         NichtErreicht, // another one runs, but could not be told (fehler() says why)
         Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
@@ -57,19 +59,15 @@ public:
     // A start that holds the lock and does not go ahead after all: it stops listening and lets the
     // lock go, taking away the lock file when it made it.
     void aufgeben();
-    // Fehler: why the lock could not be taken, with the path concerned. NichtErreicht: why the
-    // running program could not be told. Erhalten: empty, or why a second start will not be able
-    // to raise this one's window (the program is guarded all the same).
+    // Fehler: why the lock could not be taken, with the path concerned. AndereSitzung: the running
+    // program found. NichtErreicht: why the running program could not be told. Erhalten: empty, or
+    // why a second start will not be able to raise this one's window (the program is guarded all
+    // the same).
     const QString& fehler() const { return m_fehler; }
     Sperrgrund sperrgrund() const { return m_grund; }
     // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
     // (nothing there can be written by anyone).
     bool ohneSperre() const { return m_ohneSperre; }
-
-    // The folder of the socket: $XDG_RUNTIME_DIR when it is a folder of this user alone, else
-    // <temporary folder>/zev8173-<user id>, made for this user alone when missing. Nothing when
-    // that folder is not a folder of this user alone (the reason in *fehler).
-    static std::optional<QString> laufzeitOrdner(QString* fehler = nullptr);
 
 signals:
     void raiseRequested();
@@ -83,11 +81,14 @@ private:
     };
     // One try at the lock file; with Belegt its identity in *datei.
     Versuch sperreVersuchen(Ergebnis* ende, struct stat* datei);
+    // Another program holds the lock: it is told to raise its window, or, when it does not listen
+    // yet and is of this session, waited for a little; `gewartet` counts the milliseconds waited.
+    // Nothing when it is to be tried again.
+    std::optional<Ergebnis> belegt(const struct stat& datei, int* gewartet);
     // The socket's name: the runtime folder and the canonical path's hash.
     std::optional<QString> socketPfad();
-    // Tells a running program to raise its window, trying `versuche` times. Not reached: false,
-    // and with `meldet` the reason in m_fehler.
-    bool ersteErreichen(int versuche, bool meldet);
+    // Tells a running program to raise its window. Not reached: false, and the reason in *grund.
+    static bool erreichen(const QString& name, QString* grund);
     void lauschen();
     Ergebnis verweigert(Sperrgrund grund, const QString& text);
     // The reason named after the lock file's entry.
