@@ -8,6 +8,7 @@
 #include "app/F2.h"
 #include "app/F7.h"
 #include "app/F6.h"
+#include "app/Fensterfolge.h"
 #include "app/SprachDatei.h"
 #include "app/Startverweigerung.h"
 #include "common/Dialogs.h"
@@ -226,13 +227,10 @@ int Anwendung::Main()
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::ordnerFehlen(m_k.paths.appPfad()), true);
         return 2;
     }
-    connect(m_instanz.get(), &SingleInstance::raiseRequested, this, [this] {
-        if (m_f2 && m_f2->isVisible()) {
-            m_f2->showNormal();
-            m_f2->raise();
-            m_f2->activateWindow();
-        }
-    });
+    // A second start brings forward the window in front: an open editor window, or a message
+    // box that waits, rather than the main window it hides or covers.
+    m_fensterfolge = std::make_unique<Fensterfolge>();
+    connect(m_instanz.get(), &SingleInstance::raiseRequested, m_fensterfolge.get(), &Fensterfolge::nachVorn);
 
     // 3. and 4. Start values (AppPfad is fixed with the paths).
     Vorgaben_Setzen();
