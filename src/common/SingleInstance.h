@@ -13,16 +13,18 @@ struct stat;
 // itself decides: the first start holds an advisory lock (flock) on the lock file in DAT, which
 // is taken after DAT exists, so that every path to the folder (through links, with or without a
 // trailing "/") meets the same lock; the kernel lets it go when the program ends, however it ends.
-// The lock file is created for its owner alone, stays empty and is never removed (a lock file that
-// is removed while another start opens it would let two programs run). A lock file that is a link,
-// another user's file or no file at all is not taken: it is refused, and why is told.
+// The lock file is created for its owner alone, stays empty and is left in place when the program
+// ends. Only a start that made it and does not go ahead takes it away, while it holds the lock; a
+// start that opened it meanwhile finds, once it has the lock, that the file is gone, and takes the
+// lock on the new one (a lock on a removed file would let two programs run). A lock file that is a
+// link, another user's file or no file at all is not taken: it is refused, and why is told.
 //
 // A folder on a read-only medium cannot be written by this program or any other, so it needs no
 // guard: a lock file found there is taken all the same (flock needs no write access); without one,
 // or with one that could not be taken, the program runs without the lock. A second start there
 // still raises the first one when it reaches it.
 //
-// A second start tells the first one to raise its top window, over a local socket in the user's
+// A second start tells the first one to bring its window in front forward, over a local socket in the user's
 // runtime folder (see Laufzeitordner) named after the folder's canonical path. It waits for a first
 // one that holds the lock but does not listen yet (it is starting), as long as that one is of this
 // user and session, and runs itself when the first one ends meanwhile. A second start from
