@@ -8,6 +8,7 @@
 #include "app/F2.h"
 #include "app/F7.h"
 #include "app/F6.h"
+#include "app/Fensterfolge.h"
 #include "app/SprachDatei.h"
 #include "app/Startverweigerung.h"
 #include "common/Dialogs.h"
@@ -200,9 +201,15 @@ int Anwendung::Main()
                                         .arg(m_instanz->fehler())));
         break;
     case SingleInstance::Ergebnis::LaeuftSchon: return 0;
-    case SingleInstance::Ergebnis::NichtErreicht:
+    case SingleInstance::Ergebnis::AndereSitzung:
         // Started from another session or environment: the running program is not told, but
         // this one does not run beside it either.
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::andereSitzung(m_k.paths.appPfad(), m_instanz->fehler()),
+                                  false);
+        return 0;
+    case SingleInstance::Ergebnis::NichtErreicht:
+        if (m_beendet) // ended while it waited for a running program that is starting
+            return m_status;
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::nichtErreicht(m_k.paths.appPfad(), m_instanz->fehler()),
                                   false);
         return 0;
@@ -211,18 +218,19 @@ int Anwendung::Main()
                                   true);
         return 3;
     }
-    // The start goes ahead.
+    // The start goes ahead, unless HIST cannot be made (a full medium): then it lets the lock go
+    // and takes away what it made, before it says so.
     if (!m_k.paths.createHist()) {
+        m_instanz->aufgeben();
+        if (datAngelegt)
+            m_k.paths.removeEmptyDat();
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::ordnerFehlen(m_k.paths.appPfad()), true);
         return 2;
     }
-    connect(m_instanz.get(), &SingleInstance::raiseRequested, this, [this] {
-        if (m_f2 && m_f2->isVisible()) {
-            m_f2->showNormal();
-            m_f2->raise();
-            m_f2->activateWindow();
-        }
-    });
+    // A second start brings forward the window in front: an open editor window, or a message
+    // box that waits, rather than the main window it hides or covers.
+    m_fensterfolge = std::make_unique<Fensterfolge>();
+    connect(m_instanz.get(), &SingleInstance::raiseRequested, m_fensterfolge.get(), &Fensterfolge::nachVorn);
 
     // 3. and 4. Start values (AppPfad is fixed with the paths).
     Vorgaben_Setzen();

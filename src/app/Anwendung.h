@@ -36,6 +36,7 @@ class F18;
 class F2;
 class F7;
 class F6;
+class Fensterfolge;
 class Einheitenprogrammierung;
 class Einheitensuche;
 class Adapteranschluss;
@@ -182,6 +183,7 @@ private:
     std::unique_ptr<Einheitenprogrammierung> m_einheiten;
     std::unique_ptr<Programmierung> m_programmierung;
     std::unique_ptr<SingleInstance> m_instanz;
+    std::unique_ptr<Fensterfolge> m_fensterfolge; // which window a second start brings forward
     std::unique_ptr<F2> m_f2;
     std::unique_ptr<F7> m_f7;
     std::unique_ptr<F1> m_f1;

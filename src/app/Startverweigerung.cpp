@@ -17,14 +17,25 @@ QString ordnerFehlen(const QString& appPfad)
         .arg(appPfad);
 }
 
-QString nichtErreicht(const QString& appPfad, const QString& grund)
+QString andereSitzung(const QString& appPfad, const QString& wer)
 {
-    return QStringLiteral("Das Programm läuft für diesen Ordner schon (in einer anderen Sitzung?); "
-                          "sein Fenster kann von hier aus nicht nach vorn geholt werden.\n"
+    return QStringLiteral("Das Programm läuft für diesen Ordner schon, in einer anderen Sitzung oder unter einem "
+                          "anderen Benutzer; sein Fenster kann von hier aus nicht nach vorn geholt werden.\n"
                           "Arbeiten Sie dort weiter, oder beenden Sie es dort und starten Sie das Programm erneut.\n\n"
-                          "The program already runs for this folder (in another session?); "
+                          "The program already runs for this folder, in another session or for another user; "
                           "its window cannot be brought to the front from here.\n"
                           "Go on working there, or end it there and start the program again.\n\n%1\n%2")
+        .arg(appPfad, wer);
+}
+
+QString nichtErreicht(const QString& appPfad, const QString& grund)
+{
+    return QStringLiteral("Das Programm läuft für diesen Ordner schon, ist von hier aus aber nicht zu erreichen; "
+                          "sein Fenster kann nicht nach vorn geholt werden.\n"
+                          "Holen Sie es selbst nach vorn, oder beenden Sie es und starten Sie das Programm erneut.\n\n"
+                          "The program already runs for this folder, but cannot be reached from here; "
+                          "its window cannot be brought to the front.\n"
+                          "Bring it to the front yourself, or end it and start the program again.\n\n%1\n%2")
         .arg(appPfad, grund);
 }
 

@@ -12,6 +12,9 @@ namespace Startverweigerung {
 
 // DAT or HIST could not be made in the program folder `appPfad`.
 QString ordnerFehlen(const QString& appPfad);
+// The program runs for the folder already, in another session or for another user (`wer`): it
+// cannot be told to come to the front from here.
+QString andereSitzung(const QString& appPfad, const QString& wer);
 // The program runs for the folder already, but could not be told to come to the front (`grund`).
 QString nichtErreicht(const QString& appPfad, const QString& grund);
 // The lock against a second start could not be taken (`grund`, `fehler` as SingleInstance says).

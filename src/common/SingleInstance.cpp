@@ -1,5 +1,7 @@
 #include "common/SingleInstance.h"
 
+#include "common/Laufzeitordner.h"
+#include "common/Sperrinhaber.h"
 #include "common/Wait.h"
 
 #include <QCryptographicHash>
@@ -19,29 +21,16 @@
 
 namespace {
 
-// How long a second start tries to reach the first one: the first takes the lock a moment before
-// it listens.
-constexpr int Versuche = 5;
+// How a second start waits for a first one of its session that holds the lock and does not listen
+// yet: it tries again every VersuchAbstandMs, for WarteMs at most.
 constexpr int VersuchAbstandMs = 100;
+constexpr int WarteMs = 10000;
+// How often the lock is taken again when its file was taken away meanwhile.
+constexpr int ErsetztMax = 5;
 
 QString fehlerText(const QString& pfad, int err)
 {
     return pfad + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(err));
-}
-
-// A folder (not a link) of this user that no one else may enter.
-bool eigenerOrdner(const QString& pfad, QString* grund)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0) {
-        *grund = fehlerText(pfad, errno);
-        return false;
-    }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) {
-        *grund = pfad + QStringLiteral(": not a folder of this user alone");
-        return false;
-    }
-    return true;
 }
 
 // What keeps the lock file from being taken, by its own entry (lstat) or by what was opened.
@@ -76,27 +65,6 @@ SingleInstance::~SingleInstance()
         ::close(m_fd);
 }
 
-std::optional<QString> SingleInstance::laufzeitOrdner(QString* fehler)
-{
-    QString grund;
-    const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!xdg.isEmpty() && eigenerOrdner(xdg, &grund))
-        return xdg;
-    // No runtime folder of this session's user (none set, or one of another user after su).
-    const QString privat = QDir::tempPath() + QStringLiteral("/zev8173-") + QString::number(::geteuid());
-    if (::mkdir(QFile::encodeName(privat).constData(), 0700) != 0 && errno != EEXIST) {
-        if (fehler)
-            *fehler = fehlerText(privat, errno);
-        return std::nullopt;
-    }
-    if (!eigenerOrdner(privat, &grund)) {
-        if (fehler)
-            *fehler = grund;
-        return std::nullopt;
-    }
-    return privat;
-}
-
 std::optional<QString> SingleInstance::socketPfad()
 {
     // The folder exists by now, so its links resolve: every path to it gives the same name.
@@ -105,7 +73,7 @@ std::optional<QString> SingleInstance::socketPfad()
     if (pfad.isEmpty())
         pfad = QDir::cleanPath(ordner.absoluteFilePath());
     const QByteArray hash = QCryptographicHash::hash(pfad.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const auto laufzeit = laufzeitOrdner(&m_fehler);
+    const auto laufzeit = Laufzeitordner::eigener(&m_fehler);
     if (!laufzeit)
         return std::nullopt;
     return *laufzeit + QStringLiteral("/zev8173-") + QString::fromLatin1(hash);
@@ -117,34 +85,69 @@ SingleInstance::Ergebnis SingleInstance::acquire()
     m_grund = Sperrgrund::Keiner;
     if (m_fd >= 0 || m_ohneSperre)
         return Ergebnis::Erhalten;
+    int gewartet = 0;
+    int ersetzt = 0;
+    for (;;) {
+        Ergebnis ende = Ergebnis::Fehler;
+        struct stat datei {};
+        switch (sperreVersuchen(&ende, &datei)) {
+        case Versuch::Genommen: lauschen(); return Ergebnis::Erhalten;
+        case Versuch::Ende: return ende;
+        case Versuch::Ersetzt:
+            if (++ersetzt < ErsetztMax)
+                continue;
+            return verweigert(Sperrgrund::Sonstiges,
+                              m_paths.datFile(Sperrdatei) + QStringLiteral(": taken away again and again"));
+        case Versuch::Belegt:
+            if (const auto e = belegt(datei, &gewartet))
+                return *e;
+            continue;
+        }
+    }
+}
+
+SingleInstance::Versuch SingleInstance::sperreVersuchen(Ergebnis* ende, struct stat* datei)
+{
+    const auto mit = [ende](Ergebnis e) {
+        *ende = e;
+        return Versuch::Ende;
+    };
     const QString sperre = m_paths.datFile(Sperrdatei);
     const QByteArray pfad = QFile::encodeName(sperre);
     // Not through a link; a new file is its owner's alone, like every file the program makes.
-    int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool angelegt = true;
+    int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        angelegt = false;
+        fd = ::open(pfad.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            return Versuch::Ersetzt; // taken away right now
+    }
     int err = errno;
     // On a read-only medium a lock file found there is taken through a descriptor for reading,
     // which is all flock needs (O_NONBLOCK: a fifo in its place does not hold the start).
     const bool nurLesen = fd < 0 && nurLesbar(m_paths.datDir());
     if (nurLesen) {
+        angelegt = false;
         fd = ::open(pfad.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         err = errno;
     }
-    struct stat st {};
+    struct stat& st = *datei;
     if (fd < 0) {
         if (nurLesen)
-            return ohneSperreLaufen();
+            return mit(ohneSperreLaufen());
         if (::lstat(pfad.constData(), &st) == 0 && sperrgrundVon(st) != Sperrgrund::Keiner)
-            return verweigert(sperrgrundVon(st), sperre, st);
-        return verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+            return mit(verweigert(sperrgrundVon(st), sperre, st));
+        return mit(verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err)));
     }
     if (::fstat(fd, &st) != 0) {
         err = errno;
         ::close(fd);
-        return nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+        return mit(nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err)));
     }
     if (sperrgrundVon(st) != Sperrgrund::Keiner) {
         ::close(fd);
-        return nurLesen ? ohneSperreLaufen() : verweigert(sperrgrundVon(st), sperre, st);
+        return mit(nurLesen ? ohneSperreLaufen() : verweigert(sperrgrundVon(st), sperre, st));
     }
     // No one else may hold it open (a lock held by another user would keep this one from running).
     if (!nurLesen && (st.st_mode & 077) != 0)
@@ -153,12 +156,67 @@ SingleInstance::Ergebnis SingleInstance::acquire()
         err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK)
-            return ersteErreichen(Versuche, true) ? Ergebnis::LaeuftSchon : Ergebnis::NichtErreicht;
-        return nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err));
+            return Versuch::Belegt;
+        return mit(nurLesen ? ohneSperreLaufen() : verweigert(Sperrgrund::Sonstiges, fehlerText(sperre, err)));
+    }
+    // A start that does not go ahead takes away the lock file it made, holding its lock: a lock
+    // taken on a file that is no longer there guards nothing.
+    struct stat jetzt {};
+    if (::lstat(pfad.constData(), &jetzt) != 0 || jetzt.st_dev != st.st_dev || jetzt.st_ino != st.st_ino) {
+        ::close(fd);
+        return Versuch::Ersetzt;
     }
     m_fd = fd;
-    lauschen();
-    return Ergebnis::Erhalten;
+    m_sperreAngelegt = angelegt;
+    return Versuch::Genommen;
+}
+
+std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat& datei, int* gewartet)
+{
+    const auto name = socketPfad();
+    if (!name)
+        return Ergebnis::NichtErreicht; // the reason is in m_fehler
+    QString grund;
+    if (erreichen(*name, &grund))
+        return Ergebnis::LaeuftSchon;
+    // Not reached: is it a program of another session, or one of this session that is starting?
+    const Sperrinhaber::Befund inhaber = Sperrinhaber::sitzung(datei, QFileInfo(*name).path());
+    switch (inhaber.sitzung) {
+    case Sperrinhaber::Sitzung::Andere:
+        m_fehler = inhaber.text;
+        return Ergebnis::AndereSitzung;
+    case Sperrinhaber::Sitzung::OhneOrdner:
+        m_fehler = inhaber.text;
+        return Ergebnis::NichtErreicht;
+    case Sperrinhaber::Sitzung::Dieselbe:
+    case Sperrinhaber::Sitzung::Unbekannt: break;
+    }
+    if (*gewartet >= WarteMs) {
+        m_fehler = *name + QStringLiteral(": ") + grund;
+        if (!inhaber.text.isEmpty())
+            m_fehler += QStringLiteral(" (") + inhaber.text + QLatin1Char(')');
+        return Ergebnis::NichtErreicht;
+    }
+    *gewartet += Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
+    if (Wait::aborted()) { // the program ends meanwhile
+        m_fehler = *name + QStringLiteral(": ") + grund;
+        return Ergebnis::NichtErreicht;
+    }
+    return std::nullopt;
+}
+
+void SingleInstance::aufgeben()
+{
+    m_server.close();
+    if (m_fd < 0)
+        return;
+    // Taken away while its lock is held, so that no other start takes a lock on it meanwhile (one
+    // that opened it before finds it gone and takes the lock again, on a new file).
+    if (m_sperreAngelegt)
+        (void)::unlink(QFile::encodeName(m_paths.datFile(Sperrdatei)).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_sperreAngelegt = false;
 }
 
 SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QString& text)
@@ -189,36 +247,28 @@ SingleInstance::Ergebnis SingleInstance::ohneSperreLaufen()
 {
     // Nothing in this folder can be written, by this program or by another one: it runs without the
     // lock. A program that runs on the folder already is raised instead, when it listens.
-    if (ersteErreichen(1, false))
+    QString grund;
+    if (const auto name = socketPfad(); name && erreichen(*name, &grund))
         return Ergebnis::LaeuftSchon;
     m_ohneSperre = true;
     lauschen();
     return Ergebnis::Erhalten;
 }
 
-bool SingleInstance::ersteErreichen(int versuche, bool meldet)
+bool SingleInstance::erreichen(const QString& name, QString* grund)
 {
-    const auto name = socketPfad();
-    if (!name)
-        return false;
-    for (int versuch = 1;; ++versuch) {
-        QLocalSocket socket;
-        socket.connectToServer(*name);
-        if (socket.waitForConnected(1000)) {
-            socket.write("raise\n");
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
-            return true;
-        }
-        if (versuch >= versuche) {
-            const bool keiner = socket.error() == QLocalSocket::ServerNotFoundError ||
-                                socket.error() == QLocalSocket::ConnectionRefusedError;
-            if (meldet)
-                m_fehler = *name + QStringLiteral(": ") + (keiner ? QStringLiteral("no program listens there") : socket.errorString());
-            return false;
-        }
-        Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    if (socket.waitForConnected(1000)) {
+        socket.write("raise\n");
+        socket.waitForBytesWritten(1000);
+        socket.disconnectFromServer();
+        return true;
     }
+    const bool keiner =
+        socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
+    *grund = keiner ? QStringLiteral("no program listens there") : socket.errorString();
+    return false;
 }
 
 void SingleInstance::lauschen()

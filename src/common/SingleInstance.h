@@ -13,26 +13,30 @@ struct stat;
 // itself decides: the first start holds an advisory lock (flock) on the lock file in DAT, which
 // is taken after DAT exists, so that every path to the folder (through links, with or without a
 // trailing "/") meets the same lock; the kernel lets it go when the program ends, however it ends.
-// The lock file is created for its owner alone, stays empty and is never removed (a lock file that
-// is removed while another start opens it would let two programs run). A lock file that is a link,
-// another user's file or no file at all is not taken: it is refused, and why is told.
+// The lock file is created for its owner alone, stays empty and is left in place when the program
+// ends. Only a start that made it and does not go ahead takes it away, while it holds the lock; a
+// start that opened it meanwhile finds, once it has the lock, that the file is gone, and takes the
+// lock on the new one (a lock on a removed file would let two programs run). A lock file that is a
+// link, another user's file or no file at all is not taken: it is refused, and why is told.
 //
 // A folder on a read-only medium cannot be written by this program or any other, so it needs no
 // guard: a lock file found there is taken all the same (flock needs no write access); without one,
 // or with one that could not be taken, the program runs without the lock. A second start there
 // still raises the first one when it reaches it.
 //
-// A second start tells the first one to raise its top window, over a local socket in the user's
-// runtime folder named after the folder's canonical path: $XDG_RUNTIME_DIR, or, without one, a
-// folder of this user alone below the temporary folder. A second start from another environment
-// (another runtime folder) cannot reach it: it still does not run, and says so. A second start
-// touches no file of the program.
+// A second start tells the first one to bring its window in front forward, over a local socket in the user's
+// runtime folder (see Laufzeitordner) named after the folder's canonical path. It waits for a first
+// one that holds the lock but does not listen yet (it is starting), as long as that one is of this
+// user and session, and runs itself when the first one ends meanwhile. A second start from
+// another environment (another runtime folder) or of another user cannot reach it: it still does
+// not run, and says so. A second start touches no file of the program.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     enum class Ergebnis {
         Erhalten,     // this is the only running program of the folder, and holds the lock from now on
         LaeuftSchon,  // another one runs; it has been told to come to the front
+        AndereSitzung, // another one runs in another session or for another user: it cannot be told
         NichtErreicht, // another one runs, but could not be told (fehler() says why)
         Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
@@ -54,29 +58,39 @@ public:
     ~SingleInstance() override;
 
     Ergebnis acquire();
-    // Fehler: why the lock could not be taken, with the path concerned. NichtErreicht: why the
-    // running program could not be told. Erhalten: empty, or why a second start will not be able
-    // to raise this one's window (the program is guarded all the same).
+    // A start that holds the lock and does not go ahead after all: it stops listening and lets the
+    // lock go, taking away the lock file when it made it.
+    void aufgeben();
+    // Fehler: why the lock could not be taken, with the path concerned. AndereSitzung: the running
+    // program found. NichtErreicht: why the running program could not be told. Erhalten: empty, or
+    // why a second start will not be able to raise this one's window (the program is guarded all
+    // the same).
     const QString& fehler() const { return m_fehler; }
     Sperrgrund sperrgrund() const { return m_grund; }
     // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
     // (nothing there can be written by anyone).
     bool ohneSperre() const { return m_ohneSperre; }
 
-    // The folder of the socket: $XDG_RUNTIME_DIR when it is a folder of this user alone, else
-    // <temporary folder>/zev8173-<user id>, made for this user alone when missing. Nothing when
-    // that folder is not a folder of this user alone (the reason in *fehler).
-    static std::optional<QString> laufzeitOrdner(QString* fehler = nullptr);
-
 signals:
     void raiseRequested();
 
 private:
+    enum class Versuch {
+        Genommen, // the lock is this start's
+        Belegt,   // another program holds it
+        Ersetzt,  // the file was taken away or replaced while this start took its lock
+        Ende,     // the start ends with the result given
+    };
+    // One try at the lock file; with Belegt its identity in *datei.
+    Versuch sperreVersuchen(Ergebnis* ende, struct stat* datei);
+    // Another program holds the lock: it is told to raise its window, or, when it does not listen
+    // yet and is of this session, waited for a little; `gewartet` counts the milliseconds waited.
+    // Nothing when it is to be tried again.
+    std::optional<Ergebnis> belegt(const struct stat& datei, int* gewartet);
     // The socket's name: the runtime folder and the canonical path's hash.
     std::optional<QString> socketPfad();
-    // Tells a running program to raise its window, trying `versuche` times. Not reached: false,
-    // and with `meldet` the reason in m_fehler.
-    bool ersteErreichen(int versuche, bool meldet);
+    // Tells a running program to raise its window. Not reached: false, and the reason in *grund.
+    static bool erreichen(const QString& name, QString* grund);
     void lauschen();
     Ergebnis verweigert(Sperrgrund grund, const QString& text);
     // The reason named after the lock file's entry.
@@ -88,5 +102,6 @@ private:
     Sperrgrund m_grund = Sperrgrund::Keiner;
     bool m_ohneSperre = false;
     int m_fd = -1;
+    bool m_sperreAngelegt = false; // this start made the lock file
     QLocalServer m_server;
 };

@@ -1,9 +1,10 @@
 // The program started as its own process in an empty folder.
 #include "common/Wait.h"
 
-#include "support/Kindprozess.h"
+#include "support/Programmstart.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,34 +18,21 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-QProcessEnvironment umgebung(const QString& dir)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZEV_APP_DIR", dir);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
-
-// Waits (sleeping) until the condition holds or about `ms` milliseconds have passed.
-bool warten(const std::function<bool()>& done, int ms)
-{
-    Wait::onTimeBase(20, [&](int t) { return done() || t > ms; });
-    return done();
-}
-
-// CPU seconds a process has used (user + system), from /proc.
+// CPU seconds a process has used (all its threads, user and system), to the nanosecond: its CPU
+// time clock, not the clock ticks of /proc, which charge a whole tick to whoever runs at the tick.
+// -1 when it cannot be read.
 double cpuSeconds(qint64 pid)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
+    clockid_t uhr{};
+    timespec t{};
+    if (::clock_getcpuclockid(pid_t(pid), &uhr) != 0 || ::clock_gettime(uhr, &t) != 0)
         return -1;
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 QByteArray lesen(const QString& path)
@@ -58,31 +46,6 @@ int rechte(const QString& path)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-}
-
-// The child starts with the signal dispositions a program gets from a desktop: the defaults.
-void alsProgramm()
-{
-    std::signal(SIGXFSZ, SIG_DFL);
-    ::umask(022);
-}
-
-// Ends a running program as the desktop does (SIGTERM) and waits for its end; one that ended
-// already gets nothing (a process id of 0 would signal the whole process group, the tests with it).
-bool beenden(QProcess& p)
-{
-    signalisieren(p, SIGTERM);
-    return p.state() == QProcess::NotRunning || p.waitForFinished(10000);
-}
-
-// Whether a started program ends by itself within 10 s; one that does not is killed.
-bool endetVonSelbst(QProcess& p)
-{
-    if (p.waitForFinished(10000))
-        return true;
-    p.kill();
-    p.waitForFinished(5000);
-    return false;
 }
 
 // Stands for an ordinary other user of the machine.
@@ -157,11 +120,16 @@ TEST(Programm, FirstStartSecondStartIdleAndEndBySignal)
                                                                       "OFF                 00:0000:00OFST0x03"
                                                                       "OFF                 00:0000:00OFST0x04"));
 
-    // Idle it uses under 1% of a core.
+    // Idle it uses under 1% of a core, over the time it was watched (on a loaded machine the
+    // watch may last longer than asked).
+    QElapsedTimer uhr;
     const double cpu0 = cpuSeconds(first.processId());
+    uhr.start();
+    ASSERT_GE(cpu0, 0);
     warten([] { return false; }, 3000);
     const double cpu = cpuSeconds(first.processId()) - cpu0;
-    EXPECT_LT(cpu, 0.03) << "cpu seconds in 3 s: " << cpu;
+    const double sekunden = double(uhr.nsecsElapsed()) / 1e9;
+    EXPECT_LT(cpu, 0.01 * sekunden) << "cpu seconds in " << sekunden << " s: " << cpu;
 
     // SIGTERM ends it as "Ende" does: both settings files written.
     signalisieren(first, SIGTERM);
@@ -494,32 +462,54 @@ TEST(Programm, AFolderAnotherStartMadeMeanwhileIsNoFailure)
     }
 }
 
-// A start that does not run takes away the DAT it made: on a medium with room for one more entry
-// (a tmpfs of two inodes, its root the program folder) it makes DAT, cannot make the lock file in
-// it, says so (status 3) and leaves the folder as it found it.
+// A start that does not run takes away what it made. On a medium with room for a few entries (a
+// tmpfs of few inodes, its root the program folder) it makes DAT and cannot make the lock file in
+// it (status 3), or it makes DAT with the lock file in it and cannot make HIST (a full medium,
+// status 2). It says so, and while its window waits for the operator the folder is as it found it
+// and it listens for no second start.
 TEST(Programm, ARefusedStartTakesAwayTheFolderItMade)
 {
-    QTemporaryDir tmp;
-    const QString medium = tmp.filePath("medium");
-    ASSERT_TRUE(QDir().mkdir(medium));
-    // In a mount namespace of this test alone, which the program started inherits.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        ::mount("zevtest", QFile::encodeName(medium).constData(), "tmpfs", 0, "nr_inodes=2,mode=0755") != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here";
-    const auto aushaengen = qScopeGuard([&] { ::umount2(QFile::encodeName(medium).constData(), MNT_DETACH); });
+    struct Fall {
+        const char* name;
+        const char* inodes; // the root, and the entries that fit beside it
+        const char* text;   // what the window says
+        int status;
+    };
+    const Fall faelle[] = {
+        {"no room for the lock file", "nr_inodes=2", "cannot be created or opened", 3},
+        {"no room for HIST", "nr_inodes=3", "The folders DAT and HIST cannot be created", 2},
+    };
+    // In a mount namespace of this test alone, which the programs started inherit.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        GTEST_SKIP() << "no mount namespace here";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp, laufzeit;
+        const QString medium = tmp.filePath("medium");
+        ASSERT_TRUE(QDir().mkdir(medium));
+        if (::mount("zevtest", QFile::encodeName(medium).constData(), "tmpfs", 0,
+                    (f.inodes + QByteArray(",mode=0755")).constData()) != 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here";
+        const auto aushaengen = qScopeGuard([&] { ::umount2(QFile::encodeName(medium).constData(), MNT_DETACH); });
 
-    QProcess p;
-    p.setProcessEnvironment(umgebung(medium));
-    p.setChildProcessModifier(alsProgramm);
-    p.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    QByteArray err;
-    EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(".zev8173.lock"); }, 10000)) << err.data();
-    EXPECT_TRUE(err.contains("cannot be created or opened")) << err.data();
-    ASSERT_TRUE(beenden(p));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 3);
-    EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        QProcess p;
+        QProcessEnvironment env = umgebung(medium);
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        p.setProcessEnvironment(env);
+        p.setChildProcessModifier(alsProgramm);
+        p.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        QByteArray err;
+        EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(f.text); }, 10000)) << err.data();
+        EXPECT_EQ(p.state(), QProcess::Running);
+        EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_EQ(QDir(laufzeit.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{});
+        ASSERT_TRUE(beenden(p));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), f.status);
+        EXPECT_EQ(QDir(medium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
+    }
 }
 
 // A lock file that cannot be taken keeps the program from running, and a window says why, names the

@@ -98,7 +98,7 @@ TEST(SingleInstance, SecondStartInTheSameFolderRaisesTheFirst)
 // The folder decides, not the environment: the lock lies in DAT, a file of the user alone that
 // the program lists and reads nowhere; the runtime folder holds only the socket that raises the
 // first window. A start with another runtime folder does not run beside the first one; it cannot
-// tell it to come to the front, and says why.
+// tell it to come to the front: the first one runs in another session, and it names it.
 TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
 {
     QTemporaryDir tmp, programm;
@@ -131,8 +131,8 @@ TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
         xdg.emplace("XDG_RUNTIME_DIR", f.xdg);
         tmpdir.emplace("TMPDIR", f.tmpdir);
         SingleInstance second(ordner(programm.path()));
-        EXPECT_EQ(second.acquire(), E::NichtErreicht);
-        EXPECT_FALSE(second.fehler().isEmpty());
+        EXPECT_EQ(second.acquire(), E::AndereSitzung);
+        EXPECT_TRUE(second.fehler().startsWith(QStringLiteral("process %1").arg(::getpid()))) << second.fehler().toStdString();
         EXPECT_EQ(eintraege(programm.filePath("DAT")), before);
     }
 

@@ -1,10 +1,12 @@
-// Loaded into a started program (LD_PRELOAD), it holds the program's mkdir of one folder until a
-// test lets it go on: the moment between the look whether a folder exists and its making, in
-// which another start of the program may make it. The environment names the folder
-// (ZEV_HALT_ORDNER, the path as the program passes it), the file made when the call is held
-// (ZEV_HALT_GEMELDET) and the file whose appearance lets it go on (ZEV_HALT_WEITER). Every other
-// mkdir passes untouched. The call goes on by itself after a minute, so a test that fails cannot
-// leave the program held for ever.
+// Loaded into a started program (LD_PRELOAD), it holds the program at one moment of its start
+// until a test lets it go on. The environment names the moment: ZEV_HALT_ORDNER, the mkdir of one
+// folder (the path as the program passes it), the moment between the look whether a folder exists
+// and its making, in which another start of the program may make it; or ZEV_HALT_SPERRE (a
+// file's path), right after it took an exclusive flock on that file, before it listens for a
+// second start. It names
+// too the file made when the program is held (ZEV_HALT_GEMELDET) and the file whose appearance
+// lets it go on (ZEV_HALT_WEITER). Every other call passes untouched. The program goes on by
+// itself after a minute, so a test that fails cannot leave it held for ever.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -21,6 +24,7 @@
 namespace {
 
 using MkdirFn = int (*)(const char*, mode_t);
+using FlockFn = int (*)(int, int);
 
 bool gibt(const char* pfad)
 {
@@ -59,23 +63,49 @@ void wartenAuf(const char* datei)
         ::close(fd);
 }
 
+// Held: says so in ZEV_HALT_GEMELDET and waits for ZEV_HALT_WEITER.
+void halten()
+{
+    const char* gemeldet = std::getenv("ZEV_HALT_GEMELDET");
+    const char* weiter = std::getenv("ZEV_HALT_WEITER");
+    if (!gemeldet || !weiter)
+        return;
+    const int fd = ::open(gemeldet, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    wartenAuf(weiter);
+}
+
 } // namespace
 
 extern "C" int mkdir(const char* pfad, mode_t modus)
 {
     static const auto echt = reinterpret_cast<MkdirFn>(::dlsym(RTLD_NEXT, "mkdir"));
     const char* halt = std::getenv("ZEV_HALT_ORDNER");
-    const char* gemeldet = std::getenv("ZEV_HALT_GEMELDET");
-    const char* weiter = std::getenv("ZEV_HALT_WEITER");
-    if (halt && gemeldet && weiter && std::strcmp(pfad, halt) == 0) {
-        const int fd = ::open(gemeldet, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            ::close(fd);
-        wartenAuf(weiter);
-    }
+    if (halt && std::strcmp(pfad, halt) == 0)
+        halten();
     if (!echt) {
         errno = ENOSYS;
         return -1;
     }
     return echt(pfad, modus);
+}
+
+extern "C" int flock(int fd, int art)
+{
+    static const auto echt = reinterpret_cast<FlockFn>(::dlsym(RTLD_NEXT, "flock"));
+    if (!echt) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int ergebnis = echt(fd, art);
+    const char* halt = std::getenv("ZEV_HALT_SPERRE");
+    if (ergebnis == 0 && (art & LOCK_EX) && halt) {
+        char pfad[4096];
+        const std::string fdPfad = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t n = ::readlink(fdPfad.c_str(), pfad, sizeof pfad - 1);
+        if (n > 0 && std::string(pfad, size_t(n)) == halt)
+            halten();
+    }
+    return ergebnis;
 }

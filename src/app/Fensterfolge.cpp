@@ -1,0 +1,88 @@
+#include "app/Fensterfolge.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// How often, and how far apart, a window is asked to become the active one.
+constexpr int AktivierenVersuche = 5;
+constexpr int AktivierenAbstandMs = 100;
+
+// A window of its own (no popup menu, tooltip or splash screen).
+bool fenster(const QObject* objekt)
+{
+    if (!objekt->isWidgetType())
+        return false;
+    const auto* w = static_cast<const QWidget*>(objekt);
+    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
+}
+
+void hervorholen(QWidget* w)
+{
+    if (w->isMinimized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->raise();
+}
+
+} // namespace
+
+Fensterfolge::Fensterfolge(QObject* parent) : QObject(parent)
+{
+    m_nochmal.setSingleShot(true);
+    connect(&m_nochmal, &QTimer::timeout, this, &Fensterfolge::aktivieren);
+    qApp->installEventFilter(this);
+}
+
+Fensterfolge::~Fensterfolge()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool Fensterfolge::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if ((art == QEvent::Show || art == QEvent::WindowActivate) && fenster(objekt)) {
+        auto* w = static_cast<QWidget*>(objekt);
+        std::erase_if(m_folge, [w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
+        m_folge.insert(m_folge.begin(), w);
+    }
+    return false;
+}
+
+QWidget* Fensterfolge::vorderstes()
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return modal;
+    std::erase_if(m_folge, [](const QPointer<QWidget>& p) { return p.isNull(); });
+    const auto gezeigt = std::find_if(m_folge.begin(), m_folge.end(), [](const QPointer<QWidget>& p) { return p->isVisible(); });
+    return gezeigt == m_folge.end() ? nullptr : gezeigt->data();
+}
+
+void Fensterfolge::nachVorn()
+{
+    QWidget* w = vorderstes();
+    if (!w)
+        return;
+    if (w->isModal() && w->parentWidget())
+        hervorholen(w->parentWidget()->window());
+    hervorholen(w);
+    m_ziel = w;
+    m_versuche = 0;
+    aktivieren();
+}
+
+void Fensterfolge::aktivieren()
+{
+    if (!m_ziel || !m_ziel->isVisible() || m_ziel->isActiveWindow())
+        return;
+    // Under X a request is refused when its time is older than the focus the desktop gave another
+    // program meanwhile; the program learns the current time from the answer to its request, so
+    // the next request is granted.
+    m_ziel->activateWindow();
+    if (++m_versuche < AktivierenVersuche)
+        m_nochmal.start(AktivierenAbstandMs);
+}

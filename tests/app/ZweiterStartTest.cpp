@@ -1,0 +1,214 @@
+// A second start of the program on a folder where it runs already, both started as processes of
+// their own.
+#include "app/F2.h"
+
+#include "support/Bildschirm.h"
+#include "support/Programmlauf.h"
+#include "support/Programmstart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ids(const QList<quint64>& fenster)
+{
+    QStringList text;
+    for (quint64 id : fenster)
+        text << QString::number(id);
+    return text.join(QLatin1Char(' '));
+}
+
+// The centre of the lock table's key in the main window's toolbar, from the toolbar's left edge
+// and top: measured on the main window of the program run here, in the style the program on the
+// display is given. The keys are sized by their pictures, not by the font.
+QPoint schlosstabellenTaste()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Programmlauf lauf;
+    lauf.starten();
+    auto* leiste = lauf.f2().findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    QWidget* taste = leiste ? leiste->widgetForAction(lauf.aktion(QStringLiteral("lock4"))) : nullptr;
+    if (!taste)
+        return {};
+    return taste->mapTo(leiste, taste->rect().center()) + QPoint(leiste->x(), 0);
+}
+
+} // namespace
+
+// The window in front of the running program: the lock table, which hides the main window, the
+// port window over the main window, or a message box that waits at start before the main window
+// shows. The operator has turned to another program, whose window covers them all and has the
+// focus. A second start brings the window in front forward, on top of the other program and with
+// the focus, and ends without a word. On an X display as on a desktop.
+TEST(ZweiterStart, BringsTheWindowInFrontForward)
+{
+    Bildschirm schirm;
+    if (!schirm.starten())
+        GTEST_SKIP() << schirm.fehler().toStdString();
+    const QPoint taste = schlosstabellenTaste();
+    ASSERT_FALSE(taste.isNull());
+
+    enum class Fall { Schlosstabelle, Schnittstelle, Meldung };
+    const std::pair<Fall, const char*> faelle[] = {
+        {Fall::Schlosstabelle, "the lock table"},
+        {Fall::Schnittstelle, "the port window over the main window"},
+        {Fall::Meldung, "a message box at start"},
+    };
+    for (const auto& [fall, name] : faelle) {
+        SCOPED_TRACE(name);
+        QTemporaryDir tmp, laufzeit;
+        QProcessEnvironment env = schirm.umgebung(umgebung(tmp.path()));
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        env.insert("QT_STYLE_OVERRIDE", "Fusion");
+        if (fall == Fall::Meldung) {
+            // Settings that name a language whose file is not there: the start says so and waits.
+            ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
+            QFile f(tmp.filePath("DAT/EST7CSB29A.I_1"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("Klingonisch\r\n 1 \r\nUSB-PORT\r\n\r\n");
+        }
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(first.waitForStarted(5000));
+        const qint64 pid = first.processId();
+        QList<quint64> fenster;
+        ASSERT_TRUE(schirm.bisZu([&] { fenster = schirm.gezeigt(pid); return !fenster.isEmpty(); }, 20000));
+        const quint64 erstes = fenster.first();
+
+        if (fall != Fall::Meldung) {
+            // The menu "Datei" opens right below the menu bar, where the toolbar begins.
+            schirm.klicken(erstes, 15, 8);
+            ASSERT_TRUE(schirm.bisZu([&] { fenster = schirm.gezeigt(pid); return fenster.size() == 2; }, 10000));
+            const quint64 menue = fenster.first();
+            if (fall == Fall::Schnittstelle) {
+                schirm.taste("Down");
+                schirm.taste("Return");
+                ASSERT_TRUE(schirm.bisZu([&] {
+                    fenster = schirm.gezeigt(pid);
+                    return fenster.size() == 2 && fenster.contains(erstes) && !fenster.contains(menue);
+                }, 10000)) << ids(fenster).toStdString();
+            } else {
+                const int leisteOben = schirm.lage(menue).top() - schirm.lage(erstes).top();
+                schirm.taste("Escape");
+                ASSERT_TRUE(schirm.bisZu([&] { return schirm.gezeigt(pid) == QList<quint64>{erstes}; }, 10000));
+                schirm.klicken(erstes, taste.x(), leisteOben + taste.y());
+                // The lock table opens in the main window's place, and the main window hides.
+                ASSERT_TRUE(schirm.bisZu([&] {
+                    fenster = schirm.gezeigt(pid);
+                    return fenster.size() == 1 && fenster.first() != erstes;
+                }, 10000)) << ids(fenster).toStdString();
+            }
+        }
+        const quint64 vorn = schirm.gezeigt(pid).value(0);
+        ASSERT_NE(vorn, 0u);
+        if (fall == Fall::Schnittstelle) {
+            ASSERT_NE(vorn, erstes);
+        }
+        // The new window gets the focus, as a desktop gives it (this display has no window manager).
+        schirm.nachVorn(vorn);
+        ASSERT_TRUE(schirm.bisZu([&] { return schirm.fokus() == vorn; }, 10000));
+
+        const quint64 decke = schirm.abdecken();
+        ASSERT_NE(decke, 0u);
+        ASSERT_TRUE(schirm.bisZu([&] { return schirm.fokus() == decke && schirm.gezeigt().value(0) == decke; }, 10000));
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(endetVonSelbst(second));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0);
+        EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
+
+        QList<quint64> oben;
+        quint64 fokus = 0;
+        EXPECT_TRUE(schirm.bisZu([&] {
+            oben = schirm.gezeigt();
+            fokus = schirm.fokus();
+            return oben.value(0) == vorn && fokus == vorn;
+        }, 10000)) << "in front " << vorn << ", shown topmost first " << ids(oben).toStdString() << ", focus " << fokus;
+        EXPECT_EQ(first.state(), QProcess::Running);
+        ASSERT_TRUE(beenden(first));
+    }
+}
+
+// A first start that holds the lock but does not listen yet (held there, as a loaded machine may
+// hold it, for 3 s) is starting, not running in another session. A second start of the same
+// session waits for it: once the first listens it is brought forward and the second ends without
+// a word; when the first ends instead, the second runs. A start from another session (another
+// runtime folder) meanwhile says so at once.
+TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
+{
+    for (const bool ersterEndet : {false, true}) {
+        SCOPED_TRACE(ersterEndet ? "the first ends before it listens" : "the first goes on");
+        QTemporaryDir tmp, laufzeit, anderswo, halt;
+        ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
+        QProcessEnvironment env = umgebung(tmp.path());
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+
+        QProcess first;
+        QProcessEnvironment haltEnv = env;
+        haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
+        haltEnv.insert("ZEV_HALT_SPERRE", QFileInfo(tmp.filePath("DAT")).canonicalFilePath() + "/.zev8173.lock");
+        haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
+        haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
+        first.setProcessEnvironment(haltEnv);
+        first.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(first.waitForStarted(5000));
+        ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 10000));
+
+        QProcess fremd;
+        QProcessEnvironment fremdEnv = env;
+        fremdEnv.insert("XDG_RUNTIME_DIR", anderswo.path());
+        fremd.setProcessEnvironment(fremdEnv);
+        fremd.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(fremd.waitForStarted(5000));
+        QByteArray fremdErr;
+        EXPECT_TRUE(warten([&] { fremdErr += fremd.readAllStandardError(); return fremdErr.contains("in another session"); }, 5000))
+            << fremdErr.data();
+        // Its message box waits for the operator.
+        ASSERT_TRUE(beenden(fremd));
+        EXPECT_EQ(fremd.exitCode(), 0);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForStarted(5000));
+        warten([] { return false; }, 3000);
+        if (ersterEndet) {
+            first.kill();
+            ASSERT_TRUE(first.waitForFinished(10000));
+        } else {
+            QFile weiter(halt.filePath("weiter"));
+            ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+        }
+
+        if (ersterEndet) {
+            // The second runs in its place: it makes HIST and listens for a later start.
+            EXPECT_TRUE(warten([&] {
+                return QDir(tmp.filePath("HIST")).exists() &&
+                       !QDir(laufzeit.path()).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
+            }, 10000));
+            warten([] { return false; }, 300);
+            EXPECT_EQ(second.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(second));
+            EXPECT_EQ(second.exitCode(), 0);
+            EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
+        } else {
+            ASSERT_TRUE(endetVonSelbst(second));
+            EXPECT_EQ(second.exitCode(), 0);
+            EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
+            EXPECT_EQ(first.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(first));
+            EXPECT_EQ(first.exitCode(), 0);
+        }
+    }
+}
