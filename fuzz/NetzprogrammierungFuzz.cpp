@@ -9,14 +9,28 @@
 // 255); then one line per user entry, fields separated by TAB: "F", name, template text,
 // fingerprint number, premium flag for a fingerprint user; name, code, key ID, key data, time
 // group, status for any other (as the data-set assembly leaves them). Row k sends the same
-// entries with its own mark in the names and fingerprint numbers. A reply that begins with STX is
-// completed into a good reply (length field, checksum, stuffing); any other goes on the wire as
-// it stands. A reply that begins with "+" (the rest is the reply) is unasked, and "=" is the last
-// reply due sent once more (a copy of a history block, say): these go out as soon as the PC
-// listens, before the reply due, without using it up; right behind one that the transfer refuses,
-// the next reply follows in the same burst of bytes. Time is virtual: a frame the input leaves
-// unanswered times out at once. The payload cipher is left out (the identity), so the frames are
-// read as built.
+// entries with its own mark in the names and fingerprint numbers, to lock 01.50.0A.k; the gateway
+// is 03.E0.00.01. A reply that begins with STX is completed into a good reply (length field,
+// checksum, stuffing); any other goes on the wire as it stands. A reply that begins with "+" (the
+// rest is the reply) is unasked, and "=" is the last reply due sent once more (a copy of a history
+// block, say): these go out as soon as the PC listens, before the reply due, without using it up;
+// right behind one that the transfer refuses, the next reply follows in the same burst of bytes.
+//
+// Two more marks give unasked replies that the transfer must refuse whatever else they hold:
+// "~", a reply for another frame, and ">", a late reply of another lock. The rest is completed as
+// a reply that begins with STX (its first byte is taken for the STX). Such a reply goes out once
+// the PC listens, the gateway holds no part of a frame and the receiver is between replies,
+// without holding up the replies behind it, and is made for the frame then waiting (the last the
+// gateway took whole). A "~" gets a number that no reply to that frame carries: the input's, when
+// it is not the frame's own on the programming road, not 1 for a history start, not the request's
+// number + 1 for a history request, and not 0; else that number with its top bit turned. With
+// status 11, 31 or 255 it is dropped while a history request waits (these count there whatever
+// their number). A ">" gets at 6..9 a lock that is neither the frame's, nor zeros, nor the
+// gateway's: the input's, when it is such a lock, else the frame's lock with the top bit of its
+// last byte turned (for a row's lock one outside the batch); it is dropped when numbered 0. (The receiver takes a 0
+// right behind the STX for its stuffing: such a reply is not read whole.) Time is virtual: a frame
+// the input leaves unanswered times out at once. The payload cipher is left out (the identity), so
+// the frames are read as built.
 //
 // Promised: every frame on the wire is stuffed and whole (STX, 0x90, a known type, its length,
 // its block checksums and its final checksum); the user-data frames of a lock's job carry its
@@ -24,18 +38,23 @@
 // fingerprint frames carry the row's template records (number, flag, template bytes) one after
 // the other, each byte once and in order; a frame of the data set after the lock's first goes out
 // only once a reply taken has answered the frame before (carrying its number); the date-and-time
-// frame only once every entry and every record byte went out (see below); a row is marked programmed only
-// after its date-and-time frame; nothing goes out for a row once it has ended; every row that
-// starts ends once ("#" or ">>", after "<<" when its history was read first), the batch's end is
-// shown once after its last row, and no row stands still once the replies run out. A copy of the
-// reply the transfer took last, played while the same row runs (a second history block 5 after
-// block 5, say), changes nothing, and neither does an unasked reply the transfer refuses: run
-// again without every such copy, whether the transfer took it or not, and without the unasked
-// replies it refused, the batch sends the same frames (each attempt as before), ends every row
-// the same way and writes the same history files. (A copy that reaches the job of another row, or
-// comes after another reply was taken, is any unasked reply: it may answer the frame then
-// waiting.) The date and time may go out before every entry or record byte when the gateway asks
-// for them (23) in its reply to the frame before.
+// frame only once every entry and every record byte went out (see below); a row is marked
+// programmed only after its date-and-time frame; nothing goes out for a row once it has ended;
+// every row that starts ends once ("#" or ">>", after "<<" when its history was read first), the
+// batch's end is shown once after its last row, and no row stands still once the replies run out.
+// The date and time may go out before every entry or record byte when the gateway asks for them
+// (23) in its reply to the frame before.
+//
+// And what the input marks changes nothing: every "~" and ">" reply, and every copy ("=") of the
+// last reply due played while the same row runs, when that reply was read whole (completed, not
+// numbered 0, the PC listening and the receiver between replies, as again at the copy) and nothing
+// but marked replies and such copies went out after it (a second history block 5 after block 5,
+// say): taken or refused, the reply left the transfer waiting for nothing that it answers again
+// (a busy reply's copy only starts the same wait again). Run again without these replies - chosen
+// by the input and the gateway's own state, never by what the transfer did with them - the batch
+// sends the same frames (each attempt as before), ends every row the same way and writes the same
+// history files. (A copy after a "+" reply, or one that reaches the job of another row, is any
+// unasked reply: it may answer the frame then waiting. The "+" replies go out in both runs.)
 #include "Netzwerkteile.h"
 #include "Programmordner.h"
 
@@ -188,6 +207,9 @@ Datensatz datensatz(const QList<QByteArray>& zeilen, int zeile)
     return s;
 }
 
+// The gateway's own radio address, which a gateway may put at 6..9 of its replies.
+constexpr std::array<quint8, 4> Gatewayadresse{0x03, 0xE0, 0x00, 0x01};
+
 // The gateway: takes the frames off the wire and answers them from the input.
 class Gateway : public AufnahmePort {
 public:
@@ -207,49 +229,52 @@ public:
     // Each tick of a wait: while the PC listens, the next reply goes out when it is due or
     // unasked. Right behind an unasked reply that the transfer refused (whole, it answered
     // nothing), the next one follows in the same burst, whether the PC still listens or not.
+    // A reply the input marks as one the transfer must refuse ("~", ">") holds up no other: it
+    // goes out once the gateway may send it (fremdeSenden), the next reply when it would come
+    // without it. A copy that answers nothing new is followed by the next reply in the same burst.
     void tick()
     {
+        fremdeSenden();
         bool dahinter = false;
         while (m_naechste < m_antworten.size()) {
             if (m_z.EmpfangsModus != Langframe_Erwartet && !dahinter)
                 return;
-            const QByteArray& teil = m_antworten[m_naechste];
-            const bool kopie = teil.startsWith('=');
-            const bool ungefragt = kopie || teil.startsWith('+');
+            const qsizetype nr = m_naechste;
+            const QByteArray& teil = m_antworten[nr];
+            const char marke = teil.isEmpty() ? '\0' : teil[0];
+            if (marke == '~' || marke == '>') {
+                ++m_naechste;
+                weglassen.append(nr);
+                m_fremde.append(teil);
+                fremdeSenden();
+                continue;
+            }
+            const bool kopie = marke == '=';
+            const bool ungefragt = kopie || marke == '+';
             if (!ungefragt && m_faellig <= 0)
                 return;
+            ++m_naechste;
+            const int zeileJetzt = zeile ? zeile() : 0;
+            if (kopie && m_letzteGanz && zeileJetzt == m_letzteZeile && empfaengerFrei()) {
+                // A copy of the last reply due, whole on a receiver at rest, with nothing but
+                // such copies and marked replies after it and the same row running: it finds the
+                // transfer where the reply itself left it, and answers nothing the reply did not.
+                weglassen.append(nr);
+                spielen(m_letzte);
+                continue;
+            }
             const QByteArray antwort = kopie ? m_letzte : ungefragt ? teil.mid(1) : teil;
-            const qsizetype nr = m_naechste++;
             if (!ungefragt) {
                 --m_faellig;
                 if (antwort.size() > 27 && (quint8(antwort[27]) == 11 || quint8(antwort[27]) == 31))
                     ++m_faellig; // busy: a later reply follows unasked
                 m_letzte = antwort;
-            }
-            // A copy of the reply the transfer took last, while the same row runs: it answers a
-            // frame answered already, so taken or not it changes nothing (a busy reply's copy is
-            // taken as the later reply and only starts the same wait again).
-            const int zeileJetzt = zeile ? zeile() : 0;
-            const bool kopieDesGenommenen =
-                kopie && m_letzteGenommen && m_genommen == m_genommenBeiLetzter && zeileJetzt == m_letzteZeile;
-            const bool wartete = m_z.NetzAntwortFlag != Antwort_Genommen;
-            const int abgelehntVorher = abgelehnt;
-            for (const char c : draht(antwort))
-                m_empfaenger.Byte_Empfangen(quint8(c));
-            const bool genommen = wartete && m_z.NetzAntwortFlag == Antwort_Genommen;
-            if (genommen) {
-                m_genommen += kopieDesGenommenen ? 0 : 1;
-                if (beiAntwort)
-                    beiAntwort(m_z.RxBuf); // the receiver took it
-            }
-            if (!ungefragt) {
-                m_letzteGenommen = genommen;
-                m_genommenBeiLetzter = m_genommen;
                 m_letzteZeile = zeileJetzt;
+                m_letzteGanz = ganz(antwort) && empfaengerFrei();
+            } else {
+                m_letzteGanz = false; // it may answer a frame: a copy after it may answer the next
             }
-            dahinter = ungefragt && abgelehnt > abgelehntVorher;
-            if (dahinter || kopieDesGenommenen)
-                weglassen.append(nr);
+            dahinter = spielen(antwort) && ungefragt;
             if (!dahinter)
                 return;
         }
@@ -257,18 +282,20 @@ public:
 
     // Whole replies the transfer refused, counted by the receiver's check.
     int abgelehnt = 0;
-    // The replies that change nothing, by their place in the input: every copy of the reply the
-    // transfer took last played while the same row runs, taken or not, and every unasked reply
-    // the transfer refused.
+    // Called by the receiver's check with every reply the transfer takes.
+    std::function<void(const Puffer&)> beiAntwort;
+    // The replies that change nothing, by their place in the input: every reply marked "~" or
+    // ">", played or not, and every copy ("=") played as tick() describes.
     QList<qsizetype> weglassen;
     // The row under way.
     std::function<int()> zeile;
 
     std::function<void()> beiRahmenAnfang;
     std::function<void(const QByteArray&)> beiRahmen;
-    std::function<void(const Puffer&)> beiAntwort;
 
 private:
+    // A reply as it goes on the wire: one that begins with STX completed into a good reply
+    // (length field, checksum, stuffing), any other as it stands.
     static QByteArray draht(QByteArray r)
     {
         if (r.isEmpty() || r[0] != 0x02)
@@ -285,6 +312,97 @@ private:
                 w += '\0';
         }
         return w;
+    }
+
+    // The receiver reads the reply whole, from its STX to its last byte, when it is at rest: the
+    // reply is completed (it begins with STX) and its number is not 0, which the receiver would
+    // take for the stuffing of the STX.
+    static bool ganz(const QByteArray& r)
+    {
+        return r.size() > 1 && r[0] == 0x02 && r[1] != 0;
+    }
+
+    // The PC listens and its receiver is between replies.
+    bool empfaengerFrei() const
+    {
+        return m_z.EmpfangsModus == Langframe_Erwartet && m_z.Empfang_Status == 0;
+    }
+
+    // A reply marked by its first byte: the rest, its first byte taken as STX, long enough to
+    // hold its status.
+    static QByteArray markiert(const QByteArray& teil)
+    {
+        QByteArray r = teil.mid(1).leftJustified(32, '\0');
+        r[0] = 0x02;
+        return r;
+    }
+
+    // "~": a reply for another frame than the one waiting (the last the gateway took whole): its
+    // number is not the one a reply to that frame carries (the frame's own; 1 for a history
+    // start, the block after the request's for a history request). Not played while a history
+    // request waits and its status is 11, 31 or 255, which count there whatever their number.
+    QByteArray fuerAnderenRahmen(const QByteArray& teil) const
+    {
+        if (m_letzterRahmen.isEmpty())
+            return {};
+        QByteArray r = markiert(teil);
+        const quint8 typ = quint8(m_letzterRahmen[27]);
+        const quint8 status = quint8(r[27]);
+        const bool historie = typ == N::NetzwTyp_HistStart || typ == N::NetzwTyp_HistWeiter;
+        if (historie && (status == 11 || status == 31 || status == 255))
+            return {};
+        const quint8 nr = quint8(m_letzterRahmen[1]);
+        const quint8 erwartet = typ == N::NetzwTyp_HistStart ? 1 : typ == N::NetzwTyp_HistWeiter ? quint8(nr + 1) : nr;
+        if (quint8(r[1]) == erwartet || r[1] == 0)
+            r[1] = char(erwartet == 0x80 ? 0xFF : erwartet ^ 0x80);
+        return r;
+    }
+
+    // ">": a reply of another lock than the one whose frame waits: 6..9 name neither that lock
+    // nor the gateway, and are not zeros. The input's own when they do so, otherwise the
+    // frame's lock with the top bit of its last byte turned (for a row's lock one outside the
+    // batch). None for a reply numbered 0, which is not read whole.
+    QByteArray vonAnderemSchloss(const QByteArray& teil) const
+    {
+        if (m_letzterRahmen.isEmpty())
+            return {};
+        QByteArray r = markiert(teil);
+        if (!ganz(r))
+            return {};
+        const auto anderes = [&](const QByteArray& s) {
+            return s != m_letzterRahmen.mid(6, 4) && s != QByteArray(4, '\0') &&
+                   s != QByteArray(reinterpret_cast<const char*>(Gatewayadresse.data()), 4);
+        };
+        if (!anderes(r.mid(6, 4))) {
+            QByteArray s = m_letzterRahmen.mid(6, 4);
+            s[3] = char(s[3] ^ 0x80);
+            if (!anderes(s))
+                return {};
+            r.replace(6, 4, s);
+        }
+        return r;
+    }
+
+    // The marked replies held back go out, each made for the frame then waiting, while the PC
+    // listens, the gateway holds no part of a frame (the frame waiting is the last it took whole)
+    // and the receiver is between replies.
+    void fremdeSenden()
+    {
+        while (!m_fremde.isEmpty() && empfaengerFrei() && m_rahmen.isEmpty() && !m_stopfen) {
+            const QByteArray teil = m_fremde.takeFirst();
+            const QByteArray fremd = teil[0] == '~' ? fuerAnderenRahmen(teil) : vonAnderemSchloss(teil);
+            if (!fremd.isEmpty())
+                spielen(fremd);
+        }
+    }
+
+    // The reply on the wire; true when the transfer refused it whole.
+    bool spielen(const QByteArray& antwort)
+    {
+        const int abgelehntVorher = abgelehnt;
+        for (const char c : draht(antwort))
+            m_empfaenger.Byte_Empfangen(quint8(c));
+        return abgelehnt > abgelehntVorher;
     }
 
     void nehmen(quint8 b)
@@ -321,11 +439,10 @@ private:
         pruefen(m_rahmen.size() <= letzte + 1, "a frame ends at its last position");
         if (m_rahmen.size() < letzte + 1)
             return;
-        const QByteArray f = m_rahmen;
-        m_rahmen.clear();
+        m_letzterRahmen = std::exchange(m_rahmen, {});
         ++m_faellig;
         if (beiRahmen)
-            beiRahmen(f);
+            beiRahmen(m_letzterRahmen);
     }
 
     Rahmenzustand& m_z;
@@ -333,12 +450,12 @@ private:
     QList<QByteArray> m_antworten;
     qsizetype m_naechste = 0;
     int m_faellig = 0;
-    QByteArray m_letzte; // the last reply due that went out
-    bool m_letzteGenommen = false; // the transfer took it
-    int m_letzteZeile = 0;         // while this row ran
-    int m_genommen = 0;            // the replies taken so far, such copies left out
-    int m_genommenBeiLetzter = 0;  // and up to the last reply due
-    QByteArray m_rahmen;
+    QByteArray m_letzte;          // the last reply due that went out
+    int m_letzteZeile = 0;        // while this row ran
+    bool m_letzteGanz = false;    // read whole, and no reply but copies and marked ones since
+    QByteArray m_rahmen;          // the frame coming in
+    QByteArray m_letzterRahmen;   // the last frame taken whole: the one waiting for its reply
+    QList<QByteArray> m_fremde;   // the marked replies held back
     bool m_stopfen = false;
 };
 
@@ -464,7 +581,10 @@ Ergebnis laufen(const QList<QByteArray>& zeilen, const QList<QByteArray>& antwor
     netz.empfangen(empfaenger);
     empfaenger.setNetzAntwortPruefen([&](const Puffer& antwort) {
         const bool genommen = netz.antwortNehmen(antwort);
-        gateway.abgelehnt += genommen ? 0 : 1;
+        if (!genommen)
+            ++gateway.abgelehnt;
+        else if (gateway.beiAntwort)
+            gateway.beiAntwort(antwort);
         return genommen;
     });
     Stapel f91;
@@ -480,6 +600,7 @@ Ergebnis laufen(const QList<QByteArray>& zeilen, const QList<QByteArray>& antwor
     a.Prg_Zeilen = quint16(f91.zeilen);
     a.Schlossname = QStringLiteral("Tuer");
     a.Einheit_SNA = QStringLiteral("01.50.0A.01");
+    n.Netzw_Gatewayadresse = Gatewayadresse;
 
     Datensatz satz;
     Zeilenlauf lauf;
@@ -558,15 +679,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Ergebnis mit = laufen(zeilen, t);
     if (mit.weglassen.isEmpty())
         return 0;
-    // A copy of a reply taken, and a reply the transfer refused, change nothing: the batch without
-    // them goes the same way, frame by frame, to the same marks and the same history files.
+    // A reply for another frame or of another lock, and a copy that answers nothing new, change
+    // nothing: the batch without them goes the same way, frame by frame, to the same marks and the
+    // same history files.
     QList<QByteArray> ohne;
     for (qsizetype i = 0; i < t.size(); ++i)
         if (!mit.weglassen.contains(i))
             ohne.append(t[i]);
     const Ergebnis e = laufen(zeilen, ohne);
-    pruefen(e.rahmen == mit.rahmen, "a copy or a refused reply changes no frame and no attempt");
-    pruefen(e.marken == mit.marken && e.ende == mit.ende, "a copy or a refused reply changes no row's outcome");
-    pruefen(e.historie == mit.historie, "a copy or a refused reply changes no history file");
+    pruefen(e.rahmen == mit.rahmen, "a stray reply or a copy changes no frame and no attempt");
+    pruefen(e.marken == mit.marken && e.ende == mit.ende, "a stray reply or a copy changes no row's outcome");
+    pruefen(e.historie == mit.historie, "a stray reply or a copy changes no history file");
     return 0;
 }
