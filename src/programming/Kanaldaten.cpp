@@ -32,10 +32,10 @@ std::optional<std::array<quint8, 3>> laden(const AppPaths& paths, int schloss, i
     const auto satz = KanalDiffDatei::lesen(paths, schloss);
     if (!satz)
         return std::nullopt;
-    const auto leer = [](const QByteArray& f) { return KanalDiffRec::leer(f); };
-    const quint8 schlosskanal = leer(satz->Schlosskanal) ? 1 : zahl(satz->Schlosskanal).value_or(1);
-    const quint8 standard = leer(satz->Systemkanal) ? quint8(funkkanal) : zahl(satz->Systemkanal).value_or(0);
-    const quint8 differenz = leer(satz->Schlossdiff) ? 1 : zahl(satz->Schlossdiff).value_or(0);
+    using R = KanalDiffRec;
+    const quint8 schlosskanal = R::leer(satz->Schlosskanal) ? 1 : zahl(satz->Schlosskanal).value_or(1);
+    const quint8 standard = R::leer(satz->Systemkanal) ? quint8(funkkanal) : zahl(satz->Systemkanal).value_or(0);
+    const quint8 differenz = R::leer(satz->Schlossdiff) ? 1 : zahl(satz->Schlossdiff).value_or(0);
     return std::array<quint8, 3>{schlosskanal, standard, differenz};
 }
 
