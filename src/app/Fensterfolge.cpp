@@ -8,9 +8,12 @@
 
 namespace {
 
-// How often, and how far apart, a window is asked to become the active one.
+// How often, and how far apart, a window is asked to become the active one. Qt learns late that
+// another program took the focus: under X it waits 100 ms after losing it for a focus of its own
+// before it calls its window inactive. The requests lie further apart than that, so that from the
+// second on the window's state is the display's.
 constexpr int AktivierenVersuche = 5;
-constexpr int AktivierenAbstandMs = 100;
+constexpr int AktivierenAbstandMs = 150;
 
 // A window of its own (no popup menu, tooltip or splash screen).
 bool fenster(const QObject* objekt)
@@ -77,7 +80,11 @@ void Fensterfolge::nachVorn()
 
 void Fensterfolge::aktivieren()
 {
-    if (!m_ziel || !m_ziel->isVisible() || m_ziel->isActiveWindow())
+    if (!m_ziel || !m_ziel->isVisible())
+        return;
+    // The first request goes out whatever Qt believes: a window it still calls active may have
+    // lost the focus a moment ago.
+    if (m_versuche > 0 && m_ziel->isActiveWindow())
         return;
     // Under X a request is refused when its time is older than the focus the desktop gave another
     // program meanwhile; the program learns the current time from the answer to its request, so
