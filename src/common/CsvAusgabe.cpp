@@ -49,12 +49,18 @@ bool anhaengen(Kontext& k, const QByteArray& inhalt, int dateityp)
     const QString pfad =
         mitEndung(k.fileChooser.saveFile(QString(), k.paths.datDir(), k.text(dateityp) + QStringLiteral("(*.CSV)")));
     // The dialog itself does not ask about an existing file: this question says what each answer
-    // does, and replacing a whole file is not what Enter does.
-    const bool ersetzen = !pfad.isEmpty() && QFileInfo(pfad).isFile() &&
-                          k.dialogs.askYesNo(Titel::Programm,
-                                             k.text(ZusatzTexte::CsvErsetzen) + QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad),
-                                             Dialogs::Answer::No);
-    const bool ok = schreiben(pfad, inhalt, ersetzen);
+    // does, and replacing a whole file is not what Enter does. Left by Esc or its close box, it
+    // chose neither: the export ends as a cancelled dialog does, and the file stays as it was.
+    bool ersetzen = false;
+    bool abgebrochen = pfad.isEmpty();
+    if (!abgebrochen && QFileInfo(pfad).isFile()) {
+        const Dialogs::Answer antwort = k.dialogs.show(
+            Titel::Programm, k.text(ZusatzTexte::CsvErsetzen) + QStringLiteral("\r\n") + QDir::toNativeSeparators(pfad),
+            Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No);
+        ersetzen = antwort == Dialogs::Answer::Yes;
+        abgebrochen = antwort != Dialogs::Answer::Yes && antwort != Dialogs::Answer::No;
+    }
+    const bool ok = !abgebrochen && schreiben(pfad, inhalt, ersetzen);
     k.dialogs.info(Titel::Info, ok ? k.texte.oder(ZusatzTexte::CsvGeschrieben, QStringLiteral("CSV Print OK!"))
                                    : k.texte.oder(ZusatzTexte::CsvFehler, QStringLiteral("CSV Print ERROR!")));
     return ok;

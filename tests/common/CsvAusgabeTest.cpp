@@ -36,6 +36,14 @@ TEST(CsvAusgabe, AnExistingFileIsReplacedOrAddedToAsTheOperatorSaysOrTheExportSa
     EXPECT_EQ(u.dialogs.texts().mid(3), (QStringList{"Ersetzen?\r\n" + QDir::toNativeSeparators(pfad), "CSV Print OK!"}));
     u.dialogs.shown.clear();
 
+    // The question left by Esc or its close box: neither replaced nor added to, "ERROR" as for a
+    // cancelled dialog.
+    u.dialogs.answerNext(Dialogs::Answer::Dismissed);
+    EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "4;\r"));
+    EXPECT_EQ(u.lesen("liste.csv"), "3;\r");
+    EXPECT_EQ(u.dialogs.texts(), (QStringList{"Ersetzen?\r\n" + QDir::toNativeSeparators(pfad), "CSV Print ERROR!"}));
+    u.dialogs.shown.clear();
+
     // Cancelled, or a folder chosen: nothing written, "ERROR".
     u.fileChooser.nextSave.clear();
     EXPECT_FALSE(CsvAusgabe::anhaengen(*u.k, "3;\r"));
