@@ -41,7 +41,6 @@ F14::F14(Kontext& kontext, std::function<bool()> einstellungenSpeichern)
     m_combo->setObjectName(QStringLiteral("Combo1"));
     inhalt->addWidget(m_label);
     inhalt->addWidget(m_combo);
-    connect(m_combo, &QComboBox::activated, this, &F14::Combo1_Click);
 
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, Blau);
@@ -98,13 +97,6 @@ bool F14::geaendert() const
     return m_stand.geaendert(speicherabbild());
 }
 
-void F14::Combo1_Click(int index)
-{
-    if (index < 0)
-        return;
-    m_k.einstellungen.setFunkkanalZahl(index + 1);
-}
-
 void F14::Toolbar1_ButtonClick(const QString& schluessel)
 {
     if (schluessel == QLatin1String("Speichern"))
@@ -116,12 +108,17 @@ void F14::Toolbar1_ButtonClick(const QString& schluessel)
 bool F14::speichern()
 {
     // The channel shown is the one stored, also where the settings hold none yet (channel 1).
+    const QByteArray bisher = m_k.einstellungen.Funkkanal;
     if (m_combo->currentIndex() >= 0)
         m_k.einstellungen.setFunkkanalZahl(m_combo->currentIndex() + 1);
     const int kanal = m_k.einstellungen.funkkanalZahl();
+    if (!m_einstellungenSpeichern()) {
+        // Not stored (the operator was told): the system channel stays the one in use, and the
+        // channel file is not worked out for a channel that the settings do not hold.
+        m_k.einstellungen.Funkkanal = bisher;
+        return false;
+    }
     QStringList nichtGeschrieben;
-    if (!m_einstellungenSpeichern())
-        nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
     // The channel file is worked out again whenever the channel differs from the one it was
     // last worked out for (the channel read at start-up, then the one saved here), so that a
     // change there and back leaves it right for the channel in use.
@@ -142,6 +139,8 @@ void F14::zurueckKehren()
 {
     if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(35), [this] { return speichern(); }))
         return; // not saved, or the question dismissed: the window stays open, nothing is lost
+    // Left without a save: the list's pick is dropped with the window; the system channel is the
+    // one it opened with.
     hide();
     emit zurueck();
 }

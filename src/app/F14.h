@@ -13,10 +13,12 @@ class QLabel;
 class QToolBar;
 
 // The radio channel window: chooses the installation's system radio channel (1 to 12). The choice
-// takes effect at once for the whole program; "Speichern" writes the settings and, when the
-// channel differs from the one the channel file was last worked out for, works out the channel
-// file's flags again for the new channel. "Zurück" asks to save (Speicherfrage, text 60, titled
-// text 35) when a save would store something else than it found or last stored.
+// becomes the system channel with "Speichern", together with the settings and the channel file:
+// the save writes the settings and, when the channel differs from the one the channel file was
+// last worked out for, works out the channel file's flags again for the new channel. "Zurück" asks
+// to save (Speicherfrage, text 60, titled text 35) when a save would store something else than it
+// found or last stored; left without a save (No), the system channel stays the one the window
+// opened with, so that no later run, and no later start, sends on a channel the operator declined.
 class F14 : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +31,6 @@ public:
     // The main window's loader: position, caption and white background.
     void F14_FormLaden();
 
-    // An entry picked: it becomes the system radio channel at once.
-    void Combo1_Click(int index);
     // "Speichern" and "Zurück"; any other key does nothing.
     void Toolbar1_ButtonClick(const QString& schluessel);
 

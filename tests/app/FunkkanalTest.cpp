@@ -108,10 +108,11 @@ TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
     EXPECT_EQ(p.kanaldatei().size(), 30);
 
     p.waehlen(f, 4);
-    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 5 "); // at once, for the whole program
+    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 "); // the system channel only once saved
     EXPECT_TRUE(f.geaendert());
     p.taste(f, "Speichern");
     EXPECT_FALSE(f.geaendert());
+    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 5 ");
     EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n");
     QByteArray d = p.kanaldatei();
     ASSERT_EQ(d.size(), 201 * 15);
@@ -174,7 +175,8 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
         EXPECT_FALSE(f.isVisible());
     }
-    // No: the picked channel stays in use, the files keep the old one.
+    // No: the channel the window opened with stays the system channel, in the program and in
+    // the files alike.
     {
         Programm p(" 3 ");
         p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
@@ -188,20 +190,28 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         EXPECT_FALSE(f.isVisible());
         EXPECT_TRUE(p.app->hauptfenster()->isVisible());
         EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
-        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 7 ");
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
         EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
 
-        // Opened again, the window asks nothing when nothing was picked; closing it is "Zurück".
+        // Opened again, the window shows the system channel and asks nothing when nothing was
+        // picked; closing it is "Zurück".
         F14& wieder = p.oeffnen();
-        EXPECT_EQ(p.liste(wieder).currentIndex(), 6);
+        EXPECT_EQ(p.liste(wieder).currentIndex(), 2);
         wieder.close();
         EXPECT_FALSE(wieder.isVisible());
         EXPECT_EQ(p.u.dialogs.shown.size(), 1);
+
+        // The program's end stores the channel in use: the settings and the channel file agree.
+        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        EXPECT_TRUE(p.app->beendet());
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
+        EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
     }
     // Yes saves; a save that fails keeps the window open.
     {
         Programm p(" 3 ");
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
         F14& f = p.oeffnen();
         p.waehlen(f, 1);
         ASSERT_TRUE(QFile::remove(p.u.dir() + "/DAT/EST7CSB29A.I_1"));
@@ -211,11 +221,15 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         EXPECT_TRUE(f.geaendert());
         ASSERT_EQ(p.u.dialogs.shown.size(), 2);
         EXPECT_TRUE(p.u.dialogs.shown[1].text.startsWith("D283"));
+        // Not stored: the channel in use and the channel file stay as they were.
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
+        EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
 
         ASSERT_TRUE(QDir(p.u.dir()).rmdir("DAT/EST7CSB29A.I_1"));
         p.taste(f, "Zurück");
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 2 \r\n");
+        EXPECT_EQ(p.kanaldatei().left(15), satz("3", "3", "2", "1", "1"));
     }
 }
 
@@ -236,6 +250,7 @@ TEST(Funkkanal, OnlyNoOnTheSaveQuestionLeavesThePickUnsaved)
         EXPECT_EQ(p.u.dialogs.texts(), QStringList{"D60"});
         EXPECT_EQ(f.isVisible(), fall.bleibt);
         EXPECT_EQ(p.liste(f).currentIndex(), 6);
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, fall.antwort == Boxantwort::Ja ? " 7 " : " 3 ");
         if (fall.antwort == Boxantwort::Ja) {
             EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 7 \r\n");
         } else {
