@@ -17,6 +17,8 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
+#include "guest/F42.h"
+#include "guest/F60.h"
 #include "guest/Gastkarten.h"
 #include "guest/Gasttimer.h"
 #include "guest/Kartenschreiber.h"
@@ -27,20 +29,25 @@
 #include "link/adapter/Portwahl.h"
 #include "link/port/SerialLink.h"
 #include "link/transfer/Tuertransfer.h"
+#include "locks/F12.h"
 #include "locks/Schlossverwaltung.h"
 #include "programming/Admincodewechsel.h"
 #include "programming/F9.h"
 #include "programming/Programmierung.h"
 #include "programming/Stapellauf.h"
 #include "timeprog/Zeitprogramme.h"
+#include "timeprog/Zeitprogrammfenster.h"
 #include "users/Ausweisanfrage.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
+#include "users/F5.h"
 #include "users/Schluesselanlernen.h"
 #include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 
@@ -304,6 +311,11 @@ void Anwendung::fensterAnmelden()
                 m_f2->Zurueck(false, false);
                 m_funk->timers().Poll_Starten(40000);
             });
+            // An end asked for while the window waited for the stations.
+            connect(m_f6.get(), &F6::frei, this, [this] {
+                if (m_endeNachWarten)
+                    beenden();
+            }, Qt::QueuedConnection);
         }
         // Every opening loads the window afresh, unless it waits for the stations right now.
         if (!m_f6->beschaeftigt()) {
@@ -370,7 +382,7 @@ F2& Anwendung::hauptfensterErzeugen()
 {
     if (!m_f2) {
         m_f2 = std::make_unique<F2>(m_k, m_fenster, m_lampe);
-        connect(m_f2.get(), &F2::endeAngefordert, this, [this] { Ende(); });
+        connect(m_f2.get(), &F2::endeAngefordert, this, &Anwendung::beenden);
         connect(m_f2.get(), &F2::pollAnhalten, this, [this] { m_funk->timers().Poll_Stoppen(); });
         connect(m_f2.get(), &F2::pollFortsetzen, this, [this] { m_funk->timers().Poll_Starten(); });
         F2_Laden();
@@ -466,6 +478,59 @@ bool Anwendung::einstellungenSpeichern(bool quiet)
     if (!quiet)
         m_k.dialogs.warning(Titel::Programm, text);
     return false;
+}
+
+QList<QWidget*> Anwendung::datenfenster() const
+{
+    QList<QWidget*> offen;
+    const auto dazu = [&offen](QWidget* w) {
+        if (w && w->isVisible())
+            offen << w;
+    };
+    dazu(m_f14.get());
+    dazu(m_f6.get());
+    dazu(m_benutzerverwaltung->f5());
+    dazu(m_schloesser->offen());
+    for (const auto f : {Zeitprogramme::Fenster::F3, Zeitprogramme::Fenster::F10, Zeitprogramme::Fenster::F4,
+                         Zeitprogramme::Fenster::F41})
+        dazu(m_zeitprogramme->offen(f));
+    dazu(m_gasttimer->offen());
+    dazu(m_gastkarten->offen());
+    return offen;
+}
+
+void Anwendung::beenden()
+{
+    if (m_beendet || m_endeFragt)
+        return;
+    // A scan or a rename of the port window waits for the stations and takes no input: the end
+    // comes when it is over, with the window's question then.
+    if (m_f6 && m_f6->isVisible() && m_f6->beschaeftigt()) {
+        m_endeNachWarten = true;
+        return;
+    }
+    m_endeNachWarten = false;
+    {
+        const QScopedValueRollback<bool> fragt(m_endeFragt, true);
+        // Each window leaves as its close box leaves it, which is its "Zurück". A window left is
+        // destroyed later; one that a question's event loop destroyed meanwhile is gone.
+        QList<QPointer<QWidget>> fenster;
+        for (QWidget* w : datenfenster())
+            fenster << w;
+        for (const QPointer<QWidget>& w : fenster) {
+            if (!w || !w->isVisible())
+                continue;
+            w->close();
+            if (m_beendet) // ended meanwhile by a signal
+                return;
+            if (w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+                return;
+            }
+        }
+    }
+    Ende();
 }
 
 void Anwendung::Ende(bool quiet)

@@ -84,6 +84,15 @@ public:
     // event loop quits, with status 0, or 1 when the settings could not be saved. Settings read
     // from a file that could not be read are saved only when they were changed.
     void Ende(bool quiet = false);
+    // The operator's end: the main window's "Ende", its menu item "Ende" or its close box. Each
+    // open window that keeps data is left first as its own "Zurück" leaves it, asking to save
+    // what a save would change: Yes saves, No drops the changes, and the end goes on. When one
+    // stays (its question left by Esc or its close box, a save that failed, an editor that keeps
+    // what it holds), it is brought to the front and the program goes on. A window that waits for
+    // the stations just now takes the end once its wait is over.
+    void beenden();
+    // Ende has run: the program ends as soon as its event loop gets back.
+    bool beendet() const { return m_beendet; }
 
     F2* hauptfenster() const { return m_f2.get(); }
     // The windows the main window opens, by the key or menu item that opens them.
@@ -150,6 +159,9 @@ private:
     // An editor window was left: the main window is shown again at the shared window position,
     // and the adapter poll starts again.
     void editorfensterVerlassen();
+    // The windows open now whose leaving asks to save: the radio channel and port windows, the
+    // user window, the lock table, the holiday and time-switch windows and the guest windows.
+    QList<QWidget*> datenfenster() const;
 
     Kontext& m_k;
     SerialLink& m_port;
@@ -198,6 +210,8 @@ private:
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    bool m_endeFragt = false;    // beenden() leaves the open windows
+    bool m_endeNachWarten = false; // the end waits for the port window's stations
     int m_status = 0; // the exit status of Ende
     QtTexte m_qtTexte;
     // The settings as start-up had them when a settings file could not be read; cleared once the

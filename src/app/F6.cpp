@@ -46,6 +46,12 @@ const QColor NameGeaendert(255, 255, 128);
 // The folder of the plugged-in serial adapters: the system's own view of the port devices.
 const QString GeraeteOrdner = QStringLiteral("/dev/serial/by-id");
 
+// Tells, once a handler that waited for the stations has ended, that the window takes input again.
+struct FreiMelden {
+    F6& fenster;
+    ~FreiMelden() { emit fenster.frei(); }
+};
+
 QString text(const QByteArray& feld)
 {
     return CodePage::fromCp1252(feld);
@@ -194,8 +200,7 @@ void F6::Form_Load()
     // What is stored: the settings as the window shows them, and the list as the file filled the
     // grid (a missing or unreadable file as empty records: stations that only a scan shows are
     // not stored yet).
-    m_gespeicherteListe = datei ? liste() : Adapterliste::Liste{};
-    m_stand.festhalten(speicherabbild(m_gespeicherteListe));
+    m_stand.festhalten(speicherabbild(datei ? liste() : Adapterliste::Liste{}));
 }
 
 void F6::F6_FormLaden()
@@ -254,6 +259,7 @@ void F6::gridLeeren()
 
 void F6::Command1_Click(bool melden)
 {
+    const FreiMelden frei{*this};
     const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits
     gridLeeren();
     const Stationen::Suche suche = m_stationen.Stationen_Suchen();
@@ -322,11 +328,6 @@ Adapterliste::Liste F6::liste() const
     return l;
 }
 
-Adapterliste::Liste F6::zuSpeichern() const
-{
-    return m_check->isChecked() ? liste() : m_gespeicherteListe;
-}
-
 Speicherstand::Abbild F6::speicherabbild(const Adapterliste::Liste& liste) const
 {
     Speicherstand::Abbild a;
@@ -381,16 +382,16 @@ bool F6::speichern()
         update();
     }
 
-    // A file not written keeps "Zurück" asking, and nothing of the list is lost.
-    const Adapterliste::Liste stationen = zuSpeichern();
+    // The grid's rows in either mode: a station renamed by radio reaches the list file with this
+    // save also where the list is hidden. A file not written keeps "Zurück" asking, and nothing of
+    // the list is lost.
+    const Adapterliste::Liste stationen = liste();
     const Speicherstand::Abbild abbild = speicherabbild(stationen);
     QStringList nichtGeschrieben;
     if (!m_einstellungenSpeichern())
         nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
     QString fehler;
-    if (Adapterliste::speichern(m_k.paths, stationen, &fehler)) {
-        m_gespeicherteListe = stationen;
-    } else {
+    if (!Adapterliste::speichern(m_k.paths, stationen, &fehler)) {
         nichtGeschrieben << Adapterliste::pfad(m_k.paths);
         Speicherfehler_Melden(m_k, Adapterliste::pfad(m_k.paths), fehler);
     }
@@ -505,6 +506,7 @@ void F6::editorUebernehmen()
 
 void F6::umbenennen()
 {
+    const FreiMelden frei{*this};
     Stationen::Umbenennung ergebnis = Stationen::Umbenennung::KeinPort;
     if (!m_portText.isEmpty()) {
         const QScopedValueRollback<bool> beschaeftigt(m_beschaeftigt, true); // no input while it waits

@@ -33,10 +33,11 @@ class Stationen;
 // The main window stays shown and enabled behind it; the adapter poll is stopped while it is open
 // (a save starts it again), and "Zurück" starts it with 40 s. "Zurück" asks to save (Speicherfrage,
 // text 60) exactly when a save would store something else than the window found or last saved:
-// the mode, the port chosen by hand, or the station list. The list is the grid's in automatic
-// mode; by hand the grid is hidden, and a save keeps the list as stored, so that the box ticked
-// (which scans) and cleared again is no change. Both keys, and closing the window, first take an
-// open name editor's text as Enter does.
+// the mode, the port chosen by hand, or the station list. A save writes the grid's rows in either
+// mode (by hand the grid is hidden, and still holds what the file or the last scan put there),
+// so the box ticked (which scans) and cleared again is a change only where the scan listed other
+// stations than the file. Both keys, and closing the window, first take an open name editor's
+// text as Enter does.
 class F6 : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +71,8 @@ public:
 signals:
     // The window was left and is hidden: the main window is enabled and the poll restarted.
     void zurueck();
+    // A scan or a rename has ended, with its messages: the window takes input again.
+    void frei();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,13 +84,11 @@ private:
     void Adapterliste_Laden(const std::optional<Adapterliste::Liste>& datei);
     Adapterliste::Liste liste() const;
 
-    // The station list a save writes: the grid's in automatic mode, else the list as stored.
-    Adapterliste::Liste zuSpeichern() const;
     // What a save stores: the mode and the port chosen by hand (none in automatic mode, which
     // detects it) in the settings, and the station list's records; with the mode and the port the
-    // window shows, the list as given, or the one a save writes now.
+    // window shows, the list as given, or the grid's, which a save writes now.
     Speicherstand::Abbild speicherabbild(const Adapterliste::Liste& liste) const;
-    Speicherstand::Abbild speicherabbild() const { return speicherabbild(zuSpeichern()); }
+    Speicherstand::Abbild speicherabbild() const { return speicherabbild(liste()); }
     // "Speichern"; false when the port cannot be opened or a file cannot be written.
     bool speichern();
     void zurueckKehren();
@@ -125,9 +126,6 @@ private:
     QMenu* m_popup = nullptr;
 
     Speicherstand m_stand; // as the window found it, or as it last saved it
-    // The station list as the window found it (empty records when no file was read) or last
-    // wrote it.
-    Adapterliste::Liste m_gespeicherteListe;
     bool m_beschaeftigt = false;
     // The edit: the cell, its name before, the row's port text, and the text sent to the station.
     int m_editZeile = 0;

@@ -411,39 +411,72 @@ TEST(Stationsfenster, OnlyNoOnTheSaveQuestionLeavesThePortUnsaved)
     }
 }
 
-// By hand the station list is hidden: the box ticked (which scans and lists what it finds) and
-// cleared again changes nothing a save would store, so "Zurück" asks nothing and writes nothing,
-// and a save by hand leaves the list file as it was.
-TEST(Stationsfenster, TheBoxTickedAndClearedAgainIsNoChange)
+// A save writes the grid's rows in either mode; by hand the grid is hidden and holds what the
+// file or the last scan put there. The box ticked (which scans and lists what it finds) and
+// cleared again is therefore a change only where the scan listed other stations than the file.
+TEST(Stationsfenster, TheBoxTickedAndClearedAgainIsAChangeOnlyWhereTheScanListedOthers)
 {
-    Programm p("RESET", 2);
-    p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
-    const QByteArray liste = satz("9/9/9/9/9/", "Alt", "4") + LeererSatz.repeated(19);
-    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
-    p.starten();
-    const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
-    const QByteArray modus = p.u.lesen("DAT/CHEUSB25C.I_2");
-    F6& f = p.oeffnen();
-    p.check().click();
-    ASSERT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
-    p.check().click();
-    EXPECT_FALSE(f.ungespeichert());
-    p.taste("Zurück");
-    EXPECT_TRUE(p.meldungen().empty());
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
-    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
-    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), modus);
+    // The scan lists the station the file holds: "Zurück" asks nothing and writes nothing.
+    {
+        Programm p("RESET", 2);
+        p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+        const QByteArray liste = satz("1/2/30/4/255/", "VODAREVOVIV", "3") + LeererSatz.repeated(19);
+        p.u.schreiben("DAT/COMSETUPADAPTER.ADP", liste);
+        p.starten();
+        const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
+        const QByteArray modus = p.u.lesen("DAT/CHEUSB25C.I_2");
+        F6& f = p.oeffnen();
+        p.check().click();
+        ASSERT_EQ(p.zeile(1), "1|1/2/30/4/255/   |VODAREVOVIV|3 |2");
+        p.check().click();
+        EXPECT_FALSE(f.ungespeichert());
+        p.taste("Zurück");
+        EXPECT_TRUE(p.meldungen().empty());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
+        EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), modus);
+    }
+    // The scan lists another station: leaving asks, and a save by hand stores the grid's rows.
+    {
+        Programm p("RESET", 2);
+        p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+        p.u.schreiben("DAT/COMSETUPADAPTER.ADP", satz("9/9/9/9/9/", "Alt", "4") + LeererSatz.repeated(19));
+        p.starten();
+        F6& f = p.oeffnen();
+        p.check().click();
+        p.check().click();
+        EXPECT_TRUE(f.ungespeichert());
+        p.portliste().setCurrentIndex(4);
+        p.taste("Speichern");
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n");
+        EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"),
+                  satz("1/2/30/4/255/", "VODAREVOVIV", "3") + LeererSatz.repeated(19));
+        EXPECT_FALSE(f.ungespeichert());
+    }
+}
 
-    // A port chosen by hand and saved after a scan: the list file keeps what it held.
-    p.oeffnen();
+// A station renamed by radio, then the box cleared: the list file the lock table reads gets the
+// new name with the save by hand.
+TEST(Stationsfenster, AStationRenamedJustBeforeASaveByHandIsInTheListFile)
+{
+    Programm p("SET", 1);
+    Funksimulator& station = p.station(3, "VODAREVOVIV", {1, 2, 30, 4, 255});
+    p.u.schreiben("DAT/COMSETUPADAPTER.ADP", satz("1/2/30/4/255/", "VODAREVOVIV", "3") + LeererSatz.repeated(19));
+    p.starten();
+    F6& f = p.oeffnen();
+    p.doppelklick(1, 2);
+    ASSERT_TRUE(p.editor().isVisible());
+    QTest::keyClicks(&p.editor(), "Lager");
+    QTest::keyClick(&p.editor(), Qt::Key_Return);
+    ASSERT_EQ(station.station().name, "Lager");
     p.check().click();
-    p.check().click();
-    p.portliste().setCurrentIndex(4);
+    EXPECT_TRUE(f.ungespeichert());
+    p.portliste().setCurrentIndex(2);
     p.taste("Speichern");
-    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port5\r\n 1 \r\n");
-    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), liste);
-    EXPECT_FALSE(p.f6->ungespeichert());
+    EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2").left(12), "RESET     \r\n");
+    EXPECT_EQ(p.u.lesen("DAT/COMSETUPADAPTER.ADP"), satz("1/2/30/4/255/", "Lager", "3") + LeererSatz.repeated(19));
+    EXPECT_FALSE(f.ungespeichert());
 }
 
 TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
