@@ -608,8 +608,9 @@ TEST(Stapel, ADayTheTimeSwitchCannotShowRefusesTheLocksThatWouldReceiveIt)
         const QString grund = QStringLiteral("T%1 - T%2 ").arg(ZusatzTexte::StapelTagUnbekannt).arg(ZusatzTexte::DatensatzTagUnbekannt) +
                               f.zeile + " " + p.u.k->paths.datFile(Zeitfenster::Dateiname);
         EXPECT_EQ(p.marke(1), f.marken[0]);
-        if (f.marken[0] != ">>")
+        if (f.marken[0] != ">>") {
             EXPECT_EQ(p.status(1), grund);
+        }
         EXPECT_EQ(p.marke(2), f.marken[1]);
         EXPECT_EQ(p.status(2), grund);
         EXPECT_EQ(p.rahmenAn(Tor) > 0, f.marken[0] == ">>");
