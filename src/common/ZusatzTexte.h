@@ -56,7 +56,7 @@ constexpr int AntwortUnlesbar = 341;
 constexpr int HistorieUnvollstaendig = 305;
 // A gateway's batch row is given up:
 constexpr int GatewayAntwortetNicht = 300; // the gateway left a frame unanswered, or stayed busy or silent too long
-constexpr int GatewayAntwortPasstNicht = 306; // the same, but replies came meanwhile that answered nothing the transfer asked for
+constexpr int GatewayAntwortPasstNicht = 306; // a frame unanswered, but each of its attempts drew replies that answered nothing the transfer asked for
 constexpr int GatewayBelegtAngehalten = 383; // the operator stopped the batch while it waited for a busy gateway (31, 11): the lock is not done
 // A gateway's batch row is marked programmed (">>") although the gateway asked for the date and
 // time before it had every user or fingerprint: 384 + " " + 385 + " " + n [+ ", "] + 386 + " " + m

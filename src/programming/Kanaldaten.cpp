@@ -10,17 +10,13 @@ namespace Kanaldaten {
 
 namespace {
 
-// A field's number as the start of a job reads it: the digits after leading blanks, up to the
-// first other character; nothing when there is no digit. Zero bytes (a record cut short, or never
-// written) are no blanks and end the number.
-std::optional<quint8> zahl(const QByteArray& f)
+std::optional<quint8> feld(const QByteArray& f)
 {
-    qsizetype i = 0;
-    while (i < f.size() && f[i] == ' ')
-        ++i;
-    if (i == f.size() || f[i] < '0' || f[i] > '9')
-        return std::nullopt;
-    return quint8(zahlWert(f.mid(i)));
+    const QByteArray t = KanalDiffRec::getrimmt(f);
+    const long long wert = zahlWert(t);
+    if (t == "0" || wert != 0)
+        return quint8(wert);
+    return std::nullopt;
 }
 
 } // namespace
@@ -32,11 +28,8 @@ std::optional<std::array<quint8, 3>> laden(const AppPaths& paths, int schloss, i
     const auto satz = KanalDiffDatei::lesen(paths, schloss);
     if (!satz)
         return std::nullopt;
-    using R = KanalDiffRec;
-    const quint8 schlosskanal = R::leer(satz->Schlosskanal) ? 1 : zahl(satz->Schlosskanal).value_or(1);
-    const quint8 standard = R::leer(satz->Systemkanal) ? quint8(funkkanal) : zahl(satz->Systemkanal).value_or(0);
-    const quint8 differenz = R::leer(satz->Schlossdiff) ? 1 : zahl(satz->Schlossdiff).value_or(0);
-    return std::array<quint8, 3>{schlosskanal, standard, differenz};
+    return std::array<quint8, 3>{feld(satz->Schlosskanal).value_or(1), feld(satz->Systemkanal).value_or(quint8(funkkanal)),
+                                 feld(satz->Schlossdiff).value_or(1)};
 }
 
 Wahl waehlen(const Kontext& k, int schloss)

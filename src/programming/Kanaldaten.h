@@ -14,12 +14,11 @@ struct Kontext;
 // channel differs from the system channel (Kanal_Info).
 namespace Kanaldaten {
 
-// A field reads as the number its text starts with (after blanks); a blank field (blanks only) takes
-// its default: lock channel 1, standard channel `funkkanal`, differs 1 (so an empty record asks for
-// the channel change). A field that holds no number reads 0, but a lock channel without one reads 1.
-// Zero bytes are no blanks: a record cut short reads its missing bytes as zero bytes, so a mark "0"
-// cut after its first byte still reads 0. Without the file: 0, 0, 0 (no channel change). Nothing
-// when the file exists but cannot be read.
+// A field counts when its text, without blanks around it, is "0" or reads as a number other than
+// 0; otherwise its default applies: lock channel 1, standard channel `funkkanal`, differs 1 (so an
+// empty record asks for the channel change). So "00", a text with no number and zero bytes (a
+// field never written, or the part of a record past the end of a short file) take the default.
+// Without the file: 0, 0, 0 (no channel change). Nothing when the file exists but cannot be read.
 std::optional<std::array<quint8, 3>> laden(const AppPaths& paths, int schloss, int funkkanal);
 
 // The lock is not on the standard channel, or its record says it differs: its job starts with

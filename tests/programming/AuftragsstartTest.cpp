@@ -37,11 +37,11 @@ struct Liste : Programmierplatz {
 
 } // namespace
 
-// A channel field reads as the number it starts with; a blank one takes its default (lock channel 1,
-// standard channel the system channel, differs 1), one without a number reads 0 (the lock channel
-// 1). Zero bytes are no blanks, and a record cut short reads its missing bytes as zero bytes.
-// Without the file, no channel change. A job with the channel change starts on the lock's channel
-// when it is one of 1 to 12.
+// A channel field counts when it reads "0" or a number other than 0; otherwise its default: lock
+// channel 1, standard channel the system channel, differs 1. "00", a text with no number and zero
+// bytes (also those of a record cut short by the end of the file) do not count. Without the file,
+// no channel change. A job with the channel change starts on the lock's channel when it is one of
+// 1 to 12.
 TEST(Auftragsstart, TheChannelRecord)
 {
     using Info = std::array<quint8, 3>;
@@ -58,13 +58,17 @@ TEST(Auftragsstart, TheChannelRecord)
         {"off it", kanalsatz("3", "5", "0"), {3, 5, 0}, true, 3},
         {"marked as differing", kanalsatz("5", "5", "1"), {5, 5, 1}, true, 5},
         {"blank fields", kanalsatz("", "", ""), {1, 7, 1}, true, 1},
-        {"zero bytes", QByteArray(15, '\0'), {1, 0, 0}, true, 1},
-        {"0 and 00", kanalsatz("0", "00", "0"), {0, 0, 0}, false, 7},
-        {"no number", kanalsatz("x", "y", "z"), {1, 0, 0}, true, 1},
-        {"cut inside its mark", kanalsatz("5", "5", "0").left(10), {5, 5, 0}, false, 7},
+        {"zero bytes", QByteArray(15, '\0'), {1, 7, 1}, true, 1},
+        {"zero bytes in the standard channel", kanalsatz("5", QByteArray(3, '\0'), "0"), {5, 7, 0}, true, 5},
+        {"0 counts", kanalsatz("0", "0", "0"), {0, 0, 0}, false, 7},
+        {"00 as the lock channel", kanalsatz("00", "5", "0"), {1, 5, 0}, true, 1},
+        {"00 as the standard channel", kanalsatz("5", "00", "0"), {5, 7, 0}, true, 5},
+        {"00 as the mark", kanalsatz("5", "5", "00"), {5, 5, 1}, true, 5},
+        {"no number", kanalsatz("x", "y", "z"), {1, 7, 1}, true, 1},
+        {"cut inside its mark", kanalsatz("5", "5", "0").left(10), {5, 5, 1}, true, 5},
         {"cut inside its mark, marked", kanalsatz("3", "5", "1").left(10), {3, 5, 1}, true, 3},
-        {"cut before its mark", kanalsatz("5", "5", "0").left(9), {5, 5, 0}, false, 7},
-        {"cut inside its standard channel", kanalsatz("5", "12", "0").left(7), {5, 1, 0}, true, 5},
+        {"cut before its mark", kanalsatz("5", "5", "0").left(9), {5, 5, 1}, true, 5},
+        {"cut inside its standard channel", kanalsatz("5", "12", "0").left(7), {5, 1, 1}, true, 5},
         {"a channel above 12", kanalsatz("13", "7", "1"), {13, 7, 1}, true, 7},
     };
     for (const Fall& f : faelle) {

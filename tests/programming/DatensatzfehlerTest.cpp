@@ -194,8 +194,9 @@ TEST(Datensatzfehler, ADayTheTimeSwitchCannotShow)
         for (const Meldung& m : d.Netz_Meldungen)
             netz << QStringLiteral("%1 | %2 | %3").arg(m.titel, m.text).arg(int(m.icon));
         EXPECT_EQ(netz, f.netz == ja ? QStringList{} : QStringList{warnung});
-        if (f.netz != ja) // what the lock's own radio sends holds nothing of lock slot 1
+        if (f.netz != ja) { // what the lock's own radio sends holds nothing of lock slot 1
             EXPECT_EQ(d.Daten.TimerTabA[10].bytes(), ZeitfensterBytes{}.bytes());
+        }
     }
 }
 

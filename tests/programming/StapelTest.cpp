@@ -25,6 +25,7 @@
 #include <QToolTip>
 
 #include <functional>
+#include <utility>
 
 using namespace TransferGitter;
 
@@ -513,6 +514,27 @@ TEST(Stapel, AGatewayReplyForAnotherRowsLockDecidesNothing)
     EXPECT_EQ(p.netz.stati(), (QList<int>{21, 32, 255}));
 }
 
+// Lager's gateway never answers its first frame; during the first of its five attempts a reply
+// for another frame comes, which the transfer refuses. The row names what ended it, the gateway
+// that does not answer, not the stray reply.
+TEST(Stapel, AGatewayThatNeverAnswersIsNamedSoWhateverStrayReplyCame)
+{
+    Stapelplatz p;
+    p.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, SimNetzEingriff::Immer});
+    bool gekommen = false;
+    QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&](const SimNetzRahmen& r) {
+        if (!std::exchange(gekommen, true))
+            p.netz.senden(p.netz.statusRahmen(20, r.nummer + 1));
+    });
+    p.programmieren({1, 2});
+    ASSERT_TRUE(p.batchEnde());
+    EXPECT_TRUE(gekommen);
+    EXPECT_EQ(p.netz.typen(), (QList<int>{20, 20, 20, 20, 20}));
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.marke(2), "#");
+    EXPECT_EQ(p.status(2), QStringLiteral("T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+}
+
 TEST(Stapel, EachLockTakesItsOwnDataSet)
 {
     Stapelplatz p(true);
@@ -608,8 +630,9 @@ TEST(Stapel, ADayTheTimeSwitchCannotShowRefusesTheLocksThatWouldReceiveIt)
         const QString grund = QStringLiteral("T%1 - T%2 ").arg(ZusatzTexte::StapelTagUnbekannt).arg(ZusatzTexte::DatensatzTagUnbekannt) +
                               f.zeile + " " + p.u.k->paths.datFile(Zeitfenster::Dateiname);
         EXPECT_EQ(p.marke(1), f.marken[0]);
-        if (f.marken[0] != ">>")
+        if (f.marken[0] != ">>") {
             EXPECT_EQ(p.status(1), grund);
+        }
         EXPECT_EQ(p.marke(2), f.marken[1]);
         EXPECT_EQ(p.status(2), grund);
         EXPECT_EQ(p.rahmenAn(Tor) > 0, f.marken[0] == ">>");

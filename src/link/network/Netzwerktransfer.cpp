@@ -227,7 +227,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     m_gesendetTyp = tx[27];
     m_gesendetNr = tx[1];
     std::copy_n(tx.begin() + 6, m_gesendetSchloss.size(), m_gesendetSchloss.begin());
-    m_unpassend = false;
+    m_nurUnpassend = true;
     m_antworten.clear();
     m_z.Antwort_Erwartet = Keine_Antwort;
     m_z.Antwort_Von = {};
@@ -270,6 +270,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
         m_z.NetzAntwortFlag = 0;
         m_z.EmpfangsModus = Langframe_Erwartet;
         m_wartet = antwortErwartet;
+        m_unpassend = false;
         if (!schreiben(QByteArray(1, char(tx[0]))))
             return fehlgeschlagen(Sendeergebnis::PortFehlt);
         Wait::ticks(1, 1);
@@ -293,6 +294,7 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
         }
         if (m_z.NetzAntwortFlag == Antwort_Genommen)
             break;
+        m_nurUnpassend = m_nurUnpassend && m_unpassend;
         if (++versuch > wiederholungen)
             return fehlgeschlagen(Sendeergebnis::KeineAntwort);
     }
@@ -324,7 +326,9 @@ void Netzwerktransfer::belegtWarten()
         aufgeben(ZusatzTexte::GatewayBelegtAngehalten);
         return;
     }
-    unbeantwortetAufgeben();
+    // The gateway took the frame and then stayed busy or silent: replies meanwhile that answered
+    // nothing do not change that.
+    aufgeben(ZusatzTexte::GatewayAntwortetNicht);
 }
 
 bool Netzwerktransfer::angehalten() const
@@ -545,7 +549,9 @@ QString Netzwerktransfer::programmiertText() const
 
 void Netzwerktransfer::unbeantwortetAufgeben()
 {
-    aufgeben(m_unpassend ? ZusatzTexte::GatewayAntwortPasstNicht : ZusatzTexte::GatewayAntwortetNicht);
+    // One attempt that passed in silence is a gateway that does not answer, whatever stray replies
+    // came during the others.
+    aufgeben(m_nurUnpassend ? ZusatzTexte::GatewayAntwortPasstNicht : ZusatzTexte::GatewayAntwortetNicht);
 }
 
 void Netzwerktransfer::alleBenutzerGenommen()

@@ -59,9 +59,10 @@ struct Programmierdaten;
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
 // be opened (text 286), when the gateway leaves a frame unanswered through all its attempts or
 // stays busy or silent through the whole long wait (text GatewayAntwortetNicht in the row, or
-// GatewayAntwortPasstNicht when replies came that answered nothing). Stop in the batch window
-// ends the long wait at once: the row is marked "#" with GatewayBelegtAngehalten and the batch
-// stops. An adapter unplugged during a lock's job stops the batch (Adapter_Verloren).
+// GatewayAntwortPasstNicht when every attempt of the frame drew replies that answered nothing and
+// none passed in silence; a stray reply during some attempts is no cause). Stop in the batch
+// window ends the long wait at once: the row is marked "#" with GatewayBelegtAngehalten and the
+// batch stops. An adapter unplugged during a lock's job stops the batch (Adapter_Verloren).
 class Netzwerktransfer : public QObject {
     Q_OBJECT
 public:
@@ -189,7 +190,8 @@ private:
     quint8 m_gesendetNr = 0;             // and its number (byte 1)
     std::array<quint8, 4> m_gesendetSchloss{}; // and its lock's address (bytes 6..9)
     bool m_wartet = false;    // that frame waits for its reply
-    bool m_unpassend = false; // replies came meanwhile that answered nothing
+    bool m_unpassend = false;   // the attempt under way drew a reply that answered nothing
+    bool m_nurUnpassend = true; // every attempt of that frame that timed out drew such a reply
     // The replies taken, in order, until the dispatcher evaluates them: the reply to the frame,
     // or a busy reply (11, 31) and, once taken, the reply right behind it.
     std::deque<Puffer> m_antworten;

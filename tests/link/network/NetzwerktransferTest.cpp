@@ -436,17 +436,32 @@ TEST(Netzwerktransfer, AStallAfterTheGatewaysBusyAnswerChangesNothing)
     }
 }
 
+// The whole long wait (an hour) passes without a later reply: the row fails, saying that the
+// gateway does not answer also when a reply for another frame came a minute into the wait, and the
+// batch goes on with the next lock.
 TEST(Netzwerktransfer, GatewayBusyForGoodGivesTheRowUp)
 {
-    // The whole long wait (an hour) passes without a later reply: the row fails and the batch
-    // goes on with the next lock.
-    Netztransfer e(0.00001);
-    e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, -1});
-    e.batch(2);
-    EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
-    EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
-    EXPECT_EQ(e.f91.beendet, 1);
-    EXPECT_TRUE(e.meldungen().isEmpty());
+    for (const bool fremd : {false, true}) {
+        SCOPED_TRACE(fremd ? "a reply for another frame" : "silence");
+        Netztransfer e(0.0001);
+        e.netz.eingreifen({SimNetzEingriff::Art::Belegt, 20, -1});
+        bool gekommen = false;
+        bool imWarten = false; // the reply came while row 1 waited
+        QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&](const SimNetzRahmen& r) {
+            if (!fremd || r.nummer != 1 || std::exchange(gekommen, true))
+                return;
+            QTimer::singleShot(Wait::ms(60000), &e.netz, [&] {
+                imWarten = !e.f91.marken.contains(1);
+                e.netz.senden(e.netz.statusRahmen(20, 2));
+            });
+        });
+        e.batch(2);
+        EXPECT_EQ(imWarten, fremd);
+        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+        EXPECT_EQ(e.f91.marken.value(2), QStringLiteral(">> T266"));
+        EXPECT_EQ(e.f91.beendet, 1);
+        EXPECT_TRUE(e.meldungen().isEmpty());
+    }
 }
 
 TEST(Netzwerktransfer, UnansweredFrameGoesOutFiveTimesThenTheRowIsGivenUp)
@@ -530,38 +545,46 @@ TEST(Netzwerktransfer, LastUserFrameConfirmedWithTwentyOrAskedForTheClock)
 // does not answer it arrives: the same reply to frame 1 again, a reply for frame 3, another command
 // byte, an unknown status, and, for frame 2, "all users taken", "programmed" and a history block.
 // None is taken: frame 2 keeps every attempt (five sends, each after its time-out), nothing else
-// goes out, and the row is given up saying that the gateway answered something not asked for.
+// goes out, and the row is given up. It names what ended it: a gateway that does not answer when
+// the stray reply came to the first attempt only, one that answered something not asked for when
+// it came to every attempt.
 TEST(Netzwerktransfer, RepliesThatAnswerNothingAreNotTaken)
 {
     struct Fall {
         quint8 befehl, nummer, status;
     };
-    for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 20}, Fall{0x90, 2, 99},
-                          Fall{0x90, 2, 21}, Fall{0x90, 2, 32}, Fall{0x90, 2, 12}}) {
-        SCOPED_TRACE(testing::Message() << int(f.befehl) << " " << int(f.nummer) << " " << int(f.status));
-        Netztransfer e(0.01);
-        e.benutzer = 29;
-        e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, SimNetzEingriff::Immer, 1});
-        bool gekommen = false;
-        QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&](const SimNetzRahmen& r) {
-            if (r.nummer != 2 || std::exchange(gekommen, true))
-                return;
-            QByteArray antwort = e.netz.statusRahmen(f.status, f.nummer);
-            antwort[2] = char(f.befehl);
-            antwort[4] = 0;
-            antwort[5] = 32; // a history block without records
-            e.netz.senden(antwort);
-        });
-        e.batch(1);
-        ASSERT_TRUE(gekommen);
-        QList<int> nummern;
-        for (const SimNetzRahmen& r : e.netz.protokoll())
-            nummern << r.nummer;
-        EXPECT_EQ(nummern, (QList<int>{1, 2, 2, 2, 2, 2}));
-        EXPECT_EQ(e.f91.marken.value(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortPasstNicht));
-        EXPECT_EQ(e.f91.beendet, 1);
-        EXPECT_EQ(e.z.EmpfangsModus, 0);
-        EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+    for (const bool jedesMal : {false, true}) {
+        for (const Fall& f : {Fall{0x90, 1, 20}, Fall{0x90, 3, 20}, Fall{0x91, 2, 20}, Fall{0x90, 2, 99},
+                              Fall{0x90, 2, 21}, Fall{0x90, 2, 32}, Fall{0x90, 2, 12}}) {
+            SCOPED_TRACE(testing::Message() << int(f.befehl) << " " << int(f.nummer) << " " << int(f.status)
+                                            << (jedesMal ? " every attempt" : " the first attempt"));
+            Netztransfer e(0.01);
+            e.benutzer = 29;
+            e.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, SimNetzEingriff::Immer, 1});
+            int gekommen = 0;
+            QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&](const SimNetzRahmen& r) {
+                if (r.nummer != 2 || (gekommen > 0 && !jedesMal))
+                    return;
+                ++gekommen;
+                QByteArray antwort = e.netz.statusRahmen(f.status, f.nummer);
+                antwort[2] = char(f.befehl);
+                antwort[4] = 0;
+                antwort[5] = 32; // a history block without records
+                e.netz.senden(antwort);
+            });
+            e.batch(1);
+            EXPECT_EQ(gekommen, jedesMal ? 5 : 1);
+            QList<int> nummern;
+            for (const SimNetzRahmen& r : e.netz.protokoll())
+                nummern << r.nummer;
+            EXPECT_EQ(nummern, (QList<int>{1, 2, 2, 2, 2, 2}));
+            EXPECT_EQ(e.f91.marken.value(1),
+                      QStringLiteral("# T%1").arg(jedesMal ? ZusatzTexte::GatewayAntwortPasstNicht
+                                                           : ZusatzTexte::GatewayAntwortetNicht));
+            EXPECT_EQ(e.f91.beendet, 1);
+            EXPECT_EQ(e.z.EmpfangsModus, 0);
+            EXPECT_TRUE(QDir(e.u.dir() + "/HIST").entryList(QDir::Files).isEmpty());
+        }
     }
 }
 
