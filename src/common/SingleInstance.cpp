@@ -232,6 +232,14 @@ SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QStr
     case Sperrgrund::Verweis: return verweigert(grund, sperre + QStringLiteral(": a link"));
     case Sperrgrund::KeineDatei: return verweigert(grund, sperre + QStringLiteral(": not a file"));
     case Sperrgrund::FremdeDatei: {
+        // Held by a program: another user's program runs on the folder, and its file is not to be
+        // taken away.
+        const Sperrinhaber::Befund inhaber = Sperrinhaber::sitzung(st, QString());
+        if (inhaber.pid > 0) {
+            m_fehler = sperre + QStringLiteral(": held by ") +
+                       (inhaber.text.isEmpty() ? QStringLiteral("process %1").arg(inhaber.pid) : inhaber.text);
+            return Ergebnis::AndereSitzung;
+        }
         const QString name = QFileInfo(sperre).owner();
         const QString uid = QString::number(st.st_uid);
         return verweigert(grund, sperre + QStringLiteral(": belongs to user ") +

@@ -29,7 +29,8 @@ struct stat;
 // one that holds the lock but does not listen yet (it is starting), as long as that one is of this
 // user and session, and runs itself when the first one ends meanwhile. A second start from
 // another environment (another runtime folder) or of another user cannot reach it: it still does
-// not run, and says so. A second start touches no file of the program.
+// not run, and says so; so does a start that finds another user's lock file held by a program. A
+// second start touches no file of the program.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -62,9 +63,9 @@ public:
     // lock go, taking away the lock file when it made it.
     void aufgeben();
     // Fehler: why the lock could not be taken, with the path concerned. AndereSitzung: the running
-    // program found. NichtErreicht: why the running program could not be told. Erhalten: empty, or
-    // why a second start will not be able to raise this one's window (the program is guarded all
-    // the same).
+    // program found (with the lock file, when it is another user's). NichtErreicht: why the running
+    // program could not be told. Erhalten: empty, or why a second start will not be able to raise
+    // this one's window (the program is guarded all the same).
     const QString& fehler() const { return m_fehler; }
     Sperrgrund sperrgrund() const { return m_grund; }
     // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
@@ -93,7 +94,8 @@ private:
     static bool erreichen(const QString& name, QString* grund);
     void lauschen();
     Ergebnis verweigert(Sperrgrund grund, const QString& text);
-    // The reason named after the lock file's entry.
+    // The reason named after the lock file's entry. Another user's file whose lock a program holds
+    // is not refused: that program runs (AndereSitzung).
     Ergebnis verweigert(Sperrgrund grund, const QString& sperre, const struct stat& st);
     Ergebnis ohneSperreLaufen();
 
