@@ -538,6 +538,9 @@ void Anwendung::Ende(bool quiet)
     if (m_beendet)
         return;
     m_beendet = true;
+    // A second start no longer gets an answer: it waits for the lock, which goes with the program.
+    if (m_instanz)
+        m_instanz->endet();
     // A settings file that could not be read is not overwritten with the defaults it gave, only
     // with settings the operator changed.
     const bool unveraendert = m_einstellungenUnlesbar && *m_einstellungenUnlesbar == m_k.einstellungen;

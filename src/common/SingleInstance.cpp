@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QPointer>
 
 #include <cerrno>
 #include <cstring>
@@ -21,10 +22,15 @@
 
 namespace {
 
-// How a second start waits for a first one of its session that holds the lock and does not listen
-// yet: it tries again every VersuchAbstandMs, for WarteMs at most.
+// How a second start waits for the answer of a first one, or for a first one of its session that
+// holds the lock and does not listen: in steps of VersuchAbstandMs (it tries the lock again after
+// each one while the first does not listen), for WarteMs at most in all.
 constexpr int VersuchAbstandMs = 100;
 constexpr int WarteMs = 10000;
+// A second start's request, and the first one's answer once it has raised its window. Nothing else
+// goes over the socket: the answer is fixed, whatever was sent.
+const QByteArray AnfrageZeile = QByteArrayLiteral("raise\n");
+const QByteArray AntwortZeile = QByteArrayLiteral("raised\n");
 // How often the lock is taken again when its file was taken away meanwhile.
 constexpr int ErsetztMax = 5;
 
@@ -177,9 +183,14 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
     if (!name)
         return Ergebnis::NichtErreicht; // the reason is in m_fehler
     QString grund;
-    if (erreichen(*name, &grund))
-        return Ergebnis::LaeuftSchon;
-    // Not reached: is it a program of another session, or one of this session that is starting?
+    switch (anfragen(*name, gewartet, &grund)) {
+    case Antwort::Beantwortet: return Ergebnis::LaeuftSchon;
+    case Antwort::Ausgeblieben: m_fehler = *name + QStringLiteral(": ") + grund; return Ergebnis::NichtErreicht;
+    case Antwort::Unverbunden:
+    case Antwort::Unbeantwortet: break;
+    }
+    // Not reached: is it a program of another session, or one of this session that is starting or
+    // ending?
     const Sperrinhaber::Befund inhaber = Sperrinhaber::sitzung(datei, QFileInfo(*name).path());
     switch (inhaber.sitzung) {
     case Sperrinhaber::Sitzung::Andere:
@@ -203,6 +214,13 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
         return Ergebnis::NichtErreicht;
     }
     return std::nullopt;
+}
+
+void SingleInstance::endet()
+{
+    m_server.close();
+    for (QLocalSocket* s : m_server.findChildren<QLocalSocket*>())
+        s->abort();
 }
 
 void SingleInstance::aufgeben()
@@ -232,6 +250,14 @@ SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QStr
     case Sperrgrund::Verweis: return verweigert(grund, sperre + QStringLiteral(": a link"));
     case Sperrgrund::KeineDatei: return verweigert(grund, sperre + QStringLiteral(": not a file"));
     case Sperrgrund::FremdeDatei: {
+        // Held by a program: another user's program runs on the folder, and its file is not to be
+        // taken away.
+        const Sperrinhaber::Befund inhaber = Sperrinhaber::sitzung(st, QString());
+        if (inhaber.pid > 0) {
+            m_fehler = sperre + QStringLiteral(": held by ") +
+                       (inhaber.text.isEmpty() ? QStringLiteral("process %1").arg(inhaber.pid) : inhaber.text);
+            return Ergebnis::AndereSitzung;
+        }
         const QString name = QFileInfo(sperre).owner();
         const QString uid = QString::number(st.st_uid);
         return verweigert(grund, sperre + QStringLiteral(": belongs to user ") +
@@ -246,29 +272,78 @@ SingleInstance::Ergebnis SingleInstance::verweigert(Sperrgrund grund, const QStr
 SingleInstance::Ergebnis SingleInstance::ohneSperreLaufen()
 {
     // Nothing in this folder can be written, by this program or by another one: it runs without the
-    // lock. A program that runs on the folder already is raised instead, when it listens.
+    // lock. A program that runs on the folder already is raised instead, when it answers.
     QString grund;
-    if (const auto name = socketPfad(); name && erreichen(*name, &grund))
+    int gewartet = 0;
+    if (const auto name = socketPfad(); name && anfragen(*name, &gewartet, &grund) == Antwort::Beantwortet)
         return Ergebnis::LaeuftSchon;
     m_ohneSperre = true;
     lauschen();
     return Ergebnis::Erhalten;
 }
 
-bool SingleInstance::erreichen(const QString& name, QString* grund)
+SingleInstance::Antwort SingleInstance::anfragen(const QString& name, int* gewartet, QString* grund)
 {
     QLocalSocket socket;
+    bool verbunden = false;
+    QByteArray antwort;
+    const auto lesen = [&] { antwort += socket.read(AntwortZeile.size() - antwort.size()); };
+    QObject::connect(&socket, &QLocalSocket::connected, [&] {
+        verbunden = true;
+        socket.write(AnfrageZeile);
+    });
+    QObject::connect(&socket, &QLocalSocket::readyRead, lesen);
     socket.connectToServer(name);
-    if (socket.waitForConnected(1000)) {
-        socket.write("raise\n");
-        socket.waitForBytesWritten(1000);
+    // The first one answers on its event loop; it may be this program's own (a test's two starts).
+    const int vorher = *gewartet;
+    *gewartet += Wait::onTimeBase(VersuchAbstandMs, [&](int ms) {
+        return antwort.size() == AntwortZeile.size() || antwort.endsWith('\n') ||
+               socket.state() == QLocalSocket::UnconnectedState || vorher + ms >= WarteMs;
+    });
+    lesen(); // what came before the connection ended
+    if (antwort == AntwortZeile) {
         socket.disconnectFromServer();
-        return true;
+        return Antwort::Beantwortet;
     }
-    const bool keiner =
-        socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
-    *grund = keiner ? QStringLiteral("no program listens there") : socket.errorString();
-    return false;
+    const bool offen = socket.state() != QLocalSocket::UnconnectedState;
+    socket.abort();
+    if (!verbunden && !offen) {
+        const bool keiner =
+            socket.error() == QLocalSocket::ServerNotFoundError || socket.error() == QLocalSocket::ConnectionRefusedError;
+        *grund = keiner ? QStringLiteral("no program listens there") : socket.errorString();
+        return Antwort::Unverbunden;
+    }
+    if (!antwort.isEmpty() && (antwort.size() == AntwortZeile.size() || antwort.endsWith('\n'))) {
+        *grund = QStringLiteral("answered with something else");
+        return Antwort::Ausgeblieben;
+    }
+    if (!offen) {
+        *grund = QStringLiteral("the connection ended without an answer");
+        return Antwort::Unbeantwortet;
+    }
+    *grund = verbunden ? QStringLiteral("no answer within %1 s").arg(WarteMs / 1000)
+                       : QStringLiteral("no connection within %1 s").arg(WarteMs / 1000);
+    return Antwort::Ausgeblieben;
+}
+
+void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
+{
+    // Only the request, whole; anything else ends the connection unanswered.
+    const QByteArray da = verbindung->peek(AnfrageZeile.size());
+    if (!AnfrageZeile.startsWith(da)) {
+        verbindung->abort();
+        return;
+    }
+    if (da.size() < AnfrageZeile.size())
+        return; // the rest is to come
+    verbindung->read(AnfrageZeile.size());
+    disconnect(verbindung, &QLocalSocket::readyRead, this, nullptr); // one request per connection
+    const QPointer<QLocalSocket> v(verbindung);
+    emit raiseRequested();
+    if (!v)
+        return;
+    v->write(AntwortZeile);
+    v->disconnectFromServer(); // once the answer is written
 }
 
 void SingleInstance::lauschen()
@@ -282,10 +357,8 @@ void SingleInstance::lauschen()
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = m_server.nextPendingConnection()) {
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                if (s->readAll().startsWith("raise"))
-                    emit raiseRequested();
-            });
+            s->setReadBufferSize(AnfrageZeile.size()); // no more is read than the request
+            connect(s, &QLocalSocket::readyRead, this, [this, s] { anfrageLesen(s); });
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
         }
     });

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QLocalSocket;
 struct stat;
 
 // One running program per program folder, whatever the environment it was started in. The folder
@@ -24,12 +25,17 @@ struct stat;
 // or with one that could not be taken, the program runs without the lock. A second start there
 // still raises the first one when it reaches it.
 //
-// A second start tells the first one to bring its window in front forward, over a local socket in the user's
-// runtime folder (see Laufzeitordner) named after the folder's canonical path. It waits for a first
-// one that holds the lock but does not listen yet (it is starting), as long as that one is of this
-// user and session, and runs itself when the first one ends meanwhile. A second start from
-// another environment (another runtime folder) or of another user cannot reach it: it still does
-// not run, and says so. A second start touches no file of the program.
+// A second start tells the first one to bring its window in front forward, over a local socket in
+// the user's runtime folder (see Laufzeitordner) named after the folder's canonical path: it sends
+// one request, and the first one answers it on its own event loop once it has raised its window. A
+// second start waits for that answer, and for a first one that holds the lock but does not listen
+// (it is starting, or it is ending: it stops listening when it begins to end), as long as that one
+// is of this user and session; it runs itself when the first one lets the lock go meanwhile. All
+// of it within one wait of 10 s at most; a first one that has not answered by then (a frozen
+// program) is said to be out of reach. A second start from another environment (another runtime
+// folder) or of another user cannot reach it: it still does not run, and says so; so does a start
+// that finds another user's lock file held by a program. A second start touches no file of the
+// program.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +43,7 @@ public:
         Erhalten,     // this is the only running program of the folder, and holds the lock from now on
         LaeuftSchon,  // another one runs; it has been told to come to the front
         AndereSitzung, // another one runs in another session or for another user: it cannot be told
-        NichtErreicht, // another one runs, but could not be told (fehler() says why)
+        NichtErreicht, // another one runs, but did not answer (fehler() says why)
         Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
 
@@ -61,15 +67,20 @@ public:
     // A start that holds the lock and does not go ahead after all: it stops listening and lets the
     // lock go, taking away the lock file when it made it.
     void aufgeben();
+    // The program ends: it stops listening, and a request not answered yet is left unanswered. A
+    // second start from now on waits for the lock to be let go.
+    void endet();
     // Fehler: why the lock could not be taken, with the path concerned. AndereSitzung: the running
-    // program found. NichtErreicht: why the running program could not be told. Erhalten: empty, or
-    // why a second start will not be able to raise this one's window (the program is guarded all
-    // the same).
+    // program found (with the lock file, when it is another user's). NichtErreicht: why the running
+    // program could not be told. Erhalten: empty, or why a second start will not be able to raise
+    // this one's window (the program is guarded all the same).
     const QString& fehler() const { return m_fehler; }
     Sperrgrund sperrgrund() const { return m_grund; }
     // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
     // (nothing there can be written by anyone).
     bool ohneSperre() const { return m_ohneSperre; }
+    // The socket a second start reaches this one by; empty while it does not listen.
+    QString socketName() const { return m_server.isListening() ? m_server.fullServerName() : QString(); }
 
 signals:
     void raiseRequested();
@@ -89,11 +100,22 @@ private:
     std::optional<Ergebnis> belegt(const struct stat& datei, int* gewartet);
     // The socket's name: the runtime folder and the canonical path's hash.
     std::optional<QString> socketPfad();
-    // Tells a running program to raise its window. Not reached: false, and the reason in *grund.
-    static bool erreichen(const QString& name, QString* grund);
+    enum class Antwort {
+        Beantwortet,  // the running program raised its window and said so
+        Unverbunden,  // no connection: no program listens under the name, or it cannot be reached
+        Unbeantwortet, // the connection ended without the answer (the program is ending)
+        Ausgeblieben, // no answer within the wait, or another one than the running program's
+    };
+    // Asks a running program to raise its window and waits for its answer while *gewartet (the
+    // milliseconds waited so far) stays below the wait's end; the reason when not Beantwortet in
+    // *grund.
+    static Antwort anfragen(const QString& name, int* gewartet, QString* grund);
+    // The first start's side: a connection's request, read as it arrives.
+    void anfrageLesen(QLocalSocket* verbindung);
     void lauschen();
     Ergebnis verweigert(Sperrgrund grund, const QString& text);
-    // The reason named after the lock file's entry.
+    // The reason named after the lock file's entry. Another user's file whose lock a program holds
+    // is not refused: that program runs (AndereSitzung).
     Ergebnis verweigert(Sperrgrund grund, const QString& sperre, const struct stat& st);
     Ergebnis ohneSperreLaufen();
 

@@ -48,24 +48,36 @@ int rechte(const QString& path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-// Stands for an ordinary other user of the machine.
+// Stand for ordinary other users of the machine.
 constexpr uid_t Andere = 65534; // nobody
 constexpr gid_t AndereGruppe = 65534;
+constexpr uid_t Dritte = 65533;
+constexpr gid_t DritteGruppe = 65533;
 
-// Starts the program as the ordinary user Andere (root could open any file).
-void alsAndererStarten(QProcess& p)
+// Starts the program as an ordinary user (root could open any file).
+void alsBenutzerStarten(QProcess& p, uid_t uid, gid_t gid)
 {
-    p.start("setpriv", {QStringLiteral("--reuid=%1").arg(Andere), QStringLiteral("--regid=%1").arg(AndereGruppe),
-                        "--clear-groups", "--", ZEV_PROGRAM});
+    p.start("setpriv", {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid), "--clear-groups",
+                        "--", ZEV_PROGRAM});
 }
 
-// A folder of the user Andere alone.
-QString ordnerDesAnderen(const QString& pfad)
+void alsAndererStarten(QProcess& p)
+{
+    alsBenutzerStarten(p, Andere, AndereGruppe);
+}
+
+// A folder of one user alone.
+QString ordnerVon(const QString& pfad, uid_t uid, gid_t gid)
 {
     EXPECT_TRUE(QDir().mkdir(pfad)) << pfad.toStdString();
-    EXPECT_EQ(::chown(QFile::encodeName(pfad).constData(), Andere, AndereGruppe), 0);
+    EXPECT_EQ(::chown(QFile::encodeName(pfad).constData(), uid, gid), 0);
     EXPECT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0700), 0);
     return pfad;
+}
+
+QString ordnerDesAnderen(const QString& pfad)
+{
+    return ordnerVon(pfad, Andere, AndereGruppe);
 }
 
 // The child's exit status when its folder could not be mounted read-only.
@@ -594,6 +606,73 @@ TEST(Programm, ALockFileThatCannotBeTakenIsRefusedInAWindow)
         EXPECT_EQ(QFileInfo::exists(ziel), f.art == Art::VerweisAufDatei);
         EXPECT_EQ(QFileInfo(ziel).size(), 0);
     }
+}
+
+// On a program folder that two users share, a start while the other user's program runs there does
+// not run beside it: the lock file is that user's, and a program holds its lock. The window says that
+// the program runs for another user, not that the file may be taken away (which would let a second
+// program run); the start ends with status 0, having written nothing. Once no program holds the
+// file, a start says that it may be removed.
+TEST(Programm, AStartBesideAnotherUsersProgramSaysThatItRunsForThatUser)
+{
+    QTemporaryDir tmp;
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0711), 0);
+    // The program folder with DAT and HIST, open to both users.
+    const QString programm = tmp.filePath("programm");
+    for (const QString& o : {programm, programm + "/DAT", programm + "/HIST"})
+        ASSERT_EQ(::chmod(QFile::encodeName(ordnerVon(o, Dritte, DritteGruppe)).constData(), 0777), 0);
+    const auto umgebungVon = [&](uid_t uid, gid_t gid, const QString& name) {
+        const QString eigen = ordnerVon(tmp.filePath(name), uid, gid);
+        QProcessEnvironment env = umgebung(programm);
+        env.insert("XDG_RUNTIME_DIR", eigen);
+        env.insert("TMPDIR", eigen);
+        env.insert("HOME", eigen);
+        return env;
+    };
+    const QProcessEnvironment erstEnv = umgebungVon(Dritte, DritteGruppe, "dritte");
+    const QProcessEnvironment andereEnv = umgebungVon(Andere, AndereGruppe, "andere");
+    const QString sperre = programm + "/DAT/.zev8173.lock";
+    // A start of the other user, and what it says on standard error until `text` comes.
+    const auto andererStart = [&](QProcess& p, const QByteArray& text) {
+        p.setProcessEnvironment(andereEnv);
+        p.setChildProcessModifier(alsProgramm);
+        alsAndererStarten(p);
+        QByteArray err;
+        EXPECT_TRUE(warten([&] { err += p.readAllStandardError(); return err.contains(text); }, 10000)) << err.data();
+        return err;
+    };
+
+    QProcess first;
+    first.setProcessEnvironment(erstEnv);
+    first.setChildProcessModifier(alsProgramm);
+    alsBenutzerStarten(first, Dritte, DritteGruppe);
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(warten([&] { return QFile::exists(programm + "/DAT/KL10X49WTTI.CZG"); }, 10000));
+    warten([] { return false; }, 500);
+    ASSERT_EQ(first.state(), QProcess::Running);
+    const QStringList before = QDir(programm + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    QProcess second;
+    const QByteArray err = andererStart(second, "already runs for this folder");
+    EXPECT_TRUE(err.contains("in another session or for another user")) << err.data();
+    EXPECT_TRUE(err.contains(QFile::encodeName(sperre) + ": held by process " + QByteArray::number(first.processId())))
+        << err.data();
+    EXPECT_FALSE(err.contains("Remove the file")) << err.data();
+    warten([] { return false; }, 500);
+    EXPECT_EQ(second.state(), QProcess::Running); // its window waits for the operator
+    ASSERT_TRUE(beenden(second));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(QDir(programm + "/DAT").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    // The first one ends; its file stays, held by no one.
+    ASSERT_TRUE(beenden(first));
+    EXPECT_EQ(first.exitCode(), 0);
+    ASSERT_TRUE(QFile::exists(sperre));
+    QProcess third;
+    andererStart(third, "Remove the file when no program runs on this folder");
+    ASSERT_TRUE(beenden(third));
+    EXPECT_EQ(third.exitCode(), 3);
 }
 
 // A program folder on a medium mounted read-only (DAT and HIST there, with or without a lock file)

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -38,6 +39,27 @@ QPoint schlosstabellenTaste()
     if (!taste)
         return {};
     return taste->mapTo(leiste, taste->rect().center()) + QPoint(leiste->x(), 0);
+}
+
+// A program listens for a second start in the runtime folder `laufzeit`.
+bool lauscht(const QString& laufzeit)
+{
+    return !QDir(laufzeit).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
+}
+
+// A start in `env` that meets the running program, which answers: it raises the program's window
+// and ends by itself with status 0, without a word.
+::testing::AssertionResult hebtUndEndet(const QProcessEnvironment& env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(ZEV_PROGRAM, {});
+    if (!endetVonSelbst(p))
+        return ::testing::AssertionFailure() << "it did not end";
+    const QByteArray err = p.readAllStandardError();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || err.contains("already runs"))
+        return ::testing::AssertionFailure() << "status " << p.exitCode() << ": " << err.data();
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace
@@ -194,8 +216,7 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
         if (ersterEndet) {
             // The second runs in its place: it makes HIST and listens for a later start.
             EXPECT_TRUE(warten([&] {
-                return QDir(tmp.filePath("HIST")).exists() &&
-                       !QDir(laufzeit.path()).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
+                return QDir(tmp.filePath("HIST")).exists() && lauscht(laufzeit.path());
             }, 10000));
             warten([] { return false; }, 300);
             EXPECT_EQ(second.state(), QProcess::Running);
@@ -211,4 +232,91 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
             EXPECT_EQ(first.exitCode(), 0);
         }
     }
+}
+
+// A first program that is frozen (stopped, as a debugger holds it) still has a second start's
+// connection accepted, by the system, but cannot answer it. The second start waits for the answer,
+// 10 s at most, then says in a window that it cannot reach the running program, and does not run.
+// Thawed, the first one runs on and raises its window for a later start.
+TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
+{
+    QTemporaryDir tmp, laufzeit;
+    QProcessEnvironment env = umgebung(tmp.path());
+    env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+    ASSERT_TRUE(hebtUndEndet(env)); // it answers
+    const QStringList dateien = QDir(tmp.filePath("DAT")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    signalisieren(first, SIGSTOP);
+    auto auftauen = qScopeGuard([&] { signalisieren(first, SIGCONT); });
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(ZEV_PROGRAM, {});
+    QByteArray err;
+    EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("cannot be reached from here"); }, 20000))
+        << err.data();
+    EXPECT_TRUE(err.contains("no answer within 10 s")) << err.data();
+    // Its window waits for the operator.
+    warten([] { return false; }, 500);
+    EXPECT_EQ(second.state(), QProcess::Running);
+    ASSERT_TRUE(beenden(second));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), dateien);
+
+    signalisieren(first, SIGCONT);
+    EXPECT_TRUE(hebtUndEndet(env));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    ASSERT_TRUE(beenden(first));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
+// A first program that is ending (its end save held there, as a slow medium may hold it) raises no
+// window any more: it still holds the lock while it saves. A second start meanwhile waits for it to
+// end, and then runs in its place, so that a program runs, as the operator asked.
+TEST(ZweiterStart, AStartWhileTheFirstEndsRunsOnceItHasEnded)
+{
+    QTemporaryDir tmp, laufzeit, halt;
+    QProcessEnvironment env = umgebung(tmp.path());
+    env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+    QProcess first;
+    QProcessEnvironment haltEnv = env;
+    haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
+    haltEnv.insert("ZEV_HALT_UMBENENNEN", tmp.filePath("DAT/EST7CSB29A.I_1"));
+    haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
+    haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
+    first.setProcessEnvironment(haltEnv);
+    first.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(first.waitForStarted(5000));
+    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+    ASSERT_TRUE(hebtUndEndet(env)); // it runs, and answers
+
+    signalisieren(first, SIGTERM);
+    ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 10000));
+    EXPECT_FALSE(lauscht(laufzeit.path())); // it has stopped listening
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    warten([] { return false; }, 2000);
+    EXPECT_EQ(second.state(), QProcess::Running); // it waits
+    EXPECT_EQ(first.state(), QProcess::Running);
+    {
+        QFile weiter(halt.filePath("weiter"));
+        ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(first.waitForFinished(10000));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
+
+    // The second runs: it listens, and a later start is raised by it and ends without a word.
+    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+    EXPECT_TRUE(hebtUndEndet(env));
+    EXPECT_EQ(second.state(), QProcess::Running);
+    ASSERT_TRUE(beenden(second));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
 }

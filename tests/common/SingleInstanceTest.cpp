@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -141,6 +144,116 @@ TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
     SingleInstance next(ordner(programm.path()));
     EXPECT_EQ(next.acquire(), E::Erhalten);
     EXPECT_TRUE(QFile::exists(sperre));
+}
+
+// The running program answers a second start's request once it has raised its window, and nothing
+// else: whatever else comes over its socket raises nothing, gets no answer and ends the connection,
+// and one connection raises the window once.
+TEST(SingleInstance, TheFirstAnswersTheRequestToRaiseAndNothingElse)
+{
+    QTemporaryDir tmp, programm;
+    const QString lauf = laufzeit(tmp, "lauf");
+    Umgebung xdg("XDG_RUNTIME_DIR", lauf);
+    SingleInstance first(ordner(programm.path()));
+    ASSERT_EQ(first.acquire(), E::Erhalten) << first.fehler().toStdString();
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
+    const QStringList sockets = QDir(lauf).entryList(QDir::System);
+    ASSERT_EQ(sockets.size(), 1);
+    const QString name = lauf + "/" + sockets.first();
+
+    struct Fall {
+        const char* name;
+        QList<QByteArray> teile; // sent one after the other
+        int raised;
+        QByteArray antwort;
+    };
+    const Fall faelle[] = {
+        {"the request", {"raise\n"}, 1, "raised\n"},
+        {"the request in pieces", {"ra", "ise", "\n"}, 1, "raised\n"},
+        {"the request three times over", {"raise\nraise\nraise\n"}, 1, "raised\n"},
+        {"another word", {"hello\n"}, 0, ""},
+        {"the request with more in its line", {"raise the alarm\n"}, 0, ""},
+        {"a flood of bytes", {QByteArray(1 << 20, 'r')}, 0, ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        raised = 0;
+        QLocalSocket s;
+        s.connectToServer(name);
+        ASSERT_TRUE(s.waitForConnected(5000));
+        for (const QByteArray& teil : f.teile) {
+            s.write(teil);
+            Wait::onTimeBase(10, [](int ms) { return ms >= 50; });
+        }
+        QByteArray antwort;
+        // The running program ends the connection.
+        EXPECT_TRUE(Wait::onTimeBase(10, [&](int ms) {
+            antwort += s.readAll();
+            return s.state() == QLocalSocket::UnconnectedState || ms > 5000;
+        }) <= 5000);
+        antwort += s.readAll();
+        EXPECT_EQ(raised, f.raised);
+        EXPECT_EQ(antwort, f.antwort);
+    }
+}
+
+// A second start takes the running program's answer, and that alone, for a raised window. In the
+// running program's place here: the lock held, and a server under its socket's name that does
+// what a running program may do. One that does not answer (frozen) or answers otherwise is not
+// reached, after the wait; one that ends the connection unanswered is ending: the second start
+// waits, and runs once the lock is let go.
+TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
+{
+    enum class Art { Antwortet, Schweigt, AntwortetAnders, EndetUndGibtFrei, EndetNicht };
+    struct Fall {
+        const char* name;
+        Art art;
+        E ergebnis;
+        const char* grund; // in fehler()
+    };
+    const Fall faelle[] = {
+        {"it answers", Art::Antwortet, E::LaeuftSchon, ""},
+        {"it does not answer", Art::Schweigt, E::NichtErreicht, "no answer within 10 s"},
+        {"it answers with something else", Art::AntwortetAnders, E::NichtErreicht, "answered with something else"},
+        {"it ends the connection and lets the lock go", Art::EndetUndGibtFrei, E::Erhalten, ""},
+        {"it ends the connection and keeps the lock", Art::EndetNicht, E::NichtErreicht, ""},
+    };
+    const auto skala = qScopeGuard([] { Wait::setTimeScale(1.0); });
+    Wait::setTimeScale(0.01); // the wait of 10 s in 0.1 s
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir programm;
+        std::optional<SingleInstance> first(std::in_place, ordner(programm.path()));
+        ASSERT_EQ(first->acquire(), E::Erhalten) << first->fehler().toStdString();
+        const QString name = first->socketName();
+        ASSERT_FALSE(name.isEmpty());
+        first->endet(); // it keeps the lock, and the server below takes its place
+
+        QLocalServer server;
+        ASSERT_TRUE(server.listen(name)) << server.errorString().toStdString();
+        int verbindungen = 0;
+        QObject::connect(&server, &QLocalServer::newConnection, [&] {
+            while (QLocalSocket* s = server.nextPendingConnection()) {
+                ++verbindungen;
+                QObject::connect(s, &QLocalSocket::readyRead, s, [&, s] {
+                    if (s->readAll() != "raise\n")
+                        return;
+                    switch (f.art) {
+                    case Art::Antwortet: s->write("raised\n"); break;
+                    case Art::AntwortetAnders: s->write("raise\n"); break;
+                    case Art::Schweigt: break;
+                    case Art::EndetUndGibtFrei: first.reset(); [[fallthrough]];
+                    case Art::EndetNicht: s->abort(); break;
+                    }
+                });
+            }
+        });
+        SingleInstance second(ordner(programm.path()));
+        EXPECT_EQ(second.acquire(), f.ergebnis);
+        EXPECT_TRUE(second.fehler().contains(f.grund)) << second.fehler().toStdString();
+        EXPECT_GE(verbindungen, 1);
+    }
 }
 
 // A runtime folder that cannot be used (open to others) leaves the first start without its socket,

@@ -1,12 +1,13 @@
-// Loaded into a started program (LD_PRELOAD), it holds the program at one moment of its start
-// until a test lets it go on. The environment names the moment: ZEV_HALT_ORDNER, the mkdir of one
-// folder (the path as the program passes it), the moment between the look whether a folder exists
-// and its making, in which another start of the program may make it; or ZEV_HALT_SPERRE (a
+// Loaded into a started program (LD_PRELOAD), it holds the program at one moment of its start or
+// its end until a test lets it go on. The environment names the moment: ZEV_HALT_ORDNER, the mkdir
+// of one folder (the path as the program passes it), the moment between the look whether a folder
+// exists and its making, in which another start of the program may make it; ZEV_HALT_SPERRE (a
 // file's path), right after it took an exclusive flock on that file, before it listens for a
-// second start. It names
-// too the file made when the program is held (ZEV_HALT_GEMELDET) and the file whose appearance
-// lets it go on (ZEV_HALT_WEITER). Every other call passes untouched. The program goes on by
-// itself after a minute, so a test that fails cannot leave it held for ever.
+// second start; or ZEV_HALT_UMBENENNEN (a file's path as the program passes it), right before a
+// saved file is renamed onto that path, as a slow save holds it. It names too the file made when
+// the program is held (ZEV_HALT_GEMELDET) and the file whose appearance lets it go on
+// (ZEV_HALT_WEITER). Every other call passes untouched. The program goes on by itself after a
+// minute, so a test that fails cannot leave it held for ever.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@ namespace {
 
 using MkdirFn = int (*)(const char*, mode_t);
 using FlockFn = int (*)(int, int);
+using RenameFn = int (*)(const char*, const char*);
 
 bool gibt(const char* pfad)
 {
@@ -76,14 +78,20 @@ void halten()
     wartenAuf(weiter);
 }
 
+// Held when `pfad` is the path the environment variable `name` names.
+void haltenBei(const char* name, const char* pfad)
+{
+    const char* halt = std::getenv(name);
+    if (halt && std::strcmp(pfad, halt) == 0)
+        halten();
+}
+
 } // namespace
 
 extern "C" int mkdir(const char* pfad, mode_t modus)
 {
     static const auto echt = reinterpret_cast<MkdirFn>(::dlsym(RTLD_NEXT, "mkdir"));
-    const char* halt = std::getenv("ZEV_HALT_ORDNER");
-    if (halt && std::strcmp(pfad, halt) == 0)
-        halten();
+    haltenBei("ZEV_HALT_ORDNER", pfad);
     if (!echt) {
         errno = ENOSYS;
         return -1;
@@ -108,4 +116,15 @@ extern "C" int flock(int fd, int art)
             halten();
     }
     return ergebnis;
+}
+
+extern "C" int rename(const char* alt, const char* neu)
+{
+    static const auto echt = reinterpret_cast<RenameFn>(::dlsym(RTLD_NEXT, "rename"));
+    haltenBei("ZEV_HALT_UMBENENNEN", neu);
+    if (!echt) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return echt(alt, neu);
 }
