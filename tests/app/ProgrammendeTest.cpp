@@ -216,9 +216,9 @@ TEST(Programmende, WithoutUnsavedEditsNoQuestionAndASaveThatFailsKeepsTheProgram
 // once the scan is over, with the window's question then.
 TEST(Programmende, AnEndDuringAStationScanComesWhenTheScanIsOver)
 {
+    Funksimulator sim; // outlives the program, whose port writes to it until the end
     Lauf p;
     vorbereiten(p);
-    Funksimulator sim;
     sim.station().name = "VODAREVOVIV";
     sim.station().seriell = {1, 2, 30, 4, 255};
     p.portRegister.adapter(QStringLiteral("5&3&0&1"), QStringLiteral("COM3"));
