@@ -14,7 +14,11 @@
 #include "common/Dialogs.h"
 #include "common/FileStore.h"
 #include "common/Kontext.h"
+#include "common/CellEditor.h"
+#include "common/Editorfenster.h"
 #include "common/SingleInstance.h"
+#include "common/Vordergrund.h"
+#include "common/Speichergrund.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "guest/F42.h"
@@ -30,6 +34,7 @@
 #include "link/port/SerialLink.h"
 #include "link/transfer/Tuertransfer.h"
 #include "locks/F12.h"
+#include "locks/F20.h"
 #include "locks/Schlossverwaltung.h"
 #include "programming/Admincodewechsel.h"
 #include "programming/F9.h"
@@ -292,7 +297,8 @@ void Anwendung::fensterAnmelden()
     });
     m_fenster.oeffnerAnmelden(QStringLiteral("Neu"), [this] {
         if (!m_f14) {
-            m_f14 = std::make_unique<F14>(m_k, [this] { return einstellungenSpeichern(false); });
+            m_f14 = std::make_unique<F14>(
+                m_k, [this](const QList<FileStore::Datei>& dazu) { return einstellungenZusammenSpeichern(dazu); });
             connect(m_f14.get(), &F14::zurueck, this, [this] { m_f2->Zurueck(false, true); });
         }
         // Open already: brought to the front as it stands (a picked channel keeps its question).
@@ -306,7 +312,7 @@ void Anwendung::fensterAnmelden()
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Schnittstelle"), [this] {
         if (!m_f6) {
             m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, m_ports, *m_schnittstelle,
-                                        [this] { return einstellungenSpeichern(false); });
+                                        [this] { return einstellungenZusammenSpeichern({}); });
             connect(m_f6.get(), &F6::zurueck, this, [this] {
                 m_f2->Zurueck(false, false);
                 m_funk->timers().Poll_Starten(40000);
@@ -480,23 +486,78 @@ bool Anwendung::einstellungenSpeichern(bool quiet)
     return false;
 }
 
-QList<QWidget*> Anwendung::datenfenster() const
+bool Anwendung::einstellungenZusammenSpeichern(const QList<FileStore::Datei>& dazu)
 {
-    QList<QWidget*> offen;
-    const auto dazu = [&offen](QWidget* w) {
-        if (w && w->isVisible())
-            offen << w;
+    const QList<FileStore::Datei> dateien = EinstellungenDatei::Dateien(m_k.paths, m_k.einstellungen) + dazu;
+    QString fehler, pfad;
+    if (FileStore::saveTogether(dateien, &fehler, &pfad)) {
+        m_einstellungenUnlesbar.reset(); // both files hold the settings now
+        return true;
+    }
+    const QString zeile = QStringLiteral("\r\n");
+    QStringList alle;
+    for (const FileStore::Datei& d : dateien)
+        alle << d.pfad;
+    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + zeile + pfad + zeile +
+                         Speichergrund::text(m_k.texte, fehler) + zeile + zeile +
+                         m_k.text(ZusatzTexte::ZusammenNichtGespeichert) + zeile + alle.join(zeile);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    m_k.dialogs.warning(Titel::Programm, text);
+    return false;
+}
+
+QList<Anwendung::Endfenster> Anwendung::endfenster() const
+{
+    QList<Endfenster> offen;
+    // An editor window: its changes, or an editor still open in it.
+    const auto editor = [&offen](auto* w) {
+        if (!w)
+            return;
+        const QPointer<std::remove_pointer_t<decltype(w)>> p(w);
+        offen.append({w, [p] { return p && (p->geaendert() || CellEditor::offenIn(*p)); },
+                      [p] { return !p || p->endeFragen(); }});
     };
-    dazu(m_f14.get());
-    dazu(m_f6.get());
-    dazu(m_benutzerverwaltung->f5());
-    dazu(m_schloesser->offen());
+    // The radio channel and port windows stay made when they are left: only a shown one is open.
+    if (m_f14 && m_f14->isVisible())
+        editor(m_f14.get());
+    if (m_f6 && m_f6->isVisible()) {
+        const QPointer<F6> p(m_f6.get());
+        offen.append({p.data(), [p] { return p && (p->ungespeichert() || CellEditor::offenIn(*p)); },
+                      [p] { return !p || p->endeFragen(); }});
+    }
+    editor(m_benutzerverwaltung->f5());
+    editor(m_schloesser->einheiten());
+    editor(m_schloesser->offen());
     for (const auto f : {Zeitprogramme::Fenster::F3, Zeitprogramme::Fenster::F10, Zeitprogramme::Fenster::F4,
                          Zeitprogramme::Fenster::F41})
-        dazu(m_zeitprogramme->offen(f));
-    dazu(m_gasttimer->offen());
-    dazu(m_gastkarten->offen());
+        editor(static_cast<Editorfenster*>(m_zeitprogramme->offen(f)));
+    editor(static_cast<Editorfenster*>(m_gasttimer->offen()));
+    editor(static_cast<Editorfenster*>(m_gastkarten->offen()));
     return offen;
+}
+
+bool Anwendung::vornFragen(const Endfenster& e, const QList<QPointer<QWidget>>& vorher)
+{
+    QWidget* w = e.fenster;
+    const bool warVerborgen = !w->isVisible();
+    Vordergrund::holen(*w);
+    const bool weiter = e.fragen();
+    if (weiter || m_beendet || !e.fenster)
+        return weiter;
+    if (w->isEnabled()) {
+        Vordergrund::holen(*w);
+        return false;
+    }
+    // It waits for a window it opened (a unit selection, an enrolment, a search, the admin code of
+    // a serial read): that one takes the input, so it comes in front again.
+    if (warVerborgen)
+        w->hide();
+    for (const QPointer<QWidget>& v : vorher)
+        if (v && v != w && v != m_f2.get() && v->isVisible() && v->isEnabled()) {
+            Vordergrund::holen(*v);
+            break;
+        }
+    return false;
 }
 
 void Anwendung::beenden()
@@ -512,23 +573,25 @@ void Anwendung::beenden()
     m_endeNachWarten = false;
     {
         const QScopedValueRollback<bool> fragt(m_endeFragt, true);
-        // Each window leaves as its close box leaves it, which is its "Zurück". A window left is
-        // destroyed later; one that a question's event loop destroyed meanwhile is gone.
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget* w : datenfenster())
-            fenster << w;
-        for (const QPointer<QWidget>& w : fenster) {
-            if (!w || !w->isVisible())
+        QList<QPointer<QWidget>> vorher;
+        if (m_fensterfolge)
+            for (QWidget* w : m_fensterfolge->gezeigt())
+                vorher << w;
+        // Each window that holds what a save would store asks its question, in front: Yes saves,
+        // No leaves its changes to the end. The windows themselves go with the program; one that
+        // stays (its question left by Esc or its close box, a save that failed, an editor that
+        // keeps what it holds) keeps the program running.
+        for (const Endfenster& e : endfenster()) {
+            if (!e.fenster || !e.ungesichert())
                 continue;
-            w->close();
+            if (!vornFragen(e, vorher))
+                return;
             if (m_beendet) // ended meanwhile by a signal
                 return;
-            if (w && w->isVisible()) {
-                w->raise();
-                w->activateWindow();
-                return;
-            }
         }
+        // Radio work that still runs is stopped only on the operator's word.
+        if (!m_programmierung->endeFragen() || m_beendet)
+            return;
     }
     Ende();
 }

@@ -4,6 +4,7 @@
 #include "app/Klartext.h"
 #include "app/QtTexte.h"
 #include "common/Einstellungen.h"
+#include "common/FileStore.h"
 #include "common/Programmierdaten.h"
 #include "common/Zeitgruppen.h"
 #include "link/adapter/AdapterLampe.h"
@@ -24,7 +25,9 @@
 #include "locks/Schlosszustand.h"
 
 #include <QObject>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -156,12 +159,28 @@ private:
     // At start-up neither the language file of the settings nor the German one was found.
     void keineSpracheMelden();
     bool einstellungenSpeichern(bool quiet);
+    // A window's save of the settings: both settings files and the files `dazu`, all of them or
+    // none; a failure is reported (the file that failed, and that none of them changed).
+    bool einstellungenZusammenSpeichern(const QList<FileStore::Datei>& dazu);
     // An editor window was left: the main window is shown again at the shared window position,
     // and the adapter poll starts again.
     void editorfensterVerlassen();
-    // The windows open now whose leaving asks to save: the radio channel and port windows, the
-    // user window, the lock table, the holiday and time-switch windows and the guest windows.
-    QList<QWidget*> datenfenster() const;
+    // A window that may hold what a save would store, as the program's end asks it.
+    struct Endfenster {
+        QPointer<QWidget> fenster;
+        std::function<bool()> ungesichert; // a save would store something, or an editor is open
+        std::function<bool()> fragen;      // its save question (editors first); true: the end goes on
+    };
+    // The windows open now whose leaving asks to save, shown or hidden behind a window they
+    // opened, a window before the one that opened it: the radio channel and port windows, the
+    // user window, the attached units and the lock table, the holiday and time-switch windows and
+    // the guest windows.
+    QList<Endfenster> endfenster() const;
+    // One window's question at the end, with the window in front. When the program goes on, the
+    // window that holds the edits stays in front; one that waits for a window it opened is left
+    // as it was (hidden again where it was hidden), that window in front (`vorher`: the windows
+    // shown when the end began, the one in front first).
+    bool vornFragen(const Endfenster& e, const QList<QPointer<QWidget>>& vorher);
 
     Kontext& m_k;
     SerialLink& m_port;

@@ -91,26 +91,30 @@ void Port_Einstellen(SerialLink& port, const Einstellungen& e)
     port.setTransmitBufferSize(100);
 }
 
-bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QString* error, QString* datei)
+QList<FileStore::Datei> Dateien(const AppPaths& paths, const Einstellungen& e)
 {
     QList<QByteArray> port{e.AutoPortFlag.left(10).leftJustified(10, '\0')};
     for (const QByteArray& r : e.Reserviert)
         port.append(r.left(5).leftJustified(5, '\0'));
-    const std::pair<QString, QList<QByteArray>> dateien[] = {
-        {paths.datFile(ProgrammDatei), {e.Sprachname, e.Zeile2, e.PortName, e.Funkkanal}},
-        {paths.datFile(PortDatei), port},
+    return {
+        {paths.datFile(ProgrammDatei), FileStore::joinLines({e.Sprachname, e.Zeile2, e.PortName, e.Funkkanal})},
+        {paths.datFile(PortDatei), FileStore::joinLines(port)},
     };
+}
+
+bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QString* error, QString* datei)
+{
     // Each file on its own: the second is written even when the first cannot be.
     bool ok = true;
-    for (const auto& [pfad, zeilen] : dateien) {
+    for (const FileStore::Datei& d : Dateien(paths, e)) {
         QString grund;
-        if (FileStore::saveLines(pfad, zeilen, &grund))
+        if (FileStore::saveAll(d.pfad, d.inhalt, &grund))
             continue;
         if (ok) {
             if (error)
                 *error = grund;
             if (datei)
-                *datei = pfad;
+                *datei = d.pfad;
         }
         ok = false;
     }

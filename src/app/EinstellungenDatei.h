@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,7 +32,10 @@ QStringList Einstellungen_Laden(const AppPaths& paths, Einstellungen& e);
 // Applies the port settings to the port, each step on its own; a step the port refuses is skipped.
 void Port_Einstellen(SerialLink& port, const Einstellungen& e);
 
-// Writes both files whole. False when one cannot be written, with the reason in *error and that
+// Both files as a save writes them, the first one first.
+QList<FileStore::Datei> Dateien(const AppPaths& paths, const Einstellungen& e);
+
+// Writes both files whole, each on its own. False when one cannot be written, with the reason in *error and that
 // file's path in *datei (the first one's when neither can be written); a file that cannot be
 // written keeps its old content.
 bool Einstellungen_Speichern(const AppPaths& paths, const Einstellungen& e, QString* error = nullptr,

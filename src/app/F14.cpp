@@ -19,7 +19,7 @@ namespace {
 const QColor Blau(0, 0, 255);
 } // namespace
 
-F14::F14(Kontext& kontext, std::function<bool()> einstellungenSpeichern)
+F14::F14(Kontext& kontext, Speichern einstellungenSpeichern)
     : QWidget(nullptr, Qt::Window), m_k(kontext), m_einstellungenSpeichern(std::move(einstellungenSpeichern))
 {
     setObjectName(QStringLiteral("F14"));
@@ -112,32 +112,44 @@ bool F14::speichern()
     if (m_combo->currentIndex() >= 0)
         m_k.einstellungen.setFunkkanalZahl(m_combo->currentIndex() + 1);
     const int kanal = m_k.einstellungen.funkkanalZahl();
-    if (!m_einstellungenSpeichern()) {
-        // Not stored (the operator was told): the system channel stays the one in use, and the
-        // channel file is not worked out for a channel that the settings do not hold.
+    // The channel file is worked out again whenever the channel differs from the one it was
+    // last worked out for (the channel read at start-up, then the one saved here), so that a
+    // change there and back leaves it right for the channel in use. It is written with the
+    // settings as one: a channel file worked out for another channel than the settings hold would
+    // send locks on the wrong channel without their channel change.
+    const bool abgleichen = m_k.einstellungen.RFK_alt.value_or(0) != kanal;
+    QList<FileStore::Datei> dazu;
+    if (abgleichen) {
+        QString fehler;
+        std::optional<QByteArray> inhalt;
+        if (!KanalDiffDatei::Abgleich(m_k.paths, kanal, &inhalt, &fehler)) {
+            // A channel file that cannot be read is not overwritten; without it nothing is saved.
+            m_k.einstellungen.Funkkanal = bisher;
+            Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler);
+            return false;
+        }
+        if (inhalt)
+            dazu.append({KanalDiffDatei::pfad(m_k.paths), *inhalt});
+    }
+    if (!m_einstellungenSpeichern(dazu)) {
+        // Nothing stored (the operator was told): the system channel stays the one in use.
         m_k.einstellungen.Funkkanal = bisher;
         return false;
     }
-    QStringList nichtGeschrieben;
-    // The channel file is worked out again whenever the channel differs from the one it was
-    // last worked out for (the channel read at start-up, then the one saved here), so that a
-    // change there and back leaves it right for the channel in use.
-    if (m_k.einstellungen.RFK_alt.value_or(0) != kanal) {
-        QString fehler;
-        if (KanalDiffDatei::Abgleichen(m_k.paths, kanal, &fehler)) {
-            m_k.einstellungen.RFK_alt = kanal;
-        } else {
-            nichtGeschrieben << KanalDiffDatei::pfad(m_k.paths);
-            Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler);
-        }
-    }
-    m_stand.festhalten(speicherabbild(), nichtGeschrieben);
-    return nichtGeschrieben.isEmpty();
+    if (abgleichen)
+        m_k.einstellungen.RFK_alt = kanal;
+    m_stand.festhalten(speicherabbild());
+    return true;
+}
+
+bool F14::endeFragen()
+{
+    return !geaendert() || Speicherfrage::verlassen(m_k, m_k.text(35), [this] { return speichern(); });
 }
 
 void F14::zurueckKehren()
 {
-    if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(35), [this] { return speichern(); }))
+    if (!endeFragen())
         return; // not saved, or the question dismissed: the window stays open, nothing is lost
     // Left without a save: the list's pick is dropped with the window; the system channel is the
     // one it opened with.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileStore.h"
 #include "common/Speicherstand.h"
 
 #include <QWidget>
@@ -15,15 +16,19 @@ class QToolBar;
 // The radio channel window: chooses the installation's system radio channel (1 to 12). The choice
 // becomes the system channel with "Speichern", together with the settings and the channel file:
 // the save writes the settings and, when the channel differs from the one the channel file was
-// last worked out for, works out the channel file's flags again for the new channel. "Zurück" asks
+// last worked out for, the channel file's flags worked out again for the new channel, all of them
+// as one: when one of the files cannot be written, none changes and the channel in use stays (the
+// operator is told which file failed and that the others kept what they held). "Zurück" asks
 // to save (Speicherfrage, text 60, titled text 35) when a save would store something else than it
 // found or last stored; left without a save (No), the system channel stays the one the window
 // opened with, so that no later run, and no later start, sends on a channel the operator declined.
 class F14 : public QWidget {
     Q_OBJECT
 public:
-    // `einstellungenSpeichern` writes the settings files and reports a failure itself.
-    F14(Kontext& kontext, std::function<bool()> einstellungenSpeichern);
+    // `einstellungenSpeichern` writes the settings files together with the files it is given, all
+    // of them or none, and reports a failure itself.
+    using Speichern = std::function<bool(const QList<FileStore::Datei>& dazu)>;
+    F14(Kontext& kontext, Speichern einstellungenSpeichern);
 
     // The window's load: position, caption, texts, the channel list with the system channel
     // chosen, the changed mark cleared. Every opening loads it afresh.
@@ -33,6 +38,11 @@ public:
 
     // "Speichern" and "Zurück"; any other key does nothing.
     void Toolbar1_ButtonClick(const QString& schluessel);
+
+    // The save question of "Zurück" (text 60, titled text 35) when a channel was picked and not
+    // saved; Yes saves. True when the window may go: nothing to save, saved, or No. The program's
+    // end asks through it too, and leaves the window to the end.
+    bool endeFragen();
 
     // A save now would store another channel than the settings hold (as read or last saved), or
     // would work the channel file out afresh where the last save did not. "Speichern" stores the
@@ -56,7 +66,7 @@ private:
     Speicherstand::Abbild speicherabbild() const;
 
     Kontext& m_k;
-    std::function<bool()> m_einstellungenSpeichern;
+    Speichern m_einstellungenSpeichern;
     QToolBar* m_toolbar = nullptr;
     QGroupBox* m_frame = nullptr;
     QLabel* m_label = nullptr;

@@ -366,6 +366,7 @@ bool F6::editorSchliessen()
 bool F6::speichern()
 {
     const bool automatisch = m_check->isChecked();
+    const Portwahl::Stand vorher = m_schnittstelle.stand();
     if (!m_schnittstelle.Port_Uebernehmen(automatisch, qMax(0, m_combo->currentIndex()))) {
         // What the operator can do: end the program that holds the port, or plug the adapter in.
         const int hinweis = m_schnittstelle.portBelegt() ? ZusatzTexte::PortBelegt : ZusatzTexte::PortFehltHinweis;
@@ -375,21 +376,24 @@ bool F6::speichern()
                          Dialogs::Icon::None, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
         return false;
     }
-    if (automatisch) {
-        const int portNr = m_k.einstellungen.PortNr;
-        if (portNr >= 1 && portNr <= 16)
-            m_combo->setCurrentIndex(portNr - 1);
-        update();
-    }
-
     // The grid's rows in either mode: a station renamed by radio reaches the list file with this
     // save also where the list is hidden. A file not written keeps "Zurück" asking, and nothing of
     // the list is lost.
     const Adapterliste::Liste stationen = liste();
     const Speicherstand::Abbild abbild = speicherabbild(stationen);
     QStringList nichtGeschrieben;
-    if (!m_einstellungenSpeichern())
+    if (m_einstellungenSpeichern()) {
+        if (automatisch) {
+            const int portNr = m_k.einstellungen.PortNr;
+            if (portNr >= 1 && portNr <= 16)
+                m_combo->setCurrentIndex(portNr - 1);
+            update();
+        }
+    } else {
+        // The settings on the disk are the ones the program goes on with.
+        m_schnittstelle.zuruecknehmen(vorher);
         nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
+    }
     QString fehler;
     if (!Adapterliste::speichern(m_k.paths, stationen, &fehler)) {
         nichtGeschrieben << Adapterliste::pfad(m_k.paths);
@@ -399,9 +403,16 @@ bool F6::speichern()
     return nichtGeschrieben.isEmpty();
 }
 
+bool F6::endeFragen()
+{
+    if (!editorSchliessen())
+        return false;
+    return !ungespeichert() || Speicherfrage::verlassen(m_k, m_k.text(23), [this] { return speichern(); });
+}
+
 void F6::zurueckKehren()
 {
-    if (ungespeichert() && !Speicherfrage::verlassen(m_k, m_k.text(23), [this] { return speichern(); }))
+    if (!endeFragen())
         return; // not saved, or the question dismissed: the window stays open
     m_editor->close();
     hide();

@@ -45,7 +45,8 @@ public:
     static constexpr int BildFehlt = 1;
     static constexpr int BildDa = 2;
 
-    // `einstellungenSpeichern` writes the settings files and reports a failure itself.
+    // `einstellungenSpeichern` writes the two settings files as one (both or neither) and reports
+    // a failure itself.
     F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
        Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern);
 
@@ -67,6 +68,11 @@ public:
     // A scan or a rename waits for the stations: the window takes no input meanwhile.
     bool beschaeftigt() const { return m_beschaeftigt; }
     bool ungespeichert() const { return m_stand.geaendert(speicherabbild()); }
+    // The save question of "Zurück", without leaving: an open name editor's text taken first,
+    // then, when a save would store something else, text 60 (Yes saves). True when the window may
+    // go: nothing to save, saved, or No. The program's end asks through it, with the window in
+    // front, and leaves the window to the end.
+    bool endeFragen();
 
 signals:
     // The window was left and is hidden: the main window is enabled and the poll restarted.
@@ -89,7 +95,10 @@ private:
     // window shows, the list as given, or the grid's, which a save writes now.
     Speicherstand::Abbild speicherabbild(const Adapterliste::Liste& liste) const;
     Speicherstand::Abbild speicherabbild() const { return speicherabbild(liste()); }
-    // "Speichern"; false when the port cannot be opened or a file cannot be written.
+    // "Speichern"; false when the port cannot be opened or a file cannot be written. The port and
+    // the settings change only together with the settings files: a port that does not open, or
+    // settings files that cannot be written, leave the program on the port and the settings it
+    // had (the choice stays on screen, unsaved).
     bool speichern();
     void zurueckKehren();
 

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 // While a cancelable editor is open: a mouse press on any other widget of its window closes it.
 class CellEditor::Elsewhere : public QObject {
 public:
@@ -97,6 +99,13 @@ void CellEditor::cancel()
 bool CellEditor::isOpen() const
 {
     return m_editor->isVisible();
+}
+
+bool CellEditor::offenIn(const QWidget& fenster)
+{
+    const QList<CellEditor*> editoren = fenster.findChildren<CellEditor*>();
+    return std::any_of(editoren.begin(), editoren.end(),
+                       [&fenster](const CellEditor* e) { return e->m_editor->isVisibleTo(&fenster); });
 }
 
 bool CellEditor::eventFilter(QObject* watched, QEvent* e)

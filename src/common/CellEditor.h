@@ -62,6 +62,8 @@ public:
     void open();
     void close();
     bool isOpen() const;
+    // An editor of `fenster` is open, also while the window itself is hidden.
+    static bool offenIn(const QWidget& fenster);
 
 signals:
     void doubleClicked();

@@ -57,14 +57,21 @@ void Editorfenster::Toolbar1_ButtonClick(const QString& schluessel)
         weitereTaste(schluessel);
 }
 
+bool Editorfenster::endeFragen()
+{
+    if (m_geschlossen)
+        return true;
+    if (!editorenSchliessen())
+        return false; // an editor refused what it holds: the window stays with it open
+    return !geaendert() || Speicherfrage::verlassen(m_k, frageTitel(), [this] { return speichern(); });
+}
+
 void Editorfenster::zurueck()
 {
     if (m_geschlossen)
         return;
-    if (!editorenSchliessen())
-        return; // an editor refused what it holds: the window stays with it open
-    if (geaendert() && !Speicherfrage::verlassen(m_k, frageTitel(), [this] { return speichern(); }))
-        return; // not saved, or the question dismissed: the window stays with its changes
+    if (!endeFragen())
+        return; // an editor refused, not saved, or the question dismissed: the window stays
     m_geschlossen = true;
     anhalten();
     if (positionAbgeben())

@@ -32,6 +32,12 @@ public:
     // leaves, any other key goes to the window (weitereTaste).
     void Toolbar1_ButtonClick(const QString& schluessel);
 
+    // The question of "Zurück", without leaving: editors into their cells, then, when a save would
+    // store something else, text 60 (Yes saves). True when the window may go: nothing to save,
+    // saved, or No. The program's end asks every window through it, with the window in front, and
+    // leaves the windows to the end.
+    bool endeFragen();
+
 signals:
     // The window was left: its owner shows the main window and restarts the adapter poll.
     void geschlossen();

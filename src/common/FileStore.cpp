@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdlib>
@@ -115,37 +116,58 @@ std::optional<QString> schreibziel(const QString& path, QString* error)
 
 } // namespace
 
-bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
+namespace {
+
+// A file written beside its old one, all of it on the disk, waiting to take the old one's name.
+struct Vorbereitet {
+    QByteArray tempName;
+    QByteArray finalName;
+    QString folder;
+};
+
+// Writes `bytes` to a new temporary file beside `path` and syncs it. Nothing when a step fails
+// (the reason in *error; the temporary file is gone again): the old file is untouched.
+std::optional<Vorbereitet> vorbereiten(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
 {
-    if (path.isEmpty())
-        return melden(error, "open", ENOENT);
+    if (path.isEmpty()) {
+        melden(error, "open", ENOENT);
+        return std::nullopt;
+    }
     const auto zielPfad = schreibziel(path, error);
     if (!zielPfad)
-        return false;
+        return std::nullopt;
     const QFileInfo ziel(*zielPfad);
-    const QString folder = ziel.absolutePath();
-    const QString finalPath = ziel.absoluteFilePath();
-    const QByteArray finalName = QFile::encodeName(finalPath);
+    Vorbereitet v;
+    v.folder = ziel.absolutePath();
+    v.finalName = QFile::encodeName(ziel.absoluteFilePath());
 
     // A file that exists keeps its permissions; a new one is its owner's alone unless the caller
-    // asks for the umask.
+    // asks for the umask. A folder in the file's place cannot be replaced.
     struct stat alt {};
-    const bool altDa = ::stat(finalName.constData(), &alt) == 0 && S_ISREG(alt.st_mode);
+    const bool daVorher = ::stat(v.finalName.constData(), &alt) == 0;
+    if (daVorher && S_ISDIR(alt.st_mode)) {
+        melden(error, "rename", EISDIR);
+        return std::nullopt;
+    }
+    const bool altDa = daVorher && S_ISREG(alt.st_mode);
     const mode_t rechte = !altDa && neu == NeueDatei::Umask ? 0666 : 0600;
 
     // Every byte goes to a new file beside the old one and reaches the disk before the new file
     // takes the old one's name: a full disk or any other failure leaves the old file as it was.
     // (A buffered write could report success for bytes that never got written.)
-    QByteArray tempPath;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        tempPath = QFile::encodeName(folder + QLatin1Char('/') + tempName(ziel.fileName()));
-        fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
-        if (fd < 0 && errno != EEXIST)
-            return melden(error, "open", errno);
+        v.tempName = QFile::encodeName(v.folder + QLatin1Char('/') + tempName(ziel.fileName()));
+        fd = ::open(v.tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rechte);
+        if (fd < 0 && errno != EEXIST) {
+            melden(error, "open", errno);
+            return std::nullopt;
+        }
     }
-    if (fd < 0)
-        return melden(error, "open", EEXIST);
+    if (fd < 0) {
+        melden(error, "open", EEXIST);
+        return std::nullopt;
+    }
 
     if (altDa)
         (void)::fchmod(fd, alt.st_mode & 07777); // the old file's permissions, where they can be kept
@@ -162,16 +184,90 @@ bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueD
         schritt = "close";
         err = errno;
     }
-    if (!schritt && ::rename(tempPath.constData(), finalName.constData()) != 0) {
-        schritt = "rename";
-        err = errno;
-    }
     if (schritt) {
-        ::unlink(tempPath.constData());
-        return melden(error, schritt, err);
+        ::unlink(v.tempName.constData());
+        melden(error, schritt, err);
+        return std::nullopt;
     }
-    if (!ordnerSyncen(folder, &err))
+    return v;
+}
+
+// The written file takes its name; false (and the temporary file gone) when it cannot.
+bool uebernehmen(const Vorbereitet& v, QString* error)
+{
+    if (::rename(v.tempName.constData(), v.finalName.constData()) == 0)
+        return true;
+    const int err = errno;
+    ::unlink(v.tempName.constData());
+    return melden(error, "rename", err);
+}
+
+} // namespace
+
+bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
+{
+    const std::optional<Vorbereitet> v = vorbereiten(path, bytes, error, neu);
+    if (!v || !uebernehmen(*v, error))
+        return false;
+    int err = 0;
+    if (!ordnerSyncen(v->folder, &err))
         return melden(error, "sync folder", err);
+    return true;
+}
+
+bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad)
+{
+    const auto fehlschlag = [pfad](const QString& p) {
+        if (pfad)
+            *pfad = p;
+        return false;
+    };
+    // What the files hold now, to put back should a name not be taken after others were.
+    struct Vorher {
+        bool da;
+        std::optional<QByteArray> inhalt;
+    };
+    QList<Vorher> vorher;
+    for (const Datei& d : dateien)
+        vorher.append({isPlainFile(d.pfad), readAll(d.pfad)});
+
+    QList<Vorbereitet> geschrieben;
+    const auto verwerfen = [&geschrieben](qsizetype ab) {
+        for (qsizetype i = ab; i < geschrieben.size(); ++i)
+            ::unlink(geschrieben[i].tempName.constData());
+    };
+    for (const Datei& d : dateien) {
+        const std::optional<Vorbereitet> v = vorbereiten(d.pfad, d.inhalt, error, NeueDatei::NurBesitzer);
+        if (!v) {
+            verwerfen(0);
+            return fehlschlag(d.pfad);
+        }
+        geschrieben.append(*v);
+    }
+    // Every file is on the disk beside its old one: now they take their names.
+    for (qsizetype i = 0; i < geschrieben.size(); ++i) {
+        if (uebernehmen(geschrieben[i], error))
+            continue;
+        verwerfen(i + 1);
+        for (qsizetype k = 0; k < i; ++k) {
+            if (vorher[k].inhalt)
+                (void)saveAll(dateien[k].pfad, *vorher[k].inhalt);
+            else if (!vorher[k].da)
+                ::unlink(geschrieben[k].finalName.constData());
+        }
+        return fehlschlag(dateien[i].pfad);
+    }
+    QStringList ordner;
+    for (const Vorbereitet& v : geschrieben)
+        if (!ordner.contains(v.folder))
+            ordner << v.folder;
+    for (qsizetype i = 0; i < ordner.size(); ++i) {
+        int err = 0;
+        if (!ordnerSyncen(ordner[i], &err)) {
+            melden(error, "sync folder", err);
+            return fehlschlag(dateien.first().pfad);
+        }
+    }
     return true;
 }
 

@@ -33,6 +33,19 @@ std::optional<QByteArray> readAll(const QString& path);
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr,
              NeueDatei neu = NeueDatei::NurBesitzer);
 
+// One file of a save of several: its path and all of its bytes.
+struct Datei {
+    QString pfad;
+    QByteArray inhalt;
+};
+// Saves the files as one (files that say one thing together, such as a setting and a table worked
+// out for it): each is written beside its old one and synced first, and only when every one of
+// them is on the disk do they take their names. When one cannot be written, none of them changes:
+// false, the path of the one that failed in *pfad and the reason in *error. (A name that cannot be
+// taken once the others are in place puts back what the files before it held.) New files are
+// their owner's alone.
+bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr);
+
 // True when `fileName` has the form of a save's temporary file.
 bool isLeftover(const QString& fileName);
 // Removes the temporary files that saves ended by force (a killed program, a power cut) left in

@@ -76,6 +76,7 @@ constexpr int KartenstatusFehler = 322;     // after " <status>      ": the card
 constexpr int GueltigkeitKeineZeit = 323;   // a validity time of the guest card is no time "hh:mm": the card is not written; the box and its text follow
 constexpr int GueltigkeitVorBeginn = 324;   // the guest card's validity ends before it starts: the card is not written; both dates and times follow
 constexpr int GastzeitenMitOffsets = 325;   // the reason, after a path in text 283's list, that the guest times or the guest offsets were not saved: they are saved only together
+constexpr int ZusammenNichtGespeichert = 378; // after 283's path and reason: none of the files saved together changed; CR LF and their paths follow
 constexpr int DateienGespeichert = 326;     // after the files that were not saved: those that were; CR LF and the paths follow
 constexpr int GruppeNichtAngelegt = 327;    // the new group was not made because its number could not be saved; after text 283's path and reason
 // A credential request of the user window that waits for its station (the kinds of E-Key
@@ -97,6 +98,8 @@ constexpr int SchluesselOhneName = 318;    // a slot with a radio key or transpo
 constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
 constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
 constexpr int CsvErsetzen = 338;           // the CSV file chosen exists: Yes replaces it, No adds the export at its end; CR LF and the path follow
+constexpr int UebertragungBeendenEnde = 379; // the program's end while a lock is programmed or read, or its admin code changed: Yes stops it and ends
+constexpr int StapelBeendenEnde = 380;     // the program's end while a batch waits for its start time or runs: Yes stops it and ends
 constexpr int StapelBeenden = 339;         // the batch window is closed while its batch waits for its start time or runs: Yes stops it
 // The question before whole rows go (Loeschfrage), the rows' numbers and names follow:
 constexpr int BenutzerLoeschen = 312;      // F5: the selected users go with name, code, key, fingerprint and access

@@ -285,16 +285,23 @@ void F12::melden(const Schreibfehler& fehler)
     Speicherfehler_Melden(m_k, pfade.join(QStringLiteral("\r\n")), fehler.dateien.first().grund);
 }
 
+bool F12::endeFragen()
+{
+    if (m_geschlossen)
+        return true;
+    // Whichever way the window is left (its key or the desktop's close), an open name or serial
+    // editor goes into its cell first, so that a save stores what the operator typed.
+    if (!Editoren_schliessen())
+        return false;
+    return !geaendert() || Speicherfrage::verlassen(m_k, m_k.text(89), [this] { return speichern(); });
+}
+
 void F12::zurueck()
 {
     if (m_geschlossen)
         return;
-    // Whichever way the window is left (its key or the desktop's close), an open name or serial
-    // editor goes into its cell first, so that a save stores what the operator typed.
-    if (!Editoren_schliessen())
-        return;
-    if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(89), [this] { return speichern(); }))
-        return; // not saved, or the question dismissed: the window stays with its changes
+    if (!endeFragen())
+        return; // an editor refused, not saved, or the question dismissed: the window stays
     m_geschlossen = true;
     m_markierung->stop();
     m_k.fenster.setzen(pos());

@@ -62,6 +62,11 @@ public:
 
     // A save now would store something else than the lock files hold (as read or last saved).
     bool geaendert() const;
+    // The save question of "Zurück", without leaving: open editors into their cells first, then,
+    // when a save would store something else, text 60 (Yes saves). True when the window may go:
+    // nothing to save, saved, or No. The program's end asks every window through it, with the
+    // window in front, and leaves the windows to the end.
+    bool endeFragen();
     void Toolbar1_ButtonClick(const QString& schluessel);
 
     // Grid handlers.

@@ -322,28 +322,39 @@ bool F20::speichern()
     return true;
 }
 
+F20::Frage F20::speicherFrage()
+{
+    // Names and serials still in their editors go into their cells first (a name another unit
+    // holds keeps its editor open, and the window with it), so that the question knows them.
+    if (!Editoren_schliessen())
+        return Frage::Bleibt;
+    if (!geaendert())
+        return Frage::Verwerfen;
+    // A keypad's code change waits while the operator answers, and goes on when he stays.
+    const bool codeFrage = m_timer1.isActive();
+    m_timer1.stop();
+    const Dialogs::Answer antwort = m_k.dialogs.show(m_k.text(161), m_k.text(60), Dialogs::Icon::Question,
+                                                     Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
+    if (antwort == Dialogs::Answer::No)
+        return Frage::Verwerfen;
+    if (antwort == Dialogs::Answer::Yes && speichern())
+        return Frage::Gespeichert;
+    if (codeFrage && !m_geschlossen)
+        m_timer1.start();
+    return Frage::Bleibt; // Cancel, or a save that failed
+}
+
+bool F20::endeFragen()
+{
+    return m_geschlossen || speicherFrage() != Frage::Bleibt;
+}
+
 void F20::Command1_Click()
 {
     if (m_geschlossen)
         return;
-    // Names and serials still in their editors go into their cells first (a name another unit
-    // holds keeps its editor open, and the window with it), so that the question knows them.
-    if (!Editoren_schliessen())
-        return;
-    if (geaendert()) {
-        // A keypad's code change waits while the operator answers, and goes on when he stays.
-        const bool codeFrage = m_timer1.isActive();
-        m_timer1.stop();
-        const Dialogs::Answer antwort = m_k.dialogs.show(m_k.text(161), m_k.text(60), Dialogs::Icon::Question,
-                                                         Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
-        if (antwort == Dialogs::Answer::Yes)
-            speichern();
-        if (antwort != Dialogs::Answer::No) {
-            if (codeFrage && !m_geschlossen)
-                m_timer1.start();
-            return; // saved and closed, or staying (Cancel, or a save that failed)
-        }
-    }
+    if (speicherFrage() != Frage::Verwerfen)
+        return; // saved and closed, or staying
     m_u.rahmen.Adressmodus = 0;
     schliessen();
 }

@@ -63,6 +63,11 @@ public:
 
     // A save now would store a record other than the file holds (as read, or as written since).
     bool geaendert() const;
+    // The question of its cancel key, without the cancel: editors into their cells, then, when a
+    // save would store something else, text 60 with Yes, No and Cancel (Yes saves, and the window
+    // closes as its save closes it). True when the program may end: nothing to save, saved, or No.
+    // The program's end asks through it, with the window in front.
+    bool endeFragen();
 
     // --- controls
     void Combo1_Click(int index);
@@ -122,6 +127,10 @@ private:
     void codeAendern(int zeile);
     // The save: the record written (the window then closes), or refused or failed (it stays).
     bool speichern();
+    // The question before the cancel: the window stays (an editor refused, Cancel, a failed
+    // save), it was saved (and closed by its save), or its changes may be dropped (No, or none).
+    enum class Frage { Bleibt, Gespeichert, Verwerfen };
+    Frage speicherFrage();
     // The record the save would write.
     Speicherstand::Abbild speicherabbild() const;
     void schliessen();

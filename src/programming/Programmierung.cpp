@@ -2,7 +2,10 @@
 
 #include "common/GridModel.h"
 #include "common/GridView.h"
+#include "common/Dialogs.h"
 #include "common/Kontext.h"
+#include "common/Vordergrund.h"
+#include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
 #include "link/transfer/Tuertransfer.h"
@@ -298,6 +301,31 @@ void Programmierung::markenLoeschen()
     for (int nr : m_stapel->schloesser())
         if (nr >= 1 && nr < TransferGitter::Zeilen && g.text(nr, TransferGitter::Marke).trimmed() == QStringLiteral("X"))
             g.setText(nr, TransferGitter::Marke, QString());
+}
+
+bool Programmierung::endeFragen()
+{
+    const Stapellauf::Zustand z = m_stapel->zustand();
+    const bool stapel =
+        z == Stapellauf::Zustand::Countdown || z == Stapellauf::Zustand::Laeuft || z == Stapellauf::Zustand::Haelt;
+    const Funkbelegung::Auftrag inhaber = m_u.belegung.inhaber();
+    const bool uebertragung = inhaber == Funkbelegung::Auftrag::Tuertransfer || inhaber == Funkbelegung::Auftrag::Codewechsel;
+    if (!stapel && !uebertragung)
+        return true;
+    if (stapel) {
+        f91Zeigen();
+        Vordergrund::holen(*m_f91);
+    } else if (m_f9->isVisible()) {
+        Vordergrund::holen(*m_f9);
+    } else if (m_f17 && m_f17->isVisible()) {
+        Vordergrund::holen(*m_f17);
+    }
+    const int text = stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde;
+    if (!m_u.k.dialogs.askYesNo(Titel::Programm, m_u.k.text(text), Dialogs::Answer::No))
+        return false;
+    if (stapel)
+        m_stapel->stoppen();
+    return true;
 }
 
 void Programmierung::f91Zeigen()

@@ -72,6 +72,13 @@ public:
     F92& f92();
     Programmierumgebung& umgebung() { return m_u; }
 
+    // The program's end while radio work of these windows runs: a batch that waits for its start
+    // time or runs (its window F91 shown in front, text 380), or the transfer of one lock, a
+    // reading or an admin-code change (its window in front, text 379). The question, default No,
+    // says whether to stop it: Yes stops a batch, and the end takes the rest. True when nothing
+    // runs or on Yes; No (or Esc) keeps the program and the work going.
+    bool endeFragen();
+
     // --- TransferListeView (nothing while the list is closed)
     void freigeben() override;
     void gitterFreigeben() override;

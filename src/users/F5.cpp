@@ -387,12 +387,19 @@ bool F5::geaendert() const
     return m_stand.geaendert(speicherabbild());
 }
 
+bool F5::endeFragen()
+{
+    if (m_geschlossen)
+        return true;
+    if (!Editoren_Uebernehmen())
+        return false;
+    return !geaendert() || Speicherfrage::verlassen(m_k, m_k.text(105), [this] { return Benutzer_Speichern(); });
+}
+
 void F5::zurueck()
 {
-    if (m_geschlossen || !Editoren_Uebernehmen())
-        return;
-    if (geaendert() && !Speicherfrage::verlassen(m_k, m_k.text(105), [this] { return Benutzer_Speichern(); }))
-        return; // not saved, or the question dismissed: the window stays with its changes
+    if (m_geschlossen || !endeFragen())
+        return; // an editor refused, not saved, or the question dismissed: the window stays
     m_geschlossen = true;
     m_kreuz->stop();
     m_z.Benutzerfenster_Status = 0;

@@ -62,6 +62,11 @@ public:
     // True when the file was written.
     bool Benutzer_Speichern();
     bool geaendert() const;
+    // The save question of "Zurück", without leaving: open editors into their cells first, then,
+    // when a save would store something else, text 60 titled text 105 (Yes saves). True when the window may go:
+    // nothing to save, saved, or No. The program's end asks every window through it, with the
+    // window in front, and leaves the windows to the end.
+    bool endeFragen();
 
     // --- grid events (FGK4)
     void FGK4_MouseDown(Qt::MouseButton button, const QPoint& globalPos);

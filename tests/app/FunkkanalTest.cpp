@@ -9,11 +9,14 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fragebox.h"
+#include "support/VolleDisk.h"
+#include "support/Warten.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -34,7 +37,7 @@ QByteArray satz(const char* schloss, const char* ekold, const char* system, cons
 struct Programm {
     explicit Programm(const QByteArray& kanal)
     {
-        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(300, "D"));
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
         if (!kanal.isNull())
             u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n" + kanal + "\r\n");
         app = std::make_unique<Anwendung>(*u.k, port, reg);
@@ -257,5 +260,83 @@ TEST(Funkkanal, OnlyNoOnTheSaveQuestionLeavesThePickUnsaved)
             EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
             EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
         }
+    }
+}
+
+// The settings and the channel file are saved as one: a disk that takes the small settings files
+// but not the channel file, or a second settings file that cannot be written, leaves all three as
+// they were and the channel in use the old one, in the program, after No and after the end. The
+// operator is told which file failed and that none changed. Saved later, the same channel works
+// the channel file out.
+TEST(Funkkanal, ASaveThatFailsInEitherFileLeavesBothAsTheyWere)
+{
+    struct Fall {
+        const char* name;
+        const char* fehlt; // the file that cannot be written
+        bool volleDisk;
+    };
+    const Fall faelle[] = {
+        {"a disk that takes only the small files", "DAT/RFCHANDIF12.RFX", true},
+        {"the second settings file cannot be written", "DAT/CHEUSB25C.I_2", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray kanalsaetze = satz("3", "3", "3", "0", "0") + satz("5", "5", "3", "1", "1");
+        auto p = std::make_unique<Programm>(" 3 ");
+        p->u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
+        const QByteArray eins = p->u.lesen("DAT/EST7CSB29A.I_1"), zwei = p->u.lesen("DAT/CHEUSB25C.I_2");
+        if (!f.volleDisk) {
+            ASSERT_TRUE(QDir(p->u.dir()).mkpath(f.fehlt)); // no settings file there yet
+        }
+        const auto unveraendert = [&](const char* wann, bool mitZwei = true) {
+            SCOPED_TRACE(wann);
+            EXPECT_EQ(p->u.lesen("DAT/EST7CSB29A.I_1"), eins);
+            if (f.volleDisk && mitZwei) {
+                EXPECT_EQ(p->u.lesen("DAT/CHEUSB25C.I_2"), zwei);
+            }
+            EXPECT_EQ(p->kanaldatei(), kanalsaetze);
+            EXPECT_EQ(p->u.k->einstellungen.Funkkanal, " 3 ");
+        };
+        F14& fenster = p->oeffnen();
+        p->waehlen(fenster, 4);
+        {
+            VolleDisk disk(f.volleDisk ? 1000 : RLIM_INFINITY);
+            ASSERT_TRUE(disk.ok);
+            p->taste(fenster, "Speichern");
+        }
+        ASSERT_EQ(p->u.dialogs.shown.size(), 1);
+        const QString dat = p->u.dir() + "/DAT/";
+        const QString& text = p->u.dialogs.shown[0].text;
+        EXPECT_TRUE(text.startsWith("D283\r\n" + p->u.dir() + "/" + f.fehlt + "\r\n")) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\r\n\r\nD378\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2\r\n" + dat +
+                                  "RFCHANDIF12.RFX"))
+            << text.toStdString();
+        unveraendert("after the failed save");
+        EXPECT_TRUE(fenster.geaendert());
+
+        p->u.dialogs.answerNext(Dialogs::Answer::No);
+        p->taste(fenster, "Zurück");
+        EXPECT_FALSE(fenster.isVisible());
+        unveraendert("after No");
+
+        // The end stores the channel in use; its settings file comes through even where the other
+        // one cannot be written.
+        p->app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        EXPECT_TRUE(p->app->beendet());
+        unveraendert("after the end", false);
+        p.reset();
+        ereignisschleifeZuruecksetzen();
+
+        // Started again with the files as the end left them and the obstacle gone, the same
+        // channel saved works the channel file out for it.
+        Programm q(" 3 ");
+        q.u.schreiben("DAT/EST7CSB29A.I_1", eins);
+        q.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
+        F14& wieder = q.oeffnen();
+        q.waehlen(wieder, 4);
+        q.taste(wieder, "Speichern");
+        EXPECT_TRUE(q.u.dialogs.shown.isEmpty());
+        EXPECT_EQ(q.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n");
+        EXPECT_EQ(q.kanaldatei().left(30), satz("3", "3", "5", "1", "1") + satz("5", "5", "5", "0", "0"));
     }
 }

@@ -531,6 +531,98 @@ TEST(Stationsfenster, APortOrAListFileThatFailsKeepsTheChangeUnsaved)
     EXPECT_FALSE(p.f6->isVisible());
 }
 
+// A save that cannot open the port, or whose settings files cannot be written, changes no setting:
+// not in the program, not on the disk, not after No on "Zurück" and not at the program's end; the
+// port in use is open again as it was, and the choice stays on screen, unsaved. Picked back, the
+// old port is no change, and the end stores it.
+TEST(Stationsfenster, ASaveThatFailsChangesNoSetting)
+{
+    struct Fall {
+        const char* name;
+        QList<int> ohneGeraet;   // ports with no device
+        int adapter;             // a detected adapter's COM port (0: none)
+        bool ordnerStattDatei;   // a folder in the place of the second settings file
+        std::function<void(Programm&)> waehlen;
+        std::function<void(Programm&)> zurueckWaehlen;
+        const char* meldung;
+    };
+    const auto port = [](int index) { return [index](Programm& p) { p.portliste().setCurrentIndex(index); }; };
+    const auto box = [](Programm& p) { p.check().click(); };
+    const char* portFehlt = "ZEV 8173 SOFTWARE SYSTEM: D350\r\nD148";
+    const Fall faelle[] = {
+        {"a port where no adapter is", {4}, 0, false, port(3), port(1), portFehlt},
+        {"the box ticked, no adapter, the port in use gone", {2}, 0, false, box, box, portFehlt},
+        {"the box ticked, the adapter found cannot be opened", {5}, 5, false, box, box, portFehlt},
+        {"the settings files cannot be written", {}, 0, true, port(3), port(1), nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Programm p("RESET", 2);
+        p.port.absentPorts = f.ohneGeraet;
+        if (f.adapter)
+            p.reg.adapter(QStringLiteral("5&%1&0&1").arg(f.adapter), QStringLiteral("COM%1").arg(f.adapter));
+        p.starten();
+        const QByteArray eins = p.u.lesen("DAT/EST7CSB29A.I_1"), zwei = p.u.lesen("DAT/CHEUSB25C.I_2");
+        const Einstellungen vorher = p.u.k->einstellungen;
+        if (f.ordnerStattDatei) {
+            ASSERT_TRUE(QFile::remove(p.u.dir() + "/DAT/CHEUSB25C.I_2"));
+            ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/CHEUSB25C.I_2"));
+        }
+        F6& fenster = p.oeffnen();
+        // The port of the settings, open where its device is; the lamp says so.
+        const bool offen = !f.ohneGeraet.contains(2);
+        const auto unveraendert = [&](const char* wann) {
+            SCOPED_TRACE(wann);
+            EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+            if (!f.ordnerStattDatei) {
+                EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), zwei);
+            }
+            EXPECT_EQ(p.u.k->einstellungen, vorher);
+            EXPECT_EQ(p.port.portNumber(), 2);
+            EXPECT_EQ(p.port.isOpen(), offen);
+            EXPECT_EQ(p.app->adapterLampe().gelb(), offen);
+        };
+        unveraendert("opened");
+
+        f.waehlen(p);
+        p.u.dialogs.shown.clear();
+        p.taste("Speichern");
+        if (f.meldung) {
+            EXPECT_EQ(p.meldungen(), std::vector<std::string>{f.meldung});
+        } else {
+            ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+            EXPECT_TRUE(p.u.dialogs.shown[0].text.startsWith("D283\r\n" + p.u.dir() + "/DAT/CHEUSB25C.I_2\r\n"));
+            EXPECT_TRUE(p.u.dialogs.shown[0].text.endsWith("D378\r\n" + p.u.dir() + "/DAT/EST7CSB29A.I_1\r\n" +
+                                                           p.u.dir() + "/DAT/CHEUSB25C.I_2"));
+        }
+        unveraendert("after the failed save");
+        EXPECT_TRUE(fenster.ungespeichert());
+        EXPECT_TRUE(fenster.isVisible());
+
+        // Left with No: nothing changes.
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.taste("Zurück");
+        EXPECT_FALSE(fenster.isVisible());
+        unveraendert("after No");
+
+        // Again, then the old port picked back: no change, and the end stores the old settings.
+        p.oeffnen();
+        f.waehlen(p);
+        p.taste("Speichern");
+        f.zurueckWaehlen(p);
+        EXPECT_FALSE(p.f6->ungespeichert());
+        p.u.dialogs.shown.clear();
+        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        EXPECT_TRUE(p.app->beendet());
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+        if (!f.ordnerStattDatei) {
+            EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), zwei);
+        }
+        p.app.reset();
+        ereignisschleifeZuruecksetzen();
+    }
+}
+
 TEST(Stationsfenster, AStationIsRenamedByRadio)
 {
     using Meldungen = std::vector<std::string>;

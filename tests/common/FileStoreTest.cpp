@@ -124,6 +124,56 @@ TEST(FileStore, SaveOnAFullDiskKeepsTheOldFileAndReportsIt)
     }
 }
 
+// Files saved together: all of them take their new bytes, or none does. A folder in the place of
+// one, or a disk that takes the small files but not the large one, leaves every file as it was (a
+// missing one missing) and no temporary file, and names the file that could not be written.
+TEST(FileStore, FilesSavedTogetherChangeAllOrNone)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(const QString& ordner)> hindernis; // none: every file can be written
+        rlim_t platz;                                         // 0: no limit
+        const char* fehlt;                                    // the file named in the failure
+    };
+    const Fall faelle[] = {
+        {"all written", nullptr, 0, nullptr},
+        {"a folder in the last one's place", [](const QString& o) { QDir(o).mkdir("RFCHANDIF12.RFX"); }, 0,
+         "RFCHANDIF12.RFX"},
+        {"a disk that takes only the small files", nullptr, 200, "RFCHANDIF12.RFX"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString eins = tmp.filePath("EST7CSB29A.I_1"), zwei = tmp.filePath("CHEUSB25C.I_2");
+        const QString drei = tmp.filePath("RFCHANDIF12.RFX");
+        ASSERT_TRUE(FileStore::saveAll(eins, "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n"));
+        if (f.hindernis)
+            f.hindernis(tmp.path());
+        const QList<FileStore::Datei> dateien{{eins, "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n"},
+                                              {zwei, "RESET     \r\n"},
+                                              {drei, muster(201 * 15, 'k')}};
+        QString fehler, pfad;
+        bool ok = false;
+        {
+            VolleDisk disk(f.platz ? f.platz : RLIM_INFINITY);
+            ASSERT_TRUE(disk.ok);
+            ok = FileStore::saveTogether(dateien, &fehler, &pfad);
+        }
+        EXPECT_EQ(ok, !f.fehlt);
+        if (!f.fehlt) {
+            for (const FileStore::Datei& d : dateien)
+                EXPECT_EQ(FileStore::readAll(d.pfad), d.inhalt) << d.pfad.toStdString();
+            continue;
+        }
+        EXPECT_EQ(pfad, tmp.filePath(QString::fromLatin1(f.fehlt)));
+        EXPECT_FALSE(fehler.isEmpty());
+        EXPECT_EQ(FileStore::readAll(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n"));
+        EXPECT_FALSE(QFileInfo::exists(zwei));
+        EXPECT_FALSE(QFileInfo(drei).isFile());
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"EST7CSB29A.I_1"});
+    }
+}
+
 // What a save ended by force leaves (here one killed by its file size limit mid-write) is removed
 // by name; a name that only looks alike, a folder, a link and the file itself stay.
 TEST(FileStore, LeftoversOfKilledSavesAreRemovedAndNothingElse)

@@ -15,6 +15,7 @@
 #include "timeprog/Zeitfenster.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
@@ -291,6 +292,44 @@ TEST(Stapel, ClosingTheBatchWindowDuringTheCountdownAsksWhetherToStopTheBatch)
     warten([] { return false; }, 300);
     EXPECT_TRUE(p.sim.protokoll().isEmpty());
     EXPECT_TRUE(p.netz.protokoll().isEmpty());
+}
+
+// The program ended while a batch waits for its start time, its window closed ("it goes on
+// without this window") and the main window back: the question of text 380, default No, over the
+// batch window brought back. No keeps the program and the batch; Yes stops the batch and ends.
+TEST(Stapel, TheProgramsEndAsksBeforeItStopsTheBatch)
+{
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Yes" : "No");
+        Stapelplatz p;
+        p.programmieren({1, 3}, true);
+        p.f92().minuten().setCurrentRow(10);
+        QTest::mouseClick(p.knopf(p.f92(), "Command2"), Qt::LeftButton);
+        ASSERT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Countdown);
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.f91().close();
+        ASSERT_FALSE(p.f91().isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(p.app->hauptfenster()->isVisible());
+        p.u.dialogs.shown.clear();
+
+        bool vorn = false;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) {
+            vorn = p.f91().isVisible() && QApplication::activeWindow() == &p.f91();
+        };
+        p.u.dialogs.answerNext(ja ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(p.u.dialogs.shown[0].text, QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde));
+        EXPECT_EQ(p.u.dialogs.shown[0].defaultAnswer, Dialogs::Answer::No);
+        EXPECT_TRUE(vorn);
+        EXPECT_EQ(p.app->beendet(), ja);
+        EXPECT_EQ(p.stapel().zustand(), ja ? Stapellauf::Zustand::Beendet : Stapellauf::Zustand::Countdown);
+        const bool beendet = p.app->beendet();
+        p.app.reset();
+        if (beendet)
+            ereignisschleifeZuruecksetzen();
+    }
 }
 
 // Closed while the batch runs: Yes lets the lock under way finish and starts no other; a batch

@@ -12,7 +12,7 @@ bool FakeSerialLink::oeffnen()
 {
     if (m_open)
         return true;
-    if (openFails)
+    if (openFails || absentPorts.contains(m_portNr))
         return false;
     m_open = true;
     ++openCount;

@@ -33,6 +33,7 @@ public:
     QString lineSettings;
     bool openFails = false;
     bool heldElsewhere = false; // with openFails: another program holds the device
+    QList<int> absentPorts;     // port numbers with no device behind them: opening them fails
     int openCount = 0;
     int closeCount = 0;
 

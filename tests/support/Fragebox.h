@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -45,6 +46,7 @@ public:
                 return;
             m_timer.stop();
             m_beantwortet = true;
+            m_ueber = box->parentWidget() ? box->parentWidget()->window() : nullptr;
             switch (antwort) {
             case Boxantwort::Ja: box->button(QMessageBox::Yes)->click(); break;
             case Boxantwort::Nein: box->button(QMessageBox::No)->click(); break;
@@ -63,12 +65,15 @@ public:
     Boxbedienung& operator=(const Boxbedienung&) = delete;
 
     bool beantwortet() const { return m_beantwortet; }
+    // The window the box that was answered stood over (the window it belongs to).
+    QWidget* ueber() const { return m_ueber; }
 
 private:
     FakeDialogs& m_dialogs;
     QtDialogs m_qt;
     QTimer m_timer;
     bool m_beantwortet = false;
+    QPointer<QWidget> m_ueber;
 };
 
 // How the operator leaves a window with changes: by its key "Zurück" or by its close box (the

@@ -8,6 +8,12 @@ void AdapterLampe::einrichten(bool eingerichtet)
     setFarbe(eingerichtet ? Farbe::Gelb : Farbe::Rot);
 }
 
+void AdapterLampe::wiederherstellen(const Stand& stand)
+{
+    m_eingerichtet = stand.eingerichtet;
+    setFarbe(stand.farbe);
+}
+
 void AdapterLampe::verfolgen(const SerialLink& port)
 {
     connect(&port, &SerialLink::geoeffnet, this, [this](bool offen) {

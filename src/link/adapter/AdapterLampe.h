@@ -23,12 +23,19 @@ class AdapterLampe : public QObject {
     Q_OBJECT
 public:
     enum class Farbe { Rot, Gelb };
+    // The colour and whether a port is set up, to put back after a change that did not hold.
+    struct Stand {
+        Farbe farbe = Farbe::Rot;
+        bool eingerichtet = false;
+    };
 
     using QObject::QObject;
 
     Farbe farbe() const { return m_farbe; }
     bool gelb() const { return m_farbe == Farbe::Gelb; }
     bool eingerichtet() const { return m_eingerichtet; }
+    Stand stand() const { return {m_farbe, m_eingerichtet}; }
+    void wiederherstellen(const Stand& stand);
 
     // The port detection or the port window: a port set up (yellow), or none usable (red).
     void einrichten(bool eingerichtet);

@@ -62,6 +62,16 @@ void MainTimers::Poll_Starten(int nominalMs)
     Poll_Starten();
 }
 
+void MainTimers::pollWiederherstellen(const PollStand& stand)
+{
+    if (stand.laeuft) {
+        Poll_Starten(stand.intervall);
+    } else {
+        Poll_Stoppen();
+        setPollIntervall(stand.intervall);
+    }
+}
+
 void MainTimers::Timer2_Timer()
 {
     if (m_imTick)

@@ -41,6 +41,13 @@ public:
     void Poll_Starten(int nominalMs); // stopped, given the interval, started
     bool pollLaeuft() const { return m_timer2.isActive(); }
     int pollIntervall() const { return m_pollMs; } // nominal milliseconds
+    // Whether the poll runs and its interval, to put back after a change that did not hold.
+    struct PollStand {
+        bool laeuft = false;
+        int intervall = 1000;
+    };
+    PollStand pollStand() const { return {pollLaeuft(), m_pollMs}; }
+    void pollWiederherstellen(const PollStand& stand);
 
     // Who has the radio (nullptr: nobody ever has it).
     void setBelegung(const Funkbelegung* belegung) { m_belegung = belegung; }

@@ -58,7 +58,7 @@ int PortErkennung::USB_Ports_Suchen()
     return letzter >= 1 && letzter <= 16 ? letzter : PortUnbrauchbar;
 }
 
-void PortErkennung::USB_Port_Einrichten()
+void PortErkennung::USB_Port_Einrichten(bool speichern)
 {
     m_lampe.einrichten(false);
     const int r = m_e.automatischerPort() ? USB_Ports_Suchen() : KeinAdapter;
@@ -77,7 +77,8 @@ void PortErkennung::USB_Port_Einrichten()
 
     if (r != m_e.PortNr) {
         m_e.setPort(r);
-        m_speichern();
+        if (speichern)
+            m_speichern();
         m_port.close();
         m_port.setPortNumber(m_e.PortNr);
         m_port.setLineSettings(Einstellung);

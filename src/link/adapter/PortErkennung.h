@@ -32,10 +32,11 @@ public:
     int USB_Ports_Suchen();
 
     // Lamp red; with automatic detection the adapters are searched. A found adapter port
-    // becomes PortNr (saved when it changed; the port is left for the poll to open); otherwise
-    // the stored port PortNr is opened. Lamp yellow and the poll armed at 200 ms when a port is
-    // chosen; a stored port that cannot be opened leaves the lamp red and the poll as it was.
-    void USB_Port_Einrichten();
+    // becomes PortNr (saved when it changed, unless `speichern` is false: the caller saves; the
+    // port is left for the poll to open); otherwise the stored port PortNr is opened. Lamp yellow
+    // and the poll armed at 200 ms when a port is chosen; a stored port that cannot be opened
+    // leaves the lamp red and the poll as it was.
+    void USB_Port_Einrichten(bool speichern = true);
 
 private:
     void pollScharf();

@@ -32,12 +32,32 @@ void Portwahl::Ports_Suchen()
     m_erkennung.USB_Ports_Suchen();
 }
 
+Portwahl::Stand Portwahl::stand() const
+{
+    return {m_e.PortName, m_e.AutoPortFlag, m_e.PortNr, m_lampe.stand(), m_timers.pollStand()};
+}
+
+void Portwahl::zuruecknehmen(const Stand& vorher)
+{
+    m_e.PortName = vorher.PortName;
+    m_e.AutoPortFlag = vorher.AutoPortFlag;
+    m_e.PortNr = vorher.PortNr;
+    m_timers.pollWiederherstellen(vorher.poll);
+    m_lampe.wiederherstellen(vorher.lampe);
+    // The program goes on with the port of its settings, opened as the window's load opens it (a
+    // station scan of the window may have left the port on another station's); the lamp then
+    // tells how that went.
+    if (!m_port.isOpen() || m_port.portNumber() != m_e.PortNr)
+        Port_Vorbereiten();
+}
+
 bool Portwahl::Port_Uebernehmen(bool automatisch, int listenIndex)
 {
+    const Stand vorher = stand();
     m_e.PortName = "USB-Port" + QByteArray::number(listenIndex + 1);
     if (automatisch) {
         m_e.setAutoPortFlag("SET");
-        m_erkennung.USB_Port_Einrichten();
+        m_erkennung.USB_Port_Einrichten(false);
     } else {
         m_e.PortNr = listenIndex + 1;
         if (m_port.isOpen())
@@ -48,8 +68,10 @@ bool Portwahl::Port_Uebernehmen(bool automatisch, int listenIndex)
     const bool gesetzt = m_port.setPortNumber(m_e.PortNr);
     m_port.setLineSettings(Einstellung);
     if (!m_port.isOpen()) {
-        if (!gesetzt || !m_port.open())
+        if (!gesetzt || !m_port.open()) {
+            zuruecknehmen(vorher);
             return false;
+        }
         m_lampe.einrichten(true);
         m_timers.Poll_Starten(200);
     }

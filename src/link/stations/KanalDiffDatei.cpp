@@ -45,6 +45,7 @@ public:
     }
 
     bool speichern(const QString& p, QString* fehler) const { return m_datei.save(p, fehler); }
+    const QByteArray& bytes() const { return m_datei.bytes(); }
 
 private:
     // The file holds record k, whole or in part.
@@ -99,6 +100,15 @@ std::optional<QList<KanalDiffRec>> alleLesen(const AppPaths& paths, int bis)
 
 bool Abgleichen(const AppPaths& paths, int kanal, QString* fehler)
 {
+    std::optional<QByteArray> inhalt;
+    if (!Abgleich(paths, kanal, &inhalt, fehler))
+        return false;
+    return !inhalt || FileStore::saveAll(pfad(paths), *inhalt, fehler);
+}
+
+bool Abgleich(const AppPaths& paths, int kanal, std::optional<QByteArray>* inhalt, QString* fehler)
+{
+    inhalt->reset();
     const QString p = pfad(paths);
     if (!Hilfsroutinen::Datei_Existiert(p))
         return true;
@@ -123,7 +133,8 @@ bool Abgleichen(const AppPaths& paths, int kanal, QString* fehler)
         r.Ekeychange = KanalDiffRec::feld(KanalDiffRec::getrimmt(r.EKold) != s ? Eins : Null);
         datei->setzen(k, r);
     }
-    return datei->speichern(p, fehler);
+    *inhalt = datei->bytes();
+    return true;
 }
 
 bool RFX_Markieren(const AppPaths& paths, int schloss, QString* fehler)

@@ -39,6 +39,10 @@ std::optional<QList<KanalDiffRec>> alleLesen(const AppPaths& paths, int bis);
 // Schlosskanal or EKold becomes "1"; Schlossdiff and Ekeychange become "1" where the channel
 // differs from the system channel, else "0". A missing file is left missing (true).
 bool Abgleichen(const AppPaths& paths, int kanal, QString* fehler = nullptr);
+// What Abgleichen would write, without writing it, for a save that writes the file together with
+// the settings: the file's bytes in *inhalt, or nothing there when the file is missing. False
+// (the reason in *fehler) when the file exists but cannot be read.
+bool Abgleich(const AppPaths& paths, int kanal, std::optional<QByteArray>* inhalt, QString* fehler = nullptr);
 
 // Lock k must be moved to the system channel at its next programming: Schlossdiff := "1".
 bool RFX_Markieren(const AppPaths& paths, int schloss, QString* fehler = nullptr);

@@ -1,0 +1,296 @@
+// Ending the program ("Ende" on the main window) while the windows that hold the edits are hidden
+// or buried: behind the unit selection of a serial read, under the attached-unit window or the
+// enrolment window they opened, or two of them at once; and while a lock's transfer still runs.
+// The main window is in view as an operator gets it there: the radio channel window opened first,
+// then the editor that hides the main window, then the channel window left, which shows it again.
+// Every question is answered through the program's own box, which tells the window it stands over.
+#include "Programmierplatz.h"
+
+#include "app/F14.h"
+#include "common/ZusatzTexte.h"
+#include "locks/F12.h"
+#include "locks/F19.h"
+#include "locks/F20.h"
+#include "locks/SchlossGitter.h"
+#include "locks/Schlossverwaltung.h"
+#include "users/Benutzerspalten.h"
+#include "users/Benutzerverwaltung.h"
+#include "users/Benutzerzustand.h"
+#include "users/F5.h"
+#include "users/F51.h"
+
+#include "support/Fragebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace {
+
+const SimAdresse Tor{0x0C, 0x10, 0x00, 0x20};
+const SimAdresse Hof{0x03, 0x10, 0x20, 0x30};
+
+// The program with the lock Tor on channel 3 behind the station, the radio channel window opened
+// first so that the main window comes back into view while the next editor stays open.
+struct Endplatz : Programmierplatz {
+    Endplatz()
+    {
+        sim.schloss(Tor, 3, QStringLiteral("123456"));
+        starten();
+        app->stationsZustand().ProgPort = quint8(port.portNumber());
+        app->stationsZustand().AktivPort = quint8(port.portNumber());
+        app->hauptfenster()->Toolbar1_ButtonClick(QStringLiteral("Neu"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F14*>(w))
+                f14 = f;
+    }
+    ~Endplatz()
+    {
+        const bool beendet = app->beendet();
+        app.reset();
+        if (beendet)
+            ereignisschleifeZuruecksetzen();
+    }
+    // The channel window left: the main window shows again, the editors opened after it stay.
+    void hauptfensterZeigen()
+    {
+        ASSERT_TRUE(f14 && f14->isVisible());
+        f14->close();
+        ASSERT_TRUE(app->hauptfenster()->isVisible());
+    }
+    void ende() { app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger(); }
+
+    F12& schlosstabelle()
+    {
+        app->hauptfenster()->Toolbar1_ButtonClick(QStringLiteral("lock4"));
+        return *app->schloesser().offen();
+    }
+    // A name typed into the lock table's row.
+    static void schlossName(F12& f, int zeile, char name)
+    {
+        f.grid().gridModel().setCurrent(zeile, SchlossGitter::Name);
+        QTest::keyClick(&f.grid(), name);
+        QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+    }
+    F5& benutzerfenster()
+    {
+        app->hauptfenster()->Toolbar1_ButtonClick(QStringLiteral("x1504"));
+        return *app->benutzer().f5();
+    }
+    // A user's name typed into the user window's first slot.
+    static void benutzerName(F5& f, char name)
+    {
+        f.raster().setCurrent(Benutzerspalten::ErsteZeile, Benutzerspalten::Name);
+        QTest::keyClick(&f.grid(), name);
+        QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+    }
+
+    F14* f14 = nullptr;
+};
+
+const Boxantwort Antworten[] = {Boxantwort::Esc, Boxantwort::Schliessfeld, Boxantwort::Nein, Boxantwort::Ja};
+bool bleibt(Boxantwort a)
+{
+    return a == Boxantwort::Esc || a == Boxantwort::Schliessfeld;
+}
+
+} // namespace
+
+// The lock table with a typed name hides behind the unit selection of a serial read by radio. The
+// end asks the table's question over the table, brought forward; the program goes on only on Esc
+// or the box's close box, with the table hidden again behind the unit selection, which stays in
+// front; No ends without a write, Yes saves the name.
+TEST(Endfragen, TheLockTableHiddenBehindTheUnitSelectionAsksInFront)
+{
+    for (const Boxantwort antwort : Antworten) {
+        SCOPED_TRACE(name(antwort));
+        Endplatz p;
+        F12& f12 = p.schlosstabelle();
+        Endplatz::schlossName(f12, 2, 'S');
+        p.hauptfensterZeigen();
+        f12.grid().gridModel().setCurrent(1, SchlossGitter::SerienNr);
+        f12.findChild<QAction*>("SNA_save")->trigger();
+        ASSERT_TRUE(p.f11().isVisible());
+        p.code("123456");
+        Schlossverwaltung& v = p.app->schloesser();
+        ASSERT_TRUE(warten([&] { return v.auswahl() && v.auswahl()->isVisible(); }));
+        ASSERT_FALSE(f12.isVisible());
+        p.u.dialogs.shown.clear();
+
+        bool vorn = false;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) {
+            vorn = f12.isVisible() && QApplication::activeWindow() == &f12;
+        };
+        Boxbedienung box(p.u.dialogs, antwort);
+        p.ende();
+        ASSERT_TRUE(box.beantwortet());
+        EXPECT_EQ(box.ueber(), &f12);
+        EXPECT_TRUE(vorn);
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(p.u.dialogs.shown[0].title, "T89");
+        EXPECT_EQ(p.u.dialogs.shown[0].text, "T60");
+        EXPECT_EQ(p.app->beendet(), !bleibt(antwort));
+        if (bleibt(antwort)) {
+            EXPECT_FALSE(f12.isVisible());
+            EXPECT_EQ(f12.grid().gridModel().text(2, SchlossGitter::Name), "S");
+            ASSERT_TRUE(v.auswahl());
+            EXPECT_TRUE(v.auswahl()->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), v.auswahl());
+        } else if (antwort == Boxantwort::Nein) {
+            EXPECT_FALSE(QFileInfo::exists(p.u.dir() + "/DAT/C64UX12H3D.EZG"));
+        } else {
+            EXPECT_EQ(p.u.lesen("DAT/C64UX12H3D.EZG").mid(45, 2), QByteArray("S\0", 2));
+        }
+    }
+}
+
+// The attached-unit window over the lock table holds a change. The end asks the unit window's own
+// question (Yes, No, Cancel) over it, brought forward, before anything else; Cancel, Esc and its
+// close box keep the program with the unit window in front; No ends without a write (the lock
+// table, unchanged, asks nothing); Yes saves the unit record.
+TEST(Endfragen, TheAttachedUnitWindowWithAChangeAsksFirstOverItself)
+{
+    for (const Boxantwort antwort : Antworten) {
+        SCOPED_TRACE(name(antwort));
+        Endplatz p;
+        F12& f12 = p.schlosstabelle();
+        f12.grid().gridModel().setCurrent(1, SchlossGitter::SerienNr);
+        f12.findChild<QAction*>("SNA_Function")->trigger();
+        F20* f20 = p.app->schloesser().einheiten();
+        ASSERT_TRUE(f20 && f20->isVisible());
+        ASSERT_FALSE(f12.isEnabled());
+        auto* option = f20->findChild<QCheckBox*>("Check2");
+        option->click();
+        ASSERT_TRUE(f20->geaendert());
+        p.hauptfensterZeigen();
+        p.u.dialogs.shown.clear();
+
+        bool vorn = false;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) { vorn = QApplication::activeWindow() == f20; };
+        Boxbedienung box(p.u.dialogs, antwort);
+        p.ende();
+        ASSERT_TRUE(box.beantwortet());
+        EXPECT_EQ(box.ueber(), f20);
+        EXPECT_TRUE(vorn);
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(p.u.dialogs.shown[0].title, "T161");
+        EXPECT_EQ(p.u.dialogs.shown[0].text, "T60");
+        EXPECT_EQ(p.u.dialogs.shown[0].buttons, Dialogs::Buttons::YesNoCancel);
+        EXPECT_EQ(p.app->beendet(), !bleibt(antwort));
+        if (bleibt(antwort)) {
+            ASSERT_EQ(p.app->schloesser().einheiten(), f20);
+            EXPECT_TRUE(f20->isVisible());
+            EXPECT_TRUE(option->isChecked());
+            EXPECT_EQ(QApplication::activeWindow(), f20);
+        }
+        EXPECT_EQ(QFileInfo::exists(p.u.dir() + "/DAT/T6WRSSISN.TSD"), antwort == Boxantwort::Ja);
+    }
+}
+
+// The user window holds a typed name while the enrolment window over it waits for the finger. The
+// end asks the user window's question over the user window, brought forward; when the program
+// goes on, the enrolment window is in front again and the user window waits under it as before.
+TEST(Endfragen, TheUserWindowUnderTheEnrolmentAsksInFront)
+{
+    for (const Boxantwort antwort : Antworten) {
+        SCOPED_TRACE(name(antwort));
+        Endplatz p;
+        F5& f5 = p.benutzerfenster();
+        Endplatz::benutzerName(f5, 'A');
+        p.hauptfensterZeigen();
+        Wait::setTimeScale(1.0); // the station stays silent: the enrolment waits its whole time
+        p.app->benutzerzustand().BenutzerZeile[1] = 3;
+        f5.findChild<QAction*>("FS_anerlen")->trigger();
+        F51* f51 = p.app->benutzer().f51();
+        ASSERT_TRUE(f51 && f51->isVisible());
+        ASSERT_FALSE(f5.isEnabled());
+        p.u.dialogs.shown.clear();
+
+        bool vorn = false;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) { vorn = QApplication::activeWindow() == &f5; };
+        Boxbedienung box(p.u.dialogs, antwort);
+        p.ende();
+        ASSERT_TRUE(box.beantwortet());
+        EXPECT_EQ(box.ueber(), &f5);
+        EXPECT_TRUE(vorn);
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{"T60"});
+        EXPECT_EQ(p.app->beendet(), !bleibt(antwort));
+        if (bleibt(antwort)) {
+            EXPECT_TRUE(f51->isVisible());
+            EXPECT_EQ(QApplication::activeWindow(), f51);
+            EXPECT_FALSE(f5.isEnabled());
+            EXPECT_EQ(f5.raster().text(Benutzerspalten::ErsteZeile, Benutzerspalten::Name), "A");
+        }
+        EXPECT_EQ(QFileInfo::exists(p.u.dir() + "/DAT/BX10X52WUJ9.UZG"), antwort == Boxantwort::Ja);
+    }
+}
+
+// Two windows with changes: each question comes over its own window, brought forward in turn.
+TEST(Endfragen, TwoWindowsWithChangesEachAskOverThemselves)
+{
+    Endplatz p;
+    F5& f5 = p.benutzerfenster();
+    Endplatz::benutzerName(f5, 'A');
+    F12& f12 = p.schlosstabelle();
+    Endplatz::schlossName(f12, 2, 'S');
+    p.hauptfensterZeigen();
+    p.u.dialogs.shown.clear();
+    QList<QWidget*> ueber;
+    p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) { ueber << QApplication::activeWindow(); };
+    p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    p.u.dialogs.answerNext(Dialogs::Answer::Dismissed);
+    p.ende();
+    ASSERT_EQ(p.u.dialogs.shown.size(), 2);
+    EXPECT_EQ(p.u.dialogs.shown[0].title, "T105");
+    EXPECT_EQ(p.u.dialogs.shown[1].title, "T89");
+    EXPECT_EQ(ueber, (QList<QWidget*>{&f5, &f12}));
+    // The second was left by Esc: the program goes on with the lock table in front; the user
+    // window, saved, stays open.
+    EXPECT_FALSE(p.app->beendet());
+    EXPECT_EQ(QApplication::activeWindow(), &f12);
+    EXPECT_TRUE(f5.isVisible());
+    EXPECT_FALSE(f5.geaendert());
+    EXPECT_TRUE(f12.geaendert());
+}
+
+// A lock's transfer still runs (the lock leaves a command unanswered) when the program is ended:
+// the question of text 379, default No, over the transfer window. No keeps the program and the
+// transfer going; Yes ends the program.
+TEST(Endfragen, ALocksTransferIsStoppedOnlyOnTheOperatorsWord)
+{
+    for (const bool ja : {false, true}) {
+        SCOPED_TRACE(ja ? "Yes" : "No");
+        Endplatz p;
+        // Hof on the system channel, its clock set: it leaves the priority command unanswered.
+        p.sim.schloss(Hof, 1, QStringLiteral("123456"));
+        p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Hof", "03.10.20.30", "    X"}}));
+        p.sim.eingreifen({SimEingriff::Art::Schweigen, 47});
+        p.liste();
+        p.hauptfensterZeigen();
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.klicken(1, TransferGitter::Programmieren);
+        p.code("123456");
+        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
+        ASSERT_TRUE(p.f9().isVisible());
+        p.u.dialogs.shown.clear();
+
+        bool vorn = false;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) { vorn = QApplication::activeWindow() == &p.f9(); };
+        p.u.dialogs.answerNext(ja ? Dialogs::Answer::Yes : Dialogs::Answer::No);
+        p.ende();
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        EXPECT_EQ(p.u.dialogs.shown[0].text, QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde));
+        EXPECT_EQ(p.u.dialogs.shown[0].defaultAnswer, Dialogs::Answer::No);
+        EXPECT_TRUE(vorn);
+        EXPECT_EQ(p.app->beendet(), ja);
+        EXPECT_EQ(p.port.isOpen(), !ja);
+        if (!ja) {
+            EXPECT_FALSE(p.belegung().frei());
+            EXPECT_TRUE(p.f9().isVisible());
+        }
+    }
+}
