@@ -287,7 +287,11 @@ SingleInstance::Antwort SingleInstance::anfragen(const QString& name, int* gewar
     QLocalSocket socket;
     bool verbunden = false;
     QByteArray antwort;
-    const auto lesen = [&] { antwort += socket.read(AntwortZeile.size() - antwort.size()); };
+    // Only from a connection that is open: a socket that never connected has nothing to read.
+    const auto lesen = [&] {
+        if (socket.isOpen())
+            antwort += socket.read(AntwortZeile.size() - antwort.size());
+    };
     QObject::connect(&socket, &QLocalSocket::connected, [&] {
         verbunden = true;
         socket.write(AnfrageZeile);

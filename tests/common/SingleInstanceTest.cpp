@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +69,24 @@ QStringList eintraege(const QString& pfad)
 {
     return QDir(pfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+// Qt's messages (warnings, such as a read from a socket that is not open) while it is installed.
+struct QtMeldungen {
+    QtMeldungen() { s_liste = &liste; s_vorher = qInstallMessageHandler(&QtMeldungen::nehmen); }
+    ~QtMeldungen()
+    {
+        qInstallMessageHandler(s_vorher);
+        s_liste = nullptr;
+    }
+    static void nehmen(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (s_liste)
+            *s_liste << text;
+    }
+    QStringList liste;
+    static inline QStringList* s_liste = nullptr;
+    static inline QtMessageHandler s_vorher = nullptr;
+};
 
 } // namespace
 
@@ -253,6 +272,44 @@ TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
         EXPECT_EQ(second.acquire(), f.ergebnis);
         EXPECT_TRUE(second.fehler().contains(f.grund)) << second.fehler().toStdString();
         EXPECT_GE(verbindungen, 1);
+    }
+}
+
+// A first program of the same session that holds the lock and does not listen: one that is ending
+// (it has stopped listening and saves meanwhile) and one that hangs before it listens. A second
+// start waits for each, and meanwhile writes nothing to the terminal (no read of a socket that
+// never connected). Once the first is gone, a start runs.
+TEST(SingleInstance, ASecondStartWaitsForAFirstThatDoesNotListenWithoutAWord)
+{
+    // The runtime folder is the test's own: the lock's holder is judged by its environment at start.
+    const auto skala = qScopeGuard([] { Wait::setTimeScale(1.0); });
+    Wait::setTimeScale(0.01); // the wait of 10 s in 0.1 s
+    for (const bool endet : {true, false}) {
+        SCOPED_TRACE(endet ? "the first is ending" : "the first hangs before it listens");
+        QTemporaryDir programm;
+        const AppPaths pfade = ordner(programm.path());
+        std::optional<SingleInstance> first;
+        std::optional<QFile> sperre;
+        if (endet) {
+            first.emplace(pfade);
+            ASSERT_EQ(first->acquire(), E::Erhalten) << first->fehler().toStdString();
+            first->endet();
+        } else {
+            // The lock held, as the first start takes it before it listens.
+            sperre.emplace(programm.filePath("DAT/" + SingleInstance::Sperrdatei));
+            ASSERT_TRUE(sperre->open(QIODevice::ReadWrite));
+            ASSERT_EQ(::flock(sperre->handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        std::optional<QtMeldungen> meldungen(std::in_place);
+        SingleInstance second(pfade);
+        EXPECT_EQ(second.acquire(), E::NichtErreicht) << second.fehler().toStdString();
+        EXPECT_EQ(meldungen->liste.join('\n').toStdString(), "");
+        meldungen.reset();
+
+        first.reset();
+        sperre.reset();
+        SingleInstance next(pfade);
+        EXPECT_EQ(next.acquire(), E::Erhalten) << next.fehler().toStdString();
     }
 }
 
