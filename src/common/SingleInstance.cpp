@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -33,6 +34,16 @@ const QByteArray AnfrageZeile = QByteArrayLiteral("raise\n");
 const QByteArray AntwortZeile = QByteArrayLiteral("raised\n");
 // How often the lock is taken again when its file was taken away meanwhile.
 constexpr int ErsetztMax = 5;
+// The connections the first one serves at a time; the others wait in the system's queue (and one
+// in the server's) until one of these ends.
+constexpr int VerbindungenMax = 8;
+
+// Ends a connection of the first one's side, now, and lets it go.
+void schliessen(QLocalSocket* verbindung)
+{
+    verbindung->abort();
+    verbindung->deleteLater();
+}
 
 QString fehlerText(const QString& pfad, int err)
 {
@@ -67,6 +78,7 @@ SingleInstance::SingleInstance(const AppPaths& paths, QObject* parent) : QObject
 SingleInstance::~SingleInstance()
 {
     m_server.close();
+    qDeleteAll(m_server.findChildren<QLocalSocket*>());
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -220,7 +232,7 @@ void SingleInstance::endet()
 {
     m_server.close();
     for (QLocalSocket* s : m_server.findChildren<QLocalSocket*>())
-        s->abort();
+        schliessen(s);
 }
 
 void SingleInstance::aufgeben()
@@ -335,7 +347,7 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     // Only the request, whole; anything else ends the connection unanswered.
     const QByteArray da = verbindung->peek(AnfrageZeile.size());
     if (!AnfrageZeile.startsWith(da)) {
-        verbindung->abort();
+        schliessen(verbindung);
         return;
     }
     if (da.size() < AnfrageZeile.size())
@@ -350,6 +362,25 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     v->disconnectFromServer(); // once the answer is written
 }
 
+void SingleInstance::annehmen()
+{
+    while (m_verbindungen < VerbindungenMax) {
+        QLocalSocket* s = m_server.nextPendingConnection();
+        if (!s)
+            return;
+        ++m_verbindungen;
+        s->setReadBufferSize(AnfrageZeile.size()); // no more is read than the request
+        connect(s, &QLocalSocket::readyRead, this, [this, s] { anfrageLesen(s); });
+        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QObject::destroyed, this, [this] {
+            --m_verbindungen;
+            annehmen();
+        });
+        // A second start has stopped waiting by then: what has not come will not come.
+        QTimer::singleShot(Wait::ms(WarteMs), s, [s] { schliessen(s); });
+    }
+}
+
 void SingleInstance::lauschen()
 {
     const auto name = socketPfad();
@@ -359,13 +390,9 @@ void SingleInstance::lauschen()
     // this name is a dead program's.
     QLocalServer::removeServer(*name);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = m_server.nextPendingConnection()) {
-            s->setReadBufferSize(AnfrageZeile.size()); // no more is read than the request
-            connect(s, &QLocalSocket::readyRead, this, [this, s] { anfrageLesen(s); });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
+    // The server takes no more connections from the system while one waits in its queue.
+    m_server.setMaxPendingConnections(1);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::annehmen);
     if (!m_server.listen(*name))
         m_fehler = *name + QStringLiteral(": ") + m_server.errorString();
 }

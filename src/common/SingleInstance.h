@@ -36,6 +36,10 @@ struct stat;
 // folder) or of another user cannot reach it: it still does not run, and says so; so does a start
 // that finds another user's lock file held by a program. A second start touches no file of the
 // program.
+//
+// The first one takes a few connections at a time, the rest wait in the system's queue; one that
+// has not sent the whole request when a second start's wait is over is ended, so that connections
+// that send nothing use up neither its file handles nor its listening.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -110,7 +114,9 @@ private:
     // milliseconds waited so far) stays below the wait's end; the reason when not Beantwortet in
     // *grund.
     static Antwort anfragen(const QString& name, int* gewartet, QString* grund);
-    // The first start's side: a connection's request, read as it arrives.
+    // The first start's side: the connections taken while there is room, each one's request read
+    // as it arrives.
+    void annehmen();
     void anfrageLesen(QLocalSocket* verbindung);
     void lauschen();
     Ergebnis verweigert(Sperrgrund grund, const QString& text);
@@ -125,5 +131,6 @@ private:
     bool m_ohneSperre = false;
     int m_fd = -1;
     bool m_sperreAngelegt = false; // this start made the lock file
+    int m_verbindungen = 0; // connections taken and not yet ended
     QLocalServer m_server;
 };

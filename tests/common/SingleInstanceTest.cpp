@@ -1,6 +1,8 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 
+#include "support/Warten.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -11,9 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +74,32 @@ int rechte(const QString& pfad)
 QStringList eintraege(const QString& pfad)
 {
     return QDir(pfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The numbers of this process's open file descriptors.
+QList<int> offeneDateien()
+{
+    QList<int> nummern;
+    for (const QString& n : eintraege(QStringLiteral("/proc/self/fd")))
+        nummern << n.toInt();
+    std::sort(nummern.begin(), nummern.end());
+    return nummern;
+}
+
+// Asks the program listening under `name` to raise its window, as a second start does; its answer.
+QByteArray anfragen(const QString& name)
+{
+    QLocalSocket s;
+    s.connectToServer(name);
+    if (!s.waitForConnected(5000))
+        return "<no connection>";
+    s.write("raise\n");
+    QByteArray antwort;
+    Wait::onTimeBase(10, [&](int ms) {
+        antwort += s.readAll();
+        return antwort.endsWith('\n') || s.state() == QLocalSocket::UnconnectedState || ms > 5000;
+    });
+    return antwort;
 }
 
 // Qt's messages (warnings, such as a read from a socket that is not open) while it is installed.
@@ -163,6 +195,69 @@ TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
     SingleInstance next(ordner(programm.path()));
     EXPECT_EQ(next.acquire(), E::Erhalten);
     EXPECT_TRUE(QFile::exists(sperre));
+}
+
+// A connection that sends no request, or never the whole of it, is ended by the running program
+// when a second start's wait (10 s) is over, and its file handle goes with it. The program takes
+// only a few connections at a time (the others wait in the system's queue), so that however many
+// of them come, they do not use up its file handles and do not end its listening: a second start
+// is answered once they are gone. Here under a limit of file handles a few more than the test's
+// own, and with every wait scaled to a hundredth.
+TEST(SingleInstance, ASilentConnectionIsEndedAfterTheWaitAndManyDoNotStopTheListening)
+{
+    QTemporaryDir tmp, programm;
+    Umgebung xdg("XDG_RUNTIME_DIR", laufzeit(tmp, "lauf"));
+    const auto skala = qScopeGuard([] { Wait::setTimeScale(1.0); });
+    Wait::setTimeScale(0.01);
+    SingleInstance first(ordner(programm.path()));
+    ASSERT_EQ(first.acquire(), E::Erhalten) << first.fehler().toStdString();
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
+    const QString name = first.socketName();
+    const QList<int> vorher = offeneDateien();
+
+    for (const QByteArray& gesendet : {QByteArray(), QByteArray("rai")}) {
+        SCOPED_TRACE(gesendet.isEmpty() ? "nothing sent" : "part of the request sent");
+        QLocalSocket s;
+        s.connectToServer(name);
+        ASSERT_TRUE(s.waitForConnected(5000));
+        s.write(gesendet);
+        EXPECT_TRUE(warten([&] { return s.state() == QLocalSocket::UnconnectedState; }, 5000));
+        EXPECT_EQ(s.readAll(), QByteArray());
+    }
+    EXPECT_EQ(raised, 0);
+
+    {
+        // Forty connections that send nothing, all of them accepted by the system at once, with
+        // twenty file handles left for the running program.
+        std::vector<std::unique_ptr<QLocalSocket>> stumm;
+        for (int i = 0; i < 40; ++i) {
+            stumm.push_back(std::make_unique<QLocalSocket>());
+            stumm.back()->connectToServer(name);
+        }
+        struct rlimit alt {};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &alt), 0);
+        const auto zurueck = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &alt); });
+        // A new file handle takes the lowest free number: the limit leaves twenty of them free.
+        const QList<int> offenNun = offeneDateien();
+        int grenze = 0;
+        for (int frei = 0; frei < 20; ++grenze)
+            frei += offenNun.contains(grenze) ? 0 : 1;
+        struct rlimit knapp = alt;
+        knapp.rlim_cur = rlim_t(grenze);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &knapp), 0);
+        const auto offen = [&] {
+            return std::count_if(stumm.begin(), stumm.end(),
+                                 [](const auto& s) { return s->state() != QLocalSocket::UnconnectedState; });
+        };
+        EXPECT_TRUE(warten([&] { return offen() == 0; }, 10000)) << offen() << " still open";
+        EXPECT_FALSE(first.socketName().isEmpty()) << "it stopped listening";
+        EXPECT_EQ(anfragen(name), QByteArray("raised\n"));
+        EXPECT_EQ(raised, 1);
+    }
+    // The program's side of every connection is closed.
+    warten([&] { return offeneDateien() == vorher; }, 2000);
+    EXPECT_EQ(offeneDateien(), vorher);
 }
 
 // The running program answers a second start's request once it has raised its window, and nothing
