@@ -39,6 +39,19 @@ QString nichtErreicht(const QString& appPfad, const QString& grund)
         .arg(appPfad, grund);
 }
 
+QString endet(const QString& appPfad, pid_t pid)
+{
+    const QString prozess = pid > 0 ? QStringLiteral("\nProzess / process %1").arg(pid) : QString();
+    return QStringLiteral("Das Programm wird für diesen Ordner gerade\n"
+                          "beendet; auf einem langsamen Datenträger\n"
+                          "kann das eine Weile dauern.\n"
+                          "Starten Sie es erneut, wenn es beendet ist.\n\n"
+                          "The program is just ending for this folder;\n"
+                          "on a slow medium that may take a while.\n"
+                          "Start it again once it has ended.\n\n%1%2")
+        .arg(appPfad, prozess);
+}
+
 QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler)
 {
     const char* deutsch = nullptr;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 class Dialogs;
 
 // The texts of a start that does not run, built in (German, then English): they are shown before a
@@ -17,6 +19,9 @@ QString ordnerFehlen(const QString& appPfad);
 QString andereSitzung(const QString& appPfad, const QString& wer);
 // The program runs for the folder already, but could not be told to come to the front (`grund`).
 QString nichtErreicht(const QString& appPfad, const QString& grund);
+// The program of the folder is ending (process `pid`, 0: not known), and had not ended when the
+// start stopped waiting for it.
+QString endet(const QString& appPfad, pid_t pid);
 // The lock against a second start could not be taken (`grund`, `fehler` as SingleInstance says).
 QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler);
 

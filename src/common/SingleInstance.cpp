@@ -38,6 +38,13 @@ constexpr int ErsetztMax = 5;
 // in the server's) until one of these ends.
 constexpr int VerbindungenMax = 8;
 
+// The mark an ending program leaves beside its socket `socket`: a hidden file with its process id.
+QString endeMarke(const QString& socket)
+{
+    const QFileInfo f(socket);
+    return f.path() + QStringLiteral("/.") + f.fileName() + QStringLiteral(".endet");
+}
+
 // Ends a connection of the first one's side, now, and lets it go.
 void schliessen(QLocalSocket* verbindung)
 {
@@ -79,6 +86,9 @@ SingleInstance::~SingleInstance()
 {
     m_server.close();
     qDeleteAll(m_server.findChildren<QLocalSocket*>());
+    // The mark goes before the lock: a lock let go is no program that ends.
+    if (!m_endeMarke.isEmpty())
+        (void)::unlink(QFile::encodeName(m_endeMarke).constData());
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -192,12 +202,17 @@ SingleInstance::Versuch SingleInstance::sperreVersuchen(Ergebnis* ende, struct s
 std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat& datei, int* gewartet)
 {
     const auto name = socketPfad();
-    if (!name)
+    if (!name) {
+        m_inhaber = Sperrinhaber::pid(datei);
         return Ergebnis::NichtErreicht; // the reason is in m_fehler
+    }
     QString grund;
     switch (anfragen(*name, gewartet, &grund)) {
     case Antwort::Beantwortet: return Ergebnis::LaeuftSchon;
-    case Antwort::Ausgeblieben: m_fehler = *name + QStringLiteral(": ") + grund; return Ergebnis::NichtErreicht;
+    case Antwort::Ausgeblieben:
+        m_fehler = *name + QStringLiteral(": ") + grund;
+        m_inhaber = Sperrinhaber::pid(datei);
+        return Ergebnis::NichtErreicht;
     case Antwort::Unverbunden:
     case Antwort::Unbeantwortet: break;
     }
@@ -210,6 +225,7 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
         return Ergebnis::AndereSitzung;
     case Sperrinhaber::Sitzung::OhneOrdner:
         m_fehler = inhaber.text;
+        m_inhaber = inhaber.pid;
         return Ergebnis::NichtErreicht;
     case Sperrinhaber::Sitzung::Dieselbe:
     case Sperrinhaber::Sitzung::Unbekannt: break;
@@ -218,11 +234,14 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
         m_fehler = *name + QStringLiteral(": ") + grund;
         if (!inhaber.text.isEmpty())
             m_fehler += QStringLiteral(" (") + inhaber.text + QLatin1Char(')');
-        return Ergebnis::NichtErreicht;
+        m_inhaber = inhaber.pid;
+        // One that stopped listening to end, and ends still, is no program out of reach.
+        return endetGerade(*name, inhaber.pid) ? Ergebnis::Endet : Ergebnis::NichtErreicht;
     }
     *gewartet += Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
     if (Wait::aborted()) { // the program ends meanwhile
         m_fehler = *name + QStringLiteral(": ") + grund;
+        m_inhaber = inhaber.pid;
         return Ergebnis::NichtErreicht;
     }
     return std::nullopt;
@@ -230,9 +249,40 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
 
 void SingleInstance::endet()
 {
+    // The mark first: a second start that finds no one listening from now on finds it.
+    if (m_server.isListening() && m_endeMarke.isEmpty()) {
+        const QString marke = endeMarke(m_server.fullServerName());
+        const int fd = ::open(QFile::encodeName(marke).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd >= 0) {
+            m_endeMarke = marke;
+            const QByteArray pid = QByteArray::number(::getpid());
+            if (::write(fd, pid.constData(), size_t(pid.size())) != pid.size())
+                (void)::ftruncate(fd, 0); // no mark rather than a wrong one
+            ::close(fd);
+        }
+    }
     m_server.close();
     for (QLocalSocket* s : m_server.findChildren<QLocalSocket*>())
         schliessen(s);
+}
+
+bool SingleInstance::endetGerade(const QString& socket, pid_t pid)
+{
+    if (pid <= 0)
+        return false;
+    // Not through a link, and a fifo in its place does not hold the start.
+    const int fd = ::open(QFile::encodeName(endeMarke(socket)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    char text[32];
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    // The mark of a program that was ended by force names another process than the lock's holder.
+    return n > 0 && QByteArray(text, int(n)) == QByteArray::number(pid);
 }
 
 void SingleInstance::aufgeben()
@@ -387,8 +437,9 @@ void SingleInstance::lauschen()
     if (!name)
         return;
     // The lock is held (or, without one, no program answered under this name): a socket under
-    // this name is a dead program's.
+    // this name is a dead program's, and so is a mark of an end beside it.
     QLocalServer::removeServer(*name);
+    (void)::unlink(QFile::encodeName(endeMarke(*name)).constData());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     // The server takes no more connections from the system while one waits in its queue.
     m_server.setMaxPendingConnections(1);

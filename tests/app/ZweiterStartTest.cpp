@@ -276,47 +276,72 @@ TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
 
 // A first program that is ending (its end save held there, as a slow medium may hold it) raises no
 // window any more: it still holds the lock while it saves. A second start meanwhile waits for it to
-// end, and then runs in its place, so that a program runs, as the operator asked.
+// end, and then runs in its place, so that a program runs, as the operator asked. When the end takes
+// longer than the wait (10 s), the second start says that the program is ending and is to be
+// started again once it has ended, rather than that it cannot be reached; it waits for the
+// operator, and runs nothing. Either way, waiting, it writes nothing else to the terminal.
 TEST(ZweiterStart, AStartWhileTheFirstEndsRunsOnceItHasEnded)
 {
-    QTemporaryDir tmp, laufzeit, halt;
-    QProcessEnvironment env = umgebung(tmp.path());
-    env.insert("XDG_RUNTIME_DIR", laufzeit.path());
-    QProcess first;
-    QProcessEnvironment haltEnv = env;
-    haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
-    haltEnv.insert("ZEV_HALT_UMBENENNEN", tmp.filePath("DAT/EST7CSB29A.I_1"));
-    haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
-    haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
-    first.setProcessEnvironment(haltEnv);
-    first.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
-    ASSERT_TRUE(hebtUndEndet(env)); // it runs, and answers
+    for (const bool langsam : {false, true}) {
+        SCOPED_TRACE(langsam ? "the end takes longer than the wait" : "the end is over within the wait");
+        QTemporaryDir tmp, laufzeit, halt;
+        QProcessEnvironment env = umgebung(tmp.path());
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        QProcess first;
+        QProcessEnvironment haltEnv = env;
+        haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
+        haltEnv.insert("ZEV_HALT_UMBENENNEN", tmp.filePath("DAT/EST7CSB29A.I_1"));
+        haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
+        haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
+        first.setProcessEnvironment(haltEnv);
+        first.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(first.waitForStarted(5000));
+        ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+        ASSERT_TRUE(hebtUndEndet(env)); // it runs, and answers
 
-    signalisieren(first, SIGTERM);
-    ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 10000));
-    EXPECT_FALSE(lauscht(laufzeit.path())); // it has stopped listening
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(second.waitForStarted(5000));
-    warten([] { return false; }, 2000);
-    EXPECT_EQ(second.state(), QProcess::Running); // it waits
-    EXPECT_EQ(first.state(), QProcess::Running);
-    {
-        QFile weiter(halt.filePath("weiter"));
-        ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+        signalisieren(first, SIGTERM);
+        ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 10000));
+        EXPECT_FALSE(lauscht(laufzeit.path())); // it has stopped listening
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForStarted(5000));
+        QByteArray err;
+        if (langsam) {
+            EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("Start it again once it has ended"); }, 30000))
+                << err.data();
+            EXPECT_TRUE(err.contains("is just ending")) << err.data();
+            EXPECT_TRUE(err.contains(QByteArray::number(first.processId()))) << err.data();
+            // Its window waits for the operator.
+            warten([] { return false; }, 500);
+            EXPECT_EQ(second.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(second));
+            EXPECT_EQ(second.exitCode(), 0);
+            EXPECT_FALSE(lauscht(laufzeit.path())); // it did not run
+        } else {
+            warten([] { return false; }, 2000);
+            EXPECT_EQ(second.state(), QProcess::Running); // it waits
+        }
+        EXPECT_EQ(first.state(), QProcess::Running);
+        {
+            QFile weiter(halt.filePath("weiter"));
+            ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(first.waitForFinished(10000));
+        EXPECT_EQ(first.exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
+
+        if (!langsam) {
+            // The second runs: it listens, and a later start is raised by it and ends without a word.
+            ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+            EXPECT_TRUE(hebtUndEndet(env));
+            EXPECT_EQ(second.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(second));
+            EXPECT_EQ(second.exitCode(), 0);
+        }
+        err += second.readAllStandardError();
+        EXPECT_FALSE(err.contains("already runs")) << err.data();
+        EXPECT_FALSE(err.contains("cannot be reached")) << err.data();
+        EXPECT_FALSE(err.contains("QIODevice")) << err.data();
     }
-    ASSERT_TRUE(first.waitForFinished(10000));
-    EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
-
-    // The second runs: it listens, and a later start is raised by it and ends without a word.
-    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
-    EXPECT_TRUE(hebtUndEndet(env));
-    EXPECT_EQ(second.state(), QProcess::Running);
-    ASSERT_TRUE(beenden(second));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
 }

@@ -315,8 +315,9 @@ TEST(SingleInstance, TheFirstAnswersTheRequestToRaiseAndNothingElse)
 // A second start takes the running program's answer, and that alone, for a raised window. In the
 // running program's place here: the lock held, and a server under its socket's name that does
 // what a running program may do. One that does not answer (frozen) or answers otherwise is not
-// reached, after the wait; one that ends the connection unanswered is ending: the second start
-// waits, and runs once the lock is let go.
+// reached, after the wait; one that ends the connection unanswered may be ending: the second start
+// waits, and runs once the lock is let go; held still after the wait, without the mark of an end,
+// it is out of reach.
 TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
 {
     enum class Art { Antwortet, Schweigt, AntwortetAnders, EndetUndGibtFrei, EndetNicht };
@@ -338,11 +339,17 @@ TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QTemporaryDir programm;
-        std::optional<SingleInstance> first(std::in_place, ordner(programm.path()));
-        ASSERT_EQ(first->acquire(), E::Erhalten) << first->fehler().toStdString();
-        const QString name = first->socketName();
-        ASSERT_FALSE(name.isEmpty());
-        first->endet(); // it keeps the lock, and the server below takes its place
+        QString name;
+        {
+            SingleInstance vorher(ordner(programm.path()));
+            ASSERT_EQ(vorher.acquire(), E::Erhalten) << vorher.fehler().toStdString();
+            name = vorher.socketName();
+            ASSERT_FALSE(name.isEmpty());
+        }
+        // The lock held, and the server below in the place of the program's own.
+        std::optional<QFile> first(std::in_place, programm.filePath("DAT/" + SingleInstance::Sperrdatei));
+        ASSERT_TRUE(first->open(QIODevice::ReadWrite));
+        ASSERT_EQ(::flock(first->handle(), LOCK_EX | LOCK_NB), 0);
 
         QLocalServer server;
         ASSERT_TRUE(server.listen(name)) << server.errorString().toStdString();
@@ -372,9 +379,11 @@ TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
 
 // A first program of the same session that holds the lock and does not listen: one that is ending
 // (it has stopped listening and saves meanwhile) and one that hangs before it listens. A second
-// start waits for each, and meanwhile writes nothing to the terminal (no read of a socket that
-// never connected). Once the first is gone, a start runs.
-TEST(SingleInstance, ASecondStartWaitsForAFirstThatDoesNotListenWithoutAWord)
+// start waits for each; when the wait is over and the first still holds the lock, the ending one is
+// said to be ending, the other one out of reach, with its process. Meanwhile the second start
+// writes nothing to the terminal (no read of a socket that never connected). Once the first is
+// gone, a start runs.
+TEST(SingleInstance, ASecondStartTellsAnEndingFirstFromOneOutOfReach)
 {
     // The runtime folder is the test's own: the lock's holder is judged by its environment at start.
     const auto skala = qScopeGuard([] { Wait::setTimeScale(1.0); });
@@ -397,7 +406,8 @@ TEST(SingleInstance, ASecondStartWaitsForAFirstThatDoesNotListenWithoutAWord)
         }
         std::optional<QtMeldungen> meldungen(std::in_place);
         SingleInstance second(pfade);
-        EXPECT_EQ(second.acquire(), E::NichtErreicht) << second.fehler().toStdString();
+        EXPECT_EQ(second.acquire(), endet ? E::Endet : E::NichtErreicht) << second.fehler().toStdString();
+        EXPECT_EQ(second.inhaber(), ::getpid());
         EXPECT_EQ(meldungen->liste.join('\n').toStdString(), "");
         meldungen.reset();
 
