@@ -236,7 +236,8 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
 
 // A first program that is frozen (stopped, as a debugger holds it) still has a second start's
 // connection accepted, by the system, but cannot answer it. The second start waits for the answer,
-// 10 s at most, then says in a window that it cannot reach the running program, and does not run.
+// 10 s at most, then says in a window that it cannot reach the running program, which may hang, and
+// how to end it, and does not run.
 // Thawed, the first one runs on and raises its window for a later start.
 TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
 {
@@ -260,6 +261,9 @@ TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
     EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("cannot be reached from here"); }, 20000))
         << err.data();
     EXPECT_TRUE(err.contains("no answer within 10 s")) << err.data();
+    // It may hang: the message says how to end it, by its process.
+    EXPECT_TRUE(err.contains("may be hung")) << err.data();
+    EXPECT_TRUE(err.contains("\n    kill -9 " + QByteArray::number(first.processId()) + "\n")) << err.data();
     // Its window waits for the operator.
     warten([] { return false; }, 500);
     EXPECT_EQ(second.state(), QProcess::Running);
