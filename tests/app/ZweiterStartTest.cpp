@@ -7,6 +7,7 @@
 #include "support/Programmstart.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,8 +102,16 @@ TEST(ZweiterStart, BringsTheWindowInFrontForward)
         first.start(ZEV_PROGRAM, {});
         ASSERT_TRUE(first.waitForStarted(5000));
         const qint64 pid = first.processId();
+        // On a loaded machine a start is slow before its window shows (loading its libraries,
+        // talking to the display: beside a build a start took over 20 s once), and each look at
+        // the display starts the display's tools, a second or more each there, which keep the
+        // display busy while the program starts. So the start is watched without the display
+        // until it listens for a second start, and only then is its window looked for; a minute
+        // for both.
+        const QDeadlineTimer frist(60000);
+        ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, int(frist.remainingTime())));
         QList<quint64> fenster;
-        ASSERT_TRUE(schirm.bisZu([&] { fenster = schirm.gezeigt(pid); return !fenster.isEmpty(); }, 20000));
+        ASSERT_TRUE(schirm.bisZu([&] { fenster = schirm.gezeigt(pid); return !fenster.isEmpty(); }, int(frist.remainingTime())));
         const quint64 erstes = fenster.first();
 
         if (fall != Fall::Meldung) {
