@@ -135,13 +135,15 @@ QString fensterText(const QString& text)
                 break;
             binden << p;
         }
-        // From the end, so that the places before stay where they are: a space becomes one that
-        // does not break, elsewhere (after a '/' of a path) a joiner goes in.
+        // From the end, so that the places before stay where they are: the blanks before it
+        // become ones that do not break, elsewhere (after a '/' of a path) a joiner goes in.
         for (const int p : binden) {
-            if (zeile.at(p - 1) == QLatin1Char(' '))
-                zeile[p - 1] = QChar(0x00A0);
-            else
+            if (zeile.at(p - 1) != QLatin1Char(' ')) {
                 zeile.insert(p, QChar(0x2060));
+                continue;
+            }
+            for (int i = p - 1; i >= 0 && zeile.at(i) == QLatin1Char(' '); --i)
+                zeile[i] = QChar(0x00A0);
         }
     }
     return zeilen.join(QLatin1Char('\n'));

@@ -131,6 +131,8 @@ TEST(Startverweigerung, ItsWindowLeavesNoLoneFragmentOnALine)
         {"out of reach, ending still at the wait's end",
          Startverweigerung::nichtErreicht(
              "/opt/zev", Socket + ": no program listens there (process 123456, runtime folder /run/user/1000)", 0)},
+        {"a reason with doubled blanks",
+         Startverweigerung::nichtErreicht("/opt/zev", Socket + ":  no answer within  10  s", 7)},
         {"another session", Startverweigerung::andereSitzung(tief, "process 4711, runtime folder /tmp/zev8173-1000")},
         {"ending", Startverweigerung::endet(tief, 4711)},
         {"no lock file", Startverweigerung::sperreFehlt(SingleInstance::Sperrgrund::Sonstiges,
