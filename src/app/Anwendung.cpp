@@ -222,8 +222,15 @@ int Anwendung::Main()
     case SingleInstance::Ergebnis::NichtErreicht:
         if (m_beendet) // ended while it waited for a running program that is starting
             return m_status;
-        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::nichtErreicht(m_k.paths.appPfad(), m_instanz->fehler()),
-                                  false);
+        Startverweigerung::zeigen(
+            m_k.dialogs, Startverweigerung::nichtErreicht(m_k.paths.appPfad(), m_instanz->fehler(), m_instanz->inhaber()),
+            false);
+        return 0;
+    case SingleInstance::Ergebnis::Endet:
+        // The running program was ending when the wait was over (a slow save at its end).
+        if (m_beendet)
+            return m_status;
+        Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::endet(m_k.paths.appPfad(), m_instanz->inhaber()), false);
         return 0;
     case SingleInstance::Ergebnis::Fehler:
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::sperreFehlt(m_instanz->sperrgrund(), m_instanz->fehler()),

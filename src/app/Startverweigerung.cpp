@@ -2,6 +2,9 @@
 
 #include "common/Dialogs.h"
 
+#include <QStringList>
+#include <QTextBoundaryFinder>
+
 #include <cstdio>
 
 namespace Startverweigerung {
@@ -28,15 +31,50 @@ QString andereSitzung(const QString& appPfad, const QString& wer)
         .arg(appPfad, wer);
 }
 
-QString nichtErreicht(const QString& appPfad, const QString& grund)
+QString nichtErreicht(const QString& appPfad, const QString& grund, pid_t pid)
 {
-    return QStringLiteral("Das Programm läuft für diesen Ordner schon, ist von hier aus aber nicht zu erreichen; "
-                          "sein Fenster kann nicht nach vorn geholt werden.\n"
-                          "Holen Sie es selbst nach vorn, oder beenden Sie es und starten Sie das Programm erneut.\n\n"
-                          "The program already runs for this folder, but cannot be reached from here; "
-                          "its window cannot be brought to the front.\n"
-                          "Bring it to the front yourself, or end it and start the program again.\n\n%1\n%2")
-        .arg(appPfad, grund);
+    // The commands to end it by, each on a line of its own; a hanging program does not take
+    // the end signal from its event loop, so the second one ends it without.
+    const QString nummer = pid > 0 ? QString::number(pid) : QString();
+    const QString deutsch = nummer.isEmpty() ? QStringLiteral("<Prozessnummer>") : nummer;
+    const QString englisch = nummer.isEmpty() ? QStringLiteral("<process id>") : nummer;
+    return QStringLiteral("Das Programm läuft für diesen Ordner schon,\n"
+                          "ist von hier aus aber nicht zu erreichen:\n"
+                          "es antwortet nicht und hängt vielleicht.\n"
+                          "Warten Sie einen Moment und starten Sie\n"
+                          "das Programm dann erneut.\n"
+                          "Reagiert sein Fenster nicht, schließen Sie es\n"
+                          "über seine Titelleiste. Geht auch das nicht,\n"
+                          "beenden Sie seinen Prozess mit dem Befehl\n"
+                          "    kill %3\n"
+                          "und, wenn er danach noch läuft, mit\n"
+                          "    kill -9 %3\n"
+                          "Starten Sie dann das Programm erneut.\n\n"
+                          "The program already runs for this folder,\n"
+                          "but cannot be reached from here:\n"
+                          "it does not answer and may be hung.\n"
+                          "Wait a moment and start the program again.\n"
+                          "If its window does not react, close it by\n"
+                          "its title bar. If that fails too, end its\n"
+                          "process with the command\n"
+                          "    kill %4\n"
+                          "and, if it still runs after that, with\n"
+                          "    kill -9 %4\n"
+                          "Then start the program again.\n\n%1\n%2")
+        .arg(appPfad, grund, deutsch, englisch);
+}
+
+QString endet(const QString& appPfad, pid_t pid)
+{
+    const QString prozess = pid > 0 ? QStringLiteral("\nProzess / process %1").arg(pid) : QString();
+    return QStringLiteral("Das Programm wird für diesen Ordner gerade\n"
+                          "beendet; auf einem langsamen Datenträger\n"
+                          "kann das eine Weile dauern.\n"
+                          "Starten Sie es erneut, wenn es beendet ist.\n\n"
+                          "The program is just ending for this folder;\n"
+                          "on a slow medium that may take a while.\n"
+                          "Start it again once it has ended.\n\n%1%2")
+        .arg(appPfad, prozess);
 }
 
 QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler)
@@ -79,9 +117,36 @@ void zeigen(Dialogs& dialogs, const QString& text, bool fehler)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (fehler)
-        dialogs.critical(Titel::Programm, text);
+        dialogs.critical(Titel::Programm, fensterText(text));
     else
-        dialogs.warning(Titel::Programm, text);
+        dialogs.warning(Titel::Programm, fensterText(text));
+}
+
+QString fensterText(const QString& text)
+{
+    QStringList zeilen = text.split(QLatin1Char('\n'));
+    for (QString& zeile : zeilen) {
+        // The places to break it, from its end back to the first one with enough after it.
+        QList<int> binden;
+        QTextBoundaryFinder stellen(QTextBoundaryFinder::Line, zeile);
+        stellen.toEnd();
+        for (int p = stellen.toPreviousBoundary(); p > 0; p = stellen.toPreviousBoundary()) {
+            if (zeile.mid(p).trimmed().size() >= FensterRestMin)
+                break;
+            binden << p;
+        }
+        // From the end, so that the places before stay where they are: the blanks before it
+        // become ones that do not break, elsewhere (after a '/' of a path) a joiner goes in.
+        for (const int p : binden) {
+            if (zeile.at(p - 1) != QLatin1Char(' ')) {
+                zeile.insert(p, QChar(0x2060));
+                continue;
+            }
+            for (int i = p - 1; i >= 0 && zeile.at(i) == QLatin1Char(' '); --i)
+                zeile[i] = QChar(0x00A0);
+        }
+    }
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 } // namespace Startverweigerung

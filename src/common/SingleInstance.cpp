@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -33,6 +34,23 @@ const QByteArray AnfrageZeile = QByteArrayLiteral("raise\n");
 const QByteArray AntwortZeile = QByteArrayLiteral("raised\n");
 // How often the lock is taken again when its file was taken away meanwhile.
 constexpr int ErsetztMax = 5;
+// The connections the first one serves at a time; the others wait in the system's queue (and one
+// in the server's) until one of these ends.
+constexpr int VerbindungenMax = 8;
+
+// The mark an ending program leaves beside its socket `socket`: a hidden file with its process id.
+QString endeMarke(const QString& socket)
+{
+    const QFileInfo f(socket);
+    return f.path() + QStringLiteral("/.") + f.fileName() + QStringLiteral(".endet");
+}
+
+// Ends a connection of the first one's side, now, and lets it go.
+void schliessen(QLocalSocket* verbindung)
+{
+    verbindung->abort();
+    verbindung->deleteLater();
+}
 
 QString fehlerText(const QString& pfad, int err)
 {
@@ -67,6 +85,10 @@ SingleInstance::SingleInstance(const AppPaths& paths, QObject* parent) : QObject
 SingleInstance::~SingleInstance()
 {
     m_server.close();
+    qDeleteAll(m_server.findChildren<QLocalSocket*>());
+    // The mark goes before the lock: a lock let go is no program that ends.
+    if (!m_endeMarke.isEmpty())
+        (void)::unlink(QFile::encodeName(m_endeMarke).constData());
     if (m_fd >= 0)
         ::close(m_fd);
 }
@@ -180,12 +202,17 @@ SingleInstance::Versuch SingleInstance::sperreVersuchen(Ergebnis* ende, struct s
 std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat& datei, int* gewartet)
 {
     const auto name = socketPfad();
-    if (!name)
+    if (!name) {
+        m_inhaber = Sperrinhaber::pid(datei);
         return Ergebnis::NichtErreicht; // the reason is in m_fehler
+    }
     QString grund;
     switch (anfragen(*name, gewartet, &grund)) {
     case Antwort::Beantwortet: return Ergebnis::LaeuftSchon;
-    case Antwort::Ausgeblieben: m_fehler = *name + QStringLiteral(": ") + grund; return Ergebnis::NichtErreicht;
+    case Antwort::Ausgeblieben:
+        m_fehler = *name + QStringLiteral(": ") + grund;
+        m_inhaber = Sperrinhaber::pid(datei);
+        return Ergebnis::NichtErreicht;
     case Antwort::Unverbunden:
     case Antwort::Unbeantwortet: break;
     }
@@ -198,6 +225,7 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
         return Ergebnis::AndereSitzung;
     case Sperrinhaber::Sitzung::OhneOrdner:
         m_fehler = inhaber.text;
+        m_inhaber = inhaber.pid;
         return Ergebnis::NichtErreicht;
     case Sperrinhaber::Sitzung::Dieselbe:
     case Sperrinhaber::Sitzung::Unbekannt: break;
@@ -206,11 +234,14 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
         m_fehler = *name + QStringLiteral(": ") + grund;
         if (!inhaber.text.isEmpty())
             m_fehler += QStringLiteral(" (") + inhaber.text + QLatin1Char(')');
-        return Ergebnis::NichtErreicht;
+        m_inhaber = inhaber.pid;
+        // One that stopped listening to end, and ends still, is no program out of reach.
+        return endetGerade(*name, inhaber.pid) ? Ergebnis::Endet : Ergebnis::NichtErreicht;
     }
     *gewartet += Wait::onTimeBase(VersuchAbstandMs, [](int ms) { return ms >= VersuchAbstandMs; });
     if (Wait::aborted()) { // the program ends meanwhile
         m_fehler = *name + QStringLiteral(": ") + grund;
+        m_inhaber = inhaber.pid;
         return Ergebnis::NichtErreicht;
     }
     return std::nullopt;
@@ -218,9 +249,40 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
 
 void SingleInstance::endet()
 {
+    // The mark first: a second start that finds no one listening from now on finds it.
+    if (m_server.isListening() && m_endeMarke.isEmpty()) {
+        const QString marke = endeMarke(m_server.fullServerName());
+        const int fd = ::open(QFile::encodeName(marke).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd >= 0) {
+            m_endeMarke = marke;
+            const QByteArray pid = QByteArray::number(::getpid());
+            if (::write(fd, pid.constData(), size_t(pid.size())) != pid.size())
+                (void)::ftruncate(fd, 0); // no mark rather than a wrong one
+            ::close(fd);
+        }
+    }
     m_server.close();
     for (QLocalSocket* s : m_server.findChildren<QLocalSocket*>())
-        s->abort();
+        schliessen(s);
+}
+
+bool SingleInstance::endetGerade(const QString& socket, pid_t pid)
+{
+    if (pid <= 0)
+        return false;
+    // Not through a link, and a fifo in its place does not hold the start.
+    const int fd = ::open(QFile::encodeName(endeMarke(socket)).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    char text[32];
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    // The mark of a program that was ended by force names another process than the lock's holder.
+    return n > 0 && QByteArray(text, int(n)) == QByteArray::number(pid);
 }
 
 void SingleInstance::aufgeben()
@@ -287,7 +349,11 @@ SingleInstance::Antwort SingleInstance::anfragen(const QString& name, int* gewar
     QLocalSocket socket;
     bool verbunden = false;
     QByteArray antwort;
-    const auto lesen = [&] { antwort += socket.read(AntwortZeile.size() - antwort.size()); };
+    // Only from a connection that is open: a socket that never connected has nothing to read.
+    const auto lesen = [&] {
+        if (socket.isOpen())
+            antwort += socket.read(AntwortZeile.size() - antwort.size());
+    };
     QObject::connect(&socket, &QLocalSocket::connected, [&] {
         verbunden = true;
         socket.write(AnfrageZeile);
@@ -331,7 +397,7 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     // Only the request, whole; anything else ends the connection unanswered.
     const QByteArray da = verbindung->peek(AnfrageZeile.size());
     if (!AnfrageZeile.startsWith(da)) {
-        verbindung->abort();
+        schliessen(verbindung);
         return;
     }
     if (da.size() < AnfrageZeile.size())
@@ -346,22 +412,38 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     v->disconnectFromServer(); // once the answer is written
 }
 
+void SingleInstance::annehmen()
+{
+    while (m_verbindungen < VerbindungenMax) {
+        QLocalSocket* s = m_server.nextPendingConnection();
+        if (!s)
+            return;
+        ++m_verbindungen;
+        s->setReadBufferSize(AnfrageZeile.size()); // no more is read than the request
+        connect(s, &QLocalSocket::readyRead, this, [this, s] { anfrageLesen(s); });
+        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QObject::destroyed, this, [this] {
+            --m_verbindungen;
+            annehmen();
+        });
+        // A second start has stopped waiting by then: what has not come will not come.
+        QTimer::singleShot(Wait::ms(WarteMs), s, [s] { schliessen(s); });
+    }
+}
+
 void SingleInstance::lauschen()
 {
     const auto name = socketPfad();
     if (!name)
         return;
     // The lock is held (or, without one, no program answered under this name): a socket under
-    // this name is a dead program's.
+    // this name is a dead program's, and so is a mark of an end beside it.
     QLocalServer::removeServer(*name);
+    (void)::unlink(QFile::encodeName(endeMarke(*name)).constData());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* s = m_server.nextPendingConnection()) {
-            s->setReadBufferSize(AnfrageZeile.size()); // no more is read than the request
-            connect(s, &QLocalSocket::readyRead, this, [this, s] { anfrageLesen(s); });
-            connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        }
-    });
+    // The server takes no more connections from the system while one waits in its queue.
+    m_server.setMaxPendingConnections(1);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::annehmen);
     if (!m_server.listen(*name))
         m_fehler = *name + QStringLiteral(": ") + m_server.errorString();
 }

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+#include <sys/types.h>
+
 class QLocalSocket;
 struct stat;
 
@@ -32,10 +34,16 @@ struct stat;
 // (it is starting, or it is ending: it stops listening when it begins to end), as long as that one
 // is of this user and session; it runs itself when the first one lets the lock go meanwhile. All
 // of it within one wait of 10 s at most; a first one that has not answered by then (a frozen
-// program) is said to be out of reach. A second start from another environment (another runtime
-// folder) or of another user cannot reach it: it still does not run, and says so; so does a start
-// that finds another user's lock file held by a program. A second start touches no file of the
-// program.
+// program) is said to be out of reach, and one that is ending still (a slow save at its end) is
+// said to be ending: when it stops listening it leaves a mark with its process id beside its
+// socket, which a second start checks against the lock's holder. A second start from another
+// environment (another runtime folder) or of another user cannot reach it: it still does not run,
+// and says so; so does a start that finds another user's lock file held by a program. A second
+// start touches no file of the program.
+//
+// The first one takes a few connections at a time, the rest wait in the system's queue; one that
+// has not sent the whole request when a second start's wait is over is ended, so that connections
+// that send nothing use up neither its file handles nor its listening.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +52,7 @@ public:
         LaeuftSchon,  // another one runs; it has been told to come to the front
         AndereSitzung, // another one runs in another session or for another user: it cannot be told
         NichtErreicht, // another one runs, but did not answer (fehler() says why)
+        Endet,        // another one is ending, and still held the lock when the wait was over
         Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
 
@@ -75,6 +84,8 @@ public:
     // program could not be told. Erhalten: empty, or why a second start will not be able to raise
     // this one's window (the program is guarded all the same).
     const QString& fehler() const { return m_fehler; }
+    // NichtErreicht, Endet: the process that holds the lock, 0 when it is not known.
+    pid_t inhaber() const { return m_inhaber; }
     Sperrgrund sperrgrund() const { return m_grund; }
     // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
     // (nothing there can be written by anyone).
@@ -110,8 +121,13 @@ private:
     // milliseconds waited so far) stays below the wait's end; the reason when not Beantwortet in
     // *grund.
     static Antwort anfragen(const QString& name, int* gewartet, QString* grund);
-    // The first start's side: a connection's request, read as it arrives.
+    // The first start's side: the connections taken while there is room, each one's request read
+    // as it arrives.
+    void annehmen();
     void anfrageLesen(QLocalSocket* verbindung);
+    // The running program of this session whose socket is `socket` is ending: it left its mark
+    // with the process id `pid`.
+    static bool endetGerade(const QString& socket, pid_t pid);
     void lauschen();
     Ergebnis verweigert(Sperrgrund grund, const QString& text);
     // The reason named after the lock file's entry. Another user's file whose lock a program holds
@@ -125,5 +141,8 @@ private:
     bool m_ohneSperre = false;
     int m_fd = -1;
     bool m_sperreAngelegt = false; // this start made the lock file
+    pid_t m_inhaber = 0;
+    QString m_endeMarke; // made by endet()
+    int m_verbindungen = 0; // connections taken and not yet ended
     QLocalServer m_server;
 };

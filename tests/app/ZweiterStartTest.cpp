@@ -7,6 +7,7 @@
 #include "support/Programmstart.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,8 +102,16 @@ TEST(ZweiterStart, BringsTheWindowInFrontForward)
         first.start(ZEV_PROGRAM, {});
         ASSERT_TRUE(first.waitForStarted(5000));
         const qint64 pid = first.processId();
+        // On a loaded machine a start is slow before its window shows (loading its libraries,
+        // talking to the display: beside a build a start took over 20 s once), and each look at
+        // the display starts the display's tools, a second or more each there, which keep the
+        // display busy while the program starts. So the start is watched without the display
+        // until it listens for a second start, and only then is its window looked for; a minute
+        // for both.
+        const QDeadlineTimer frist(60000);
+        ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, int(frist.remainingTime())));
         QList<quint64> fenster;
-        ASSERT_TRUE(schirm.bisZu([&] { fenster = schirm.gezeigt(pid); return !fenster.isEmpty(); }, 20000));
+        ASSERT_TRUE(schirm.bisZu([&] { fenster = schirm.gezeigt(pid); return !fenster.isEmpty(); }, int(frist.remainingTime())));
         const quint64 erstes = fenster.first();
 
         if (fall != Fall::Meldung) {
@@ -236,7 +245,8 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
 
 // A first program that is frozen (stopped, as a debugger holds it) still has a second start's
 // connection accepted, by the system, but cannot answer it. The second start waits for the answer,
-// 10 s at most, then says in a window that it cannot reach the running program, and does not run.
+// 10 s at most, then says in a window that it cannot reach the running program, which may hang, and
+// how to end it, and does not run.
 // Thawed, the first one runs on and raises its window for a later start.
 TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
 {
@@ -260,6 +270,9 @@ TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
     EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("cannot be reached from here"); }, 20000))
         << err.data();
     EXPECT_TRUE(err.contains("no answer within 10 s")) << err.data();
+    // It may hang: the message says how to end it, by its process.
+    EXPECT_TRUE(err.contains("may be hung")) << err.data();
+    EXPECT_TRUE(err.contains("\n    kill -9 " + QByteArray::number(first.processId()) + "\n")) << err.data();
     // Its window waits for the operator.
     warten([] { return false; }, 500);
     EXPECT_EQ(second.state(), QProcess::Running);
@@ -276,47 +289,72 @@ TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
 
 // A first program that is ending (its end save held there, as a slow medium may hold it) raises no
 // window any more: it still holds the lock while it saves. A second start meanwhile waits for it to
-// end, and then runs in its place, so that a program runs, as the operator asked.
+// end, and then runs in its place, so that a program runs, as the operator asked. When the end takes
+// longer than the wait (10 s), the second start says that the program is ending and is to be
+// started again once it has ended, rather than that it cannot be reached; it waits for the
+// operator, and runs nothing. Either way, waiting, it writes nothing else to the terminal.
 TEST(ZweiterStart, AStartWhileTheFirstEndsRunsOnceItHasEnded)
 {
-    QTemporaryDir tmp, laufzeit, halt;
-    QProcessEnvironment env = umgebung(tmp.path());
-    env.insert("XDG_RUNTIME_DIR", laufzeit.path());
-    QProcess first;
-    QProcessEnvironment haltEnv = env;
-    haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
-    haltEnv.insert("ZEV_HALT_UMBENENNEN", tmp.filePath("DAT/EST7CSB29A.I_1"));
-    haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
-    haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
-    first.setProcessEnvironment(haltEnv);
-    first.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
-    ASSERT_TRUE(hebtUndEndet(env)); // it runs, and answers
+    for (const bool langsam : {false, true}) {
+        SCOPED_TRACE(langsam ? "the end takes longer than the wait" : "the end is over within the wait");
+        QTemporaryDir tmp, laufzeit, halt;
+        QProcessEnvironment env = umgebung(tmp.path());
+        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        QProcess first;
+        QProcessEnvironment haltEnv = env;
+        haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
+        haltEnv.insert("ZEV_HALT_UMBENENNEN", tmp.filePath("DAT/EST7CSB29A.I_1"));
+        haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
+        haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
+        first.setProcessEnvironment(haltEnv);
+        first.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(first.waitForStarted(5000));
+        ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+        ASSERT_TRUE(hebtUndEndet(env)); // it runs, and answers
 
-    signalisieren(first, SIGTERM);
-    ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 10000));
-    EXPECT_FALSE(lauscht(laufzeit.path())); // it has stopped listening
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(second.waitForStarted(5000));
-    warten([] { return false; }, 2000);
-    EXPECT_EQ(second.state(), QProcess::Running); // it waits
-    EXPECT_EQ(first.state(), QProcess::Running);
-    {
-        QFile weiter(halt.filePath("weiter"));
-        ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+        signalisieren(first, SIGTERM);
+        ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 10000));
+        EXPECT_FALSE(lauscht(laufzeit.path())); // it has stopped listening
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(second.waitForStarted(5000));
+        QByteArray err;
+        if (langsam) {
+            EXPECT_TRUE(warten([&] { err += second.readAllStandardError(); return err.contains("Start it again once it has ended"); }, 30000))
+                << err.data();
+            EXPECT_TRUE(err.contains("is just ending")) << err.data();
+            EXPECT_TRUE(err.contains(QByteArray::number(first.processId()))) << err.data();
+            // Its window waits for the operator.
+            warten([] { return false; }, 500);
+            EXPECT_EQ(second.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(second));
+            EXPECT_EQ(second.exitCode(), 0);
+            EXPECT_FALSE(lauscht(laufzeit.path())); // it did not run
+        } else {
+            warten([] { return false; }, 2000);
+            EXPECT_EQ(second.state(), QProcess::Running); // it waits
+        }
+        EXPECT_EQ(first.state(), QProcess::Running);
+        {
+            QFile weiter(halt.filePath("weiter"));
+            ASSERT_TRUE(weiter.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(first.waitForFinished(10000));
+        EXPECT_EQ(first.exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
+
+        if (!langsam) {
+            // The second runs: it listens, and a later start is raised by it and ends without a word.
+            ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+            EXPECT_TRUE(hebtUndEndet(env));
+            EXPECT_EQ(second.state(), QProcess::Running);
+            ASSERT_TRUE(beenden(second));
+            EXPECT_EQ(second.exitCode(), 0);
+        }
+        err += second.readAllStandardError();
+        EXPECT_FALSE(err.contains("already runs")) << err.data();
+        EXPECT_FALSE(err.contains("cannot be reached")) << err.data();
+        EXPECT_FALSE(err.contains("QIODevice")) << err.data();
     }
-    ASSERT_TRUE(first.waitForFinished(10000));
-    EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_TRUE(QFile::exists(tmp.filePath("DAT/EST7CSB29A.I_1")));
-
-    // The second runs: it listens, and a later start is raised by it and ends without a word.
-    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
-    EXPECT_TRUE(hebtUndEndet(env));
-    EXPECT_EQ(second.state(), QProcess::Running);
-    ASSERT_TRUE(beenden(second));
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_FALSE(second.readAllStandardError().contains("already runs"));
 }

@@ -1,6 +1,8 @@
 #include "common/SingleInstance.h"
 #include "common/Wait.h"
 
+#include "support/Warten.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -11,8 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +75,50 @@ QStringList eintraege(const QString& pfad)
 {
     return QDir(pfad).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+
+// The numbers of this process's open file descriptors.
+QList<int> offeneDateien()
+{
+    QList<int> nummern;
+    for (const QString& n : eintraege(QStringLiteral("/proc/self/fd")))
+        nummern << n.toInt();
+    std::sort(nummern.begin(), nummern.end());
+    return nummern;
+}
+
+// Asks the program listening under `name` to raise its window, as a second start does; its answer.
+QByteArray anfragen(const QString& name)
+{
+    QLocalSocket s;
+    s.connectToServer(name);
+    if (!s.waitForConnected(5000))
+        return "<no connection>";
+    s.write("raise\n");
+    QByteArray antwort;
+    Wait::onTimeBase(10, [&](int ms) {
+        antwort += s.readAll();
+        return antwort.endsWith('\n') || s.state() == QLocalSocket::UnconnectedState || ms > 5000;
+    });
+    return antwort;
+}
+
+// Qt's messages (warnings, such as a read from a socket that is not open) while it is installed.
+struct QtMeldungen {
+    QtMeldungen() { s_liste = &liste; s_vorher = qInstallMessageHandler(&QtMeldungen::nehmen); }
+    ~QtMeldungen()
+    {
+        qInstallMessageHandler(s_vorher);
+        s_liste = nullptr;
+    }
+    static void nehmen(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (s_liste)
+            *s_liste << text;
+    }
+    QStringList liste;
+    static inline QStringList* s_liste = nullptr;
+    static inline QtMessageHandler s_vorher = nullptr;
+};
 
 } // namespace
 
@@ -146,6 +197,69 @@ TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
     EXPECT_TRUE(QFile::exists(sperre));
 }
 
+// A connection that sends no request, or never the whole of it, is ended by the running program
+// when a second start's wait (10 s) is over, and its file handle goes with it. The program takes
+// only a few connections at a time (the others wait in the system's queue), so that however many
+// of them come, they do not use up its file handles and do not end its listening: a second start
+// is answered once they are gone. Here under a limit of file handles a few more than the test's
+// own, and with every wait scaled to a hundredth.
+TEST(SingleInstance, ASilentConnectionIsEndedAfterTheWaitAndManyDoNotStopTheListening)
+{
+    QTemporaryDir tmp, programm;
+    Umgebung xdg("XDG_RUNTIME_DIR", laufzeit(tmp, "lauf"));
+    const auto skala = qScopeGuard([] { Wait::setTimeScale(1.0); });
+    Wait::setTimeScale(0.01);
+    SingleInstance first(ordner(programm.path()));
+    ASSERT_EQ(first.acquire(), E::Erhalten) << first.fehler().toStdString();
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&] { ++raised; });
+    const QString name = first.socketName();
+    const QList<int> vorher = offeneDateien();
+
+    for (const QByteArray& gesendet : {QByteArray(), QByteArray("rai")}) {
+        SCOPED_TRACE(gesendet.isEmpty() ? "nothing sent" : "part of the request sent");
+        QLocalSocket s;
+        s.connectToServer(name);
+        ASSERT_TRUE(s.waitForConnected(5000));
+        s.write(gesendet);
+        EXPECT_TRUE(warten([&] { return s.state() == QLocalSocket::UnconnectedState; }, 5000));
+        EXPECT_EQ(s.readAll(), QByteArray());
+    }
+    EXPECT_EQ(raised, 0);
+
+    {
+        // Forty connections that send nothing, all of them accepted by the system at once, with
+        // twenty file handles left for the running program.
+        std::vector<std::unique_ptr<QLocalSocket>> stumm;
+        for (int i = 0; i < 40; ++i) {
+            stumm.push_back(std::make_unique<QLocalSocket>());
+            stumm.back()->connectToServer(name);
+        }
+        struct rlimit alt {};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &alt), 0);
+        const auto zurueck = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &alt); });
+        // A new file handle takes the lowest free number: the limit leaves twenty of them free.
+        const QList<int> offenNun = offeneDateien();
+        int grenze = 0;
+        for (int frei = 0; frei < 20; ++grenze)
+            frei += offenNun.contains(grenze) ? 0 : 1;
+        struct rlimit knapp = alt;
+        knapp.rlim_cur = rlim_t(grenze);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &knapp), 0);
+        const auto offen = [&] {
+            return std::count_if(stumm.begin(), stumm.end(),
+                                 [](const auto& s) { return s->state() != QLocalSocket::UnconnectedState; });
+        };
+        EXPECT_TRUE(warten([&] { return offen() == 0; }, 10000)) << offen() << " still open";
+        EXPECT_FALSE(first.socketName().isEmpty()) << "it stopped listening";
+        EXPECT_EQ(anfragen(name), QByteArray("raised\n"));
+        EXPECT_EQ(raised, 1);
+    }
+    // The program's side of every connection is closed.
+    warten([&] { return offeneDateien() == vorher; }, 2000);
+    EXPECT_EQ(offeneDateien(), vorher);
+}
+
 // The running program answers a second start's request once it has raised its window, and nothing
 // else: whatever else comes over its socket raises nothing, gets no answer and ends the connection,
 // and one connection raises the window once.
@@ -201,8 +315,9 @@ TEST(SingleInstance, TheFirstAnswersTheRequestToRaiseAndNothingElse)
 // A second start takes the running program's answer, and that alone, for a raised window. In the
 // running program's place here: the lock held, and a server under its socket's name that does
 // what a running program may do. One that does not answer (frozen) or answers otherwise is not
-// reached, after the wait; one that ends the connection unanswered is ending: the second start
-// waits, and runs once the lock is let go.
+// reached, after the wait; one that ends the connection unanswered may be ending: the second start
+// waits, and runs once the lock is let go; held still after the wait, without the mark of an end,
+// it is out of reach.
 TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
 {
     enum class Art { Antwortet, Schweigt, AntwortetAnders, EndetUndGibtFrei, EndetNicht };
@@ -224,11 +339,17 @@ TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QTemporaryDir programm;
-        std::optional<SingleInstance> first(std::in_place, ordner(programm.path()));
-        ASSERT_EQ(first->acquire(), E::Erhalten) << first->fehler().toStdString();
-        const QString name = first->socketName();
-        ASSERT_FALSE(name.isEmpty());
-        first->endet(); // it keeps the lock, and the server below takes its place
+        QString name;
+        {
+            SingleInstance vorher(ordner(programm.path()));
+            ASSERT_EQ(vorher.acquire(), E::Erhalten) << vorher.fehler().toStdString();
+            name = vorher.socketName();
+            ASSERT_FALSE(name.isEmpty());
+        }
+        // The lock held, and the server below in the place of the program's own.
+        std::optional<QFile> first(std::in_place, programm.filePath("DAT/" + SingleInstance::Sperrdatei));
+        ASSERT_TRUE(first->open(QIODevice::ReadWrite));
+        ASSERT_EQ(::flock(first->handle(), LOCK_EX | LOCK_NB), 0);
 
         QLocalServer server;
         ASSERT_TRUE(server.listen(name)) << server.errorString().toStdString();
@@ -253,6 +374,47 @@ TEST(SingleInstance, ASecondStartWaitsForTheRunningProgramsAnswer)
         EXPECT_EQ(second.acquire(), f.ergebnis);
         EXPECT_TRUE(second.fehler().contains(f.grund)) << second.fehler().toStdString();
         EXPECT_GE(verbindungen, 1);
+    }
+}
+
+// A first program of the same session that holds the lock and does not listen: one that is ending
+// (it has stopped listening and saves meanwhile) and one that hangs before it listens. A second
+// start waits for each; when the wait is over and the first still holds the lock, the ending one is
+// said to be ending, the other one out of reach, with its process. Meanwhile the second start
+// writes nothing to the terminal (no read of a socket that never connected). Once the first is
+// gone, a start runs.
+TEST(SingleInstance, ASecondStartTellsAnEndingFirstFromOneOutOfReach)
+{
+    // The runtime folder is the test's own: the lock's holder is judged by its environment at start.
+    const auto skala = qScopeGuard([] { Wait::setTimeScale(1.0); });
+    Wait::setTimeScale(0.01); // the wait of 10 s in 0.1 s
+    for (const bool endet : {true, false}) {
+        SCOPED_TRACE(endet ? "the first is ending" : "the first hangs before it listens");
+        QTemporaryDir programm;
+        const AppPaths pfade = ordner(programm.path());
+        std::optional<SingleInstance> first;
+        std::optional<QFile> sperre;
+        if (endet) {
+            first.emplace(pfade);
+            ASSERT_EQ(first->acquire(), E::Erhalten) << first->fehler().toStdString();
+            first->endet();
+        } else {
+            // The lock held, as the first start takes it before it listens.
+            sperre.emplace(programm.filePath("DAT/" + SingleInstance::Sperrdatei));
+            ASSERT_TRUE(sperre->open(QIODevice::ReadWrite));
+            ASSERT_EQ(::flock(sperre->handle(), LOCK_EX | LOCK_NB), 0);
+        }
+        std::optional<QtMeldungen> meldungen(std::in_place);
+        SingleInstance second(pfade);
+        EXPECT_EQ(second.acquire(), endet ? E::Endet : E::NichtErreicht) << second.fehler().toStdString();
+        EXPECT_EQ(second.inhaber(), ::getpid());
+        EXPECT_EQ(meldungen->liste.join('\n').toStdString(), "");
+        meldungen.reset();
+
+        first.reset();
+        sperre.reset();
+        SingleInstance next(pfade);
+        EXPECT_EQ(next.acquire(), E::Erhalten) << next.fehler().toStdString();
     }
 }
 
