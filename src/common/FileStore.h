@@ -42,8 +42,9 @@ struct Datei {
 // out for it): each is written beside its old one and synced first, and only when every one of
 // them is on the disk do they take their names. When one cannot be written, none of them changes:
 // false, the path of the one that failed in *pfad and the reason in *error. (A name that cannot be
-// taken once the others are in place puts back what the files before it held.) New files are
-// their owner's alone.
+// taken once the others are in place puts back what the files before it held.) Once every file
+// has its name the save is done, also when its folder cannot be synced. New files are their
+// owner's alone.
 bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr);
 
 // True when `fileName` has the form of a save's temporary file.

@@ -335,13 +335,14 @@ F20::Frage F20::speicherFrage()
     m_timer1.stop();
     const Dialogs::Answer antwort = m_k.dialogs.show(m_k.text(161), m_k.text(60), Dialogs::Icon::Question,
                                                      Dialogs::Buttons::YesNoCancel, Dialogs::Answer::Yes);
-    if (antwort == Dialogs::Answer::No)
-        return Frage::Verwerfen;
-    if (antwort == Dialogs::Answer::Yes && speichern())
-        return Frage::Gespeichert;
+    const bool gespeichert = antwort == Dialogs::Answer::Yes && speichern();
+    // A window that stays open (also after No at the program's end, when the end does not come)
+    // still offers the code change; one that closes stops it.
     if (codeFrage && !m_geschlossen)
         m_timer1.start();
-    return Frage::Bleibt; // Cancel, or a save that failed
+    if (antwort == Dialogs::Answer::No)
+        return Frage::Verwerfen;
+    return gespeichert ? Frage::Gespeichert : Frage::Bleibt; // Cancel, or a save that failed
 }
 
 bool F20::endeFragen()
