@@ -18,7 +18,7 @@
 #include "common/Editorfenster.h"
 #include "common/SingleInstance.h"
 #include "common/Vordergrund.h"
-#include "common/Speichergrund.h"
+#include "common/Speicherfehler.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "guest/F42.h"
@@ -254,7 +254,11 @@ int Anwendung::Main()
     // 3. and 4. Start values (AppPfad is fixed with the paths).
     Vorgaben_Setzen();
 
-    // What saves that were ended by force (a killed program, a power cut) left beside the files.
+    // A save of several files that was cut off (a killed program, a power cut) is finished or
+    // undone, before anything reads them; then what saves ended by force left beside the files goes.
+    QString unerledigt;
+    if (!FileStore::finishInterrupted(m_k.paths.datDir(), &unerledigt))
+        std::fprintf(stderr, "%s\n", qPrintable(unerledigt)); // tried again at the next save and start
     FileStore::removeLeftovers(m_k.paths.datDir());
 
     fensterAnmelden();
@@ -305,7 +309,9 @@ void Anwendung::fensterAnmelden()
     m_fenster.oeffnerAnmelden(QStringLiteral("Neu"), [this] {
         if (!m_f14) {
             m_f14 = std::make_unique<F14>(
-                m_k, [this](const QList<FileStore::Datei>& dazu) { return einstellungenZusammenSpeichern(dazu); });
+                m_k, [this](const QList<FileStore::Datei>& dazu, const std::function<void()>& zuruecknehmen) {
+                    return einstellungenZusammenSpeichern(dazu, zuruecknehmen);
+                });
             connect(m_f14.get(), &F14::zurueck, this, [this] { m_f2->Zurueck(false, true); });
         }
         // Open already: brought to the front as it stands (a picked channel keeps its question).
@@ -319,7 +325,9 @@ void Anwendung::fensterAnmelden()
     m_fenster.oeffnerAnmelden(QStringLiteral("F2_Schnittstelle"), [this] {
         if (!m_f6) {
             m_f6 = std::make_unique<F6>(m_k, *m_stationen, m_stationsZustand, m_ports, *m_schnittstelle,
-                                        [this] { return einstellungenZusammenSpeichern({}); });
+                                        [this](const std::function<void()>& zuruecknehmen) {
+                                            return einstellungenZusammenSpeichern({}, zuruecknehmen);
+                                        });
             connect(m_f6.get(), &F6::zurueck, this, [this] {
                 m_f2->Zurueck(false, false);
                 m_funk->timers().Poll_Starten(40000);
@@ -493,23 +501,24 @@ bool Anwendung::einstellungenSpeichern(bool quiet)
     return false;
 }
 
-bool Anwendung::einstellungenZusammenSpeichern(const QList<FileStore::Datei>& dazu)
+bool Anwendung::einstellungenZusammenSpeichern(const QList<FileStore::Datei>& dazu,
+                                               const std::function<void()>& zuruecknehmen)
 {
     const QList<FileStore::Datei> dateien = EinstellungenDatei::Dateien(m_k.paths, m_k.einstellungen) + dazu;
     QString fehler, pfad;
-    if (FileStore::saveTogether(dateien, &fehler, &pfad)) {
+    QStringList geaendert;
+    if (FileStore::saveTogether(dateien, &fehler, &pfad, &geaendert)) {
         m_einstellungenUnlesbar.reset(); // both files hold the settings now
         return true;
     }
-    const QString zeile = QStringLiteral("\r\n");
+    // What the save put into the settings goes before the operator is told: an end while the
+    // message is open (a signal, a logout) stores only what the files held.
+    if (zuruecknehmen)
+        zuruecknehmen();
     QStringList alle;
     for (const FileStore::Datei& d : dateien)
         alle << d.pfad;
-    const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + zeile + pfad + zeile +
-                         Speichergrund::text(m_k.texte, fehler) + zeile + zeile +
-                         m_k.text(ZusatzTexte::ZusammenNichtGespeichert) + zeile + alle.join(zeile);
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    m_k.dialogs.warning(Titel::Programm, text);
+    Speicherfehler_Melden(m_k, pfad, fehler, alle, geaendert);
     return false;
 }
 

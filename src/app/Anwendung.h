@@ -160,8 +160,10 @@ private:
     void keineSpracheMelden();
     bool einstellungenSpeichern(bool quiet);
     // A window's save of the settings: both settings files and the files `dazu`, all of them or
-    // none; a failure is reported (the file that failed, and that none of them changed).
-    bool einstellungenZusammenSpeichern(const QList<FileStore::Datei>& dazu);
+    // none. On a failure `zuruecknehmen` takes back what the window put into the settings first,
+    // then the failure is reported (the file that failed, and which of them changed: none, or
+    // those whose old bytes could not be put back).
+    bool einstellungenZusammenSpeichern(const QList<FileStore::Datei>& dazu, const std::function<void()>& zuruecknehmen);
     // An editor window was left: the main window is shown again at the shared window position,
     // and the adapter poll starts again.
     void editorfensterVerlassen();

@@ -6,6 +6,7 @@
 #include "common/Kontext.h"
 #include "common/Speicherfehler.h"
 #include "common/Speicherfrage.h"
+#include "common/Vordergrund.h"
 #include "common/Woertlich.h"
 #include "link/stations/KanalDiffDatei.h"
 
@@ -108,10 +109,7 @@ void F14::Toolbar1_ButtonClick(const QString& schluessel)
 bool F14::speichern()
 {
     // The channel shown is the one stored, also where the settings hold none yet (channel 1).
-    const QByteArray bisher = m_k.einstellungen.Funkkanal;
-    if (m_combo->currentIndex() >= 0)
-        m_k.einstellungen.setFunkkanalZahl(m_combo->currentIndex() + 1);
-    const int kanal = m_k.einstellungen.funkkanalZahl();
+    const int kanal = gezeigterKanal();
     // The channel file is worked out again whenever the channel differs from the one it was
     // last worked out for (the channel read at start-up, then the one saved here), so that a
     // change there and back leaves it right for the channel in use. It is written with the
@@ -124,18 +122,24 @@ bool F14::speichern()
         std::optional<QByteArray> inhalt;
         if (!KanalDiffDatei::Abgleich(m_k.paths, kanal, &inhalt, &fehler)) {
             // A channel file that cannot be read is not overwritten; without it nothing is saved.
-            m_k.einstellungen.Funkkanal = bisher;
-            Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler);
+            QStringList alle;
+            for (const FileStore::Datei& d : EinstellungenDatei::Dateien(m_k.paths, m_k.einstellungen))
+                alle << d.pfad;
+            alle << KanalDiffDatei::pfad(m_k.paths);
+            Speicherfehler_Melden(m_k, KanalDiffDatei::pfad(m_k.paths), fehler, alle, {});
             return false;
         }
         if (inhalt)
             dazu.append({KanalDiffDatei::pfad(m_k.paths), *inhalt});
     }
-    if (!m_einstellungenSpeichern(dazu)) {
-        // Nothing stored (the operator was told): the system channel stays the one in use.
-        m_k.einstellungen.Funkkanal = bisher;
-        return false;
-    }
+    // The settings hold the new channel only for their save: a save that fails takes it back
+    // before the operator is told, so that nothing, not even an end while that message is open,
+    // stores a channel the files did not take.
+    const QByteArray bisher = m_k.einstellungen.Funkkanal;
+    if (m_combo->currentIndex() >= 0)
+        m_k.einstellungen.setFunkkanalZahl(kanal);
+    if (!m_einstellungenSpeichern(dazu, [this, bisher] { m_k.einstellungen.Funkkanal = bisher; }))
+        return false; // nothing stored: the system channel stays the one in use
     if (abgleichen)
         m_k.einstellungen.RFK_alt = kanal;
     m_stand.festhalten(speicherabbild());
@@ -149,6 +153,9 @@ bool F14::endeFragen()
 
 void F14::zurueckKehren()
 {
+    // Its questions stand over it, not over the main window it opened over, which may still be
+    // the active one.
+    Vordergrund::holen(*this);
     if (!endeFragen())
         return; // not saved, or the question dismissed: the window stays open, nothing is lost
     // Left without a save: the list's pick is dropped with the window; the system channel is the

@@ -26,8 +26,9 @@ class F14 : public QWidget {
     Q_OBJECT
 public:
     // `einstellungenSpeichern` writes the settings files together with the files it is given, all
-    // of them or none, and reports a failure itself.
-    using Speichern = std::function<bool(const QList<FileStore::Datei>& dazu)>;
+    // of them or none; on a failure it runs `zuruecknehmen` and then reports the failure itself.
+    using Speichern =
+        std::function<bool(const QList<FileStore::Datei>& dazu, const std::function<void()>& zuruecknehmen)>;
     F14(Kontext& kontext, Speichern einstellungenSpeichern);
 
     // The window's load: position, caption, texts, the channel list with the system channel

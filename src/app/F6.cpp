@@ -17,6 +17,7 @@
 #include "common/ZusatzTexte.h"
 #include "common/Speicherfehler.h"
 #include "common/Speicherfrage.h"
+#include "common/Vordergrund.h"
 #include "link/adapter/Portwahl.h"
 #include "link/port/Funkbelegung.h"
 #include "link/port/PortZustand.h"
@@ -67,7 +68,7 @@ QString vergleichsname(const QString& name)
 } // namespace
 
 F6::F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
-       Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern)
+       Portwahl& schnittstelle, Speichern einstellungenSpeichern)
     : QWidget(nullptr, Qt::Window),
       m_k(kontext),
       m_stationen(stationen),
@@ -382,7 +383,10 @@ bool F6::speichern()
     const Adapterliste::Liste stationen = liste();
     const Speicherstand::Abbild abbild = speicherabbild(stationen);
     QStringList nichtGeschrieben;
-    if (m_einstellungenSpeichern()) {
+    // The settings on the disk are the ones the program goes on with: a save that fails takes the
+    // port part back before the operator is told, so that an end while that message is open
+    // stores the settings the files hold.
+    if (m_einstellungenSpeichern([this, vorher] { m_schnittstelle.zuruecknehmen(vorher); })) {
         if (automatisch) {
             const int portNr = m_k.einstellungen.PortNr;
             if (portNr >= 1 && portNr <= 16)
@@ -390,8 +394,6 @@ bool F6::speichern()
             update();
         }
     } else {
-        // The settings on the disk are the ones the program goes on with.
-        m_schnittstelle.zuruecknehmen(vorher);
         nichtGeschrieben << m_k.paths.datFile(EinstellungenDatei::ProgrammDatei);
     }
     QString fehler;
@@ -412,6 +414,9 @@ bool F6::endeFragen()
 
 void F6::zurueckKehren()
 {
+    // Its questions stand over it, not over the main window it opened over, which may still be
+    // the active one.
+    Vordergrund::holen(*this);
     if (!endeFragen())
         return; // not saved, or the question dismissed: the window stays open
     m_editor->close();

@@ -45,10 +45,11 @@ public:
     static constexpr int BildFehlt = 1;
     static constexpr int BildDa = 2;
 
-    // `einstellungenSpeichern` writes the two settings files as one (both or neither) and reports
-    // a failure itself.
+    // `einstellungenSpeichern` writes the two settings files as one (both or neither); on a failure
+    // it runs `zuruecknehmen` and then reports the failure itself.
+    using Speichern = std::function<bool(const std::function<void()>& zuruecknehmen)>;
     F6(Kontext& kontext, Stationen& stationen, const Stationszustand& tabelle, const PortZustand& ports,
-       Portwahl& schnittstelle, std::function<bool()> einstellungenSpeichern);
+       Portwahl& schnittstelle, Speichern einstellungenSpeichern);
 
     // The window's load, afresh at every opening: texts, grid, port list, the port prepared, the
     // check box from the settings (in automatic mode the adapters are detected and the stations
@@ -121,7 +122,7 @@ private:
     const Stationszustand& m_tabelle;
     const PortZustand& m_ports;
     Portwahl& m_schnittstelle;
-    std::function<bool()> m_einstellungenSpeichern;
+    Speichern m_einstellungenSpeichern;
 
     QToolBar* m_toolbar = nullptr;
     QCheckBox* m_check = nullptr;

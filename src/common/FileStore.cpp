@@ -1,4 +1,5 @@
 #include "common/FileStore.h"
+#include "common/FileStoreIntern.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,11 +38,9 @@ std::optional<QByteArray> readAll(const QString& path)
     return data;
 }
 
-namespace {
+namespace intern {
 
-// The temporary file of a save: "<name>.zevtmp-" and six letters or digits, beside the file.
 const QString TempZeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-constexpr int TempZufall = 6;
 
 bool melden(QString* error, const char* what, int err)
 {
@@ -114,19 +113,6 @@ std::optional<QString> schreibziel(const QString& path, QString* error)
     return ziel;
 }
 
-} // namespace
-
-namespace {
-
-// A file written beside its old one, all of it on the disk, waiting to take the old one's name.
-struct Vorbereitet {
-    QByteArray tempName;
-    QByteArray finalName;
-    QString folder;
-};
-
-// Writes `bytes` to a new temporary file beside `path` and syncs it. Nothing when a step fails
-// (the reason in *error; the temporary file is gone again): the old file is untouched.
 std::optional<Vorbereitet> vorbereiten(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
 {
     if (path.isEmpty()) {
@@ -192,7 +178,6 @@ std::optional<Vorbereitet> vorbereiten(const QString& path, const QByteArray& by
     return v;
 }
 
-// The written file takes its name; false (and the temporary file gone) when it cannot.
 bool uebernehmen(const Vorbereitet& v, QString* error)
 {
     if (::rename(v.tempName.constData(), v.finalName.constData()) == 0)
@@ -202,7 +187,9 @@ bool uebernehmen(const Vorbereitet& v, QString* error)
     return melden(error, "rename", err);
 }
 
-} // namespace
+} // namespace intern
+
+using namespace intern;
 
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
 {
@@ -215,61 +202,6 @@ bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueD
     return true;
 }
 
-bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad)
-{
-    const auto fehlschlag = [pfad](const QString& p) {
-        if (pfad)
-            *pfad = p;
-        return false;
-    };
-    // What the files hold now, to put back should a name not be taken after others were.
-    struct Vorher {
-        bool da;
-        std::optional<QByteArray> inhalt;
-    };
-    QList<Vorher> vorher;
-    for (const Datei& d : dateien)
-        vorher.append({isPlainFile(d.pfad), readAll(d.pfad)});
-
-    QList<Vorbereitet> geschrieben;
-    const auto verwerfen = [&geschrieben](qsizetype ab) {
-        for (qsizetype i = ab; i < geschrieben.size(); ++i)
-            ::unlink(geschrieben[i].tempName.constData());
-    };
-    for (const Datei& d : dateien) {
-        const std::optional<Vorbereitet> v = vorbereiten(d.pfad, d.inhalt, error, NeueDatei::NurBesitzer);
-        if (!v) {
-            verwerfen(0);
-            return fehlschlag(d.pfad);
-        }
-        geschrieben.append(*v);
-    }
-    // Every file is on the disk beside its old one: now they take their names.
-    for (qsizetype i = 0; i < geschrieben.size(); ++i) {
-        if (uebernehmen(geschrieben[i], error))
-            continue;
-        verwerfen(i + 1);
-        for (qsizetype k = 0; k < i; ++k) {
-            if (vorher[k].inhalt)
-                (void)saveAll(dateien[k].pfad, *vorher[k].inhalt);
-            else if (!vorher[k].da)
-                ::unlink(geschrieben[k].finalName.constData());
-        }
-        return fehlschlag(dateien[i].pfad);
-    }
-    // Every file holds its new bytes now, so the save counts as done: a folder that cannot be
-    // synced afterwards changes nothing of that (only a power cut right then could undo it).
-    QStringList ordner;
-    for (const Vorbereitet& v : geschrieben)
-        if (!ordner.contains(v.folder))
-            ordner << v.folder;
-    for (const QString& o : ordner) {
-        int err = 0;
-        (void)ordnerSyncen(o, &err);
-    }
-    return true;
-}
-
 bool isLeftover(const QString& fileName)
 {
     const qsizetype marke = fileName.lastIndexOf(QLatin1String(TempMarke));
@@ -279,24 +211,6 @@ bool isLeftover(const QString& fileName)
         if (!TempZeichen.contains(fileName.at(i)))
             return false;
     return true;
-}
-
-int removeLeftovers(const QString& folder)
-{
-    int entfernt = 0;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!isLeftover(name))
-            continue;
-        // Only a plain file of this user: never a link, a folder or someone else's file.
-        const QByteArray p = QFile::encodeName(dir.filePath(name));
-        struct stat st {};
-        if (::lstat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-            continue;
-        if (::unlink(p.constData()) == 0)
-            ++entfernt;
-    }
-    return entfernt;
 }
 
 QList<QByteArray> splitLines(const QByteArray& bytes)

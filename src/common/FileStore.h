@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <optional>
@@ -41,16 +42,35 @@ struct Datei {
 // Saves the files as one (files that say one thing together, such as a setting and a table worked
 // out for it): each is written beside its old one and synced first, and only when every one of
 // them is on the disk do they take their names. When one cannot be written, none of them changes:
-// false, the path of the one that failed in *pfad and the reason in *error. (A name that cannot be
-// taken once the others are in place puts back what the files before it held.) Once every file
-// has its name the save is done, also when its folder cannot be synced. New files are their
-// owner's alone.
-bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr);
+// false, the path of the one that failed in *pfad and the reason in *error.
+//
+// While the files take their names, a record beside them (Sammelprotokoll, in their folder) names
+// each new file, and each old one under a second name, so that a save cut off between two names
+// (a killed program, a power cut) is finished or undone by finishInterrupted at the next start,
+// never left half. A name that cannot be taken once others are in place puts back the old files;
+// where one cannot be put back either, false, and *geaendert lists the files that hold their new
+// bytes (empty when none does); the record then stays for the next start to settle. A record that
+// an earlier save left in the folder is settled before this save begins. Once every file has its
+// name the save is done, also when its folder cannot be synced. New files are their owner's alone.
+bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr,
+                  QStringList* geaendert = nullptr);
+
+// The record of a save of several files, in their folder while they take their names.
+inline const QString Sammelprotokoll = QStringLiteral(".zevsave");
+
+// Settles a save of several files that was cut off in `folder`: when each of its files holds its
+// new bytes or still has them waiting beside it, they take their names; otherwise (a later save
+// replaced one, or the new bytes are gone) the files that took their new bytes get their old ones
+// back. Then its temporary files and the record go. True when nothing is left to settle; false
+// (the reason in *error, the record left for another try) when a name could not be taken. A record
+// that is not this program's, or names other files than its own, is removed unused.
+bool finishInterrupted(const QString& folder, QString* error = nullptr);
 
 // True when `fileName` has the form of a save's temporary file.
 bool isLeftover(const QString& fileName);
 // Removes the temporary files that saves ended by force (a killed program, a power cut) left in
-// `folder`: plain files of this user with that form, nothing else. Returns how many.
+// `folder`: plain files of this user with that form, nothing else, and none that the record of a
+// save still to be settled names (run finishInterrupted first). Returns how many.
 int removeLeftovers(const QString& folder);
 
 // Text-line files: single-byte lines, each ended by CR LF. Lines are returned as raw bytes

@@ -77,6 +77,10 @@ constexpr int GueltigkeitKeineZeit = 323;   // a validity time of the guest card
 constexpr int GueltigkeitVorBeginn = 324;   // the guest card's validity ends before it starts: the card is not written; both dates and times follow
 constexpr int GastzeitenMitOffsets = 325;   // the reason, after a path in text 283's list, that the guest times or the guest offsets were not saved: they are saved only together
 constexpr int ZusammenNichtGespeichert = 378; // after 283's path and reason: none of the files saved together changed; CR LF and their paths follow
+// In its place when some of them hold their new bytes, as their old ones could not be put back:
+// 388, those files, 389, the others (each list after CR LF).
+constexpr int ZusammenTeilweise = 388;
+constexpr int ZusammenUnveraendert = 389;
 constexpr int DateienGespeichert = 326;     // after the files that were not saved: those that were; CR LF and the paths follow
 constexpr int GruppeNichtAngelegt = 327;    // the new group was not made because its number could not be saved; after text 283's path and reason
 // A credential request of the user window that waits for its station (the kinds of E-Key

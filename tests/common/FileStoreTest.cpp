@@ -1,10 +1,13 @@
 #include "common/FileStore.h"
 #include "common/RecordFile.h"
+#include "support/Unveraenderlich.h"
 #include "support/VolleDisk.h"
+#include "support/Warten.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +43,62 @@ struct Umask {
     ~Umask() { ::umask(alt); }
     mode_t alt;
 };
+
+// A save of several files as one in a process of its own, held right before the file at `haltVor`
+// takes its name, until weiter() lets it go on (or the test kills it there).
+struct GehalteneSpeicherung {
+    GehalteneSpeicherung(const QList<FileStore::Datei>& dateien, const QString& haltVor)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LD_PRELOAD", ZEV_ORDNERHALT);
+        env.insert("ZEV_HALT_UMBENENNEN", haltVor);
+        env.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
+        env.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
+        QStringList args;
+        for (const FileStore::Datei& d : dateien)
+            args << d.pfad << QString::fromLatin1(d.inhalt);
+        prozess.setProcessEnvironment(env);
+        prozess.start(ZEV_ZUSAMMEN, args);
+    }
+    ~GehalteneSpeicherung()
+    {
+        prozess.kill();
+        prozess.waitForFinished(5000);
+    }
+    bool gehalten()
+    {
+        const QString marke = halt.filePath("gehalten");
+        warten([&] { return QFileInfo::exists(marke) || prozess.state() == QProcess::NotRunning; }, 20000);
+        return QFileInfo::exists(marke);
+    }
+    void weiter()
+    {
+        QFile f(halt.filePath("weiter"));
+        (void)f.open(QIODevice::WriteOnly);
+    }
+    // Killed where it is held.
+    void toeten()
+    {
+        prozess.kill();
+        prozess.waitForFinished(5000);
+    }
+    // Let go on: what it printed once it has ended.
+    QByteArray ergebnis()
+    {
+        weiter();
+        prozess.waitForFinished(20000);
+        return prozess.readAllStandardOutput();
+    }
+
+    QTemporaryDir halt;
+    QProcess prozess;
+};
+
+// The entries of a folder, hidden ones too, by name.
+QStringList eintraege(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 } // namespace
 
@@ -171,6 +230,161 @@ TEST(FileStore, FilesSavedTogetherChangeAllOrNone)
         EXPECT_FALSE(QFileInfo::exists(zwei));
         EXPECT_FALSE(QFileInfo(drei).isFile());
         EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"EST7CSB29A.I_1"});
+    }
+}
+
+// A save of three files cut off by a kill right before one of them took its name (the first
+// ones hold their new bytes, the others their old ones, the third did not exist yet). The next
+// start finishes it: every file holds its new bytes. Where something came between (a later save
+// of a file it had already given its new bytes, or the new bytes of one it had not reached gone),
+// it is undone instead: no file that took its new bytes keeps them, and a later save stays. Nothing
+// of the save stays beside the files either way.
+TEST(FileStore, ASaveKilledBetweenItsFilesIsFinishedOrUndoneAtTheNextStart)
+{
+    enum class Danach { Nichts, SpaeterGespeichert, NeuesVerloren };
+    struct Fall {
+        const char* name;
+        const char* haltVor;
+        Danach danach;
+        QByteArray eins, zwei, drei; // afterwards; null: missing
+    };
+    const QByteArray drei(201 * 15, 'k');
+    const Fall faelle[] = {
+        {"before the first", "EST7CSB29A.I_1", Danach::Nichts, "new 1", "new 2", drei},
+        {"between the first and the second", "CHEUSB25C.I_2", Danach::Nichts, "new 1", "new 2", drei},
+        {"before the last, a new one", "RFCHANDIF12.RFX", Danach::Nichts, "new 1", "new 2", drei},
+        {"the first saved again on its own afterwards", "CHEUSB25C.I_2", Danach::SpaeterGespeichert, "later 1",
+         "old 2", QByteArray()},
+        {"the last one's new bytes gone afterwards", "RFCHANDIF12.RFX", Danach::NeuesVerloren, "old 1", "old 2",
+         QByteArray()},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString eins = tmp.filePath("EST7CSB29A.I_1"), zwei = tmp.filePath("CHEUSB25C.I_2");
+        const QString dreiPfad = tmp.filePath("RFCHANDIF12.RFX");
+        ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
+        ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
+        {
+            GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {dreiPfad, drei}}, tmp.filePath(f.haltVor));
+            ASSERT_TRUE(s.gehalten());
+            s.toeten();
+        }
+        if (f.danach == Danach::SpaeterGespeichert) {
+            ASSERT_TRUE(FileStore::saveAll(eins, "later 1"));
+        }
+        if (f.danach == Danach::NeuesVerloren) {
+            for (const QString& n : QDir(tmp.path()).entryList({"RFCHANDIF12.RFX.zevtmp-*"}, QDir::Files))
+                ASSERT_TRUE(QFile::remove(tmp.filePath(n)));
+        }
+
+        // The next start: the save settled, then what saves ended by force left goes.
+        QString fehler;
+        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        EXPECT_EQ(FileStore::removeLeftovers(tmp.path()), 0);
+        EXPECT_EQ(FileStore::readAll(eins), f.eins);
+        EXPECT_EQ(FileStore::readAll(zwei), f.zwei);
+        EXPECT_EQ(FileStore::readAll(dreiPfad).value_or(QByteArray()), f.drei);
+        QStringList namen{"CHEUSB25C.I_2", "EST7CSB29A.I_1"};
+        if (!f.drei.isNull())
+            namen << "RFCHANDIF12.RFX";
+        EXPECT_EQ(eintraege(tmp.path()), namen);
+    }
+}
+
+// A file that cannot take its name after the one before it took its own (it, or the whole folder,
+// was made unchangeable meanwhile). The file before it gets its old bytes back, and the save says
+// that none changed. Where it cannot get them back either (the folder), the save says which file
+// holds its new bytes; once the folder can be changed again, the next start finishes the save.
+TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
+{
+    struct Fall {
+        const char* name;
+        bool ordner;          // the folder made unchangeable, else the second file
+        bool ersteGeaendert;  // the first file is said to hold its new bytes
+    };
+    const Fall faelle[] = {
+        {"the second file", false, false},
+        {"the folder", true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir tmp;
+        const QString eins = tmp.filePath("EST7CSB29A.I_1"), zwei = tmp.filePath("CHEUSB25C.I_2");
+        const QString drei = tmp.filePath("RFCHANDIF12.RFX");
+        ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
+        ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
+        ASSERT_TRUE(FileStore::saveAll(drei, "old 3"));
+        GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {drei, "new 3"}}, zwei);
+        ASSERT_TRUE(s.gehalten());
+        ASSERT_EQ(FileStore::readAll(eins), QByteArray("new 1"));
+        Unveraenderlich marke(f.ordner ? tmp.path() : zwei);
+        if (!marke.ok)
+            GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+        const QByteArray ergebnis = s.ergebnis();
+        EXPECT_TRUE(ergebnis.startsWith("failed\n" + zwei.toLocal8Bit() + "\nrename: ")) << ergebnis.data();
+        EXPECT_EQ(ergebnis.contains("\nchanged\t" + eins.toLocal8Bit() + "\n"), f.ersteGeaendert) << ergebnis.data();
+        EXPECT_FALSE(ergebnis.contains("changed\t" + zwei.toLocal8Bit()));
+        EXPECT_FALSE(ergebnis.contains("changed\t" + drei.toLocal8Bit()));
+        EXPECT_EQ(FileStore::readAll(eins), QByteArray(f.ersteGeaendert ? "new 1" : "old 1"));
+        EXPECT_EQ(FileStore::readAll(zwei), QByteArray("old 2"));
+        EXPECT_EQ(FileStore::readAll(drei), QByteArray("old 3"));
+        marke.aufheben();
+        ASSERT_FALSE(marke.ok);
+
+        // The next start (a second name of the unchangeable file could not be removed with the
+        // others: it goes with what saves left).
+        QString fehler;
+        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        FileStore::removeLeftovers(tmp.path());
+        const char* n = f.ordner ? "new" : "old";
+        EXPECT_EQ(FileStore::readAll(eins), QByteArray(n) + " 1");
+        EXPECT_EQ(FileStore::readAll(zwei), QByteArray(n) + " 2");
+        EXPECT_EQ(FileStore::readAll(drei), QByteArray(n) + " 3");
+        EXPECT_EQ(eintraege(tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1", "RFCHANDIF12.RFX"}));
+    }
+}
+
+// The record of a save is a file in the folder like any other: one that names a file outside the
+// folder, new or old bytes not of a save's form for the file they are named with, or that is no
+// record at all, is removed unused; nothing it names is touched, though its inode numbers fit.
+TEST(FileStore, ARecordThatIsNotASavesOwnIsRemovedUnused)
+{
+    const char* faelle[] = {
+        "zevsave 1\n..%2FAUSSEN\t..%2FAUSSEN.zevtmp-abcdef\t-\t{AUSSEN}\t{AUSSEN.zevtmp-abcdef}\n",
+        "zevsave 1\nEST7CSB29A.I_1\tANDERE\t-\t{EST7CSB29A.I_1}\t{ANDERE}\n",
+        "zevsave 1\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-zzzzzz\tANDERE.zevtmp-abcdef\t1\t{EST7CSB29A.I_1}\n"
+        "ANDERE\tANDERE.zevtmp-qqqqqq\t-\t0\t0\n",
+        "zevsave 1\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-abcdef\t-\t{EST7CSB29A.I_1}\n",
+        "something else\n",
+    };
+    const QStringList drinnen{"EST7CSB29A.I_1", "EST7CSB29A.I_1.zevtmp-abcdef", "ANDERE", "ANDERE.zevtmp-abcdef"};
+    for (const char* vorlage : faelle) {
+        SCOPED_TRACE(vorlage);
+        QTemporaryDir tmp;
+        const QString dat = tmp.filePath("DAT");
+        ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
+        QStringList alle;
+        for (const QString& n : {QString("AUSSEN"), QString("AUSSEN.zevtmp-abcdef")}) {
+            ASSERT_TRUE(FileStore::saveAll(tmp.filePath(n), n.toLatin1()));
+            alle << tmp.filePath(n);
+        }
+        for (const QString& n : drinnen) {
+            ASSERT_TRUE(FileStore::saveAll(dat + "/" + n, n.toLatin1()));
+            alle << dat + "/" + n;
+        }
+        // The inode numbers of the files it names, as a save of its own would give them.
+        QByteArray protokoll(vorlage);
+        for (const QString& p : alle) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+            protokoll.replace("{" + QFileInfo(p).fileName().toLatin1() + "}", QByteArray::number(quint64(st.st_ino)));
+        }
+        ASSERT_TRUE(FileStore::saveAll(dat + "/" + FileStore::Sammelprotokoll, protokoll));
+        EXPECT_TRUE(FileStore::finishInterrupted(dat));
+        EXPECT_FALSE(QFileInfo::exists(dat + "/" + FileStore::Sammelprotokoll));
+        for (const QString& p : alle)
+            EXPECT_EQ(FileStore::readAll(p), QFileInfo(p).fileName().toLatin1()) << p.toStdString();
     }
 }
 

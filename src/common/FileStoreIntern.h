@@ -1,0 +1,40 @@
+#pragma once
+
+// The steps of a save that the whole-file save and the save of several files share. Only the file
+// code itself includes this.
+
+#include "common/FileStore.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace FileStore::intern {
+
+// The temporary file of a save: "<name>.zevtmp-" and TempZufall letters or digits of TempZeichen,
+// beside the file.
+extern const QString TempZeichen;
+inline constexpr int TempZufall = 6;
+QString tempName(const QString& fileName);
+
+// False, with what failed and the system's reason in *error.
+bool melden(QString* error, const char* what, int err);
+
+// The folder's entries reach the disk; false (errno in *err) when they cannot.
+bool ordnerSyncen(const QString& folder, int* err);
+
+// A file written beside its old one, all of it on the disk, waiting to take the old one's name.
+struct Vorbereitet {
+    QByteArray tempName;
+    QByteArray finalName;
+    QString folder;
+};
+// Writes `bytes` to a new temporary file beside `path` (or beside the file a link at `path` leads
+// to) and syncs it. Nothing when a step fails (the reason in *error; the temporary file is gone
+// again): the old file is untouched.
+std::optional<Vorbereitet> vorbereiten(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu);
+// The written file takes its name; false (and the temporary file gone) when it cannot.
+bool uebernehmen(const Vorbereitet& v, QString* error);
+
+} // namespace FileStore::intern

@@ -1,0 +1,33 @@
+// Saves files as one, as the program saves its settings with the channel file, and says how it
+// went: a process of its own, which a test holds right before one of the files takes its name
+// (the hold module, loaded with LD_PRELOAD) and then kills there, or lets go on after it made the
+// next name fail.
+//
+//   zev_zusammen PATH CONTENT [PATH CONTENT ...]
+//
+// Prints "ok", or "failed", the path that failed, the reason, and "changed" followed by each file
+// that holds its new bytes, one per line.
+#include "common/FileStore.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3 || argc % 2 == 0) {
+        std::fprintf(stderr, "usage: zev_zusammen PATH CONTENT [PATH CONTENT ...]\n");
+        return 2;
+    }
+    QList<FileStore::Datei> dateien;
+    for (int i = 1; i + 1 < argc; i += 2)
+        dateien.append({QString::fromLocal8Bit(argv[i]), QByteArray(argv[i + 1])});
+    QString fehler, pfad;
+    QStringList geaendert;
+    if (FileStore::saveTogether(dateien, &fehler, &pfad, &geaendert)) {
+        std::printf("ok\n");
+        return 0;
+    }
+    std::printf("failed\n%s\n%s\n", qPrintable(pfad), qPrintable(fehler));
+    for (const QString& p : geaendert)
+        std::printf("changed\t%s\n", qPrintable(p));
+    return 1;
+}
