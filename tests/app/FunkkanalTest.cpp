@@ -7,6 +7,7 @@
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
+#include "support/Signalende.h"
 #include "support/Fakes.h"
 #include "support/Fragebox.h"
 #include "support/VolleDisk.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -338,5 +340,91 @@ TEST(Funkkanal, ASaveThatFailsInEitherFileLeavesBothAsTheyWere)
         EXPECT_TRUE(q.u.dialogs.shown.isEmpty());
         EXPECT_EQ(q.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n");
         EXPECT_EQ(q.kanaldatei().left(30), satz("3", "3", "5", "1", "1") + satz("5", "5", "5", "0", "0"));
+    }
+}
+
+// A channel file that is there but cannot be read stops the save before anything is written (it
+// is not overwritten with one worked out from nothing), and the message says so as a failed write
+// does: none of the files saved together changed.
+TEST(Funkkanal, AChannelFileThatCannotBeReadStopsTheSaveAndSaysNothingWasSaved)
+{
+    Programm p(" 3 ");
+    ASSERT_TRUE(p.u.unlesbar("DAT/RFCHANDIF12.RFX"));
+    const QByteArray eins = p.u.lesen("DAT/EST7CSB29A.I_1");
+    F14& fenster = p.oeffnen();
+    p.waehlen(fenster, 4);
+    p.u.dialogs.shown.clear();
+    p.taste(fenster, "Speichern");
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    const QString dat = p.u.dir() + "/DAT/";
+    const QString& text = p.u.dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("D283\r\n" + dat + "RFCHANDIF12.RFX\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n\r\nD378\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2\r\n" + dat +
+                              "RFCHANDIF12.RFX"))
+        << text.toStdString();
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+    EXPECT_TRUE(QFileInfo(dat + "RFCHANDIF12.RFX").isSymLink());
+    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
+    EXPECT_TRUE(fenster.geaendert());
+}
+
+// A save that fails, and while its message is open the desktop ends the program (SIGTERM). The
+// end stores the channel the files held, not the one the save could not store: the settings and
+// the channel file worked out for their channel stay in step, and nothing of the save stays beside
+// them.
+TEST(Funkkanal, AnEndBySignalWhileAFailedSaveIsToldStoresTheOldChannel)
+{
+    struct Fall {
+        const char* name;
+        bool volleDisk; // else a folder in the place of the second settings file
+    };
+    const Fall faelle[] = {
+        {"a disk that takes only the small files", true},
+        {"the second settings file cannot be written", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QByteArray kanalsaetze = satz("3", "3", "3", "0", "0") + satz("5", "5", "3", "1", "1");
+        auto p = std::make_unique<Programm>(" 3 ");
+        p->u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
+        const QByteArray eins = p->u.lesen("DAT/EST7CSB29A.I_1");
+        if (!f.volleDisk) {
+            ASSERT_TRUE(QDir(p->u.dir()).mkpath("DAT/CHEUSB25C.I_2"));
+        }
+        F14& fenster = p->oeffnen();
+        p->waehlen(fenster, 4);
+        {
+            SignalendeBeiMeldung signal(p->u.dialogs, *p->app);
+            VolleDisk disk(f.volleDisk ? 1000 : RLIM_INFINITY);
+            ASSERT_TRUE(disk.ok);
+            p->taste(fenster, "Speichern");
+            EXPECT_TRUE(signal.meldung().contains("D378")) << signal.meldung().toStdString();
+        }
+        ASSERT_TRUE(p->app->beendet());
+        EXPECT_EQ(p->u.lesen("DAT/EST7CSB29A.I_1"), eins);
+        EXPECT_EQ(p->kanaldatei(), kanalsaetze);
+        for (const QString& n : QDir(p->u.dir() + "/DAT").entryList(QDir::Files | QDir::Hidden))
+            EXPECT_TRUE(!FileStore::isLeftover(n) && n != FileStore::Sammelprotokoll) << n.toStdString();
+        p.reset();
+        ereignisschleifeZuruecksetzen();
+    }
+}
+
+// "Zurück" with a channel picked and not saved asks its question over the channel window, also
+// where the main window it opened over is still the active one (a desktop that did not move the
+// focus with the click), for every way the question is answered.
+TEST(Funkkanal, TheQuestionOfZurueckStandsOverTheWindow)
+{
+    for (const Boxantwort antwort : {Boxantwort::Nein, Boxantwort::Esc}) {
+        SCOPED_TRACE(name(antwort));
+        Programm p(" 3 ");
+        F14& fenster = p.oeffnen();
+        p.waehlen(fenster, 4);
+        QApplication::setActiveWindow(p.app->hauptfenster());
+        Boxbedienung box(p.u.dialogs, antwort);
+        p.taste(fenster, "Zurück");
+        ASSERT_TRUE(box.beantwortet());
+        EXPECT_EQ(box.ueber(), &fenster);
+        EXPECT_EQ(fenster.isVisible(), antwort == Boxantwort::Esc);
     }
 }

@@ -14,6 +14,7 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/Fragebox.h"
+#include "support/Signalende.h"
 #include "support/SimAnschluss.h"
 #include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
@@ -620,6 +621,49 @@ TEST(Stationsfenster, ASaveThatFailsChangesNoSetting)
         }
         p.app.reset();
         ereignisschleifeZuruecksetzen();
+    }
+}
+
+// A save whose settings files cannot be written, and while its message is open the desktop ends
+// the program (SIGTERM): the end stores the port the settings held, not the one the save could
+// not store.
+TEST(Stationsfenster, AnEndBySignalWhileAFailedSaveIsToldStoresTheOldPort)
+{
+    Programm p("RESET", 2);
+    p.starten();
+    const QByteArray eins = p.u.lesen("DAT/EST7CSB29A.I_1");
+    ASSERT_TRUE(QFile::remove(p.u.dir() + "/DAT/CHEUSB25C.I_2"));
+    ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/CHEUSB25C.I_2"));
+    p.oeffnen();
+    p.portliste().setCurrentIndex(3);
+    {
+        SignalendeBeiMeldung signal(p.u.dialogs, *p.app);
+        p.taste("Speichern");
+        EXPECT_TRUE(signal.meldung().startsWith("D283\r\n" + p.u.dir() + "/DAT/CHEUSB25C.I_2\r\n"))
+            << signal.meldung().toStdString();
+    }
+    ASSERT_TRUE(p.app->beendet());
+    EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+    p.app.reset();
+    ereignisschleifeZuruecksetzen();
+}
+
+// "Zurück" with a port picked and not saved asks its question over the port window, also where
+// the main window it opened over is still the active one.
+TEST(Stationsfenster, TheQuestionOfZurueckStandsOverTheWindow)
+{
+    for (const Boxantwort antwort : {Boxantwort::Nein, Boxantwort::Esc}) {
+        SCOPED_TRACE(name(antwort));
+        Programm p("RESET", 2);
+        p.starten();
+        F6& fenster = p.oeffnen();
+        p.portliste().setCurrentIndex(3);
+        QApplication::setActiveWindow(p.app->hauptfenster());
+        Boxbedienung box(p.u.dialogs, antwort);
+        p.taste("Zurück");
+        ASSERT_TRUE(box.beantwortet());
+        EXPECT_EQ(box.ueber(), &fenster);
+        EXPECT_EQ(fenster.isVisible(), antwort == Boxantwort::Esc);
     }
 }
 
