@@ -42,7 +42,7 @@ void Speicherfehler_Melden(Kontext& k, const QString& pfad, const QString& grund
         for (const QString& p : alle)
             if (!geaendert.contains(p))
                 rest << p;
-        text += k.text(ZusatzTexte::ZusammenTeilweise) + zeile + geaendert.join(zeile) + zeile +
+        text += k.text(ZusatzTexte::ZusammenTeilweise) + zeile + geaendert.join(zeile) + zeile + zeile +
                 k.text(ZusatzTexte::ZusammenUnveraendert) + zeile + rest.join(zeile);
     }
     zeigen(k, text);

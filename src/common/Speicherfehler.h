@@ -12,6 +12,6 @@ void Speicherfehler_Melden(Kontext& k, const QString& pfad, const QString& grund
 
 // The same for files saved only together (`alle`): then text 378 and every one of them, as none
 // changed; or, where some hold their new bytes as their old ones could not be put back
-// (`geaendert`), text 388 and those, text 389 and the others.
+// (`geaendert`), text 388 and those, then after a blank line text 389 and the others.
 void Speicherfehler_Melden(Kontext& k, const QString& pfad, const QString& grund, const QStringList& alle,
                            const QStringList& geaendert);
