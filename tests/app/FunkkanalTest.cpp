@@ -7,6 +7,7 @@
 
 #include "support/FakePortRegister.h"
 #include "support/FakeSerialLink.h"
+#include "support/Kanalsatz.h"
 #include "support/Signalende.h"
 #include "support/Fakes.h"
 #include "support/Fragebox.h"
@@ -25,14 +26,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray satz(const char* schloss, const char* ekold, const char* system, const char* diff, const char* ekey)
-{
-    QByteArray s;
-    for (const char* f : {schloss, ekold, system, diff, ekey})
-        s += QByteArray(f).leftJustified(3, ' ');
-    return s;
-}
 
 // The program started in a test folder with the system channel `kanal`; without a settings file
 // (a first start) when `kanal` is null.
@@ -105,7 +98,7 @@ TEST(Funkkanal, TheWindowShowsTheSystemChannel)
 TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
 {
     Programm p(" 3 ");
-    p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0") + satz("5", "", "3", "1", "1"));
+    p.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "", "3", "1", "1"));
     F14& f = p.oeffnen();
 
     // Saving the channel read at start-up leaves the channel file alone.
@@ -121,7 +114,7 @@ TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
     EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n");
     QByteArray d = p.kanaldatei();
     ASSERT_EQ(d.size(), 201 * 15);
-    EXPECT_EQ(d.left(30), satz("3", "3", "5", "1", "1") + satz("5", "1", "5", "0", "1"));
+    EXPECT_EQ(d.left(30), kanalsatz("3", "3", "5", "1", "1") + kanalsatz("5", "1", "5", "0", "1"));
     EXPECT_TRUE(f.isVisible());
 
     // Back to the channel of the start: the file is worked out again for it, so that it agrees
@@ -129,7 +122,7 @@ TEST(Funkkanal, SavingANewChannelWorksOutTheChannelFile)
     p.waehlen(f, 2);
     p.taste(f, "Speichern");
     d = p.kanaldatei();
-    EXPECT_EQ(d.left(30), satz("3", "3", "3", "0", "0") + satz("5", "1", "3", "1", "1"));
+    EXPECT_EQ(d.left(30), kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "1", "3", "1", "1"));
     EXPECT_TRUE(p.u.dialogs.shown.isEmpty());
 }
 
@@ -140,7 +133,7 @@ TEST(Funkkanal, AFirstStartSavesTheChannelItShows)
     {
         Programm p{QByteArray()};
         ASSERT_TRUE(p.u.k->einstellungen.Funkkanal.isEmpty());
-        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("", "", "", "1", "") + satz("4", "4", "4", "0", "0"));
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("", "", "", "1", "") + kanalsatz("4", "4", "4", "0", "0"));
         F14& f = p.oeffnen();
         EXPECT_EQ(p.liste(f).currentIndex(), 0);
         EXPECT_FALSE(f.geaendert());
@@ -152,7 +145,7 @@ TEST(Funkkanal, AFirstStartSavesTheChannelItShows)
         const QByteArray d = p.kanaldatei();
         ASSERT_EQ(d.size(), 201 * 15);
         // The lock marked to be moved, its channel unknown, stays marked.
-        EXPECT_EQ(d.left(30), satz("", "1", "1", "1", "0") + satz("4", "4", "1", "1", "1"));
+        EXPECT_EQ(d.left(30), kanalsatz("", "1", "1", "1", "0") + kanalsatz("4", "4", "1", "1", "1"));
     }
     // Left without a save, the window asks nothing and changes nothing.
     Programm p{QByteArray()};
@@ -168,7 +161,7 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
     // The channel in use picked again, or another picked and the first one again: nothing to ask.
     {
         Programm p(" 3 ");
-        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
         F14& f = p.oeffnen();
         p.waehlen(f, 2);
         EXPECT_FALSE(f.geaendert());
@@ -184,7 +177,7 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
     // the files alike.
     {
         Programm p(" 3 ");
-        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
         F14& f = p.oeffnen();
         p.waehlen(f, 6);
         p.u.dialogs.answerNext(Dialogs::Answer::No);
@@ -196,7 +189,7 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         EXPECT_TRUE(p.app->hauptfenster()->isVisible());
         EXPECT_TRUE(p.app->funk().timers().pollLaeuft());
         EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
-        EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
+        EXPECT_EQ(p.kanaldatei(), kanalsatz("3", "3", "3", "0", "0"));
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
 
         // Opened again, the window shows the system channel and asks nothing when nothing was
@@ -211,12 +204,12 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
         EXPECT_TRUE(p.app->beendet());
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
-        EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
+        EXPECT_EQ(p.kanaldatei(), kanalsatz("3", "3", "3", "0", "0"));
     }
     // Yes saves; a save that fails keeps the window open.
     {
         Programm p(" 3 ");
-        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
         F14& f = p.oeffnen();
         p.waehlen(f, 1);
         ASSERT_TRUE(QFile::remove(p.u.dir() + "/DAT/EST7CSB29A.I_1"));
@@ -228,13 +221,13 @@ TEST(Funkkanal, BackAsksWhenAChannelWasPicked)
         EXPECT_TRUE(p.u.dialogs.shown[1].text.startsWith("D283"));
         // Not stored: the channel in use and the channel file stay as they were.
         EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
-        EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
+        EXPECT_EQ(p.kanaldatei(), kanalsatz("3", "3", "3", "0", "0"));
 
         ASSERT_TRUE(QDir(p.u.dir()).rmdir("DAT/EST7CSB29A.I_1"));
         p.taste(f, "Zurück");
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 2 \r\n");
-        EXPECT_EQ(p.kanaldatei().left(15), satz("3", "3", "2", "1", "1"));
+        EXPECT_EQ(p.kanaldatei().left(15), kanalsatz("3", "3", "2", "1", "1"));
     }
 }
 
@@ -247,7 +240,7 @@ TEST(Funkkanal, OnlyNoOnTheSaveQuestionLeavesThePickUnsaved)
     for (const Verlassen& fall : verlassensarten()) {
         SCOPED_TRACE(fall.name());
         Programm p(" 3 ");
-        p.u.schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0"));
+        p.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
         const QByteArray einstellungen = p.u.lesen("DAT/EST7CSB29A.I_1");
         F14& f = p.oeffnen();
         p.waehlen(f, 6);
@@ -260,7 +253,7 @@ TEST(Funkkanal, OnlyNoOnTheSaveQuestionLeavesThePickUnsaved)
             EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 7 \r\n");
         } else {
             EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), einstellungen);
-            EXPECT_EQ(p.kanaldatei(), satz("3", "3", "3", "0", "0"));
+            EXPECT_EQ(p.kanaldatei(), kanalsatz("3", "3", "3", "0", "0"));
         }
     }
 }
@@ -283,7 +276,7 @@ TEST(Funkkanal, ASaveThatFailsInEitherFileLeavesBothAsTheyWere)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QByteArray kanalsaetze = satz("3", "3", "3", "0", "0") + satz("5", "5", "3", "1", "1");
+        const QByteArray kanalsaetze = kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "5", "3", "1", "1");
         auto p = std::make_unique<Programm>(" 3 ");
         p->u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
         const QByteArray eins = p->u.lesen("DAT/EST7CSB29A.I_1"), zwei = p->u.lesen("DAT/CHEUSB25C.I_2");
@@ -339,7 +332,7 @@ TEST(Funkkanal, ASaveThatFailsInEitherFileLeavesBothAsTheyWere)
         q.taste(wieder, "Speichern");
         EXPECT_TRUE(q.u.dialogs.shown.isEmpty());
         EXPECT_EQ(q.u.lesen("DAT/EST7CSB29A.I_1"), "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n");
-        EXPECT_EQ(q.kanaldatei().left(30), satz("3", "3", "5", "1", "1") + satz("5", "5", "5", "0", "0"));
+        EXPECT_EQ(q.kanaldatei().left(30), kanalsatz("3", "3", "5", "1", "1") + kanalsatz("5", "5", "5", "0", "0"));
     }
 }
 
@@ -384,7 +377,7 @@ TEST(Funkkanal, AnEndBySignalWhileAFailedSaveIsToldStoresTheOldChannel)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QByteArray kanalsaetze = satz("3", "3", "3", "0", "0") + satz("5", "5", "3", "1", "1");
+        const QByteArray kanalsaetze = kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "5", "3", "1", "1");
         auto p = std::make_unique<Programm>(" 3 ");
         p->u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
         const QByteArray eins = p->u.lesen("DAT/EST7CSB29A.I_1");

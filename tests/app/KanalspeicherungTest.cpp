@@ -6,6 +6,7 @@
 #include "app/F2.h"
 #include "common/FileStore.h"
 #include "support/Bildschirm.h"
+#include "support/Kanalsatz.h"
 #include "support/Programmlauf.h"
 #include "support/Programmstart.h"
 #include "support/Unveraenderlich.h"
@@ -22,14 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray satz(const char* schloss, const char* ekold, const char* system, const char* diff, const char* ekey)
-{
-    QByteArray s;
-    for (const char* f : {schloss, ekold, system, diff, ekey})
-        s += QByteArray(f).leftJustified(3, ' ');
-    return s;
-}
 
 // Where the keys are: the main window's key "Neu" (from the toolbar's top) and, in the radio
 // channel window, its list and its key "Speichern" (from the window's top left), as the program
@@ -79,19 +72,13 @@ void ordnerAnlegen(const QString& dir)
     ASSERT_TRUE(schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D")));
     ASSERT_TRUE(schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-PORT\r\n 3 \r\n"));
     ASSERT_TRUE(schreiben("DAT/CHEUSB25C.I_2", "RESET     \r\n"));
-    ASSERT_TRUE(schreiben("DAT/RFCHANDIF12.RFX", satz("3", "3", "3", "0", "0") + satz("5", "5", "3", "1", "1")));
+    ASSERT_TRUE(schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "5", "3", "1", "1")));
 }
 
 QByteArray lesen(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A program listens for a second start in the runtime folder `laufzeit`.
-bool lauscht(const QString& laufzeit)
-{
-    return !QDir(laufzeit).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
 }
 
 } // namespace
@@ -208,7 +195,7 @@ TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsFinishedOrUndoneAtTheNextStar
 
         if (getoetet) {
             EXPECT_EQ(lesen(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 5 \r\n"));
-            EXPECT_EQ(lesen(kanal).left(30), satz("3", "3", "5", "1", "1") + satz("5", "5", "5", "0", "0"));
+            EXPECT_EQ(lesen(kanal).left(30), kanalsatz("3", "3", "5", "1", "1") + kanalsatz("5", "5", "5", "0", "0"));
         } else {
             EXPECT_EQ(lesen(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 3 \r\n"));
             EXPECT_EQ(lesen(kanal), kanalVorher);

@@ -42,12 +42,6 @@ QPoint schlosstabellenTaste()
     return taste->mapTo(leiste, taste->rect().center()) + QPoint(leiste->x(), 0);
 }
 
-// A program listens for a second start in the runtime folder `laufzeit`.
-bool lauscht(const QString& laufzeit)
-{
-    return !QDir(laufzeit).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
-}
-
 // A start in `env` that meets the running program, which answers: it raises the program's window
 // and ends by itself with status 0, without a word.
 ::testing::AssertionResult hebtUndEndet(const QProcessEnvironment& env)

@@ -3,6 +3,7 @@
 #include "support/Kindprozess.h"
 #include "support/Warten.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -17,6 +18,12 @@ inline QProcessEnvironment umgebung(const QString& dir)
     env.insert("ZEV_APP_DIR", dir);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
+}
+
+// A program listens for a second start in the runtime folder `laufzeit`.
+inline bool lauscht(const QString& laufzeit)
+{
+    return !QDir(laufzeit).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
 }
 
 // The child starts with the signal dispositions a program gets from a desktop: the defaults.
