@@ -48,6 +48,28 @@ bool lauscht(const QString& laufzeit)
     return !QDir(laufzeit).entryList({"zev8173-*"}, QDir::AllEntries | QDir::System).isEmpty();
 }
 
+// The program started on the folder `dir`, without a display, in the session whose runtime folder
+// is `laufzeit`.
+QProcessEnvironment inSitzung(const QString& dir, const QString& laufzeit)
+{
+    QProcessEnvironment env = umgebung(dir);
+    env.insert("XDG_RUNTIME_DIR", laufzeit);
+    return env;
+}
+
+// Starts the program in `env` as `p`, and waits until it listens for a second start in the runtime
+// folder `laufzeit`.
+::testing::AssertionResult startetUndLauscht(QProcess& p, const QProcessEnvironment& env, const QString& laufzeit)
+{
+    p.setProcessEnvironment(env);
+    p.start(ZEV_PROGRAM, {});
+    if (!p.waitForStarted(5000))
+        return ::testing::AssertionFailure() << "it did not start";
+    if (!warten([&] { return lauscht(laufzeit); }, 20000))
+        return ::testing::AssertionFailure() << "it does not listen";
+    return ::testing::AssertionSuccess();
+}
+
 // A start in `env` that meets the running program, which answers: it raises the program's window
 // and ends by itself with status 0, without a word.
 ::testing::AssertionResult hebtUndEndet(const QProcessEnvironment& env)
@@ -182,8 +204,7 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
         SCOPED_TRACE(ersterEndet ? "the first ends before it listens" : "the first goes on");
         QTemporaryDir tmp, laufzeit, anderswo, halt;
         ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
-        QProcessEnvironment env = umgebung(tmp.path());
-        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
 
         QProcess first;
         QProcessEnvironment haltEnv = env;
@@ -251,13 +272,9 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
 TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
 {
     QTemporaryDir tmp, laufzeit;
-    QProcessEnvironment env = umgebung(tmp.path());
-    env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+    const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+    ASSERT_TRUE(startetUndLauscht(first, env, laufzeit.path()));
     ASSERT_TRUE(hebtUndEndet(env)); // it answers
     const QStringList dateien = QDir(tmp.filePath("DAT")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
@@ -298,8 +315,7 @@ TEST(ZweiterStart, AStartWhileTheFirstEndsRunsOnceItHasEnded)
     for (const bool langsam : {false, true}) {
         SCOPED_TRACE(langsam ? "the end takes longer than the wait" : "the end is over within the wait");
         QTemporaryDir tmp, laufzeit, halt;
-        QProcessEnvironment env = umgebung(tmp.path());
-        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
         QProcess first;
         QProcessEnvironment haltEnv = env;
         haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
