@@ -11,11 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -191,6 +195,33 @@ TEST(ZweiterStart, BringsTheWindowInFrontForward)
         EXPECT_EQ(first.state(), QProcess::Running);
         ASSERT_TRUE(beenden(first));
     }
+}
+
+// A process of the same user holds connections to the running program that send nothing, as many
+// as the program serves at a time. A second start meanwhile is answered all the same: it raises the
+// window and ends by itself without a word, rather than calling the running program hung after its
+// wait; the running program goes on.
+TEST(ZweiterStart, IsAnsweredWhileSilentConnectionsHoldEveryPlace)
+{
+    QTemporaryDir tmp, laufzeit;
+    const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
+    QProcess first;
+    ASSERT_TRUE(startetUndLauscht(first, env, laufzeit.path()));
+    const QString socket = laufzeit.filePath(QDir(laufzeit.path()).entryList({"zev8173-*"}, QDir::System).value(0));
+
+    std::vector<std::unique_ptr<QLocalSocket>> stumm;
+    for (int i = 0; i < 8; ++i) {
+        stumm.push_back(std::make_unique<QLocalSocket>());
+        stumm.back()->connectToServer(socket);
+        ASSERT_TRUE(stumm.back()->waitForConnected(5000)) << i;
+    }
+    // The running program takes them in meanwhile.
+    warten([] { return false; }, 500);
+
+    EXPECT_TRUE(hebtUndEndet(env));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    ASSERT_TRUE(beenden(first));
+    EXPECT_EQ(first.exitCode(), 0);
 }
 
 // A first start that holds the lock but does not listen yet (held there, as a loaded machine may
