@@ -34,8 +34,8 @@ const QByteArray AnfrageZeile = QByteArrayLiteral("raise\n");
 const QByteArray AntwortZeile = QByteArrayLiteral("raised\n");
 // How often the lock is taken again when its file was taken away meanwhile.
 constexpr int ErsetztMax = 5;
-// The connections the first one serves at a time; the others wait in the system's queue (and one
-// in the server's) until one of these ends.
+// The connections the first one holds at a time that have not sent their request; when one more
+// comes, the one that has been silent longest is ended.
 constexpr int VerbindungenMax = 8;
 
 // The mark an ending program leaves beside its socket `socket`: a hidden file with its process id.
@@ -78,7 +78,8 @@ bool nurLesbar(const QString& ordner)
 
 } // namespace
 
-SingleInstance::SingleInstance(const AppPaths& paths, QObject* parent) : QObject(parent), m_paths(paths)
+SingleInstance::SingleInstance(const AppPaths& paths, QObject* parent)
+    : QObject(parent), m_paths(paths), m_server(AnfrageZeile.size()) // no more is read than the request
 {
 }
 
@@ -397,13 +398,14 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     // Only the request, whole; anything else ends the connection unanswered.
     const QByteArray da = verbindung->peek(AnfrageZeile.size());
     if (!AnfrageZeile.startsWith(da)) {
-        schliessen(verbindung);
+        beenden(verbindung);
         return;
     }
     if (da.size() < AnfrageZeile.size())
         return; // the rest is to come
     verbindung->read(AnfrageZeile.size());
     disconnect(verbindung, &QLocalSocket::readyRead, this, nullptr); // one request per connection
+    m_wartend.removeOne(verbindung); // it is answered, and then ends
     const QPointer<QLocalSocket> v(verbindung);
     emit raiseRequested();
     if (!v)
@@ -412,23 +414,27 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     v->disconnectFromServer(); // once the answer is written
 }
 
-void SingleInstance::annehmen()
+void SingleInstance::annehmen(QLocalSocket* verbindung)
 {
-    while (m_verbindungen < VerbindungenMax) {
-        QLocalSocket* s = m_server.nextPendingConnection();
-        if (!s)
-            return;
-        ++m_verbindungen;
-        s->setReadBufferSize(AnfrageZeile.size()); // no more is read than the request
-        connect(s, &QLocalSocket::readyRead, this, [this, s] { anfrageLesen(s); });
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        connect(s, &QObject::destroyed, this, [this] {
-            --m_verbindungen;
-            annehmen();
-        });
-        // A second start has stopped waiting by then: what has not come will not come.
-        QTimer::singleShot(Wait::ms(WarteMs), s, [s] { schliessen(s); });
-    }
+    // Every place taken: the connection that has been silent longest makes room. A second start
+    // sends its request the moment it connects, so it is answered before others push it out.
+    if (m_wartend.size() >= VerbindungenMax)
+        beenden(m_wartend.constFirst());
+    m_wartend.append(verbindung);
+    connect(verbindung, &QLocalSocket::readyRead, this, [this, verbindung] { anfrageLesen(verbindung); });
+    connect(verbindung, &QLocalSocket::disconnected, this, [this, verbindung] {
+        m_wartend.removeOne(verbindung);
+        verbindung->deleteLater();
+    });
+    connect(verbindung, &QObject::destroyed, this, [this, verbindung] { m_wartend.removeOne(verbindung); });
+    // A second start has stopped waiting by then: what has not come will not come.
+    QTimer::singleShot(Wait::ms(WarteMs), verbindung, [this, verbindung] { beenden(verbindung); });
+}
+
+void SingleInstance::beenden(QLocalSocket* verbindung)
+{
+    m_wartend.removeOne(verbindung);
+    schliessen(verbindung);
 }
 
 void SingleInstance::lauschen()
@@ -441,9 +447,7 @@ void SingleInstance::lauschen()
     QLocalServer::removeServer(*name);
     (void)::unlink(QFile::encodeName(endeMarke(*name)).constData());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    // The server takes no more connections from the system while one waits in its queue.
-    m_server.setMaxPendingConnections(1);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::annehmen);
+    connect(&m_server, &AnfrageServer::angenommen, this, &SingleInstance::annehmen);
     if (!m_server.listen(*name))
         m_fehler = *name + QStringLiteral(": ") + m_server.errorString();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/AnfrageServer.h"
 #include "common/AppPaths.h"
 
-#include <QLocalServer>
+#include <QList>
 #include <QObject>
 
 #include <optional>
@@ -41,9 +42,13 @@ struct stat;
 // and says so; so does a start that finds another user's lock file held by a program. A second
 // start touches no file of the program.
 //
-// The first one takes a few connections at a time, the rest wait in the system's queue; one that
-// has not sent the whole request when a second start's wait is over is ended, so that connections
-// that send nothing use up neither its file handles nor its listening.
+// The first one takes every connection the moment it comes and reads its request as it arrives,
+// no more than the request from any; it holds a few connections at a time that have not sent their
+// request. One that has not sent the whole request when a second start's wait is over is ended, and
+// when a new one comes while every place is taken, the one that has been silent longest makes room:
+// a second start sends its request the moment it connects, so it is answered at once, however many
+// connections that send nothing come, and these use up neither the first one's file handles nor
+// its listening.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -121,10 +126,11 @@ private:
     // milliseconds waited so far) stays below the wait's end; the reason when not Beantwortet in
     // *grund.
     static Antwort anfragen(const QString& name, int* gewartet, QString* grund);
-    // The first start's side: the connections taken while there is room, each one's request read
-    // as it arrives.
-    void annehmen();
+    // The first start's side: a connection just accepted, its request read as it arrives.
+    void annehmen(QLocalSocket* verbindung);
     void anfrageLesen(QLocalSocket* verbindung);
+    // Ends a connection that has not sent its request, now.
+    void beenden(QLocalSocket* verbindung);
     // The running program of this session whose socket is `socket` is ending: it left its mark
     // with the process id `pid`.
     static bool endetGerade(const QString& socket, pid_t pid);
@@ -143,6 +149,6 @@ private:
     bool m_sperreAngelegt = false; // this start made the lock file
     pid_t m_inhaber = 0;
     QString m_endeMarke; // made by endet()
-    int m_verbindungen = 0; // connections taken and not yet ended
-    QLocalServer m_server;
+    QList<QLocalSocket*> m_wartend; // connections that have not sent their request, oldest first
+    AnfrageServer m_server;
 };

@@ -11,11 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +44,28 @@ QPoint schlosstabellenTaste()
     if (!taste)
         return {};
     return taste->mapTo(leiste, taste->rect().center()) + QPoint(leiste->x(), 0);
+}
+
+// The program started on the folder `dir`, without a display, in the session whose runtime folder
+// is `laufzeit`.
+QProcessEnvironment inSitzung(const QString& dir, const QString& laufzeit)
+{
+    QProcessEnvironment env = umgebung(dir);
+    env.insert("XDG_RUNTIME_DIR", laufzeit);
+    return env;
+}
+
+// Starts the program in `env` as `p`, and waits until it listens for a second start in the runtime
+// folder `laufzeit`.
+::testing::AssertionResult startetUndLauscht(QProcess& p, const QProcessEnvironment& env, const QString& laufzeit)
+{
+    p.setProcessEnvironment(env);
+    p.start(ZEV_PROGRAM, {});
+    if (!p.waitForStarted(5000))
+        return ::testing::AssertionFailure() << "it did not start";
+    if (!warten([&] { return lauscht(laufzeit); }, 20000))
+        return ::testing::AssertionFailure() << "it does not listen";
+    return ::testing::AssertionSuccess();
 }
 
 // A start in `env` that meets the running program, which answers: it raises the program's window
@@ -165,6 +191,33 @@ TEST(ZweiterStart, BringsTheWindowInFrontForward)
     }
 }
 
+// A process of the same user holds connections to the running program that send nothing, as many
+// as the program serves at a time. A second start meanwhile is answered all the same: it raises the
+// window and ends by itself without a word, rather than calling the running program hung after its
+// wait; the running program goes on.
+TEST(ZweiterStart, IsAnsweredWhileSilentConnectionsHoldEveryPlace)
+{
+    QTemporaryDir tmp, laufzeit;
+    const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
+    QProcess first;
+    ASSERT_TRUE(startetUndLauscht(first, env, laufzeit.path()));
+    const QString socket = laufzeit.filePath(QDir(laufzeit.path()).entryList({"zev8173-*"}, QDir::System).value(0));
+
+    std::vector<std::unique_ptr<QLocalSocket>> stumm;
+    for (int i = 0; i < 8; ++i) {
+        stumm.push_back(std::make_unique<QLocalSocket>());
+        stumm.back()->connectToServer(socket);
+        ASSERT_TRUE(stumm.back()->waitForConnected(5000)) << i;
+    }
+    // The running program takes them in meanwhile.
+    warten([] { return false; }, 500);
+
+    EXPECT_TRUE(hebtUndEndet(env));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    ASSERT_TRUE(beenden(first));
+    EXPECT_EQ(first.exitCode(), 0);
+}
+
 // A first start that holds the lock but does not listen yet (held there, as a loaded machine may
 // hold it, for 3 s) is starting, not running in another session. A second start of the same
 // session waits for it: once the first listens it is brought forward and the second ends without
@@ -176,8 +229,7 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
         SCOPED_TRACE(ersterEndet ? "the first ends before it listens" : "the first goes on");
         QTemporaryDir tmp, laufzeit, anderswo, halt;
         ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
-        QProcessEnvironment env = umgebung(tmp.path());
-        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
 
         QProcess first;
         QProcessEnvironment haltEnv = env;
@@ -245,13 +297,9 @@ TEST(ZweiterStart, InTheSameSessionItWaitsForAFirstStartThatIsStarting)
 TEST(ZweiterStart, AFrozenFirstProgramIsSaidToBeOutOfReach)
 {
     QTemporaryDir tmp, laufzeit;
-    QProcessEnvironment env = umgebung(tmp.path());
-    env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+    const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
     QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(first.waitForStarted(5000));
-    ASSERT_TRUE(warten([&] { return lauscht(laufzeit.path()); }, 10000));
+    ASSERT_TRUE(startetUndLauscht(first, env, laufzeit.path()));
     ASSERT_TRUE(hebtUndEndet(env)); // it answers
     const QStringList dateien = QDir(tmp.filePath("DAT")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
@@ -292,8 +340,7 @@ TEST(ZweiterStart, AStartWhileTheFirstEndsRunsOnceItHasEnded)
     for (const bool langsam : {false, true}) {
         SCOPED_TRACE(langsam ? "the end takes longer than the wait" : "the end is over within the wait");
         QTemporaryDir tmp, laufzeit, halt;
-        QProcessEnvironment env = umgebung(tmp.path());
-        env.insert("XDG_RUNTIME_DIR", laufzeit.path());
+        const QProcessEnvironment env = inSitzung(tmp.path(), laufzeit.path());
         QProcess first;
         QProcessEnvironment haltEnv = env;
         haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);

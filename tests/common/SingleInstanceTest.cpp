@@ -14,13 +14,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -198,11 +204,11 @@ TEST(SingleInstance, TheFolderDecidesWhateverTheRuntimeFolder)
 }
 
 // A connection that sends no request, or never the whole of it, is ended by the running program
-// when a second start's wait (10 s) is over, and its file handle goes with it. The program takes
-// only a few connections at a time (the others wait in the system's queue), so that however many
-// of them come, they do not use up its file handles and do not end its listening: a second start
-// is answered once they are gone. Here under a limit of file handles a few more than the test's
-// own, and with every wait scaled to a hundredth.
+// when a second start's wait (10 s) is over, and its file handle goes with it. The program holds
+// only a few such connections at a time (a new one ends the one silent longest), so that however
+// many of them come, they do not use up its file handles and do not end its listening: a second
+// start is answered. Here under a limit of file handles a few more than the test's own, and with
+// every wait scaled to a hundredth.
 TEST(SingleInstance, ASilentConnectionIsEndedAfterTheWaitAndManyDoNotStopTheListening)
 {
     QTemporaryDir tmp, programm;
@@ -258,6 +264,94 @@ TEST(SingleInstance, ASilentConnectionIsEndedAfterTheWaitAndManyDoNotStopTheList
     // The program's side of every connection is closed.
     warten([&] { return offeneDateien() == vorher; }, 2000);
     EXPECT_EQ(offeneDateien(), vorher);
+}
+
+// Connections that send nothing hold every place the running program serves, and one more sends a
+// flood (50 MB), from a sender of its own that sends on as fast as it is taken. The program reads no
+// more of it than a request's worth, also while it takes its time to raise its window (half a
+// second here): the rest stays with the sender, which can hand over no more than the system's
+// buffers for the connection hold. A flood that begins with the request has it answered, one that
+// does not raises nothing; after either, a second start is answered.
+TEST(SingleInstance, AFloodIsNotTakenInWhileSilentConnectionsHoldEveryPlace)
+{
+    QTemporaryDir tmp, programm;
+    Umgebung xdg("XDG_RUNTIME_DIR", laufzeit(tmp, "lauf"));
+    SingleInstance first(ordner(programm.path()));
+    ASSERT_EQ(first.acquire(), E::Erhalten) << first.fehler().toStdString();
+    int raised = 0;
+    QObject::connect(&first, &SingleInstance::raiseRequested, [&] {
+        ++raised;
+        warten([] { return false; }, 500);
+    });
+    const QByteArray name = QFile::encodeName(first.socketName());
+
+    std::vector<std::unique_ptr<QLocalSocket>> stumm;
+    const auto stummHalten = [&] {
+        std::erase_if(stumm, [](const auto& s) { return s->state() == QLocalSocket::UnconnectedState; });
+        while (stumm.size() < 8) {
+            stumm.push_back(std::make_unique<QLocalSocket>());
+            stumm.back()->connectToServer(first.socketName());
+            EXPECT_TRUE(stumm.back()->waitForConnected(5000));
+        }
+        warten([] { return false; }, 200); // the program takes them in
+    };
+
+    struct Fall {
+        const char* name;
+        QByteArray anfang; // before the flood
+        int raised;
+    };
+    const Fall faelle[] = {
+        {"a flood", QByteArray(), 0},
+        {"the request and a flood", QByteArray("raise\n"), 1},
+    };
+    constexpr qint64 Flut = qint64(50) << 20;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        raised = 0;
+        stummHalten();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        const auto zu = qScopeGuard([fd] { ::close(fd); });
+        sockaddr_un adresse {};
+        adresse.sun_family = AF_UNIX;
+        ASSERT_LT(size_t(name.size()), sizeof adresse.sun_path);
+        std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0) << std::strerror(errno);
+        int puffer = 0;
+        socklen_t laenge = sizeof puffer;
+        ASSERT_EQ(::getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &puffer, &laenge), 0);
+        // A send that nothing is taken from for 2 s ends the flood.
+        const timeval still {2, 0};
+        ASSERT_EQ(::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &still, sizeof still), 0);
+
+        // Sent until the whole flood is gone, the program ends the connection, or it takes nothing
+        // more; the program's event loop runs meanwhile.
+        std::atomic<qint64> gesendet = 0;
+        std::atomic<bool> fertig = false;
+        std::thread sender([&] {
+            const QByteArray block = f.anfang + QByteArray(1 << 16, 'x');
+            while (gesendet < Flut) {
+                const qint64 ab = gesendet < block.size() ? gesendet.load() : f.anfang.size();
+                const ssize_t n = ::send(fd, block.constData() + ab, size_t(block.size() - ab), MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                gesendet += n;
+            }
+            fertig = true;
+        });
+        const bool beendet = warten([&] { return fertig.load(); }, 60000);
+        if (!beendet)
+            ::shutdown(fd, SHUT_RDWR);
+        sender.join();
+        ASSERT_TRUE(beendet);
+        EXPECT_LE(gesendet, 2 * qint64(puffer)) << "the program took in " << gesendet << " bytes";
+        warten([&] { return raised >= f.raised; }, 2000);
+        EXPECT_EQ(raised, f.raised);
+
+        stummHalten();
+        EXPECT_EQ(anfragen(first.socketName()), QByteArray("raised\n"));
+    }
 }
 
 // The running program answers a second start's request once it has raised its window, and nothing
