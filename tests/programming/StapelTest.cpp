@@ -332,6 +332,59 @@ TEST(Stapel, TheProgramsEndAsksBeforeItStopsTheBatch)
     }
 }
 
+// The program is ended while a lock's frame waits for its gateway's reply, and the operator leaves
+// the question of text 380 open. The batch goes on under it: Lager's gateway stays silent, its
+// frame goes out again after each time-out, five times in all, the row is given up, and the next
+// row's lock, Hof, gets its frames 3 s later, each as soon as the one before is answered. No then
+// keeps the program, and the batch ends as it would have.
+TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
+{
+    Stapelplatz p(false, true); // Lager and Hof behind the gateway
+    p.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, 5}); // Lager's five attempts
+    QElapsedTimer uhr;
+    uhr.start();
+    QList<qint64> ankunft; // when each frame reached the gateway
+    QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&] { ankunft << uhr.elapsed(); });
+    // The operator's "Ende" while Lager's first frame waits for its reply: it runs inside that wait,
+    // as the program's own events do.
+    QTimer ende;
+    QObject::connect(&ende, &QTimer::timeout, &p.netz, [&] {
+        if (p.netz.protokoll().isEmpty())
+            return;
+        ende.stop();
+        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+    });
+    ende.start(1);
+    const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
+    QList<int> unterDerFrage; // the frames' types while the question stood
+    qsizetype vorDerFrage = -1;
+    p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown& s) {
+        if (s.text != frage)
+            return;
+        vorDerFrage = p.netz.protokoll().size();
+        // Open until Hof's date-and-time frame has gone out (or long past its time).
+        warten([&] { return p.netz.typen().count(30) > 0; }, 20000);
+        unterDerFrage = p.netz.typen().mid(vorDerFrage);
+    };
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    p.programmieren({2, 3});
+    const bool batchEnde = p.batchEnde(60000);
+    ASSERT_EQ(vorDerFrage, 1) << "the question came while Lager's first frame waited";
+    // Lager's four attempts after its first, Hof's two frames.
+    EXPECT_EQ(unterDerFrage, (QList<int>{20, 20, 20, 20, 20, 30}));
+    ASSERT_TRUE(batchEnde);
+    EXPECT_FALSE(p.app->beendet());
+    EXPECT_EQ(p.marke(1) + " " + p.status(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+    EXPECT_EQ(p.marke(2), ">>");
+    EXPECT_EQ(p.netz.typen(), (QList<int>{20, 20, 20, 20, 20, 20, 30}));
+    // On time: an attempt 4 s after the one before, Hof's first frame 3 s after Lager's end, its
+    // next one at the reply (40 and 30 ms at the tests' time scale): none waited for the question.
+    ASSERT_EQ(ankunft.size(), 7);
+    for (qsizetype i = 1; i < ankunft.size(); ++i)
+        EXPECT_LT(ankunft[i] - ankunft[i - 1], 1000) << "frame " << i;
+    EXPECT_EQ(p.u.dialogs.texts().value(0), frage);
+}
+
 // Closed while the batch runs: Yes lets the lock under way finish and starts no other; a batch
 // that is over closes without the question.
 TEST(Stapel, ClosingTheBatchWindowWhileTheBatchRunsAsksWhetherToStopIt)
