@@ -320,8 +320,21 @@ bool Programmierung::endeFragen()
     } else if (m_f17 && m_f17->isVisible()) {
         Vordergrund::holen(*m_f17);
     }
-    const int text = stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde;
-    if (!m_u.k.dialogs.askYesNo(Titel::Programm, m_u.k.text(text), Dialogs::Answer::No))
+    // The work goes on under the question. Its messages wait until the question is gone, so that
+    // none stands over it; and once the work is over (the radio given back) the question, which
+    // speaks of it, is withdrawn: nothing runs any more, and the end goes on after those messages.
+    const QString frage = m_u.k.text(stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde);
+    const Meldungsweiche::Aufschub halten(m_u.k.funkMeldungen);
+    bool vorbei = false;
+    const QMetaObject::Connection ende = connect(&m_u.belegung, &Funkbelegung::freigegeben, this, [&] {
+        if (m_u.k.dialogs.zurueckziehen(frage))
+            vorbei = true;
+    });
+    const bool ja = m_u.k.dialogs.askYesNo(Titel::Programm, frage, Dialogs::Answer::No);
+    disconnect(ende);
+    if (vorbei)
+        return true;
+    if (!ja)
         return false;
     if (stapel)
         m_stapel->stoppen();

@@ -76,7 +76,9 @@ public:
     // time or runs (its window F91 shown in front, text 380), or the transfer of one lock, a
     // reading or an admin-code change (its window in front, text 379). The question, default No,
     // says whether to stop it: Yes stops a batch, and the end takes the rest. True when nothing
-    // runs or on Yes; No (or Esc) keeps the program and the work going.
+    // runs or on Yes; No (or Esc) keeps the program and the work going. The work goes on under
+    // the question; its messages are shown once the question is gone. Work that ends meanwhile
+    // takes the question away: true then, whatever the work's outcome.
     bool endeFragen();
 
     // --- TransferListeView (nothing while the list is closed)

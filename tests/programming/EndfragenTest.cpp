@@ -20,6 +20,7 @@
 #include "users/F51.h"
 
 #include "support/Fragebox.h"
+#include "support/Offenhalten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,6 +76,18 @@ struct Endplatz : Programmierplatz {
         f.grid().gridModel().setCurrent(zeile, SchlossGitter::Name);
         QTest::keyClick(&f.grid(), name);
         QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
+    }
+    // Hof on the system channel, its clock set, in the transfer list; its programming started
+    // there, the main window in view. What the lock does wrong is the test's to set before.
+    void hofProgrammieren()
+    {
+        sim.schloss(Hof, 1, QStringLiteral("123456"));
+        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Hof", "03.10.20.30", "    X"}}));
+        liste();
+        hauptfensterZeigen();
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        klicken(1, TransferGitter::Programmieren);
+        code("123456");
     }
     F5& benutzerfenster()
     {
@@ -265,15 +278,8 @@ TEST(Endfragen, ALocksTransferIsStoppedOnlyOnTheOperatorsWord)
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja ? "Yes" : "No");
         Endplatz p;
-        // Hof on the system channel, its clock set: it leaves the priority command unanswered.
-        p.sim.schloss(Hof, 1, QStringLiteral("123456"));
-        p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Hof", "03.10.20.30", "    X"}}));
-        p.sim.eingreifen({SimEingriff::Art::Schweigen, 47});
-        p.liste();
-        p.hauptfensterZeigen();
-        p.u.dialogs.answerNext(Dialogs::Answer::No);
-        p.klicken(1, TransferGitter::Programmieren);
-        p.code("123456");
+        p.sim.eingreifen({SimEingriff::Art::Schweigen, 47}); // Hof leaves the priority command unanswered
+        p.hofProgrammieren();
         ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
         ASSERT_TRUE(p.f9().isVisible());
         p.u.dialogs.shown.clear();
@@ -292,5 +298,39 @@ TEST(Endfragen, ALocksTransferIsStoppedOnlyOnTheOperatorsWord)
             EXPECT_FALSE(p.belegung().frei());
             EXPECT_TRUE(p.f9().isVisible());
         }
+    }
+}
+
+// A lock's transfer ends while the question of text 379 stands (the operator has not answered it):
+// done, its lock answering slowly, or failed, its lock leaving a command unanswered for good. The
+// question, which speaks of work that has ended, is taken away, and the end goes on; a failure's
+// message comes after the question has gone, never over it, so the operator still reads it.
+TEST(Endfragen, ALocksTransferThatEndsUnderItsQuestionTakesTheQuestionAway)
+{
+    for (const bool scheitert : {false, true}) {
+        SCOPED_TRACE(scheitert ? "failed" : "done");
+        Endplatz p;
+        if (scheitert)
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 47, 0, SimEingriff::Immer});
+        else
+            p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer
+        p.hofProgrammieren();
+        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(scheitert ? 47 : 4); }));
+        ASSERT_FALSE(p.belegung().frei());
+        p.u.dialogs.shown.clear();
+
+        const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
+        Offenhalten offen(p.u.dialogs, frage);
+        p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
+        p.ende();
+        EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
+        EXPECT_TRUE(p.belegung().frei());
+        const QStringList erwartet = scheitert ? QStringList{frage, QStringLiteral("T%1").arg(ZusatzTexte::KeineStation)}
+                                               : QStringList{frage};
+        EXPECT_EQ(p.u.dialogs.texts(), erwartet);
+        ASSERT_EQ(offen.offenBeim.size(), p.u.dialogs.shown.size());
+        for (qsizetype i = 1; i < offen.offenBeim.size(); ++i)
+            EXPECT_EQ(offen.offenBeim[i], QStringList{p.u.dialogs.shown[i].text}) << "a box over the question";
+        EXPECT_TRUE(p.app->beendet());
     }
 }

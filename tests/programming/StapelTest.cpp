@@ -11,6 +11,7 @@
 #include "programming/Spaetstart.h"
 #include "programming/StapelGitter.h"
 #include "programming/Stapellauf.h"
+#include "support/Offenhalten.h"
 #include "support/funksim/Netzsimulator.h"
 #include "timeprog/Zeitfenster.h"
 
@@ -151,7 +152,21 @@ struct Stapelplatz : Programmierplatz {
         return n;
     }
 
+    // The operator's "Ende" once the gateway has taken its first frame: it runs inside the wait for
+    // that frame's reply, as the program's own events do.
+    void endeBeimErstenNetzrahmen()
+    {
+        QObject::connect(&endeTaste, &QTimer::timeout, &netz, [this] {
+            if (netz.protokoll().isEmpty())
+                return;
+            endeTaste.stop();
+            app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        });
+        endeTaste.start(1);
+    }
+
     Netzsimulator netz;
+    QTimer endeTaste;
 };
 
 } // namespace
@@ -345,16 +360,7 @@ TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
     uhr.start();
     QList<qint64> ankunft; // when each frame reached the gateway
     QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&] { ankunft << uhr.elapsed(); });
-    // The operator's "Ende" while Lager's first frame waits for its reply: it runs inside that wait,
-    // as the program's own events do.
-    QTimer ende;
-    QObject::connect(&ende, &QTimer::timeout, &p.netz, [&] {
-        if (p.netz.protokoll().isEmpty())
-            return;
-        ende.stop();
-        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
-    });
-    ende.start(1);
+    p.endeBeimErstenNetzrahmen(); // while Lager's first frame waits for its reply
     const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
     QList<int> unterDerFrage; // the frames' types while the question stood
     qsizetype vorDerFrage = -1;
@@ -366,8 +372,8 @@ TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
         warten([&] { return p.netz.typen().count(30) > 0; }, 20000);
         unterDerFrage = p.netz.typen().mid(vorDerFrage);
     };
-    p.u.dialogs.answerNext(Dialogs::Answer::No);
     p.programmieren({2, 3});
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
     const bool batchEnde = p.batchEnde(60000);
     ASSERT_EQ(vorDerFrage, 1) << "the question came while Lager's first frame waited";
     // Lager's four attempts after its first, Hof's two frames.
@@ -383,6 +389,27 @@ TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
     for (qsizetype i = 1; i < ankunft.size(); ++i)
         EXPECT_LT(ankunft[i] - ankunft[i - 1], 1000) << "frame " << i;
     EXPECT_EQ(p.u.dialogs.texts().value(0), frage);
+}
+
+// The batch ends while the question of text 380 stands, unanswered: the question, which speaks of
+// work that has ended, is taken away; the batch's end message comes after it, never over it, and
+// the end goes on.
+TEST(Stapel, ABatchThatEndsUnderTheEndsQuestionTakesTheQuestionAway)
+{
+    Stapelplatz p;
+    p.netz.setAntwortMs(500);
+    p.endeBeimErstenNetzrahmen();
+    p.programmieren({2});
+    const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
+    Offenhalten offen(p.u.dialogs, frage);
+    p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
+    ASSERT_TRUE(warten([&] { return p.app->beendet(); }, 30000));
+    EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.u.dialogs.texts(), (QStringList{frage, "T265"}));
+    EXPECT_EQ(offen.offenBeim, (QList<QStringList>{{frage}, {"T265"}}));
+    p.app.reset();
+    ereignisschleifeZuruecksetzen();
 }
 
 // Closed while the batch runs: Yes lets the lock under way finish and starts no other; a batch
