@@ -526,7 +526,7 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
         m_historie.restVerwerfen();
         if (m_a.Hist_Modus == 255) {
             m_frist.ticks(100, 30, [this, zeile = m_a.Prg_Zeile](int) {
-                if (m_F91netz)
+                if (m_F91netz && !unterbrochen()) // nothing new once the program ends
                     m_F91netz->programmieren(zeile);
             });
         } else if (m_a.Prg_Zeile < m_a.Prg_Zeilen) {
