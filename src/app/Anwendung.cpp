@@ -34,9 +34,12 @@
 #include "link/port/SerialLink.h"
 #include "link/transfer/Tuertransfer.h"
 #include "locks/F12.h"
+#include "locks/F19.h"
 #include "locks/F20.h"
 #include "locks/Schlossverwaltung.h"
 #include "programming/Admincodewechsel.h"
+#include "programming/F11.h"
+#include "programming/F17.h"
 #include "programming/F9.h"
 #include "programming/Programmierung.h"
 #include "programming/Stapellauf.h"
@@ -45,7 +48,9 @@
 #include "users/Ausweisanfrage.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Dateikonvertierung.h"
+#include "users/F16.h"
 #include "users/F5.h"
+#include "users/F51.h"
 #include "users/Schluesselanlernen.h"
 #include "link/stations/Stationen.h"
 
@@ -552,28 +557,51 @@ QList<Anwendung::Endfenster> Anwendung::endfenster() const
     return offen;
 }
 
-bool Anwendung::vornFragen(const Endfenster& e, const QList<QPointer<QWidget>>& vorher)
+QWidget* Anwendung::kindfenster(QWidget* w) const
 {
-    QWidget* w = e.fenster;
-    const bool warVerborgen = !w->isVisible();
-    Vordergrund::holen(*w);
-    const bool weiter = e.fragen();
-    if (weiter || m_beendet || !e.fenster)
-        return weiter;
-    if (w->isEnabled()) {
-        Vordergrund::holen(*w);
-        return false;
+    // The windows each one may open and wait for, the one in front of the others first.
+    QList<QWidget*> kinder;
+    F5* f5 = m_benutzerverwaltung->f5();
+    if (f5 && w == f5) {
+        kinder << m_benutzerverwaltung->f51() << m_benutzerverwaltung->f16();
+    } else if (w == m_schloesser->offen() || w == m_schloesser->einheiten()) {
+        kinder << m_schloesser->auswahl();
+        if (w == m_schloesser->offen())
+            kinder << m_schloesser->einheiten() << m_programmierung->f11Gemacht();
+        else
+            kinder << m_programmierung->f17Gemacht();
+        kinder << m_f18.get();
     }
-    // It waits for a window it opened (a unit selection, an enrolment, a search, the admin code of
-    // a serial read): that one takes the input, so it comes in front again.
-    if (warVerborgen)
-        w->hide();
-    for (const QPointer<QWidget>& v : vorher)
-        if (v && v != w && v != m_f2.get() && v->isVisible() && v->isEnabled()) {
-            Vordergrund::holen(*v);
-            break;
+    for (QWidget* k : kinder) {
+        if (!k || k == w || !k->isVisible())
+            continue;
+        // A window that waits in turn hands on to the one it waits for.
+        if (!k->isEnabled())
+            if (QWidget* enkel = kindfenster(k))
+                return enkel;
+        return k;
+    }
+    return nullptr;
+}
+
+void Anwendung::endeAbgelehnt(const QList<Vorgeholt>& vorgeholt, QWidget* vorn)
+{
+    // The windows brought in front for their questions go back: one that was hidden behind a
+    // window it opened is hidden again, one that waits under a window it opened gets that window
+    // in front of it again.
+    for (auto v = vorgeholt.crbegin(); v != vorgeholt.crend(); ++v) {
+        QWidget* w = v->fenster;
+        if (!w)
+            continue;
+        if (v->warVerborgen) {
+            w->hide();
+        } else if (!w->isEnabled()) {
+            if (QWidget* kind = kindfenster(w))
+                kind->raise();
         }
-    return false;
+    }
+    if (vorn && vorn->isVisible())
+        Vordergrund::holen(*vorn);
 }
 
 void Anwendung::beenden()
@@ -589,10 +617,7 @@ void Anwendung::beenden()
     m_endeNachWarten = false;
     {
         const QScopedValueRollback<bool> fragt(m_endeFragt, true);
-        QList<QPointer<QWidget>> vorher;
-        if (m_fensterfolge)
-            for (QWidget* w : m_fensterfolge->gezeigt())
-                vorher << w;
+        QList<Vorgeholt> vorgeholt;
         // Each window that holds what a save would store asks its question, in front: Yes saves,
         // No leaves its changes to the end. The windows themselves go with the program; one that
         // stays (its question left by Esc or its close box, a save that failed, an editor that
@@ -600,13 +625,34 @@ void Anwendung::beenden()
         for (const Endfenster& e : endfenster()) {
             if (!e.fenster || !e.ungesichert())
                 continue;
-            if (!vornFragen(e, vorher))
-                return;
+            QWidget* w = e.fenster;
+            const Vorgeholt v{w, !w->isVisible()};
+            Vordergrund::holen(*w);
+            const bool weiter = e.fragen();
             if (m_beendet) // ended meanwhile by a signal
                 return;
+            if (!weiter) {
+                // It stays in front with its edits; one that waits for a window it opened is
+                // left as it was, that window in front, which takes the input.
+                QWidget* vorn = e.fenster;
+                if (vorn && !vorn->isEnabled()) {
+                    if (v.warVerborgen)
+                        vorn->hide();
+                    vorn = kindfenster(vorn);
+                }
+                endeAbgelehnt(vorgeholt, vorn);
+                return;
+            }
+            vorgeholt << v;
         }
-        // Radio work that still runs is stopped only on the operator's word.
-        if (!m_programmierung->endeFragen() || m_beendet)
+        // Radio work that still runs is stopped only on the operator's word; on No its window
+        // stays in front.
+        if (!m_programmierung->endeFragen()) {
+            if (!m_beendet)
+                endeAbgelehnt(vorgeholt, m_programmierung->arbeitsfenster());
+            return;
+        }
+        if (m_beendet)
             return;
     }
     Ende();

@@ -91,8 +91,10 @@ public:
     // open window that keeps data is left first as its own "Zurück" leaves it, asking to save
     // what a save would change: Yes saves, No drops the changes, and the end goes on. When one
     // stays (its question left by Esc or its close box, a save that failed, an editor that keeps
-    // what it holds), it is brought to the front and the program goes on. A window that waits for
-    // the stations just now takes the end once its wait is over.
+    // what it holds), it is brought to the front - or, when it waits for a window it opened, that
+    // window - and the program goes on; so it does on No to stopping radio work that still runs,
+    // its window in front. The windows brought forward for earlier questions then go back as they
+    // were. A window that waits for the stations just now takes the end once its wait is over.
     void beenden();
     // Ende has run: the program ends as soon as its event loop gets back.
     bool beendet() const { return m_beendet; }
@@ -178,11 +180,22 @@ private:
     // user window, the attached units and the lock table, the holiday and time-switch windows and
     // the guest windows.
     QList<Endfenster> endfenster() const;
-    // One window's question at the end, with the window in front. When the program goes on, the
-    // window that holds the edits stays in front; one that waits for a window it opened is left
-    // as it was (hidden again where it was hidden), that window in front (`vorher`: the windows
-    // shown when the end began, the one in front first).
-    bool vornFragen(const Endfenster& e, const QList<QPointer<QWidget>>& vorher);
+    // A window brought in front for its question at the end, and whether it was hidden then.
+    struct Vorgeholt {
+        QPointer<QWidget> fenster;
+        bool warVerborgen = false;
+    };
+    // The end does not come (a question left by Esc, a save that failed, No to stopping radio
+    // work): the windows brought in front for their questions before go back as they were - one
+    // hidden behind a window it opened is hidden again, one that waits under a window it opened
+    // has that one in front again - and `vorn` comes to the front.
+    void endeAbgelehnt(const QList<Vorgeholt>& vorgeholt, QWidget* vorn);
+    // The window that `w` opened and waits for, shown, which takes the input meanwhile (through
+    // a window that waits in turn, the last of them); nullptr when there is none: the unit
+    // selection, the attached units, or the admin-code window and wait box of a serial read for the
+    // lock table; the unit selection, a keypad's code change or the wait box for the attached
+    // units; the enrolment or the search for the user window.
+    QWidget* kindfenster(QWidget* w) const;
 
     Kontext& m_k;
     SerialLink& m_port;

@@ -65,15 +65,6 @@ QWidget* Fensterfolge::vorderstes()
     return gezeigt == m_folge.end() ? nullptr : gezeigt->data();
 }
 
-QList<QWidget*> Fensterfolge::gezeigt()
-{
-    QList<QWidget*> fenster;
-    for (const QPointer<QWidget>& p : m_folge)
-        if (p && p->isVisible())
-            fenster << p.data();
-    return fenster;
-}
-
 void Fensterfolge::nachVorn()
 {
     QWidget* w = vorderstes();

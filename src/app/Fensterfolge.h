@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -21,8 +20,6 @@ public:
 
     // The window in front; nullptr when none is shown.
     QWidget* vorderstes();
-    // The windows shown, the one in front first.
-    QList<QWidget*> gezeigt();
     // Brings the window in front forward (out of its minimized state) and activates it; a modal
     // dialog comes forward with the window it belongs to just under it.
     void nachVorn();

@@ -21,6 +21,16 @@ public:
     virtual Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                         Answer defaultAnswer) = 0;
 
+    // Withdraws the box that stands with `text` (the last one shown with it), as if it had been
+    // left by Esc: its show() returns ohneWahl(buttons). For a question whose matter the program's
+    // own work has settled while it stood. True when such a box stood; false when none does (one
+    // answered meanwhile, or a seam that shows no boxes).
+    virtual bool zurueckziehen(const QString& text)
+    {
+        (void)text;
+        return false;
+    }
+
     void info(const QString& title, const QString& text) { show(title, text, Icon::Information, Buttons::Ok, Answer::Ok); }
     void warning(const QString& title, const QString& text) { show(title, text, Icon::Warning, Buttons::Ok, Answer::Ok); }
     void critical(const QString& title, const QString& text) { show(title, text, Icon::Critical, Buttons::Ok, Answer::Ok); }

@@ -37,6 +37,8 @@ public:
         return m_ziel.show(title, text, icon, buttons, defaultAnswer);
     }
 
+    bool zurueckziehen(const QString& text) override { return m_ziel.zurueckziehen(text); }
+
     // Holds the messages from its making until its end (holds may nest: the messages wait for the
     // outermost one to end).
     class Aufschub {

@@ -18,6 +18,12 @@ class Box : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
     bool ohneWahl() const { return m_ohneWahl; }
+    // Closed by the program, no key chosen.
+    void zurueckziehen()
+    {
+        m_ohneWahl = true;
+        done(QMessageBox::NoButton);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -81,7 +87,9 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
     };
     if (set.testFlag(toButton(defaultAnswer)))
         box.setDefaultButton(toButton(defaultAnswer));
+    m_offen.append(&box);
     const int r = box.exec();
+    m_offen.removeAll(&box);
     if (box.ohneWahl())
         return ohneWahl(buttons);
     switch (r) {
@@ -92,4 +100,16 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
     default: break;
     }
     return ohneWahl(buttons);
+}
+
+bool QtDialogs::zurueckziehen(const QString& text)
+{
+    for (qsizetype i = m_offen.size() - 1; i >= 0; --i) {
+        auto* box = static_cast<Box*>(m_offen[i].data());
+        if (box && box->isVisible() && box->text() == text) {
+            box->zurueckziehen();
+            return true;
+        }
+    }
+    return false;
 }

@@ -2,6 +2,10 @@
 
 #include "common/Dialogs.h"
 
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+
 struct Sprachtexte;
 
 // Dialogs shown as QMessageBox over the active window, their texts as plain text. With the text table set, the keys speak
@@ -14,7 +18,9 @@ public:
 
     Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                 Answer defaultAnswer) override;
+    bool zurueckziehen(const QString& text) override;
 
 private:
     const Sprachtexte* m_texte = nullptr;
+    QList<QPointer<QMessageBox>> m_offen; // the boxes shown now, the innermost last
 };

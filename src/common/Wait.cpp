@@ -1,5 +1,7 @@
 #include "common/Wait.h"
 
+#include "common/Frist.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -33,8 +35,7 @@ int onTimeBase(int intervalMs, const std::function<bool(int)>& done)
     const int step = intervalMs > 0 ? intervalMs : 1;
     if (g_virtuell) {
         for (;;) {
-            if (g_jeTick)
-                g_jeTick();
+            virtuellerTick();
             if (g_aborted || done(msTicks))
                 return msTicks;
             msTicks += step;
@@ -69,7 +70,19 @@ void setVirtuelleZeit(bool an, std::function<void()> jeTick)
     g_jeTick = an ? std::move(jeTick) : std::function<void()>();
 }
 
-void abortAll() { g_aborted = true; }
+bool virtuelleZeit() { return g_virtuell; }
+
+void virtuellerTick()
+{
+    if (g_jeTick)
+        g_jeTick();
+}
+
+void abortAll()
+{
+    g_aborted = true;
+    Frist::alleBeenden();
+}
 bool aborted() { return g_aborted; }
 void resetAbort() { g_aborted = false; }
 

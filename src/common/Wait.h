@@ -5,7 +5,9 @@
 // Waits that yield to the event queue. Each wait runs a nested event loop that sleeps until an
 // event arrives (a timer tick, a received byte, operator input) and then re-tests its condition;
 // it never spins. Each wait owns its tick counter, so a wait nested inside another one neither
-// ends nor stalls the outer one.
+// ends nor stalls the outer one's count. The outer one returns, though, only once every loop
+// nested in it has ended, a message box's too: work that must go on while a box is open waits
+// with a Frist (common/Frist.h).
 namespace Wait {
 
 // Time scale for tests: every wait interval and every timer that goes through ms() is multiplied
@@ -32,8 +34,11 @@ void until(const std::function<bool()>& done, int pollMs = 100);
 // its peer sends meanwhile). Timers keep running on real time. Off again with
 // setVirtuelleZeit(false).
 void setVirtuelleZeit(bool an, std::function<void()> jeTick = {});
+bool virtuelleZeit();
+// One tick of virtual time: what the target delivers meanwhile (a Frist ticks through it).
+void virtuellerTick();
 
-// Ends every running and future wait at once (the program is ending).
+// Ends every running and future wait at once, a Frist's too (the program is ending).
 void abortAll();
 bool aborted();
 void resetAbort(); // for tests

@@ -303,25 +303,43 @@ void Programmierung::markenLoeschen()
             g.setText(nr, TransferGitter::Marke, QString());
 }
 
+QWidget* Programmierung::arbeitsfenster() const
+{
+    if (m_stapel->laeuft())
+        return m_f91.get();
+    if (m_f9->isVisible())
+        return m_f9.get();
+    if (m_f17 && m_f17->isVisible())
+        return m_f17.get();
+    return nullptr;
+}
+
 bool Programmierung::endeFragen()
 {
-    const Stapellauf::Zustand z = m_stapel->zustand();
-    const bool stapel =
-        z == Stapellauf::Zustand::Countdown || z == Stapellauf::Zustand::Laeuft || z == Stapellauf::Zustand::Haelt;
+    const bool stapel = m_stapel->laeuft();
     const Funkbelegung::Auftrag inhaber = m_u.belegung.inhaber();
     const bool uebertragung = inhaber == Funkbelegung::Auftrag::Tuertransfer || inhaber == Funkbelegung::Auftrag::Codewechsel;
     if (!stapel && !uebertragung)
         return true;
-    if (stapel) {
-        f91Zeigen();
-        Vordergrund::holen(*m_f91);
-    } else if (m_f9->isVisible()) {
-        Vordergrund::holen(*m_f9);
-    } else if (m_f17 && m_f17->isVisible()) {
-        Vordergrund::holen(*m_f17);
-    }
-    const int text = stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde;
-    if (!m_u.k.dialogs.askYesNo(Titel::Programm, m_u.k.text(text), Dialogs::Answer::No))
+    if (stapel)
+        f91Zeigen(); // also when it was closed while the batch goes on
+    if (QWidget* fenster = arbeitsfenster())
+        Vordergrund::holen(*fenster);
+    // The work goes on under the question. Its messages wait until the question is gone, so that
+    // none stands over it; and once the work is over (the radio given back) the question, which
+    // speaks of it, is withdrawn: nothing runs any more, and the end goes on after those messages.
+    const QString frage = m_u.k.text(stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde);
+    const Meldungsweiche::Aufschub halten(m_u.k.funkMeldungen);
+    bool vorbei = false;
+    const QMetaObject::Connection ende = connect(&m_u.belegung, &Funkbelegung::freigegeben, this, [&] {
+        if (m_u.k.dialogs.zurueckziehen(frage))
+            vorbei = true;
+    });
+    const bool ja = m_u.k.dialogs.askYesNo(Titel::Programm, frage, Dialogs::Answer::No);
+    disconnect(ende);
+    if (vorbei)
+        return true;
+    if (!ja)
         return false;
     if (stapel)
         m_stapel->stoppen();

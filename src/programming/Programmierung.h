@@ -65,6 +65,9 @@ public:
     F13* f13() const { return m_f13.get(); }
     F11& f11();
     F17& f17();
+    // The admin-code and code-change windows, nullptr until first made (f11(), f17()).
+    F11* f11Gemacht() const { return m_f11.get(); }
+    F17* f17Gemacht() const { return m_f17.get(); }
     Admincodewechsel& codewechsel() const { return *m_codewechsel; }
     F9& f9() const { return *m_f9; }
     Stapellauf& stapel() const { return *m_stapel; }
@@ -76,8 +79,14 @@ public:
     // time or runs (its window F91 shown in front, text 380), or the transfer of one lock, a
     // reading or an admin-code change (its window in front, text 379). The question, default No,
     // says whether to stop it: Yes stops a batch, and the end takes the rest. True when nothing
-    // runs or on Yes; No (or Esc) keeps the program and the work going.
+    // runs or on Yes; No (or Esc) keeps the program and the work going. The work goes on under
+    // the question; its messages are shown once the question is gone. Work that ends meanwhile
+    // takes the question away: true then, whatever the work's outcome.
     bool endeFragen();
+    // The window of the radio work these windows run: the batch window while a batch waits for
+    // its start time or runs, else the transfer window or the code-change window while shown;
+    // nullptr when none.
+    QWidget* arbeitsfenster() const;
 
     // --- TransferListeView (nothing while the list is closed)
     void freigeben() override;

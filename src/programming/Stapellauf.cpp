@@ -6,6 +6,7 @@
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
+#include "link/network/Netzwerktransfer.h"
 #include "link/port/Funkbelegung.h"
 #include "programming/TransferGitter.h"
 
@@ -167,10 +168,13 @@ void Stapellauf::stoppen()
     if (!laeuft())
         return;
     if (m_u.auftrag.Transfer_Laeuft || m_netzLaeuft) {
-        // The lock under way finishes; its end starts no further row.
+        // The lock under way finishes; its end starts no further row. A gateway that keeps it
+        // waiting as busy gives it up at once.
         m_zustand = Zustand::Haelt;
         m_anzeige.phaseDunkel = false;
         emit anzeigeGeaendert();
+        if (m_netzLaeuft && m_netz)
+            m_netz->stapelAngehalten();
         return;
     }
     ende(Ende::Angehalten);

@@ -108,3 +108,43 @@ TEST(QtDialogs, EscAndTheCloseBoxChooseNoKey)
         }
     }
 }
+
+// A question that the program withdraws while it stands goes, as if left by Esc, also when
+// another box was opened over it meanwhile: that one stays for its answer. A text that no box
+// shows withdraws nothing.
+TEST(QtDialogs, AWithdrawnQuestionGoesAndTheBoxOverItStays)
+{
+    QtDialogs dialogs;
+    bool frageZurueck = false;
+    bool fremdZurueck = true;
+    bool frageSichtbar = true; // the question, once withdrawn
+    QString danach;            // the box in front then
+    Dialogs::Answer meldungAntwort = Dialogs::Answer::Cancel;
+    QTimer::singleShot(0, [&] {
+        // Over the question, a message whose box waits in a loop of its own.
+        QTimer::singleShot(0, [&] {
+            fremdZurueck = dialogs.zurueckziehen("Anderes?");
+            frageZurueck = dialogs.zurueckziehen("Beenden?");
+            QTimer::singleShot(0, [&] {
+                frageSichtbar = false;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->text() == "Beenden?" && b->isVisible())
+                        frageSichtbar = true;
+                auto* vorn = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!vorn)
+                    return;
+                danach = vorn->text();
+                vorn->button(QMessageBox::Ok)->click();
+            });
+        });
+        meldungAntwort = dialogs.show("T", "Meldung", Dialogs::Icon::Warning, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+    });
+    EXPECT_EQ(dialogs.show("T", "Beenden?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No),
+              Dialogs::Answer::Dismissed);
+    EXPECT_TRUE(frageZurueck);
+    EXPECT_FALSE(fremdZurueck);
+    EXPECT_FALSE(frageSichtbar);
+    EXPECT_EQ(danach, "Meldung"); // still there, for the operator's OK
+    EXPECT_EQ(meldungAntwort, Dialogs::Answer::Ok);
+    EXPECT_FALSE(dialogs.zurueckziehen("Beenden?")); // answered: nothing stands
+}

@@ -6,8 +6,11 @@
 // Every question is answered through the program's own box, which tells the window it stands over.
 #include "Programmierplatz.h"
 
+#include "app/F1.h"
 #include "app/F14.h"
 #include "common/ZusatzTexte.h"
+#include "guest/F42.h"
+#include "guest/Gasttimer.h"
 #include "locks/F12.h"
 #include "locks/F19.h"
 #include "locks/F20.h"
@@ -20,10 +23,12 @@
 #include "users/F51.h"
 
 #include "support/Fragebox.h"
+#include "support/Offenhalten.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -76,6 +81,36 @@ struct Endplatz : Programmierplatz {
         QTest::keyClick(&f.grid(), name);
         QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
     }
+    // The lock table with a name typed into row 2, hidden behind the unit selection of a serial
+    // read by radio (row 1), the main window in view.
+    void schlosstabelleHinterAuswahl()
+    {
+        f12 = &schlosstabelle();
+        schlossName(*f12, 2, 'S');
+        hauptfensterZeigen();
+        f12->grid().gridModel().setCurrent(1, SchlossGitter::SerienNr);
+        f12->findChild<QAction*>("SNA_save")->trigger();
+        ASSERT_TRUE(f11().isVisible());
+        code("123456");
+        Schlossverwaltung& v = app->schloesser();
+        ASSERT_TRUE(warten([&] { return v.auswahl() && v.auswahl()->isVisible(); }));
+        ASSERT_FALSE(f12->isVisible());
+    }
+    // Hof on the system channel, its clock set, in the lock list (before the list or the lock
+    // table loads it).
+    void hofEintragen()
+    {
+        sim.schloss(Hof, 1, QStringLiteral("123456"));
+        u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Hof", "03.10.20.30", "    X"}}));
+    }
+    // Hof's programming started in the open transfer list. What the lock does wrong is the
+    // test's to set before.
+    void hofProgrammieren()
+    {
+        u.dialogs.answerNext(Dialogs::Answer::No);
+        klicken(1, TransferGitter::Programmieren);
+        code("123456");
+    }
     F5& benutzerfenster()
     {
         app->hauptfenster()->Toolbar1_ButtonClick(QStringLiteral("x1504"));
@@ -88,8 +123,34 @@ struct Endplatz : Programmierplatz {
         QTest::keyClick(&f.grid(), name);
         QTest::keyClick(f.findChild<QLineEdit*>("Text1"), Qt::Key_Return);
     }
+    // The user window with the name "A" typed, under its enrolment window, which waits for the
+    // finger; the main window in view.
+    void benutzerfensterBeimAnlernen()
+    {
+        f5 = &benutzerfenster();
+        benutzerName(*f5, 'A');
+        hauptfensterZeigen();
+        Wait::setTimeScale(1.0); // the station stays silent: the enrolment waits its whole time
+        app->benutzerzustand().BenutzerZeile[1] = 3;
+        f5->findChild<QAction*>("FS_anerlen")->trigger();
+        f51 = app->benutzer().f51();
+        ASSERT_TRUE(f51 && f51->isVisible());
+        ASSERT_FALSE(f5->isEnabled());
+    }
+    // The about box, from the main window's menu: the window shown last.
+    QWidget* infofenster()
+    {
+        app->hauptfenster()->findChild<QAction*>("F2_Version")->trigger();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F1*>(w); f && f->isVisible())
+                return f;
+        return nullptr;
+    }
 
     F14* f14 = nullptr;
+    F12* f12 = nullptr;
+    F5* f5 = nullptr;
+    F51* f51 = nullptr;
 };
 
 const Boxantwort Antworten[] = {Boxantwort::Esc, Boxantwort::Schliessfeld, Boxantwort::Nein, Boxantwort::Ja};
@@ -109,16 +170,9 @@ TEST(Endfragen, TheLockTableHiddenBehindTheUnitSelectionAsksInFront)
     for (const Boxantwort antwort : Antworten) {
         SCOPED_TRACE(name(antwort));
         Endplatz p;
-        F12& f12 = p.schlosstabelle();
-        Endplatz::schlossName(f12, 2, 'S');
-        p.hauptfensterZeigen();
-        f12.grid().gridModel().setCurrent(1, SchlossGitter::SerienNr);
-        f12.findChild<QAction*>("SNA_save")->trigger();
-        ASSERT_TRUE(p.f11().isVisible());
-        p.code("123456");
+        ASSERT_NO_FATAL_FAILURE(p.schlosstabelleHinterAuswahl());
+        F12& f12 = *p.f12;
         Schlossverwaltung& v = p.app->schloesser();
-        ASSERT_TRUE(warten([&] { return v.auswahl() && v.auswahl()->isVisible(); }));
-        ASSERT_FALSE(f12.isVisible());
         p.u.dialogs.shown.clear();
 
         bool vorn = false;
@@ -199,15 +253,9 @@ TEST(Endfragen, TheUserWindowUnderTheEnrolmentAsksInFront)
     for (const Boxantwort antwort : Antworten) {
         SCOPED_TRACE(name(antwort));
         Endplatz p;
-        F5& f5 = p.benutzerfenster();
-        Endplatz::benutzerName(f5, 'A');
-        p.hauptfensterZeigen();
-        Wait::setTimeScale(1.0); // the station stays silent: the enrolment waits its whole time
-        p.app->benutzerzustand().BenutzerZeile[1] = 3;
-        f5.findChild<QAction*>("FS_anerlen")->trigger();
-        F51* f51 = p.app->benutzer().f51();
-        ASSERT_TRUE(f51 && f51->isVisible());
-        ASSERT_FALSE(f5.isEnabled());
+        ASSERT_NO_FATAL_FAILURE(p.benutzerfensterBeimAnlernen());
+        F5& f5 = *p.f5;
+        F51* f51 = p.f51;
         p.u.dialogs.shown.clear();
 
         bool vorn = false;
@@ -265,15 +313,11 @@ TEST(Endfragen, ALocksTransferIsStoppedOnlyOnTheOperatorsWord)
     for (const bool ja : {false, true}) {
         SCOPED_TRACE(ja ? "Yes" : "No");
         Endplatz p;
-        // Hof on the system channel, its clock set: it leaves the priority command unanswered.
-        p.sim.schloss(Hof, 1, QStringLiteral("123456"));
-        p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Hof", "03.10.20.30", "    X"}}));
-        p.sim.eingreifen({SimEingriff::Art::Schweigen, 47});
+        p.sim.eingreifen({SimEingriff::Art::Schweigen, 47}); // Hof leaves the priority command unanswered
+        p.hofEintragen();
         p.liste();
         p.hauptfensterZeigen();
-        p.u.dialogs.answerNext(Dialogs::Answer::No);
-        p.klicken(1, TransferGitter::Programmieren);
-        p.code("123456");
+        p.hofProgrammieren();
         ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
         ASSERT_TRUE(p.f9().isVisible());
         p.u.dialogs.shown.clear();
@@ -292,5 +336,126 @@ TEST(Endfragen, ALocksTransferIsStoppedOnlyOnTheOperatorsWord)
             EXPECT_FALSE(p.belegung().frei());
             EXPECT_TRUE(p.f9().isVisible());
         }
+    }
+}
+
+// A lock's transfer ends while the question of text 379 stands (the operator has not answered it):
+// done, its lock answering slowly, or failed, its lock leaving a command unanswered for good. The
+// question, which speaks of work that has ended, is taken away, and the end goes on; a failure's
+// message comes after the question has gone, never over it, so the operator still reads it.
+TEST(Endfragen, ALocksTransferThatEndsUnderItsQuestionTakesTheQuestionAway)
+{
+    for (const bool scheitert : {false, true}) {
+        SCOPED_TRACE(scheitert ? "failed" : "done");
+        Endplatz p;
+        if (scheitert)
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 47, 0, SimEingriff::Immer});
+        else
+            p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer
+        p.hofEintragen();
+        p.liste();
+        p.hauptfensterZeigen();
+        p.hofProgrammieren();
+        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(scheitert ? 47 : 4); }));
+        ASSERT_FALSE(p.belegung().frei());
+        p.u.dialogs.shown.clear();
+
+        const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
+        Offenhalten offen(p.u.dialogs, frage);
+        p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
+        p.ende();
+        EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
+        EXPECT_TRUE(p.belegung().frei());
+        const QStringList erwartet = scheitert ? QStringList{frage, QStringLiteral("T%1").arg(ZusatzTexte::KeineStation)}
+                                               : QStringList{frage};
+        EXPECT_EQ(p.u.dialogs.texts(), erwartet);
+        ASSERT_EQ(offen.offenBeim.size(), p.u.dialogs.shown.size());
+        for (qsizetype i = 1; i < offen.offenBeim.size(); ++i)
+            EXPECT_EQ(offen.offenBeim[i], QStringList{p.u.dialogs.shown[i].text}) << "a box over the question";
+        EXPECT_TRUE(p.app->beendet());
+    }
+}
+
+// A window that waits for one it opened holds a change: the lock table hidden behind its unit
+// selection, the user window under its enrolment. The about box, opened from the main window, came
+// up last. Esc or the close box on the window's question at the end: the window it waits for is
+// in front again, not the about box, and a window that was hidden is hidden again.
+TEST(Endfragen, LeavingAWaitingWindowsQuestionBringsBackTheWindowItWaitsFor)
+{
+    for (const bool schlosstabelle : {true, false}) {
+        for (const Boxantwort antwort : {Boxantwort::Esc, Boxantwort::Schliessfeld}) {
+            SCOPED_TRACE(std::string(schlosstabelle ? "the lock table, " : "the user window, ") + name(antwort));
+            Endplatz p;
+            QWidget* fenster = nullptr;
+            QWidget* kind = nullptr;
+            if (schlosstabelle) {
+                ASSERT_NO_FATAL_FAILURE(p.schlosstabelleHinterAuswahl());
+                fenster = p.f12;
+                kind = p.app->schloesser().auswahl();
+            } else {
+                ASSERT_NO_FATAL_FAILURE(p.benutzerfensterBeimAnlernen());
+                fenster = p.f5;
+                kind = p.f51;
+            }
+            QWidget* info = p.infofenster();
+            ASSERT_TRUE(info);
+            p.u.dialogs.shown.clear();
+
+            Boxbedienung box(p.u.dialogs, antwort);
+            p.ende();
+            ASSERT_TRUE(box.beantwortet());
+            EXPECT_EQ(box.ueber(), fenster);
+            EXPECT_FALSE(p.app->beendet());
+            EXPECT_EQ(QApplication::activeWindow(), kind);
+            EXPECT_EQ(fenster->isVisible(), !schlosstabelle);
+            EXPECT_FALSE(fenster->isEnabled());
+            EXPECT_TRUE(info->isVisible()); // open still, behind
+        }
+    }
+}
+
+// The lock table, hidden behind its unit selection, is brought forward for its question, and No
+// lets the end go on; a later question keeps the program: No to stopping a lock's transfer that
+// still runs, or Esc on the guest timer's question. The lock table is hidden again behind its unit
+// selection, and the window that kept the program is in front.
+TEST(Endfragen, TheEndRefusedLaterHidesAWindowBroughtForwardOnlyForItsQuestion)
+{
+    for (const bool transfer : {true, false}) {
+        SCOPED_TRACE(transfer ? "No to stopping the transfer" : "Esc on the guest timer's question");
+        Endplatz p;
+        if (transfer) {
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 47}); // Hof leaves the priority command unanswered
+            p.hofEintragen();
+        }
+        ASSERT_NO_FATAL_FAILURE(p.schlosstabelleHinterAuswahl());
+        QWidget* vorn = nullptr;
+        if (transfer) {
+            p.liste();
+            p.hofProgrammieren();
+            ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
+            vorn = &p.f9();
+        } else {
+            p.app->hauptfenster()->findChild<QAction*>("F2_Gasttimer")->trigger();
+            F42* f42 = p.app->gasttimer().offen();
+            ASSERT_TRUE(f42 && f42->isVisible());
+            QTest::keyClick(f42->findChild<QComboBox*>("Combo1"), Qt::Key_Down);
+            ASSERT_TRUE(f42->geaendert());
+            vorn = f42;
+        }
+        p.u.dialogs.shown.clear();
+
+        QList<QWidget*> ueber;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) { ueber << QApplication::activeWindow(); };
+        p.u.dialogs.answerNext(Dialogs::Answer::No); // the lock table's question: its name left to the end
+        p.u.dialogs.answerNext(transfer ? Dialogs::Answer::No : Dialogs::Answer::Dismissed);
+        p.ende();
+        EXPECT_EQ(ueber, (QList<QWidget*>{p.f12, vorn}));
+        EXPECT_FALSE(p.app->beendet());
+        EXPECT_FALSE(p.f12->isVisible());
+        EXPECT_FALSE(p.f12->isEnabled());
+        EXPECT_EQ(p.f12->grid().gridModel().text(2, SchlossGitter::Name), "S");
+        ASSERT_TRUE(p.app->schloesser().auswahl());
+        EXPECT_TRUE(p.app->schloesser().auswahl()->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), vorn);
     }
 }

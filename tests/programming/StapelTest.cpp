@@ -11,6 +11,7 @@
 #include "programming/Spaetstart.h"
 #include "programming/StapelGitter.h"
 #include "programming/Stapellauf.h"
+#include "support/Offenhalten.h"
 #include "support/funksim/Netzsimulator.h"
 #include "timeprog/Zeitfenster.h"
 
@@ -151,7 +152,21 @@ struct Stapelplatz : Programmierplatz {
         return n;
     }
 
+    // The operator's "Ende" once the gateway has taken its first frame: it runs inside the wait for
+    // that frame's reply, as the program's own events do.
+    void endeBeimErstenNetzrahmen()
+    {
+        QObject::connect(&endeTaste, &QTimer::timeout, &netz, [this] {
+            if (netz.protokoll().isEmpty())
+                return;
+            endeTaste.stop();
+            app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        });
+        endeTaste.start(1);
+    }
+
     Netzsimulator netz;
+    QTimer endeTaste;
 };
 
 } // namespace
@@ -330,6 +345,71 @@ TEST(Stapel, TheProgramsEndAsksBeforeItStopsTheBatch)
         if (beendet)
             ereignisschleifeZuruecksetzen();
     }
+}
+
+// The program is ended while a lock's frame waits for its gateway's reply, and the operator leaves
+// the question of text 380 open. The batch goes on under it: Lager's gateway stays silent, its
+// frame goes out again after each time-out, five times in all, the row is given up, and the next
+// row's lock, Hof, gets its frames 3 s later, each as soon as the one before is answered. No then
+// keeps the program, and the batch ends as it would have.
+TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
+{
+    Stapelplatz p(false, true); // Lager and Hof behind the gateway
+    p.netz.eingreifen({SimNetzEingriff::Art::Schweigen, 20, 0, 5}); // Lager's five attempts
+    QElapsedTimer uhr;
+    uhr.start();
+    QList<qint64> ankunft; // when each frame reached the gateway
+    QObject::connect(&p.netz, &Netzsimulator::empfangen, &p.netz, [&] { ankunft << uhr.elapsed(); });
+    p.endeBeimErstenNetzrahmen(); // while Lager's first frame waits for its reply
+    const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
+    QList<int> unterDerFrage; // the frames' types while the question stood
+    qsizetype vorDerFrage = -1;
+    p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown& s) {
+        if (s.text != frage)
+            return;
+        vorDerFrage = p.netz.protokoll().size();
+        // Open until Hof's date-and-time frame has gone out (or long past its time).
+        warten([&] { return p.netz.typen().count(30) > 0; }, 20000);
+        unterDerFrage = p.netz.typen().mid(vorDerFrage);
+    };
+    p.programmieren({2, 3});
+    p.u.dialogs.answerNext(Dialogs::Answer::No);
+    const bool batchEnde = p.batchEnde(60000);
+    ASSERT_EQ(vorDerFrage, 1) << "the question came while Lager's first frame waited";
+    // Lager's four attempts after its first, Hof's two frames.
+    EXPECT_EQ(unterDerFrage, (QList<int>{20, 20, 20, 20, 20, 30}));
+    ASSERT_TRUE(batchEnde);
+    EXPECT_FALSE(p.app->beendet());
+    EXPECT_EQ(p.marke(1) + " " + p.status(1), QStringLiteral("# T%1").arg(ZusatzTexte::GatewayAntwortetNicht));
+    EXPECT_EQ(p.marke(2), ">>");
+    EXPECT_EQ(p.netz.typen(), (QList<int>{20, 20, 20, 20, 20, 20, 30}));
+    // On time: an attempt 4 s after the one before, Hof's first frame 3 s after Lager's end, its
+    // next one at the reply (40 and 30 ms at the tests' time scale): none waited for the question.
+    ASSERT_EQ(ankunft.size(), 7);
+    for (qsizetype i = 1; i < ankunft.size(); ++i)
+        EXPECT_LT(ankunft[i] - ankunft[i - 1], 1000) << "frame " << i;
+    EXPECT_EQ(p.u.dialogs.texts().value(0), frage);
+}
+
+// The batch ends while the question of text 380 stands, unanswered: the question, which speaks of
+// work that has ended, is taken away; the batch's end message comes after it, never over it, and
+// the end goes on.
+TEST(Stapel, ABatchThatEndsUnderTheEndsQuestionTakesTheQuestionAway)
+{
+    Stapelplatz p;
+    p.netz.setAntwortMs(500);
+    p.endeBeimErstenNetzrahmen();
+    p.programmieren({2});
+    const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
+    Offenhalten offen(p.u.dialogs, frage);
+    p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
+    ASSERT_TRUE(warten([&] { return p.app->beendet(); }, 30000));
+    EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
+    EXPECT_EQ(p.marke(1), ">>");
+    EXPECT_EQ(p.u.dialogs.texts(), (QStringList{frage, "T265"}));
+    EXPECT_EQ(offen.offenBeim, (QList<QStringList>{{frage}, {"T265"}}));
+    p.app.reset();
+    ereignisschleifeZuruecksetzen();
 }
 
 // Closed while the batch runs: Yes lets the lock under way finish and starts no other; a batch

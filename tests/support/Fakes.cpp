@@ -7,20 +7,51 @@
 Dialogs::Answer FakeDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer)
 {
     shown.append({title, text, icon, buttons, defaultAnswer});
-    if (beimZeigen)
-        beimZeigen(shown.last());
-    if (echt)
-        return echt->show(title, text, icon, buttons, defaultAnswer);
-    if (!answers.empty()) {
-        const Answer a = answers.front();
-        answers.pop_front();
-        return a == Answer::Dismissed ? ohneWahl(buttons) : a;
+    m_offen.push_back({text});
+    const size_t stelle = m_offen.size() - 1;
+    const auto antwort = [&]() -> Answer {
+        if (beimZeigen)
+            beimZeigen(shown.last());
+        if (m_offen[stelle].zurueckgezogen)
+            return ohneWahl(buttons);
+        if (echt)
+            return echt->show(title, text, icon, buttons, defaultAnswer);
+        if (!answers.empty()) {
+            const Answer a = answers.front();
+            answers.pop_front();
+            return a == Answer::Dismissed ? ohneWahl(buttons) : a;
+        }
+        switch (buttons) {
+        case Buttons::Ok:
+        case Buttons::OkCancel: return Answer::Ok;
+        default: return Answer::Yes;
+        }
+    }();
+    m_offen.pop_back();
+    return antwort;
+}
+
+bool FakeDialogs::zurueckziehen(const QString& text)
+{
+    for (auto o = m_offen.rbegin(); o != m_offen.rend(); ++o) {
+        if (o->zurueckgezogen || o->text != text)
+            continue;
+        o->zurueckgezogen = true;
+        zurueckgezogen.append(text);
+        if (echt)
+            echt->zurueckziehen(text);
+        return true;
     }
-    switch (buttons) {
-    case Buttons::Ok:
-    case Buttons::OkCancel: return Answer::Ok;
-    default: return Answer::Yes;
-    }
+    return false;
+}
+
+QStringList FakeDialogs::offen() const
+{
+    QStringList l;
+    for (const Offen& o : m_offen)
+        if (!o.zurueckgezogen)
+            l.append(o.text);
+    return l;
 }
 
 QStringList FakeDialogs::texts() const

@@ -14,6 +14,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Records every message and answers questions from a script (Yes / Ok when the script is empty).
 // A scripted Dismissed is the box left by Esc or its close box: what that gives for its keys.
@@ -27,9 +28,14 @@ public:
         Answer defaultAnswer = Answer::Ok; // the key Enter would choose
     };
     Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override;
+    // A box that stands with `text` (beimZeigen holds it open, or the program's own box does) is
+    // withdrawn: recorded, and its show() answers as a box left by Esc, without the script.
+    bool zurueckziehen(const QString& text) override;
 
     void answerNext(Answer a) { answers.push_back(a); }
     QStringList texts() const;
+    // The texts of the boxes that stand now (shown, not yet answered), the innermost last.
+    QStringList offen() const;
 
     QList<Shown> shown;
     std::deque<Answer> answers;
@@ -39,6 +45,15 @@ public:
     // When set, each message is still recorded but shown by this implementation (the program's
     // own boxes), for the test to answer through the box's keys; the script is not used.
     Dialogs* echt = nullptr;
+    // The texts of the boxes the program withdrew, in order.
+    QStringList zurueckgezogen;
+
+private:
+    struct Offen {
+        QString text;
+        bool zurueckgezogen = false;
+    };
+    std::vector<Offen> m_offen;
 };
 
 class FakeClock : public Clock {

@@ -180,6 +180,8 @@ void Rahmenempfaenger::Empfang_Langframe(quint8 b)
         }
         m_z.RxBuf = antwort;
         m_z.NetzAntwortFlag = Antwort_Genommen;
+        if (m_netzGenommen)
+            m_netzGenommen();
         if (ohneSumme && m_netzAntwort)
             m_netzAntwort();
         return;

@@ -30,6 +30,9 @@ public:
     // Called when a long reply was taken that the network reply dispatcher must see at once,
     // without waiting for the sender (history block, history end, gateway error).
     void setNetzAntwortStarten(std::function<void()> ziel) { m_netzAntwort = std::move(ziel); }
+    // Called with every long reply taken, once RxBuf holds it and the reply flag is set (before
+    // the call above): the sender that waits for it goes on.
+    void setNetzAntwortGenommen(std::function<void()> ziel) { m_netzGenommen = std::move(ziel); }
 
     // Asked with every whole long reply (good checksum, or a reply taken without one) before it is
     // taken: false when it answers nothing the network transfer waits for. Such a reply is dropped
@@ -68,6 +71,7 @@ private:
     Rahmenzustand& m_z;
     Telegrammziel m_telegramm;
     std::function<void()> m_netzAntwort;
+    std::function<void()> m_netzGenommen;
     NetzAntwortPruefung m_netzPruefen;
     bool m_lang = false; // the receiver that took the last byte
 };

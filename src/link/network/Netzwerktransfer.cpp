@@ -83,6 +83,7 @@ Netzwerktransfer::Netzwerktransfer(Kontext& k, Rahmenzustand& z, Netzwerkzustand
 void Netzwerktransfer::empfangen(Rahmenempfaenger& empfaenger)
 {
     empfaenger.setNetzAntwortPruefen([this](const Puffer& antwort) { return antwortNehmen(antwort); });
+    empfaenger.setNetzAntwortGenommen([this] { m_frist.pruefen(); });
     empfaenger.setNetzAntwortStarten([this] { timer3Starten(10); });
 }
 
@@ -98,6 +99,7 @@ void Netzwerktransfer::Adapter_Verloren()
         return;
     m_laeuft = false;
     m_verloren = true; // the frame waiting for its reply gives up without another attempt
+    m_frist.anhalten();
     m_wartet = false;
     m_antworten.clear();
     Timer3.stop();
@@ -112,6 +114,11 @@ void Netzwerktransfer::Adapter_Verloren()
     if (m_F91netz)
         m_F91netz->fortschrittVerbergen();
     m_k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::AdapterGetrennt));
+}
+
+void Netzwerktransfer::stapelAngehalten()
+{
+    m_frist.pruefen();
 }
 
 bool Netzwerktransfer::unterbrochen() const
@@ -183,7 +190,19 @@ void Netzwerktransfer::bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeou
         aufgeben(Fehlgeschlagen);
         return;
     }
-    switch (NetzwFrame_Senden(bau.L, true, timeoutMs, Wiederholungen)) {
+    NetzwFrame_Senden(bau.L, true, timeoutMs, Wiederholungen);
+}
+
+void Netzwerktransfer::aufgegeben(Sendeergebnis ergebnis)
+{
+    m_z.EmpfangsModus = 0; // no reply is awaited any more
+    m_wartet = false;
+    gesendet(ergebnis);
+}
+
+void Netzwerktransfer::gesendet(Sendeergebnis ergebnis)
+{
+    switch (ergebnis) {
     case Sendeergebnis::Beantwortet:
     case Sendeergebnis::Beendet:
         return;
@@ -218,9 +237,9 @@ void Netzwerktransfer::fortschritt()
         m_F91netz->fortschrittAnzeigen(m_n.F91_Fortschritt);
 }
 
-Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool antwortErwartet, int timeoutMs,
-                                                                     int wiederholungen)
+void Netzwerktransfer::NetzwFrame_Senden(int L, bool antwortErwartet, int timeoutMs, int wiederholungen)
 {
+    m_frist.anhalten();
     auto& tx = m_z.TxBuf;
     // What the reply must answer: this frame, by its type, number and lock. The station's short
     // answers wait for none of the frames sent before.
@@ -233,73 +252,99 @@ Netzwerktransfer::Sendeergebnis Netzwerktransfer::NetzwFrame_Senden(int L, bool 
     m_z.Antwort_Von = {};
     m_z.Ziel_Angemeldet = false;
     // Enciphered once: a retry sends the same bytes again.
-    if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key))
-        return Sendeergebnis::NichtVerschluesselt;
+    if (!Nutzdaten_Verschluesseln(tx, m_cipher, m_key)) {
+        gesendet(Sendeergebnis::NichtVerschluesselt);
+        return;
+    }
     tx[26] = 1;
     if (tx[27] == Netzwerkrahmen::NetzwTyp_HistStart)
         L = 48;
     L = std::clamp(L, 1, PufferLaenge - 1);
 
-    auto fehlgeschlagen = [this](Sendeergebnis e) {
-        m_z.EmpfangsModus = 0; // no reply is awaited any more
-        m_wartet = false;
-        return e;
-    };
-
     // The station's port opened afresh for every frame.
     if (m_port.isOpen())
         m_port.close();
     m_port.setLineSettings(QStringLiteral("19200,N,8,1"));
-    if (!m_port.open())
-        return fehlgeschlagen(Sendeergebnis::PortFehlt);
-    timeoutMs = std::max(timeoutMs, MindestZeitMs);
+    if (!m_port.open()) {
+        aufgegeben(Sendeergebnis::PortFehlt);
+        return;
+    }
 
     // Bytes 1..L on the wire, cut before every 128th byte from 160 on.
-    QList<QByteArray> teile(1);
+    m_sendung = Sendung{};
+    m_sendung.antwortErwartet = antwortErwartet;
+    m_sendung.timeoutMs = std::max(timeoutMs, MindestZeitMs);
+    m_sendung.wiederholungen = wiederholungen;
+    m_sendung.teile.append(QByteArray());
     for (int i = 1; i <= L; ++i) {
         if (i > 32 && (i - 32) % Blockabstand == 0)
-            teile.append(QByteArray());
-        teile.last().append(char(tx[size_t(i)]));
+            m_sendung.teile.append(QByteArray());
+        m_sendung.teile.last().append(char(tx[size_t(i)]));
         if (i > 1 && tx[size_t(i)] == 0x02)
-            teile.last().append('\0');
+            m_sendung.teile.last().append('\0');
     }
+    versuchen();
+}
 
-    int versuch = 0;
-    for (;;) {
-        // Before the first byte, so that no reply to this attempt can be missed.
-        m_z.NetzAntwortFlag = 0;
-        m_z.EmpfangsModus = Langframe_Erwartet;
-        m_wartet = antwortErwartet;
-        m_unpassend = false;
-        if (!schreiben(QByteArray(1, char(tx[0]))))
-            return fehlgeschlagen(Sendeergebnis::PortFehlt);
-        Wait::ticks(1, 1);
-        fortschritt();
-        for (qsizetype t = 0; t < teile.size(); ++t) {
-            if (t > 0)
-                Wait::ticks(1, 0);
-            if (!schreiben(teile[t]))
-                return fehlgeschlagen(Sendeergebnis::PortFehlt);
-        }
-        if (!antwortErwartet)
-            m_z.NetzAntwortFlag = Antwort_Genommen;
-        // Only a reply taken (antwortNehmen) ends the wait: one that answers nothing leaves the
-        // attempt waiting for its whole time-out.
-        Wait::onTimeBase(timeoutMs, [&](int msTicks) {
-            return msTicks >= timeoutMs || m_z.NetzAntwortFlag == Antwort_Genommen || m_verloren;
-        });
-        if (unterbrochen()) {
-            m_z.EmpfangsModus = 0;
-            return Sendeergebnis::Beendet;
-        }
-        if (m_z.NetzAntwortFlag == Antwort_Genommen)
-            break;
-        m_nurUnpassend = m_nurUnpassend && m_unpassend;
-        if (++versuch > wiederholungen)
-            return fehlgeschlagen(Sendeergebnis::KeineAntwort);
+void Netzwerktransfer::versuchen()
+{
+    // Before the first byte, so that no reply to this attempt can be missed.
+    m_z.NetzAntwortFlag = 0;
+    m_z.EmpfangsModus = Langframe_Erwartet;
+    m_wartet = m_sendung.antwortErwartet;
+    m_unpassend = false;
+    m_sendung.teil = 0;
+    if (!schreiben(QByteArray(1, char(m_z.TxBuf[0])))) {
+        aufgegeben(Sendeergebnis::PortFehlt);
+        return;
     }
-    timer3Starten(10);
-    return Sendeergebnis::Beantwortet;
+    m_frist.ticks(1, 1, [this](int) {
+        fortschritt();
+        teilSenden();
+    });
+}
+
+void Netzwerktransfer::teilSenden()
+{
+    if (!schreiben(m_sendung.teile[m_sendung.teil])) {
+        aufgegeben(Sendeergebnis::PortFehlt);
+        return;
+    }
+    if (++m_sendung.teil < m_sendung.teile.size()) {
+        m_frist.ticks(1, 0, [this](int) { teilSenden(); });
+        return;
+    }
+    if (!m_sendung.antwortErwartet)
+        m_z.NetzAntwortFlag = Antwort_Genommen;
+    // Only a reply taken (antwortNehmen) ends the wait: one that answers nothing leaves the
+    // attempt waiting for its whole time-out.
+    const int zeit = m_sendung.timeoutMs;
+    m_frist.starten(
+        zeit,
+        [this, zeit](int msTicks) {
+            return msTicks >= zeit || m_z.NetzAntwortFlag == Antwort_Genommen || m_verloren;
+        },
+        [this](int) { versuchBeendet(); });
+}
+
+void Netzwerktransfer::versuchBeendet()
+{
+    if (unterbrochen()) {
+        m_z.EmpfangsModus = 0;
+        gesendet(Sendeergebnis::Beendet);
+        return;
+    }
+    if (m_z.NetzAntwortFlag == Antwort_Genommen) {
+        timer3Starten(10);
+        gesendet(Sendeergebnis::Beantwortet);
+        return;
+    }
+    m_nurUnpassend = m_nurUnpassend && m_unpassend;
+    if (++m_sendung.versuch > m_sendung.wiederholungen) {
+        aufgegeben(Sendeergebnis::KeineAntwort);
+        return;
+    }
+    versuchen();
 }
 
 void Netzwerktransfer::belegtWarten()
@@ -315,7 +360,17 @@ void Netzwerktransfer::belegtWarten()
     m_z.EmpfangsModus = Langframe_Erwartet;
     m_z.NetzAntwortFlag = 0;
     m_wartet = true;
-    if (NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden) || unterbrochen())
+    NetzwAntwort_Warten(BelegtPeriodeMs, BelegtPerioden);
+}
+
+void Netzwerktransfer::belegtBeendet()
+{
+    if (m_z.NetzAntwortFlag != 0 && !unterbrochen()) {
+        timer3Starten(100);
+        return;
+    }
+    m_z.EmpfangsModus = 0;
+    if (unterbrochen())
         return;
     m_wartet = false;
     if (angehalten()) {
@@ -336,19 +391,16 @@ bool Netzwerktransfer::angehalten() const
     return m_F91 && m_F91->haelt();
 }
 
-bool Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
+void Netzwerktransfer::NetzwAntwort_Warten(int periodeMs, int perioden)
 {
     // Counted as one wait: the periods only decide how long it lasts.
     const int dauer = periodeMs * (perioden + 1);
-    Wait::onTimeBase(dauer, [&](int msTicks) {
-        return msTicks >= dauer || m_z.NetzAntwortFlag != 0 || m_verloren || angehalten();
-    });
-    if (m_z.NetzAntwortFlag == 0 || unterbrochen()) {
-        m_z.EmpfangsModus = 0;
-        return false;
-    }
-    timer3Starten(100);
-    return true;
+    m_frist.starten(
+        dauer,
+        [this, dauer](int msTicks) {
+            return msTicks >= dauer || m_z.NetzAntwortFlag != 0 || m_verloren || angehalten();
+        },
+        [this](int) { belegtBeendet(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,9 +525,10 @@ void Netzwerktransfer::NetzwAntwort_Auswerten()
                                   text(gespeichert ? HistorieGelesen : Fehlgeschlagen));
         m_historie.restVerwerfen();
         if (m_a.Hist_Modus == 255) {
-            Wait::ticks(100, 30);
-            if (m_F91netz)
-                m_F91netz->programmieren(m_a.Prg_Zeile);
+            m_frist.ticks(100, 30, [this, zeile = m_a.Prg_Zeile](int) {
+                if (m_F91netz && !unterbrochen()) // nothing new once the program ends
+                    m_F91netz->programmieren(zeile);
+            });
         } else if (m_a.Prg_Zeile < m_a.Prg_Zeilen) {
             ++m_a.Prg_Zeile;
             m_a.Prg_Schritt = "NexHstRead";

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/Frist.h"
 #include "link/frames/BlockCipher.h"
 #include "link/network/Netzwerkrahmen.h"
 #include "link/frames/Rahmenzustand.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QTimer>
 
@@ -55,6 +58,10 @@ struct Programmierdaten;
 // the receiver listens on from the moment it is taken, and a reply right behind it is taken too
 // and evaluated after it, as a later one is.
 //
+// The road never holds the program: every pause, time-out and wait of it is a Frist, which ticks
+// on whatever event loop runs. A message box that is open meanwhile (the program's end asking
+// whether to stop the batch, say) holds up no frame, no retry and no next row.
+//
 // A lock is given up, its row marked "#" and the batch moved on (after the last row the batch
 // shows its end) when its frame cannot be built (the operator is told why), when the port cannot
 // be opened (text 286), when the gateway leaves a frame unanswered through all its attempts or
@@ -80,7 +87,8 @@ public:
                      Historienzustand& h, Historienlesung& historie, SerialLink& port, BlockCipher& cipher,
                      const BlockCipher::Key& aktivKey, QObject* parent = nullptr);
 
-    // The receiver starts the dispatcher for the replies it hands on at once (12, 13, 255).
+    // The receiver starts the dispatcher for the replies it hands on at once (12, 13, 255), and
+    // tells of every reply taken, for which the sender or the long wait may wait.
     void empfangen(Rahmenempfaenger& empfaenger);
     // The same, and a lost adapter port ends the running job (Adapter_Verloren).
     void verbinden(Adapteranschluss& funk);
@@ -89,6 +97,10 @@ public:
     // waiting for its reply is not sent again), its row is marked failed, the batch is stopped
     // and the operator is told (text AdapterGetrennt). Nothing happens while no job runs.
     void Adapter_Verloren();
+
+    // The operator has stopped the batch: a busy gateway's long wait ends at once, and its lock is
+    // given up (the batch calls this once it says that it stops).
+    void stapelAngehalten();
 
     // The batch window's views; nullptr while there is none.
     void setBatchView(BatchView* view) { m_F91 = view; }
@@ -109,11 +121,12 @@ public:
     // byte stuffing (a 0x00 after every 0x02 from position 2 on) and a short pause before every
     // 128th byte from position 160 on. The receive mode and the reply flag are set before the
     // first byte. Then it waits up to `timeoutMs` (at least 4000) for a good reply, and sends the
-    // same bytes again up to `wiederholungen` times.
-    Sendeergebnis NetzwFrame_Senden(int L, bool antwortErwartet, int timeoutMs, int wiederholungen);
-    // Waits for a later reply: up to periods + 1 periods. True when one was taken (Timer3
-    // started at 100 ms).
-    bool NetzwAntwort_Warten(int periodeMs, int perioden);
+    // same bytes again up to `wiederholungen` times. It returns when the first attempt is on its
+    // way (or could not start); how the frame went is taken up once that is known (gesendet).
+    void NetzwFrame_Senden(int L, bool antwortErwartet, int timeoutMs, int wiederholungen);
+    // Waits for a later reply: up to periods + 1 periods. When one is taken Timer3 starts at
+    // 100 ms; otherwise the lock is given up (belegtBeendet).
+    void NetzwAntwort_Warten(int periodeMs, int perioden);
     // Evaluates the reply taken last (once); run by Timer3.
     void NetzwAntwort_Auswerten();
 
@@ -136,6 +149,18 @@ public:
 
 private:
     void bauenUndSenden(const Netzwerkrahmen::Bau& bau, int timeoutMs);
+    // How the frame went: the reply is evaluated (Timer3), or the lock is given up.
+    void gesendet(Sendeergebnis ergebnis);
+    // The frame went out no further or got no reply: none is awaited any more.
+    void aufgegeben(Sendeergebnis ergebnis);
+    // One attempt of the frame: the flags set and byte 0 out, then the rest after its pause.
+    void versuchen();
+    // The attempt's next part, then the pause before the one after it, or the wait for the reply.
+    void teilSenden();
+    // The attempt's wait is over: the reply taken, the next attempt, or none left.
+    void versuchBeendet();
+    // The long wait is over: the reply taken, or the lock given up.
+    void belegtBeendet();
     bool schreiben(const QByteArray& bytes);
     void fortschritt();
     void timer3Starten(int ms);
@@ -203,4 +228,17 @@ private:
         int fingerabdruecke = 0;
     };
     Offen m_offen;
+    // The frame under way: its parts on the wire, and its attempts.
+    struct Sendung {
+        bool antwortErwartet = true;
+        int timeoutMs = 0;
+        int wiederholungen = 0;
+        int versuch = 0;
+        QList<QByteArray> teile; // bytes 1..L, cut before every 128th byte from 160 on
+        qsizetype teil = 0;      // the next part to go out
+    };
+    Sendung m_sendung;
+    // The pauses of an attempt, the wait for its reply, the long wait of a busy gateway, and the
+    // pause before a lock whose history was read is programmed.
+    Frist m_frist;
 };

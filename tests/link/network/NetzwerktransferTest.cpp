@@ -188,6 +188,12 @@ struct Netztransfer {
     }
 
     QStringList meldungen() const { return u.dialogs.texts(); }
+    // The operator's Stop, as the batch passes it on to the transfer.
+    void stoppen()
+    {
+        f91.gestoppt = true;
+        t.stapelAngehalten();
+    }
 
     TestUmgebung u;
     Rahmenzustand z;
@@ -1001,7 +1007,7 @@ TEST(Netzwerktransfer, StopEndsTheWaitForABusyGateway)
         e.netz.gateway().historie.append({QDateTime(QDate(2026, 3, 1), QTime(8, 0)), "A", quint8(1)});
         e.netz.eingreifen({SimNetzEingriff::Art::Belegt, f.typ, -1, 1, 0, f.status}); // no reply ever
         if (f.vorher)
-            QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&] { e.f91.gestoppt = true; });
+            QObject::connect(&e.netz, &Netzsimulator::empfangen, &e.netz, [&] { e.stoppen(); });
         QElapsedTimer uhr;
         QTimer stop; // the operator, once the wait shows
         QObject::connect(&stop, &QTimer::timeout, &e.netz, [&] {
@@ -1009,7 +1015,7 @@ TEST(Netzwerktransfer, StopEndsTheWaitForABusyGateway)
                 return;
             stop.stop();
             uhr.start();
-            e.f91.gestoppt = true;
+            e.stoppen();
         });
         stop.start(10);
         const Wachhund wachhund(5000);
