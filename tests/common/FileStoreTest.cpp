@@ -94,6 +94,15 @@ struct GehalteneSpeicherung {
     QProcess prozess;
 };
 
+// A folder for the three files a channel save writes together: the two settings files and the
+// channel file.
+struct Dreiergruppe {
+    QTemporaryDir tmp;
+    const QString eins = tmp.filePath("EST7CSB29A.I_1");
+    const QString zwei = tmp.filePath("CHEUSB25C.I_2");
+    const QString drei = tmp.filePath("RFCHANDIF12.RFX");
+};
+
 // The entries of a folder, hidden ones too, by name.
 QStringList eintraege(const QString& ordner)
 {
@@ -260,9 +269,9 @@ TEST(FileStore, ASaveKilledBetweenItsFilesIsFinishedOrUndoneAtTheNextStart)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        QTemporaryDir tmp;
-        const QString eins = tmp.filePath("EST7CSB29A.I_1"), zwei = tmp.filePath("CHEUSB25C.I_2");
-        const QString dreiPfad = tmp.filePath("RFCHANDIF12.RFX");
+        const Dreiergruppe g;
+        const QTemporaryDir& tmp = g.tmp;
+        const QString &eins = g.eins, &zwei = g.zwei, &dreiPfad = g.drei;
         ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
         ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
         {
@@ -309,9 +318,9 @@ TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        QTemporaryDir tmp;
-        const QString eins = tmp.filePath("EST7CSB29A.I_1"), zwei = tmp.filePath("CHEUSB25C.I_2");
-        const QString drei = tmp.filePath("RFCHANDIF12.RFX");
+        const Dreiergruppe g;
+        const QTemporaryDir& tmp = g.tmp;
+        const QString &eins = g.eins, &zwei = g.zwei, &drei = g.drei;
         ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
         ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
         ASSERT_TRUE(FileStore::saveAll(drei, "old 3"));
