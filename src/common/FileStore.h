@@ -60,8 +60,9 @@ inline const QString Sammelprotokoll = QStringLiteral(".zevsave");
 
 // Settles a save of several files that was cut off in `folder`: when each of its files holds its
 // new bytes or still has them waiting beside it, they take their names; otherwise (a later save
-// replaced one, or the new bytes are gone) the files that took their new bytes get their old ones
-// back. Then its temporary files and the record go. True when nothing is left to settle; false
+// replaced one, or the new bytes are gone), and always for a save that failed earlier in this run
+// of the program (which went on with what the files held before), the files that took their new
+// bytes get their old ones back. Then its temporary files and the record go. True when nothing is left to settle; false
 // (the reason in *error, the record left for another try) when a name could not be taken. A record
 // that is not this program's, or names other files than its own, is removed unused.
 bool finishInterrupted(const QString& folder, QString* error = nullptr);

@@ -130,6 +130,19 @@ std::optional<QList<Eintrag>> protokollLesen(const QString& folder)
     return eintraege;
 }
 
+// The folders where a save of this program failed and left its record: the program went on with
+// what the files held before, so that save is undone when it is settled while the program runs
+// (the next save there); a later start decides by what the files hold.
+QSet<QString>& fehlgeschlagen()
+{
+    static QSet<QString> ordner;
+    return ordner;
+}
+QString schluessel(const QString& ordner)
+{
+    return QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+}
+
 // A file of the save in progress: where it is written, and how its old bytes come back.
 struct Schritt {
     Vorbereitet v;
@@ -259,8 +272,10 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
                 entfernen(protokoll);
         } else if (protokoll.isEmpty()) {
             verwerfen(schritte.mid(0, i)); // nothing settles them later
+        } else {
+            // The record, and the old bytes it names, stay for the next save or start to settle.
+            fehlgeschlagen().insert(schluessel(ordner));
         }
-        // Otherwise the record, and the old bytes it names, stay for the next start to settle.
         if (geaendert)
             *geaendert = neu;
         return fehlschlag(schritte[i].pfad);
@@ -296,8 +311,8 @@ bool finishInterrupted(const QString& folder, QString* error)
     const QList<Eintrag>& eintraege = *gelesen;
 
     // Forward when every file holds its new bytes or has them waiting beside its untouched old
-    // one; else back.
-    bool vorwaerts = true;
+    // one; else back. Back too for a save that failed in this run of the program.
+    bool vorwaerts = !fehlgeschlagen().contains(schluessel(folder));
     QList<bool> fertig;
     for (const Eintrag& e : eintraege) {
         const quint64 jetzt = inode(im(e.ziel));
@@ -344,6 +359,7 @@ bool finishInterrupted(const QString& folder, QString* error)
     }
     entfernen(protokoll);
     (void)ordnerSyncen(folder, &err);
+    fehlgeschlagen().remove(schluessel(folder));
     return true;
 }
 

@@ -47,9 +47,13 @@ struct Umask {
 // A save of several files as one in a process of its own, held right before the file at `haltVor`
 // takes its name, until weiter() lets it go on (or the test kills it there).
 struct GehalteneSpeicherung {
-    GehalteneSpeicherung(const QList<FileStore::Datei>& dateien, const QString& haltVor)
+    // `danachSchlichten`: a save that fails then waits for danach() and settles what it left, as
+    // the program's next save in the same run does.
+    GehalteneSpeicherung(const QList<FileStore::Datei>& dateien, const QString& haltVor, bool danachSchlichten = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (danachSchlichten)
+            env.insert("ZEV_ZUSAMMEN_DANACH", halt.filePath("danach"));
         env.insert("LD_PRELOAD", ZEV_ORDNERHALT);
         env.insert("ZEV_HALT_UMBENENNEN", haltVor);
         env.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
@@ -82,10 +86,24 @@ struct GehalteneSpeicherung {
         prozess.kill();
         prozess.waitForFinished(5000);
     }
-    // Let go on: what it printed once it has ended.
+    // Let go on: what it printed about the save, once it has ended or (settling afterwards) waits.
     QByteArray ergebnis()
     {
         weiter();
+        QByteArray text;
+        warten([&] {
+            text += prozess.readAllStandardOutput();
+            return text.contains('\n') || prozess.state() == QProcess::NotRunning;
+        }, 20000);
+        if (prozess.state() == QProcess::NotRunning)
+            text += prozess.readAllStandardOutput();
+        return text;
+    }
+    // Settles what the failed save left; what it printed about that.
+    QByteArray danach()
+    {
+        QFile f(halt.filePath("danach"));
+        (void)f.open(QIODevice::WriteOnly);
         prozess.waitForFinished(20000);
         return prozess.readAllStandardOutput();
     }
@@ -304,17 +322,21 @@ TEST(FileStore, ASaveKilledBetweenItsFilesIsFinishedOrUndoneAtTheNextStart)
 // A file that cannot take its name after the one before it took its own (it, or the whole folder,
 // was made unchangeable meanwhile). The file before it gets its old bytes back, and the save says
 // that none changed. Where it cannot get them back either (the folder), the save says which file
-// holds its new bytes; once the folder can be changed again, the next start finishes the save.
+// holds its new bytes; once the folder can be changed again, the next start finishes the save. The
+// program's next save in the same run, which went on with what the files held before, undoes it.
 TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
 {
     struct Fall {
         const char* name;
         bool ordner;          // the folder made unchangeable, else the second file
         bool ersteGeaendert;  // the first file is said to hold its new bytes
+        bool selberLauf;      // settled by the same run's next save, else by the next start
+        const char* danach;   // what the files hold once it is settled
     };
     const Fall faelle[] = {
-        {"the second file", false, false},
-        {"the folder", true, true},
+        {"the second file", false, false, false, "old"},
+        {"the folder, then the next start", true, true, false, "new"},
+        {"the folder, then the same run's next save", true, true, true, "old"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -324,7 +346,7 @@ TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
         ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
         ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
         ASSERT_TRUE(FileStore::saveAll(drei, "old 3"));
-        GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {drei, "new 3"}}, zwei);
+        GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {drei, "new 3"}}, zwei, f.selberLauf);
         ASSERT_TRUE(s.gehalten());
         ASSERT_EQ(FileStore::readAll(eins), QByteArray("new 1"));
         Unveraenderlich marke(f.ordner ? tmp.path() : zwei);
@@ -341,15 +363,19 @@ TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
         marke.aufheben();
         ASSERT_FALSE(marke.ok);
 
-        // The next start (a second name of the unchangeable file could not be removed with the
-        // others: it goes with what saves left).
-        QString fehler;
-        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        if (f.selberLauf) {
+            EXPECT_EQ(s.danach(), QByteArray("settled\n"));
+        } else {
+            // The next start.
+            QString fehler;
+            EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        }
+        // A second name of the unchangeable file could not be removed with the others: it goes
+        // with what saves left.
         FileStore::removeLeftovers(tmp.path());
-        const char* n = f.ordner ? "new" : "old";
-        EXPECT_EQ(FileStore::readAll(eins), QByteArray(n) + " 1");
-        EXPECT_EQ(FileStore::readAll(zwei), QByteArray(n) + " 2");
-        EXPECT_EQ(FileStore::readAll(drei), QByteArray(n) + " 3");
+        EXPECT_EQ(FileStore::readAll(eins), QByteArray(f.danach) + " 1");
+        EXPECT_EQ(FileStore::readAll(zwei), QByteArray(f.danach) + " 2");
+        EXPECT_EQ(FileStore::readAll(drei), QByteArray(f.danach) + " 3");
         EXPECT_EQ(eintraege(tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1", "RFCHANDIF12.RFX"}));
     }
 }
