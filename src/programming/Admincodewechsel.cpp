@@ -112,7 +112,7 @@ bool Admincodewechsel::gesendet(Rahmenergebnis r)
     ende();
     emit beendet(false);
     if (!meldung.isEmpty())
-        m_u.k.dialogs.warning(Titel::Programm, meldung);
+        m_u.k.funkMeldungen.warning(Titel::Programm, meldung);
     return false;
 }
 
@@ -141,9 +141,9 @@ void Admincodewechsel::fehlschlag(int text, bool warnung)
     ende();
     emit beendet(false); // the windows show the end before the message box waits for the operator
     if (warnung)
-        m_u.k.dialogs.warning(Titel::Schloss, m_u.k.text(text));
+        m_u.k.funkMeldungen.warning(Titel::Schloss, m_u.k.text(text));
     else
-        m_u.k.dialogs.info(Titel::Schloss, m_u.k.text(text));
+        m_u.k.funkMeldungen.info(Titel::Schloss, m_u.k.text(text));
 }
 
 void Admincodewechsel::Anmeldeantwort(const Puffer& antwort)
@@ -250,5 +250,5 @@ void Admincodewechsel::radioVerloren()
     // The radio link has ended the job and its wait box; the operator is told once here.
     ende();
     emit beendet(false);
-    m_u.k.dialogs.warning(Titel::Programm, m_u.k.text(ZusatzTexte::AdapterGetrennt));
+    m_u.k.funkMeldungen.warning(Titel::Programm, m_u.k.text(ZusatzTexte::AdapterGetrennt));
 }

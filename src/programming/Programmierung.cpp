@@ -314,6 +314,11 @@ QWidget* Programmierung::arbeitsfenster() const
     return nullptr;
 }
 
+bool Programmierung::funkarbeitLaeuft() const
+{
+    return m_stapel->laeuft() || !m_u.belegung.frei();
+}
+
 bool Programmierung::endeFragen()
 {
     const bool stapel = m_stapel->laeuft();
@@ -326,17 +331,24 @@ bool Programmierung::endeFragen()
     if (QWidget* fenster = arbeitsfenster())
         Vordergrund::holen(*fenster);
     // The work goes on under the question. Its messages wait until the question is gone, so that
-    // none stands over it; and once the work is over (the radio given back) the question, which
-    // speaks of it, is withdrawn: nothing runs any more, and the end goes on after those messages.
+    // none stands over it; and once the work is over the question, which speaks of it, is
+    // withdrawn: nothing runs any more, and the end goes on after those messages. A job that gives
+    // the radio back may hand it to a next step of the same work in the same call (a keypad's code
+    // change to its move to the system channel): whether anything still runs is looked at once
+    // that call is done, and only then is the question withdrawn.
     const QString frage = m_u.k.text(stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde);
     const Meldungsweiche::Aufschub halten(m_u.k.funkMeldungen);
     bool vorbei = false;
-    const QMetaObject::Connection ende = connect(&m_u.belegung, &Funkbelegung::freigegeben, this, [&] {
-        if (m_u.k.dialogs.zurueckziehen(frage))
+    bool steht = true;
+    const QObject blick; // a look still queued when the question is over goes with it
+    const auto nachsehen = [&] {
+        if (steht && !funkarbeitLaeuft() && m_u.k.dialogs.zurueckziehen(frage))
             vorbei = true;
-    });
+    };
+    connect(&m_u.belegung, &Funkbelegung::freigegeben, &blick, nachsehen, Qt::QueuedConnection);
+    connect(m_stapel.get(), &Stapellauf::beendet, &blick, nachsehen, Qt::QueuedConnection);
     const bool ja = m_u.k.dialogs.askYesNo(Titel::Programm, frage, Dialogs::Answer::No);
-    disconnect(ende);
+    steht = false;
     if (vorbei)
         return true;
     if (!ja)

@@ -81,12 +81,15 @@ public:
     // says whether to stop it: Yes stops a batch, and the end takes the rest. True when nothing
     // runs or on Yes; No (or Esc) keeps the program and the work going. The work goes on under
     // the question; its messages are shown once the question is gone. Work that ends meanwhile
-    // takes the question away: true then, whatever the work's outcome.
+    // takes the question away: true then, whatever the work's outcome; work that goes on in a next
+    // step (a keypad's move after its code change, the next row of a batch) keeps it.
     bool endeFragen();
     // The window of the radio work these windows run: the batch window while a batch waits for
     // its start time or runs, else the transfer window or the code-change window while shown;
     // nullptr when none.
     QWidget* arbeitsfenster() const;
+    // True while radio work runs: a job holds the radio, or a batch waits for its start time or runs.
+    bool funkarbeitLaeuft() const;
 
     // --- TransferListeView (nothing while the list is closed)
     void freigeben() override;

@@ -230,21 +230,22 @@ void Stapellauf::ende(Ende art)
 void Stapellauf::endeMelden()
 {
     // A row is done when its lock was programmed (">>") or its history read through a gateway
-    // ("<<"); every other row failed, was refused or was passed over.
+    // ("<<"); every other row failed, was refused or was passed over. The message is a radio job's:
+    // it waits while the end's question about the batch stands.
     int erledigt = 0;
     for (const Stapelzeile& z : m_zeilen)
         if (z.marke() == QStringLiteral(">>") || z.marke() == QStringLiteral("<<"))
             ++erledigt;
     const int fehlgeschlagen = zeilen() - erledigt;
     if (fehlgeschlagen == 0) {
-        m_u.k.dialogs.info(Titel::Programm, text(AlleBearbeitet));
+        m_u.k.funkMeldungen.info(Titel::Programm, text(AlleBearbeitet));
         return;
     }
-    m_u.k.dialogs.warning(Titel::Programm, text(ZusatzTexte::StapelNichtAlle) + QStringLiteral("\r\n") +
-                                               text(ZusatzTexte::StapelErledigt) + QLatin1Char(' ') +
-                                               QString::number(erledigt) + QStringLiteral("\r\n") +
-                                               text(ZusatzTexte::StapelFehlgeschlagen) + QLatin1Char(' ') +
-                                               QString::number(fehlgeschlagen));
+    m_u.k.funkMeldungen.warning(Titel::Programm, text(ZusatzTexte::StapelNichtAlle) + QStringLiteral("\r\n") +
+                                                     text(ZusatzTexte::StapelErledigt) + QLatin1Char(' ') +
+                                                     QString::number(erledigt) + QStringLiteral("\r\n") +
+                                                     text(ZusatzTexte::StapelFehlgeschlagen) + QLatin1Char(' ') +
+                                                     QString::number(fehlgeschlagen));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -166,15 +166,7 @@ TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
         Programmierplatz p;
         SimEinheit& tastatur = p.sim.tastatur(Tastatur, 3);
         p.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "0C.10.00.20"}, {200, "", ""}}));
-        AE_Einstellung satz;
-        satz.setWert(AE_Einstellung::Art, "2");
-        satz.setEinheitWert(0, AE_Einstellung::E_Name, "Eingang");
-        for (const auto& [feld, teil] : {std::pair{AE_Einstellung::SN1, "01"}, {AE_Einstellung::SN2, "60"},
-                                         {AE_Einstellung::SN3, "00"}, {AE_Einstellung::SN4, "05"}})
-            satz.setEinheitWert(0, feld, teil);
-        satz.setEinheitWert(0, AE_Einstellung::Typ, "1");
-        satz.setEinheitWert(0, AE_Einstellung::Kanal, "3");
-        p.u.schreiben("DAT/T6WRSSISN.TSD", satz.satz());
+        p.u.schreiben("DAT/T6WRSSISN.TSD", tastatursatz("3"));
         const QByteArray kanaldatei = kanalsatz("1", "1", "0");
         p.u.schreiben("DAT/RFCHANDIF12.RFX", kanaldatei);
         p.starten();

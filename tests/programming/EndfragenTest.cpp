@@ -16,6 +16,8 @@
 #include "locks/F20.h"
 #include "locks/SchlossGitter.h"
 #include "locks/Schlossverwaltung.h"
+#include "locks/Zusatzeinheiten.h"
+#include "programming/F17.h"
 #include "users/Benutzerspalten.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/Benutzerzustand.h"
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <functional>
 
@@ -38,13 +41,17 @@ namespace {
 
 const SimAdresse Tor{0x0C, 0x10, 0x00, 0x20};
 const SimAdresse Hof{0x03, 0x10, 0x20, 0x30};
+const SimAdresse Tastatur{0x01, 0x60, 0x00, 0x05};
 
 // The program with the lock Tor on channel 3 behind the station, the radio channel window opened
-// first so that the main window comes back into view while the next editor stays open.
+// first so that the main window comes back into view while the next editor stays open. What else
+// the installation holds is `vorher`'s to set before the start.
 struct Endplatz : Programmierplatz {
-    Endplatz()
+    explicit Endplatz(const std::function<void(Endplatz&)>& vorher = {})
     {
         sim.schloss(Tor, 3, QStringLiteral("123456"));
+        if (vorher)
+            vorher(*this);
         starten();
         app->stationsZustand().ProgPort = quint8(port.portNumber());
         app->stationsZustand().AktivPort = quint8(port.portNumber());
@@ -458,4 +465,69 @@ TEST(Endfragen, TheEndRefusedLaterHidesAWindowBroughtForwardOnlyForItsQuestion)
         EXPECT_TRUE(p.app->schloesser().auswahl()->isVisible());
         EXPECT_EQ(QApplication::activeWindow(), vorn);
     }
+}
+
+// A keypad of Tor is recorded on channel 3, the system channel is 1; its admin code is changed from
+// the attached-unit window, and while the change runs the program is ended and the question of
+// text 379 left standing. The keypad's answer to the change hands the radio on to its move to the
+// system channel in the same step: the question stays while the keypad moves, and goes only once
+// the move has ended. Then the move's message (text 204) comes, after the question, and the end goes
+// on with the keypad's unit record naming the channel the keypad is on.
+TEST(Endfragen, AKeypadsCodeChangeKeepsTheQuestionUntilItsMoveHasEnded)
+{
+    SimEinheit* tastatur = nullptr;
+    Endplatz p([&](Endplatz& e) {
+        tastatur = &e.sim.tastatur(Tastatur, 3);
+        e.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "0C.10.00.20"}}));
+        e.u.schreiben("DAT/T6WRSSISN.TSD", tastatursatz("3"));
+        e.u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("1", "1", "0"));
+    });
+    const auto kanalImSatz = [&] {
+        return AE_Einstellung(p.u.lesen("DAT/T6WRSSISN.TSD").left(AE_Einstellung::Laenge))
+            .einheitWert(0, AE_Einstellung::Kanal)
+            .trimmed();
+    };
+    F12& f12 = p.schlosstabelle();
+    f12.grid().gridModel().setCurrent(1, SchlossGitter::Name);
+    f12.findChild<QAction*>("SNA_Function")->trigger();
+    F20* f20 = p.app->schloesser().einheiten();
+    ASSERT_TRUE(f20 && f20->isVisible());
+    p.hauptfensterZeigen();
+
+    // The keypad's code change, each answer of the station half a second after its frame.
+    p.sim.setZeitmodell({true, 520, 500});
+    GridModel& raster = f20->grid().gridModel();
+    raster.setCurrent(1, Zusatzeinheiten::SerienNr);
+    mausAufZelle(f20->grid(), 1, Zusatzeinheiten::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+    f20->findChild<QMenu*>("FGK20PopUP")->close();
+    f20->findChild<QAction*>("SN_Codechange")->trigger();
+    F17& f17 = p.app->programmierung().f17();
+    ASSERT_TRUE(f17.isVisible());
+    QTest::keyClicks(&f17.codefeld(0), "123456");
+    QTest::keyClicks(&f17.codefeld(1), "222222");
+    QTest::keyClicks(&f17.codefeld(2), "222222");
+    QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
+    ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(18); }, 20000));
+    p.u.dialogs.shown.clear();
+
+    const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
+    QList<int> beimZurueckziehen; // what the keypad had got when the question went
+    Offenhalten offen(p.u.dialogs, frage, [&] {
+        const bool weg = p.u.dialogs.zurueckgezogen.contains(frage);
+        if (weg && beimZurueckziehen.isEmpty())
+            beimZurueckziehen = p.sim.befehle();
+        return weg;
+    });
+    p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
+    p.ende();
+    EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
+    EXPECT_EQ(beimZurueckziehen, (QList<int>{4, 18, 40, 102, 41, 5}));
+    EXPECT_EQ(tastatur->admincode, "222222");
+    EXPECT_EQ(tastatur->kanal, 1);
+    EXPECT_EQ(kanalImSatz(), "1");
+    EXPECT_EQ(p.u.dialogs.texts(), (QStringList{frage, QStringLiteral("T204")}));
+    ASSERT_EQ(offen.offenBeim.size(), p.u.dialogs.shown.size());
+    for (qsizetype i = 1; i < offen.offenBeim.size(); ++i)
+        EXPECT_EQ(offen.offenBeim[i], QStringList{p.u.dialogs.shown[i].text}) << "a box over the question";
+    EXPECT_TRUE(p.app->beendet());
 }

@@ -7,6 +7,7 @@
 
 #include "app/Anwendung.h"
 #include "app/F2.h"
+#include "common/AE_Einstellung.h"
 #include "common/GridHighlight.h"
 #include "common/GridModel.h"
 #include "common/GridView.h"
@@ -73,6 +74,21 @@ inline QByteArray kanalsatz(const QByteArray& schloss, const QByteArray& system,
 {
     auto f = [](const QByteArray& t) { return t.leftJustified(3, ' ', true); };
     return f(schloss) + f("1") + f(system) + f(diff) + f("0");
+}
+
+// The attached-unit record of a lock whose first unit is the keypad 01.60.00.05 "Eingang" on
+// channel `kanal`.
+inline QByteArray tastatursatz(const char* kanal)
+{
+    AE_Einstellung satz;
+    satz.setWert(AE_Einstellung::Art, "2");
+    satz.setEinheitWert(0, AE_Einstellung::E_Name, "Eingang");
+    for (const auto& [feld, teil] : {std::pair{AE_Einstellung::SN1, "01"}, {AE_Einstellung::SN2, "60"},
+                                     {AE_Einstellung::SN3, "00"}, {AE_Einstellung::SN4, "05"}})
+        satz.setEinheitWert(0, feld, teil);
+    satz.setEinheitWert(0, AE_Einstellung::Typ, "1");
+    satz.setEinheitWert(0, AE_Einstellung::Kanal, kanal);
+    return satz.satz();
 }
 
 struct Programmierplatz {

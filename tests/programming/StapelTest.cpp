@@ -122,12 +122,13 @@ struct Stapelplatz : Programmierplatz {
         u.dialogs.shown.clear();
     }
     void taste(const char* name) { f13()->findChild<QToolBar*>("Toolbar1")->findChild<QAction*>(name)->trigger(); }
-    // The locks marked, "Prog." with the answers to its two questions, the admin code typed.
-    void programmieren(std::initializer_list<int> schloesser, bool spaet = false)
+    // The locks marked, "Prog." with the answers to its two questions (the history first, a start
+    // time), the admin code typed.
+    void programmieren(std::initializer_list<int> schloesser, bool spaet = false, bool historieZuerst = false)
     {
         for (int k : schloesser)
             klicken(k, Marke);
-        u.dialogs.answerNext(Dialogs::Answer::No);
+        u.dialogs.answerNext(historieZuerst ? Dialogs::Answer::Yes : Dialogs::Answer::No);
         u.dialogs.answerNext(spaet ? Dialogs::Answer::Yes : Dialogs::Answer::No);
         taste("Prog.");
         ASSERT_TRUE(f11().isVisible());
@@ -410,6 +411,54 @@ TEST(Stapel, ABatchThatEndsUnderTheEndsQuestionTakesTheQuestionAway)
     EXPECT_EQ(offen.offenBeim, (QList<QStringList>{{frage}, {"T265"}}));
     p.app.reset();
     ereignisschleifeZuruecksetzen();
+}
+
+// The program is ended while the first step of a batch runs, and the question of text 380 is left
+// standing. The batch hands on to its next step - the next row's lock, or on the gateway road the
+// lock's programming after its history - and the question stays while that step runs; it goes
+// only once the batch has ended, then the batch's end message comes, and the end goes on.
+TEST(Stapel, TheEndsQuestionStaysWhileTheBatchHandsOnToItsNextStep)
+{
+    for (const bool gateway : {false, true}) {
+        SCOPED_TRACE(gateway ? "the gateway road, history then programming" : "the next row");
+        Stapelplatz p(!gateway);
+        const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
+        // The next step's first frame: the data set after the history through the gateway, the
+        // second row's lock directly.
+        const auto naechsterSchritt = [&] {
+            return gateway ? p.netz.typen().count(20) > 0 : p.rahmenAn(Lager) > 0;
+        };
+        bool nachDerFrage = false; // the next step began while the question stood
+        Offenhalten offen(p.u.dialogs, frage, [&] {
+            if (!p.u.dialogs.zurueckgezogen.contains(frage))
+                return false;
+            nachDerFrage = naechsterSchritt();
+            return true;
+        });
+        if (gateway) {
+            p.endeBeimErstenNetzrahmen(); // while the history request waits for its reply
+            p.programmieren({2}, false, true);
+        } else {
+            QObject::connect(&p.sim, &Funksimulator::empfangen, &p.sim, [&](const SimRahmen& r) {
+                if (r.ziel == Tor && !p.app->beendet() && p.u.dialogs.shown.isEmpty())
+                    QMetaObject::invokeMethod(
+                        p.app->hauptfenster(),
+                        [&] { p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger(); },
+                        Qt::QueuedConnection);
+            });
+            p.programmieren({1, 2});
+        }
+        p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
+        ASSERT_TRUE(warten([&] { return p.app->beendet(); }, 60000));
+        EXPECT_TRUE(nachDerFrage);
+        EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
+        EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Beendet);
+        for (int z = 1; z <= p.stapel().zeilen(); ++z)
+            EXPECT_EQ(p.marke(z), ">>") << "row " << z;
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{frage, "T265"}));
+        p.app.reset();
+        ereignisschleifeZuruecksetzen();
+    }
 }
 
 // Closed while the batch runs: Yes lets the lock under way finish and starts no other; a batch

@@ -540,7 +540,7 @@ void Telegrammauswertung::codewechselAntwort(const Puffer& frame)
     // The change learns its end first, so that its wait is over before a message box opens.
     if (m_t.codewechsel)
         m_t.codewechsel->Codewechselantwort(frame);
-    const auto meldung = [&](const QString& t) { m_t.k.dialogs.info(Titel::Schloss, t); };
+    const auto meldung = [&](const QString& t) { m_t.k.funkMeldungen.info(Titel::Schloss, t); };
     switch (ergebnis(frame)) {
     case 1: meldung(text(70) + QStringLiteral("  -  Codechange_Error_0x01")); break;
     case 2: meldung(text(71) + QStringLiteral("  -  Codechange_Error_0x02")); break;

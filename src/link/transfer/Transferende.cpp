@@ -206,7 +206,7 @@ void Transferende::Antwort_5()
         return;
     if (a.AufrufFenster == "F22") {
         Beendet(); // clears the keypad's job
-        m_t.k.dialogs.info(Titel::Programm, text(CodeGeaendert));
+        m_t.k.funkMeldungen.info(Titel::Programm, text(CodeGeaendert));
         return;
     }
     if (a.AufrufFenster == "UNIT") {
