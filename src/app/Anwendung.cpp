@@ -660,9 +660,15 @@ void Anwendung::beenden()
 
 void Anwendung::Ende(bool quiet)
 {
-    if (m_beendet)
+    if (m_beendet) {
+        // Ended again (a signal) while the end's message waits for the operator: every event
+        // loop ends, that message's and those of the boxes opened over it, and the end goes on.
+        if (m_endeLaeuft)
+            QCoreApplication::exit(m_status);
         return;
+    }
     m_beendet = true;
+    const QScopedValueRollback<bool> laeuft(m_endeLaeuft, true);
     // A second start no longer gets an answer: it waits for the lock, which goes with the program.
     if (m_instanz)
         m_instanz->endet();
