@@ -127,6 +127,52 @@ private:
 
 } // namespace
 
+// While the message holds the end up, the operator turns to another program and starts this one
+// again. The second start brings the waiting message forward, on top and with the focus, and says
+// on standard error that the program is ending and waits for an answer in its window; it shows no
+// window of its own over the message and ends by itself with status 0 at once. Once the message is
+// answered the first program ends, with status 1: nothing was saved.
+TEST(Endmeldung, ASecondStartBringsTheWaitingMessageForward)
+{
+    Endlauf lauf;
+    if (!lauf.starten()) {
+        if (lauf.ueberspringen)
+            GTEST_SKIP() << lauf.grund.toStdString();
+        FAIL() << lauf.grund.toStdString();
+    }
+    Bildschirm& schirm = lauf.schirm;
+    const quint64 decke = schirm.abdecken();
+    ASSERT_NE(decke, 0u);
+    ASSERT_TRUE(schirm.bisZu([&] { return schirm.fokus() == decke && schirm.gezeigt().value(0) == decke; }, 10000));
+
+    QProcess second;
+    second.setProcessEnvironment(lauf.env);
+    second.start(ZEV_PROGRAM, {});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    ASSERT_TRUE(second.waitForFinished(5000)) << "it waits";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    const QByteArray err = second.readAllStandardError();
+    EXPECT_TRUE(err.contains("waits for your answer in its window")) << err.data();
+    EXPECT_TRUE(err.contains(QByteArray::number(lauf.erster.processId()))) << err.data();
+
+    quint64 fokus = 0;
+    QList<quint64> oben;
+    EXPECT_TRUE(schirm.bisZu([&] {
+        oben = schirm.gezeigt();
+        fokus = schirm.fokus();
+        return oben.value(0) == lauf.meldung() && fokus == lauf.meldung();
+    }, 10000)) << "in front " << oben.value(0) << ", focus " << fokus << ", the message " << lauf.meldung();
+    EXPECT_EQ(lauf.erster.state(), QProcess::Running); // it waits for the answer
+
+    // Enter answers the message, which has the focus.
+    schirm.taste("Return");
+    ASSERT_TRUE(lauf.erster.waitForFinished(10000));
+    EXPECT_EQ(lauf.erster.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lauf.erster.exitCode(), 1);
+    EXPECT_EQ(lesen(lauf.tmp.filePath("DAT/EST7CSB29A.I_1")), Einstellungen);
+}
+
 // The desktop ends the program (SIGTERM: a logout, a shutdown) while its end waits for the answer
 // to its message: alone, or with a message of the radio link opened over it meanwhile (the station
 // reports a card it did not recognise). The program ends all the same, with status 1: nothing was
