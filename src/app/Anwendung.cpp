@@ -237,6 +237,12 @@ int Anwendung::Main()
             return m_status;
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::endet(m_k.paths.appPfad(), m_instanz->inhaber()), false);
         return 0;
+    case SingleInstance::Ergebnis::EndetMitMeldung:
+        // The running program's end waits for the operator in its window, which it has brought
+        // forward: said on standard error alone, a window here would cover it.
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Startverweigerung::endetMitMeldung(m_k.paths.appPfad(), m_instanz->inhaber())));
+        return 0;
     case SingleInstance::Ergebnis::Fehler:
         Startverweigerung::zeigen(m_k.dialogs, Startverweigerung::sperreFehlt(m_instanz->sperrgrund(), m_instanz->fehler()),
                                   true);
@@ -501,8 +507,15 @@ bool Anwendung::einstellungenSpeichern(bool quiet)
     const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") + datei +
                          QStringLiteral("\r\n") + error;
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    if (!quiet)
-        m_k.dialogs.warning(Titel::Programm, text);
+    if (quiet)
+        return false;
+    // The end's message: while it waits for the operator, a second start brings it forward rather
+    // than covering it with its own.
+    if (m_beendet && m_instanz)
+        m_instanz->endeWartet();
+    m_k.dialogs.warning(Titel::Programm, text);
+    if (m_beendet && m_instanz)
+        m_instanz->endet();
     return false;
 }
 
@@ -660,9 +673,15 @@ void Anwendung::beenden()
 
 void Anwendung::Ende(bool quiet)
 {
-    if (m_beendet)
+    if (m_beendet) {
+        // Ended again (a signal) while the end's message waits for the operator: every event
+        // loop ends, that message's and those of the boxes opened over it, and the end goes on.
+        if (m_endeLaeuft)
+            QCoreApplication::exit(m_status);
         return;
+    }
     m_beendet = true;
+    const QScopedValueRollback<bool> laeuft(m_endeLaeuft, true);
     // A second start no longer gets an answer: it waits for the lock, which goes with the program.
     if (m_instanz)
         m_instanz->endet();

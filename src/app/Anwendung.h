@@ -85,7 +85,9 @@ public:
     // Ends the program as "Ende" does: the settings are saved (a failure is reported on standard
     // error, and to the operator unless `quiet`), the port is closed, every wait ends and the
     // event loop quits, with status 0, or 1 when the settings could not be saved. Settings read
-    // from a file that could not be read are saved only when they were changed.
+    // from a file that could not be read are saved only when they were changed. Called again (a
+    // signal) while the failure's message waits for the operator, it ends that message and every
+    // box over it, and the end goes on.
     void Ende(bool quiet = false);
     // The operator's end: the main window's "Ende", its menu item "Ende" or its close box. Each
     // open window that keeps data is left first as its own "Zurück" leaves it, asking to save
@@ -244,6 +246,7 @@ private:
     std::unique_ptr<F6> m_f6;
     bool m_F2_Geladen = false;
     bool m_beendet = false;
+    bool m_endeLaeuft = false;   // Ende runs (its message may wait for the operator)
     bool m_endeFragt = false;    // beenden() leaves the open windows
     bool m_endeNachWarten = false; // the end waits for the port window's stations
     int m_status = 0; // the exit status of Ende

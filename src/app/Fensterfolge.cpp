@@ -1,10 +1,6 @@
 #include "app/Fensterfolge.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -14,15 +10,6 @@ namespace {
 // second on the window's state is the display's.
 constexpr int AktivierenVersuche = 5;
 constexpr int AktivierenAbstandMs = 150;
-
-// A window of its own (no popup menu, tooltip or splash screen).
-bool fenster(const QObject* objekt)
-{
-    if (!objekt->isWidgetType())
-        return false;
-    const auto* w = static_cast<const QWidget*>(objekt);
-    return w->isWindow() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog);
-}
 
 void hervorholen(QWidget* w)
 {
@@ -37,32 +24,6 @@ Fensterfolge::Fensterfolge(QObject* parent) : QObject(parent)
 {
     m_nochmal.setSingleShot(true);
     connect(&m_nochmal, &QTimer::timeout, this, &Fensterfolge::aktivieren);
-    qApp->installEventFilter(this);
-}
-
-Fensterfolge::~Fensterfolge()
-{
-    qApp->removeEventFilter(this);
-}
-
-bool Fensterfolge::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    const QEvent::Type art = ereignis->type();
-    if ((art == QEvent::Show || art == QEvent::WindowActivate) && fenster(objekt)) {
-        auto* w = static_cast<QWidget*>(objekt);
-        std::erase_if(m_folge, [w](const QPointer<QWidget>& p) { return p.isNull() || p == w; });
-        m_folge.insert(m_folge.begin(), w);
-    }
-    return false;
-}
-
-QWidget* Fensterfolge::vorderstes()
-{
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
-        return modal;
-    std::erase_if(m_folge, [](const QPointer<QWidget>& p) { return p.isNull(); });
-    const auto gezeigt = std::find_if(m_folge.begin(), m_folge.end(), [](const QPointer<QWidget>& p) { return p->isVisible(); });
-    return gezeigt == m_folge.end() ? nullptr : gezeigt->data();
 }
 
 void Fensterfolge::nachVorn()

@@ -9,6 +9,17 @@
 
 namespace Startverweigerung {
 
+namespace {
+
+// `text`, then the program folder and the process `pid` that is ending (0: not known).
+QString ordnerUndProzess(const QString& text, const QString& appPfad, pid_t pid)
+{
+    const QString prozess = pid > 0 ? QStringLiteral("\nProzess / process %1").arg(pid) : QString();
+    return text + QStringLiteral("\n\n") + appPfad + prozess;
+}
+
+} // namespace
+
 QString ordnerFehlen(const QString& appPfad)
 {
     return QStringLiteral("Die Ordner DAT und HIST können nicht angelegt werden.\n"
@@ -66,15 +77,29 @@ QString nichtErreicht(const QString& appPfad, const QString& grund, pid_t pid)
 
 QString endet(const QString& appPfad, pid_t pid)
 {
-    const QString prozess = pid > 0 ? QStringLiteral("\nProzess / process %1").arg(pid) : QString();
-    return QStringLiteral("Das Programm wird für diesen Ordner gerade\n"
-                          "beendet; auf einem langsamen Datenträger\n"
-                          "kann das eine Weile dauern.\n"
-                          "Starten Sie es erneut, wenn es beendet ist.\n\n"
-                          "The program is just ending for this folder;\n"
-                          "on a slow medium that may take a while.\n"
-                          "Start it again once it has ended.\n\n%1%2")
-        .arg(appPfad, prozess);
+    return ordnerUndProzess(QStringLiteral("Das Programm wird für diesen Ordner gerade\n"
+                                           "beendet; auf einem langsamen Datenträger\n"
+                                           "kann das eine Weile dauern.\n"
+                                           "Starten Sie es erneut, wenn es beendet ist.\n\n"
+                                           "The program is just ending for this folder;\n"
+                                           "on a slow medium that may take a while.\n"
+                                           "Start it again once it has ended."),
+                            appPfad, pid);
+}
+
+QString endetMitMeldung(const QString& appPfad, pid_t pid)
+{
+    return ordnerUndProzess(QStringLiteral("Das Programm wird für diesen Ordner gerade beendet\n"
+                                           "und wartet in seinem Fenster auf Ihre Antwort;\n"
+                                           "die Meldung dort steht jetzt vorn.\n"
+                                           "Beantworten Sie sie, und starten Sie das Programm\n"
+                                           "erneut, wenn es beendet ist.\n\n"
+                                           "The program is just ending for this folder\n"
+                                           "and waits for your answer in its window;\n"
+                                           "the message there is in front now.\n"
+                                           "Answer it, and start the program again\n"
+                                           "once it has ended."),
+                            appPfad, pid);
 }
 
 QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler)

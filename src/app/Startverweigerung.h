@@ -23,6 +23,10 @@ QString nichtErreicht(const QString& appPfad, const QString& grund, pid_t pid);
 // The program of the folder is ending (process `pid`, 0: not known), and had not ended when the
 // start stopped waiting for it.
 QString endet(const QString& appPfad, pid_t pid);
+// The program of the folder is ending (process `pid`, 0: not known) and waits for the operator's
+// answer to a message in its window, which it has brought to the front. Said on standard error
+// only: a window of this start would cover that message.
+QString endetMitMeldung(const QString& appPfad, pid_t pid);
 // The lock against a second start could not be taken (`grund`, `fehler` as SingleInstance says).
 QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler);
 

@@ -48,7 +48,8 @@ private:
 Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                                 Answer defaultAnswer)
 {
-    Box box(QApplication::activeWindow());
+    QWidget* besitzer = m_reihe.vorderstes();
+    Box box(besitzer ? besitzer : QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText); // texts from files, paths and names: never markup
     box.setText(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Dialogs.h"
+#include "common/Fensterreihe.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -8,9 +9,12 @@
 
 struct Sprachtexte;
 
-// Dialogs shown as QMessageBox over the active window, their texts as plain text. With the text table set, the keys speak
-// the screen language (texts 52 "Yes", 53 "No", 279 "OK", 280 "Cancel"); a key whose text is
-// empty keeps Qt's own caption. Esc and the box's close box answer as Dialogs::ohneWahl says, never
+// Dialogs shown as QMessageBox over the window they belong to, their texts as plain text: the
+// window in front (Fensterreihe: the one the operator works in, or the one the program brought up
+// or forward last), else the active one. A desktop that leaves its focus on another window (the
+// main window under a window opened over it, after the language chooser has closed) does not move
+// the box there. With the text table set, the keys speak the screen language (texts 52 "Yes", 53
+// "No", 279 "OK", 280 "Cancel"); a key whose text is empty keeps Qt's own caption. Esc and the box's close box answer as Dialogs::ohneWahl says, never
 // with a key the operator did not choose.
 class QtDialogs : public Dialogs {
 public:
@@ -22,5 +26,6 @@ public:
 
 private:
     const Sprachtexte* m_texte = nullptr;
+    Fensterreihe m_reihe;
     QList<QPointer<QMessageBox>> m_offen; // the boxes shown now, the innermost last
 };

@@ -32,6 +32,10 @@ constexpr int WarteMs = 10000;
 // goes over the socket: the answer is fixed, whatever was sent.
 const QByteArray AnfrageZeile = QByteArrayLiteral("raise\n");
 const QByteArray AntwortZeile = QByteArrayLiteral("raised\n");
+// The answer of one that is ending and waits for the operator in the window it raised; as long
+// as the other, so that a second start reads either whole.
+const QByteArray EndeAntwortZeile = QByteArrayLiteral("ending\n");
+static_assert(sizeof "raised\n" == sizeof "ending\n");
 // How often the lock is taken again when its file was taken away meanwhile.
 constexpr int ErsetztMax = 5;
 // The connections the first one holds at a time that have not sent their request; when one more
@@ -210,6 +214,9 @@ std::optional<SingleInstance::Ergebnis> SingleInstance::belegt(const struct stat
     QString grund;
     switch (anfragen(*name, gewartet, &grund)) {
     case Antwort::Beantwortet: return Ergebnis::LaeuftSchon;
+    case Antwort::Endend:
+        m_inhaber = Sperrinhaber::pid(datei);
+        return Ergebnis::EndetMitMeldung;
     case Antwort::Ausgeblieben:
         m_fehler = *name + QStringLiteral(": ") + grund;
         m_inhaber = Sperrinhaber::pid(datei);
@@ -266,6 +273,18 @@ void SingleInstance::endet()
     m_server.close();
     for (QLocalSocket* s : m_server.findChildren<QLocalSocket*>())
         schliessen(s);
+    m_endeWartet = false;
+}
+
+void SingleInstance::endeWartet()
+{
+    // Under the name it listened by before; the mark stays: until it listens, and once it has
+    // stopped again, a second start finds a program that is ending.
+    if (m_name.isEmpty() || m_server.isListening())
+        return;
+    m_endeWartet = true;
+    QLocalServer::removeServer(m_name);
+    (void)m_server.listen(m_name);
 }
 
 bool SingleInstance::endetGerade(const QString& socket, pid_t pid)
@@ -338,8 +357,15 @@ SingleInstance::Ergebnis SingleInstance::ohneSperreLaufen()
     // lock. A program that runs on the folder already is raised instead, when it answers.
     QString grund;
     int gewartet = 0;
-    if (const auto name = socketPfad(); name && anfragen(*name, &gewartet, &grund) == Antwort::Beantwortet)
-        return Ergebnis::LaeuftSchon;
+    if (const auto name = socketPfad()) {
+        switch (anfragen(*name, &gewartet, &grund)) {
+        case Antwort::Beantwortet: return Ergebnis::LaeuftSchon;
+        case Antwort::Endend: return Ergebnis::EndetMitMeldung;
+        case Antwort::Unverbunden:
+        case Antwort::Unbeantwortet:
+        case Antwort::Ausgeblieben: break;
+        }
+    }
     m_ohneSperre = true;
     lauschen();
     return Ergebnis::Erhalten;
@@ -368,9 +394,9 @@ SingleInstance::Antwort SingleInstance::anfragen(const QString& name, int* gewar
                socket.state() == QLocalSocket::UnconnectedState || vorher + ms >= WarteMs;
     });
     lesen(); // what came before the connection ended
-    if (antwort == AntwortZeile) {
+    if (antwort == AntwortZeile || antwort == EndeAntwortZeile) {
         socket.disconnectFromServer();
-        return Antwort::Beantwortet;
+        return antwort == AntwortZeile ? Antwort::Beantwortet : Antwort::Endend;
     }
     const bool offen = socket.state() != QLocalSocket::UnconnectedState;
     socket.abort();
@@ -410,7 +436,7 @@ void SingleInstance::anfrageLesen(QLocalSocket* verbindung)
     emit raiseRequested();
     if (!v)
         return;
-    v->write(AntwortZeile);
+    v->write(m_endeWartet ? EndeAntwortZeile : AntwortZeile);
     v->disconnectFromServer(); // once the answer is written
 }
 
@@ -448,6 +474,8 @@ void SingleInstance::lauschen()
     (void)::unlink(QFile::encodeName(endeMarke(*name)).constData());
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&m_server, &AnfrageServer::angenommen, this, &SingleInstance::annehmen);
-    if (!m_server.listen(*name))
+    if (m_server.listen(*name))
+        m_name = *name;
+    else
         m_fehler = *name + QStringLiteral(": ") + m_server.errorString();
 }

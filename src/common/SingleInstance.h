@@ -37,10 +37,13 @@ struct stat;
 // of it within one wait of 10 s at most; a first one that has not answered by then (a frozen
 // program) is said to be out of reach, and one that is ending still (a slow save at its end) is
 // said to be ending: when it stops listening it leaves a mark with its process id beside its
-// socket, which a second start checks against the lock's holder. A second start from another
-// environment (another runtime folder) or of another user cannot reach it: it still does not run,
-// and says so; so does a start that finds another user's lock file held by a program. A second
-// start touches no file of the program.
+// socket, which a second start checks against the lock's holder. One whose end waits for the
+// operator's answer to a message (its settings could not be saved) listens again meanwhile: it
+// brings that message forward for a second start and answers that it is ending, and the second
+// start says so without a window of its own, which would cover the message. A second start from
+// another environment (another runtime folder) or of another user cannot reach it: it still does
+// not run, and says so; so does a start that finds another user's lock file held by a program. A
+// second start touches no file of the program.
 //
 // The first one takes every connection the moment it comes and reads its request as it arrives,
 // no more than the request from any; it holds a few connections at a time that have not sent their
@@ -58,6 +61,8 @@ public:
         AndereSitzung, // another one runs in another session or for another user: it cannot be told
         NichtErreicht, // another one runs, but did not answer (fehler() says why)
         Endet,        // another one is ending, and still held the lock when the wait was over
+        EndetMitMeldung, // another one is ending and waits for the operator's answer to a message,
+                         // which it has brought to the front
         Fehler,       // the lock could not be taken for another reason (fehler() says which)
     };
 
@@ -84,12 +89,15 @@ public:
     // The program ends: it stops listening, and a request not answered yet is left unanswered. A
     // second start from now on waits for the lock to be let go.
     void endet();
+    // The ending program's message waits for the operator: it listens again until endet(), and
+    // answers a second start that it is ending once it has brought its window in front forward.
+    void endeWartet();
     // Fehler: why the lock could not be taken, with the path concerned. AndereSitzung: the running
     // program found (with the lock file, when it is another user's). NichtErreicht: why the running
     // program could not be told. Erhalten: empty, or why a second start will not be able to raise
     // this one's window (the program is guarded all the same).
     const QString& fehler() const { return m_fehler; }
-    // NichtErreicht, Endet: the process that holds the lock, 0 when it is not known.
+    // NichtErreicht, Endet, EndetMitMeldung: the process that holds the lock, 0 when it is not known.
     pid_t inhaber() const { return m_inhaber; }
     Sperrgrund sperrgrund() const { return m_grund; }
     // Erhalten on a read-only medium without a lock that could be taken: the program is not guarded
@@ -118,6 +126,7 @@ private:
     std::optional<QString> socketPfad();
     enum class Antwort {
         Beantwortet,  // the running program raised its window and said so
+        Endend,       // the running program, which is ending, raised its window and said so
         Unverbunden,  // no connection: no program listens under the name, or it cannot be reached
         Unbeantwortet, // the connection ended without the answer (the program is ending)
         Ausgeblieben, // no answer within the wait, or another one than the running program's
@@ -149,6 +158,8 @@ private:
     bool m_sperreAngelegt = false; // this start made the lock file
     pid_t m_inhaber = 0;
     QString m_endeMarke; // made by endet()
+    QString m_name;            // the socket it listened by
+    bool m_endeWartet = false; // listening again while the end waits for the operator
     QList<QLocalSocket*> m_wartend; // connections that have not sent their request, oldest first
     AnfrageServer m_server;
 };

@@ -22,6 +22,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -419,5 +422,48 @@ TEST(Funkkanal, TheQuestionOfZurueckStandsOverTheWindow)
         ASSERT_TRUE(box.beantwortet());
         EXPECT_EQ(box.ueber(), &fenster);
         EXPECT_EQ(fenster.isVisible(), antwort == Boxantwort::Esc);
+    }
+}
+
+// The channel save's failure message stands over the channel window, where the operator pressed
+// "Speichern", also where the desktop left its focus on the main window it opened over (an X
+// display without a window manager does so, and a desktop did once the language chooser had
+// closed): without a switch of the language and after one.
+TEST(Funkkanal, TheSaveFailureStandsOverTheWindowAlsoAfterALanguageSwitch)
+{
+    for (const bool wechsel : {false, true}) {
+        SCOPED_TRACE(wechsel ? "after a language switch" : "without a switch");
+        Programm p(" 3 ");
+        F2& f2 = *p.app->hauptfenster();
+        if (wechsel) {
+            p.u.schreiben("ZEV_English.DAT", testSprachdatei(400, "E"));
+            f2.findChild<QAction*>("F2_Sprache")->trigger();
+            QWidget* f15 = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "F15" && w->isVisible())
+                    f15 = w;
+            ASSERT_TRUE(f15);
+            auto* combo = f15->findChild<QComboBox*>("Combo1");
+            combo->setCurrentIndex(combo->findText("English"));
+            QTest::mouseClick(f15->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            ASSERT_FALSE(f15->isVisible());
+            ASSERT_EQ(f2.findChild<QAction*>("Neu")->toolTip(), "E26");
+        }
+        // The second settings file cannot be written: a folder stands in its place.
+        QFile::remove(p.u.dir() + "/DAT/CHEUSB25C.I_2");
+        ASSERT_TRUE(QDir(p.u.dir()).mkpath("DAT/CHEUSB25C.I_2"));
+        F14& fenster = p.oeffnen();
+        p.waehlen(fenster, 4);
+        warten([] { return false; }, 50); // the platform has activated the new window by now
+        QApplication::setActiveWindow(&f2);
+        p.u.dialogs.shown.clear();
+        Boxbedienung box(p.u.dialogs, Boxantwort::Esc);
+        auto* leiste = fenster.findChild<QToolBar*>();
+        QTest::mouseClick(leiste->widgetForAction(fenster.findChild<QAction*>("Speichern")), Qt::LeftButton);
+        ASSERT_TRUE(box.beantwortet());
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        EXPECT_TRUE(p.u.dialogs.shown[0].text.contains(wechsel ? "E378" : "D378")) << p.u.dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(box.ueber(), &fenster) << (box.ueber() ? box.ueber()->objectName().toStdString() : "no window");
+        EXPECT_TRUE(fenster.geaendert());
     }
 }
