@@ -11,6 +11,8 @@
 #include "support/Signalende.h"
 #include "support/Fakes.h"
 #include "support/Fragebox.h"
+#include "support/GehalteneSpeicherung.h"
+#include "support/Unveraenderlich.h"
 #include "support/VolleDisk.h"
 #include "support/Warten.h"
 
@@ -25,16 +27,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The program started in a test folder with the system channel `kanal`; without a settings file
-// (a first start) when `kanal` is null.
+// (a first start) when `kanal` is null. `vorher` puts more into the folder before the start.
 struct Programm {
-    explicit Programm(const QByteArray& kanal)
+    explicit Programm(const QByteArray& kanal, const std::function<void(TestUmgebung&)>& vorher = {})
     {
         u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
         if (!kanal.isNull())
             u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n" + kanal + "\r\n");
+        if (vorher)
+            vorher(u);
         app = std::make_unique<Anwendung>(*u.k, port, reg);
         EXPECT_EQ(app->Main(), -1);
     }
@@ -65,6 +74,16 @@ struct Programm {
     FakePortRegister reg;
     std::unique_ptr<Anwendung> app;
 };
+
+// The entries of a folder with their bytes (a folder's as empty).
+QList<std::pair<QString, QByteArray>> inhalt(const QString& ordner)
+{
+    QList<std::pair<QString, QByteArray>> l;
+    const QDir dir(ordner);
+    for (const QString& n : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        l.append({n, FileStore::readAll(dir.filePath(n)).value_or(QByteArray())});
+    return l;
+}
 
 } // namespace
 
@@ -420,4 +439,94 @@ TEST(Funkkanal, TheQuestionOfZurueckStandsOverTheWindow)
         EXPECT_EQ(box.ueber(), &fenster);
         EXPECT_EQ(fenster.isVisible(), antwort == Boxantwort::Esc);
     }
+}
+
+// Something else at the name of the record of a save of several files: a link (to a file outside
+// the program folder, or to the users file), or a record of this user of the older form that
+// names the users file. The start leaves it, and all it leads to or names, alone; a channel save
+// is refused and changes nothing: the message names the operator's files, the thing at the
+// record's name and what it is, and what to do.
+TEST(Funkkanal, SomethingElseAtTheRecordsNameRefusesTheChannelSaveAndIsLeftAlone)
+{
+    QTemporaryDir aussen;
+    const QString draussen = aussen.filePath("DRAUSSEN");
+    ASSERT_TRUE(FileStore::saveAll(draussen, "outside"));
+    enum class Art { VerweisNachAussen, VerweisAufBenutzer, AltesProtokoll };
+    for (const Art art : {Art::VerweisNachAussen, Art::VerweisAufBenutzer, Art::AltesProtokoll}) {
+        SCOPED_TRACE(int(art));
+        const QByteArray kanalsaetze = kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "5", "3", "1", "1");
+        QByteArray protokollText;
+        Programm p(" 3 ", [&](TestUmgebung& u) {
+            u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
+            u.schreiben("DAT/BX10X52WUJ9.UZG", "users");
+            const QString protokoll = u.dir() + "/DAT/" + FileStore::Sammelprotokoll;
+            if (art == Art::VerweisNachAussen) {
+                ASSERT_TRUE(QFile::link(draussen, protokoll));
+            } else if (art == Art::VerweisAufBenutzer) {
+                ASSERT_TRUE(QFile::link("BX10X52WUJ9.UZG", protokoll));
+            } else {
+                // As a save would have written it, had it made the users file new.
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(u.dir() + "/DAT/BX10X52WUJ9.UZG").constData(), &st), 0);
+                protokollText = "zevsave 1\nBX10X52WUJ9.UZG\tBX10X52WUJ9.UZG.zevtmp-abcdef\t-\t0\t" +
+                                QByteArray::number(quint64(st.st_ino)) + "\n";
+                u.schreiben("DAT/" + FileStore::Sammelprotokoll, protokollText);
+            }
+        });
+        const QString dat = p.u.dir() + "/DAT/";
+        const QString protokoll = dat + FileStore::Sammelprotokoll;
+        const QByteArray eins = p.u.lesen("DAT/EST7CSB29A.I_1");
+        const auto unberuehrt = [&](const char* wann) {
+            SCOPED_TRACE(wann);
+            EXPECT_EQ(p.u.lesen("DAT/BX10X52WUJ9.UZG"), "users");
+            EXPECT_EQ(FileStore::readAll(draussen), QByteArray("outside"));
+            EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+            EXPECT_FALSE(QFileInfo::exists(dat + "CHEUSB25C.I_2"));
+            EXPECT_EQ(p.kanaldatei(), kanalsaetze);
+            if (art == Art::AltesProtokoll)
+                EXPECT_EQ(p.u.lesen("DAT/" + FileStore::Sammelprotokoll), protokollText);
+            else
+                EXPECT_TRUE(QFileInfo(protokoll).isSymLink());
+        };
+        unberuehrt("after the start");
+
+        F14& fenster = p.oeffnen();
+        p.waehlen(fenster, 4);
+        p.taste(fenster, "Speichern");
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        const QString& text = p.u.dialogs.shown[0].text;
+        const QString was = art == Art::VerweisNachAussen    ? "D392 " + draussen
+                            : art == Art::VerweisAufBenutzer ? QString("D392 BX10X52WUJ9.UZG")
+                                                             : QString("D394");
+        EXPECT_EQ(text, "D283\r\n" + dat + "EST7CSB29A.I_1\r\nD390\r\n" + protokoll + ": " + was + "\r\n\r\nD378\r\n" +
+                            dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2\r\n" + dat + "RFCHANDIF12.RFX");
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
+        EXPECT_TRUE(fenster.geaendert());
+        unberuehrt("after the save");
+    }
+}
+
+// A disk with room for the settings files but not for the record of their save: nothing changes,
+// and the message names the operator's files, the first one after text 283 with the record's
+// path as the cause, not the hidden record alone. Nothing of the save stays.
+TEST(Funkkanal, ASaveWithoutRoomForItsRecordNamesTheOperatorsFiles)
+{
+    Programm p(" 3 ");
+    const QString dat = p.u.dir() + "/DAT/";
+    const auto vorher = inhalt(dat);
+    F14& fenster = p.oeffnen();
+    p.waehlen(fenster, 4);
+    {
+        VolleDisk disk(100);
+        ASSERT_TRUE(disk.ok);
+        p.taste(fenster, "Speichern");
+    }
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    const QString& text = p.u.dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("D283\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + FileStore::Sammelprotokoll + ": write: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n\r\nD378\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2"))
+        << text.toStdString();
+    EXPECT_EQ(inhalt(dat), vorher);
+    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
 }
