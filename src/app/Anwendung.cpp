@@ -267,10 +267,23 @@ int Anwendung::Main()
     Vorgaben_Setzen();
 
     // A save of several files that was cut off (a killed program, a power cut) is kept or undone,
-    // before anything reads them; then what saves ended by force left beside the files goes.
-    QString unerledigt;
-    if (!FileStore::finishInterrupted(m_k.paths.datDir(), &unerledigt)) // tried again at the next save and start
-        std::fprintf(stderr, "%s\n", qPrintable(Speichergrund::text(m_k.texte, unerledigt)));
+    // before anything reads them; then what saves ended by force left beside the files goes. Where
+    // it cannot be settled (a folder that cannot be written) and its files do not say one thing
+    // together, the program does not run on them; files in step are read as they are (the record
+    // is tried again at the next save and start), and so is a folder where something else stands
+    // at the record's name, which saves of several files then name.
+    QString grund;
+    FileStore::Unerledigt offen;
+    if (!FileStore::finishInterrupted(m_k.paths.datDir(), &grund, &offen)) {
+        if (!offen.imSchritt()) {
+            Startverweigerung::zeigen(m_k.dialogs,
+                                      Startverweigerung::speicherungOffen(offen.neu, offen.alt,
+                                                                          Speichergrund::text(m_k.texte, grund)),
+                                      true);
+            return 4;
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(Speichergrund::text(m_k.texte, grund)));
+    }
     FileStore::removeLeftovers(m_k.paths.datDir());
 
     fensterAnmelden();

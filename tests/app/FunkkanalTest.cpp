@@ -441,6 +441,82 @@ TEST(Funkkanal, TheQuestionOfZurueckStandsOverTheWindow)
     }
 }
 
+// A start on a folder that cannot be written (DAT made unchangeable) after a channel save was
+// killed: between the settings files and the channel file, before its first file, or right after
+// its last. Files that disagree (the settings on the new channel, the channel file worked out for
+// the old one) keep the program from running on them: a window says which files hold the new
+// content and which the old one, why they cannot be put in step, and what to do, and the program
+// ends with status 4 without writing anything. Files in step are read as they are, and it runs.
+TEST(Funkkanal, AStartThatCannotSettleACutOffSaveRunsOnlyOnFilesInStep)
+{
+    struct Fall {
+        const char* name;
+        const char* halt;   // the file about to take its name, or the record about to go
+        bool entfernen;     // `halt` is the record
+        int status;         // of the start
+        const char* kanal;  // the channel the program runs on
+    };
+    const Fall faelle[] = {
+        {"killed between the settings files and the channel file", "RFCHANDIF12.RFX", false, 4, nullptr},
+        {"killed before the first file", "EST7CSB29A.I_1", false, -1, " 3 "},
+        {"killed right after the last file", ".zevsave", true, -1, " 5 "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung u;
+        const QString dat = u.dir() + "/DAT";
+        const QString eins = dat + "/EST7CSB29A.I_1", zwei = dat + "/CHEUSB25C.I_2", kanal = dat + "/RFCHANDIF12.RFX";
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
+        u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
+        u.schreiben("DAT/CHEUSB25C.I_2", "RESET     \r\n");
+        u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
+        FakeSerialLink port;
+        FakePortRegister reg;
+        {
+            // An earlier start makes what the program makes in a new folder.
+            Anwendung erster(*u.k, port, reg);
+            ASSERT_EQ(erster.Main(), -1);
+        }
+        Wait::resetAbort();
+        {
+            GehalteneSpeicherung s({{eins, "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n"},
+                                    {zwei, "SET       \r\n"},
+                                    {kanal, kanalsatz("3", "3", "5", "1", "1")}},
+                                   dat + "/" + f.halt, std::nullopt, f.entfernen ? "ZEV_HALT_ENTFERNEN" : "ZEV_HALT_UMBENENNEN");
+            ASSERT_TRUE(s.gehalten());
+            s.toeten();
+        }
+        const auto vorher = inhalt(dat);
+        Unveraenderlich marke(dat);
+        if (!marke.ok)
+            GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+        u.dialogs.shown.clear();
+        auto app = std::make_unique<Anwendung>(*u.k, port, reg);
+        EXPECT_EQ(app->Main(), f.status);
+        EXPECT_EQ(inhalt(dat), vorher);
+        if (f.kanal) {
+            EXPECT_TRUE(u.dialogs.shown.isEmpty()) << u.dialogs.texts().join("\n").toStdString();
+            ASSERT_TRUE(app->hauptfenster());
+            EXPECT_TRUE(app->hauptfenster()->isVisible());
+            EXPECT_EQ(u.k->einstellungen.Funkkanal, f.kanal);
+        } else {
+            EXPECT_FALSE(app->hauptfenster());
+            ASSERT_EQ(u.dialogs.shown.size(), 1);
+            // As the window shows it, without the marks that keep a path's end on its line.
+            QString text = u.dialogs.shown[0].text;
+            text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+            EXPECT_TRUE(text.contains("Neuer Inhalt / new content:\n" + eins + "\n" + zwei + "\n\n"
+                                      "Alter Inhalt / old content:\n" + kanal + "\n\n"))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(": rename: ")) << text.toStdString();
+            EXPECT_TRUE(text.contains("start the program again")) << text.toStdString();
+        }
+        app.reset();
+        Wait::resetAbort();
+        marke.aufheben();
+    }
+}
+
 // Something else at the name of the record of a save of several files: a link (to a file outside
 // the program folder, or to the users file), or a record of this user of the older form that
 // names the users file. The start leaves it, and all it leads to or names, alone; a channel save
