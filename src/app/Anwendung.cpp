@@ -19,6 +19,7 @@
 #include "common/SingleInstance.h"
 #include "common/Vordergrund.h"
 #include "common/Speicherfehler.h"
+#include "common/Speichergrund.h"
 #include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "guest/F42.h"
@@ -52,6 +53,8 @@
 #include "users/F5.h"
 #include "users/F51.h"
 #include "users/Schluesselanlernen.h"
+#include "link/stations/Adapterliste.h"
+#include "link/stations/KanalDiffDatei.h"
 #include "link/stations/Stationen.h"
 
 #include <QCoreApplication>
@@ -64,6 +67,10 @@
 Anwendung::Anwendung(Kontext& kontext, SerialLink& port, PortRegister& portRegister, QObject* parent)
     : QObject(parent), m_k(kontext), m_port(port)
 {
+    // The files saved only together with others: the settings files with the channel file or the
+    // station list. The record of such a save names no others.
+    FileStore::setSammeldateien({EinstellungenDatei::ProgrammDatei, EinstellungenDatei::PortDatei,
+                                 KanalDiffDatei::Dateiname, Adapterliste::Dateiname});
     m_funk = std::make_unique<Adapteranschluss>(m_rahmen, m_ports, m_k.einstellungen, port, portRegister, m_lampe,
                                            [this] { return einstellungenSpeichern(false); });
     m_transfer = std::make_unique<Tuertransfer>(m_k, m_rahmen, m_daten, m_auftrag, port, m_funk->sender(),
@@ -265,11 +272,24 @@ int Anwendung::Main()
     // 3. and 4. Start values (AppPfad is fixed with the paths).
     Vorgaben_Setzen();
 
-    // A save of several files that was cut off (a killed program, a power cut) is finished or
-    // undone, before anything reads them; then what saves ended by force left beside the files goes.
-    QString unerledigt;
-    if (!FileStore::finishInterrupted(m_k.paths.datDir(), &unerledigt))
-        std::fprintf(stderr, "%s\n", qPrintable(unerledigt)); // tried again at the next save and start
+    // A save of several files that was cut off (a killed program, a power cut) is kept or undone,
+    // before anything reads them; then what saves ended by force left beside the files goes. Where
+    // it cannot be settled (a folder that cannot be written) and its files do not say one thing
+    // together, the program does not run on them; files in step are read as they are (the record
+    // is tried again at the next save and start), and so is a folder where something else stands
+    // at the record's name, which saves of several files then name.
+    QString grund;
+    FileStore::Unerledigt offen;
+    if (!FileStore::finishInterrupted(m_k.paths.datDir(), &grund, &offen)) {
+        if (!offen.imSchritt()) {
+            Startverweigerung::zeigen(m_k.dialogs,
+                                      Startverweigerung::speicherungOffen(offen.neu, offen.alt,
+                                                                          Speichergrund::text(m_k.texte, grund)),
+                                      true);
+            return 4;
+        }
+        std::fprintf(stderr, "%s\n", qPrintable(Speichergrund::text(m_k.texte, grund)));
+    }
     FileStore::removeLeftovers(m_k.paths.datDir());
 
     fensterAnmelden();
@@ -505,7 +525,7 @@ bool Anwendung::einstellungenSpeichern(bool quiet)
         return true;
     }
     const QString text = m_k.text(ZusatzTexte::DateiNichtGespeichert) + QStringLiteral("\r\n") + datei +
-                         QStringLiteral("\r\n") + error;
+                         QStringLiteral("\r\n") + Speichergrund::text(m_k.texte, error);
     std::fprintf(stderr, "%s\n", qPrintable(text));
     if (quiet)
         return false;

@@ -67,8 +67,9 @@ public:
 
     // Runs the start steps. Returns -1 when the program goes on in its event loop, else the exit
     // status to end with at once (0 for a second start, also one that could not reach the running
-    // program and said so; non-zero when the lock against a second start cannot be taken or the
-    // folders cannot be made, said in a window that waits for the operator; Ende's status when it
+    // program and said so; non-zero when the lock against a second start cannot be taken, the
+    // folders cannot be made, or a save of several files that was cut off cannot be settled while
+    // its files disagree (4), said in a window that waits for the operator; Ende's status when it
     // ended meanwhile).
     int Main();
 

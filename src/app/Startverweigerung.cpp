@@ -138,6 +138,23 @@ QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler)
            fehler;
 }
 
+QString speicherungOffen(const QStringList& neu, const QStringList& alt, const QString& grund)
+{
+    return QStringLiteral("Eine gemeinsame Speicherung mehrerer Dateien wurde unterbrochen und kann nicht bereinigt "
+                          "werden, weil der Ordner nicht beschrieben werden kann. Ihre Dateien passen nicht "
+                          "zueinander: Das Programm startet nicht mit ihnen und schreibt nichts.\n"
+                          "Sorgen Sie dafür, dass der Ordner beschrieben werden kann, und starten Sie das Programm "
+                          "erneut; dann erhalten alle diese Dateien ihren alten Inhalt zurück.\n\n"
+                          "A save of several files together was cut off and cannot be settled, as the folder "
+                          "cannot be written. Its files do not agree with each other: the program does not start "
+                          "on them and writes nothing.\n"
+                          "Make sure that the folder can be written, and start the program again; then all of "
+                          "these files get their old content back.\n\n"
+                          "Neuer Inhalt / new content:\n%1\n\n"
+                          "Alter Inhalt / old content:\n%2\n\n%3")
+        .arg(neu.join(QLatin1Char('\n')), alt.join(QLatin1Char('\n')), grund);
+}
+
 void zeigen(Dialogs& dialogs, const QString& text, bool fehler)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));

@@ -3,6 +3,7 @@
 #include "common/SingleInstance.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <sys/types.h>
 
@@ -29,6 +30,11 @@ QString endet(const QString& appPfad, pid_t pid);
 QString endetMitMeldung(const QString& appPfad, pid_t pid);
 // The lock against a second start could not be taken (`grund`, `fehler` as SingleInstance says).
 QString sperreFehlt(SingleInstance::Sperrgrund grund, const QString& fehler);
+
+// A save of several files was cut off, and its record cannot be settled, as the folder cannot be
+// written (`grund`): its files do not say one thing together (`neu` hold the save's new content,
+// `alt` their old one), so the program does not run on them.
+QString speicherungOffen(const QStringList& neu, const QStringList& alt, const QString& grund);
 
 // The text on standard error (for the desktop's log too) and in a message box that waits for the
 // operator. A line too long for the box (a path, a reason) is broken by the box, and then does not

@@ -73,6 +73,22 @@ bool allesSchreiben(int fd, const QByteArray& bytes, int* err)
     return true;
 }
 
+const char* schreibenUndSchliessen(int fd, const QByteArray& bytes, int* err)
+{
+    const char* schritt = nullptr;
+    if (!allesSchreiben(fd, bytes, err)) {
+        schritt = "write";
+    } else if (::fsync(fd) != 0) {
+        schritt = "sync";
+        *err = errno;
+    }
+    if (::close(fd) != 0 && !schritt) {
+        schritt = "close";
+        *err = errno;
+    }
+    return schritt;
+}
+
 // The folder's entry of a renamed file reaches the disk. A file system that cannot sync a folder
 // (EINVAL) keeps its entries by other means.
 bool ordnerSyncen(const QString& folder, int* err)
@@ -89,9 +105,8 @@ bool ordnerSyncen(const QString& folder, int* err)
     return ok;
 }
 
-// Where a save or an append writes: the path itself, or, when it is a link, the file it leads to,
-// which must exist as a plain file of this user. A dangling link, or one that leads to a device, a
-// folder or another user's file, is refused (nothing is created or written through it).
+// A dangling link, or one that leads to a device, a folder or another user's file, is refused
+// (nothing is created or written through it).
 std::optional<QString> schreibziel(const QString& path, QString* error)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -159,18 +174,7 @@ std::optional<Vorbereitet> vorbereiten(const QString& path, const QByteArray& by
         (void)::fchmod(fd, alt.st_mode & 07777); // the old file's permissions, where they can be kept
 
     int err = 0;
-    const char* schritt = nullptr;
-    if (!allesSchreiben(fd, bytes, &err)) {
-        schritt = "write";
-    } else if (::fsync(fd) != 0) {
-        schritt = "sync";
-        err = errno;
-    }
-    if (::close(fd) != 0 && !schritt) {
-        schritt = "close";
-        err = errno;
-    }
-    if (schritt) {
+    if (const char* schritt = schreibenUndSchliessen(fd, bytes, &err)) {
         ::unlink(v.tempName.constData());
         melden(error, schritt, err);
         return std::nullopt;
@@ -193,6 +197,14 @@ using namespace intern;
 
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueDatei neu)
 {
+    if (!path.isEmpty()) {
+        const auto ziel = schreibziel(path, error);
+        if (!ziel)
+            return false;
+        const QFileInfo fi(*ziel);
+        if (!vorEinzelspeicherung(fi.absolutePath(), fi.fileName(), error))
+            return false;
+    }
     const std::optional<Vorbereitet> v = vorbereiten(path, bytes, error, neu);
     if (!v || !uebernehmen(*v, error))
         return false;

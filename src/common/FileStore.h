@@ -31,6 +31,9 @@ inline constexpr char TempMarke[] = ".zevtmp-";
 bool isPlainFile(const QString& path);
 
 std::optional<QByteArray> readAll(const QString& path);
+// A file that the pending record of a save of several files names (see saveTogether) is written
+// only once that save is settled: saveAll settles it first, and refuses (false, the reason naming
+// the save's files) when it cannot.
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr,
              NeueDatei neu = NeueDatei::NurBesitzer);
 
@@ -39,33 +42,59 @@ struct Datei {
     QString pfad;
     QByteArray inhalt;
 };
+
+// The names of the files that are saved only together with others (the settings files with the
+// channel file or the station list). A record of a save of several files names only these
+// (compared without regard to case, as the program finds its files); saveTogether saves no other.
+// The program sets them at its start, a test its own.
+void setSammeldateien(const QStringList& namen);
+
 // Saves the files as one (files that say one thing together, such as a setting and a table worked
 // out for it): each is written beside its old one and synced first, and only when every one of
 // them is on the disk do they take their names. When one cannot be written, none of them changes:
-// false, the path of the one that failed in *pfad and the reason in *error.
+// false, in *pfad the path of the one that failed (the first file's where the save's record was
+// the cause, the record's path then leads *error) and the reason in *error.
 //
 // While the files take their names, a record beside them (Sammelprotokoll, in their folder) names
-// each new file, and each old one under a second name, so that a save cut off between two names
-// (a killed program, a power cut) is finished or undone by finishInterrupted at the next start,
-// never left half. A name that cannot be taken once others are in place puts back the old files;
-// where one cannot be put back either, false, and *geaendert lists the files that hold their new
-// bytes (empty when none does); the record then stays for the next start to settle. A record that
-// an earlier save left in the folder is settled before this save begins. Once every file has its
-// name the save is done, also when its folder cannot be synced. New files are their owner's alone.
+// each new file, and each old one under a second name, with the length and checksum of their new
+// and old bytes, so that a save cut off between two names (a killed program, a power cut) is
+// settled by finishInterrupted, never left half. A name that cannot be taken once others are in
+// place puts back the old files; where one cannot be put back either, false, and *geaendert lists
+// the files that hold their new bytes (empty when none does). A save that fails and leaves its
+// record behind is marked failed in this run of the program, so that it is undone when it is
+// settled. A record that an earlier save left in the folder is settled before this save begins;
+// where it cannot be, or something else stands at the record's name, the save is refused. Once
+// every file has its name the save is done, also when its folder cannot be synced or its record
+// cannot be removed. New files are their owner's alone.
 bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr,
                   QStringList* geaendert = nullptr);
 
 // The record of a save of several files, in their folder while they take their names.
 inline const QString Sammelprotokoll = QStringLiteral(".zevsave");
 
-// Settles a save of several files that was cut off in `folder`: when each of its files holds its
-// new bytes or still has them waiting beside it, they take their names; otherwise (a later save
-// replaced one, or the new bytes are gone), and always for a save that failed earlier in this run
-// of the program (which went on with what the files held before), the files that took their new
-// bytes get their old ones back. Then its temporary files and the record go. True when nothing is left to settle; false
-// (the reason in *error, the record left for another try) when a name could not be taken. A record
-// that is not this program's, or names other files than its own, is removed unused.
-bool finishInterrupted(const QString& folder, QString* error = nullptr);
+// What a record that could not be settled leaves: the files that hold the save's new bytes, and
+// those that hold what they held before it (or what a later save put there). A file whose new
+// bytes are its old ones is in neither list.
+struct Unerledigt {
+    QStringList neu;
+    QStringList alt;
+    // The files say one thing together: all of them hold the save's new bytes, or none does.
+    bool imSchritt() const { return neu.isEmpty() || alt.isEmpty(); }
+};
+
+// Settles the record of a save of several files that was cut off in `folder`, by what the files
+// hold: when every file holds its new bytes and the save is not marked failed in this run, the save
+// is kept; otherwise each file that took its new bytes gets its old ones back (a file that took
+// none of the save's bytes, or was replaced by a later save, stays as it is). Then its temporary
+// files and the record go. A record of the older form (without checksums) is undone wherever the
+// old bytes are there under their second name, and no file is removed.
+//
+// True when nothing is left to settle. False, with the reason in *error and in *offen what the
+// files hold, when a name could not be taken or the record could not be removed (the record stays
+// for another try), or when something else stands at the record's name: a link, a folder, another
+// user's file, or a file that is no valid record or names other files than Sammeldateien. That is
+// left alone, and nothing it names is touched.
+bool finishInterrupted(const QString& folder, QString* error = nullptr, Unerledigt* offen = nullptr);
 
 // True when `fileName` has the form of a save's temporary file.
 bool isLeftover(const QString& fileName);

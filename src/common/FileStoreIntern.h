@@ -21,8 +21,21 @@ QString tempName(const QString& fileName);
 // False, with what failed and the system's reason in *error.
 bool melden(QString* error, const char* what, int err);
 
+// Writes every byte to `fd`, syncs it to the disk and closes it: the step that failed ("write",
+// "sync", "close"; errno in *err), or null when none did. The descriptor is closed either way.
+const char* schreibenUndSchliessen(int fd, const QByteArray& bytes, int* err);
+
 // The folder's entries reach the disk; false (errno in *err) when they cannot.
 bool ordnerSyncen(const QString& folder, int* err);
+
+// Where a save writes: the path itself, or, when it is a link, the plain file of this user it leads
+// to; nothing (the reason in *error) for any other link.
+std::optional<QString> schreibziel(const QString& path, QString* error);
+
+// Before `name` in `folder` is saved on its own: a pending record of a save of several files that
+// names it is settled first. False (the reason in *error, naming that save's files) when it
+// cannot be; one lstat when there is no record.
+bool vorEinzelspeicherung(const QString& folder, const QString& name, QString* error);
 
 // A file written beside its old one, all of it on the disk, waiting to take the old one's name.
 struct Vorbereitet {

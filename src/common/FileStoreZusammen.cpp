@@ -1,8 +1,11 @@
-// The save of several files as one, and its record, which lets the next start finish or undo a
-// save that was cut off between two of its files.
+// The save of several files as one, and its record, which lets the next save or start settle a
+// save that was cut off between two of its files: kept where every file holds its new bytes, else
+// undone.
 #include "common/FileStore.h"
 #include "common/FileStoreIntern.h"
+#include "common/Speichergrund.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,34 +25,87 @@ using namespace intern;
 
 namespace {
 
-// The record's first line; the lines after it name one file each.
-const QByteArray ProtokollKopf = QByteArrayLiteral("zevsave 1");
+// The record's first line; the lines after it name one file each. The older form told a file's
+// bytes by inode numbers, which a later file can get back.
+const QByteArray ProtokollKopf = QByteArrayLiteral("zevsave 2");
+const QByteArray ProtokollKopfAlt = QByteArrayLiteral("zevsave 1");
+// A record is a few short lines: anything longer at its name is none.
+constexpr qint64 ProtokollMax = 64 * 1024;
+
+QStringList& sammelnamen()
+{
+    static QStringList namen;
+    return namen;
+}
+
+bool sammeldatei(const QString& name)
+{
+    return sammelnamen().contains(name, Qt::CaseInsensitive);
+}
+
+QString protokollPfad(const QString& folder)
+{
+    return folder + QLatin1Char('/') + Sammelprotokoll;
+}
+
+// What tells a file's bytes: their length and SHA-256 (in hex).
+struct Abdruck {
+    qint64 laenge = -1;
+    QByteArray sha;
+};
+
+Abdruck abdruck(const QByteArray& bytes)
+{
+    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+}
+
+// What a file held before the save: nothing, bytes that could not be read, or the bytes told.
+enum class Vorher { Keine, Unbekannt, Bekannt };
 
 // One file of a save of several, as its record names it: names in the record's folder.
 struct Eintrag {
-    QString ziel;           // the file
-    QString neu;            // its new bytes, on the disk under a temporary name
-    QString alt;            // its old bytes under a second temporary name; empty: none
-    quint64 zielVorher = 0; // the file's inode before the save; 0: there was no file
-    quint64 zielNeu = 0;    // the inode of its new bytes
+    QString ziel;    // the file
+    QString neu;     // its new bytes, on the disk under a temporary name
+    QString alt;     // its old bytes under a second temporary name; empty: none
+    Abdruck neuAbdruck;
+    Vorher vorher = Vorher::Keine;
+    Abdruck altAbdruck;
 };
 
-// A plain file of this user at `pfad` (never followed through a link); its inode in *ino.
-bool eigeneDatei(const QString& pfad, quint64* ino = nullptr)
+struct Protokoll {
+    bool alteForm = false; // "zevsave 1": no bytes told
+    QList<Eintrag> eintraege;
+};
+
+// A plain file of this user at `pfad` (never followed through a link).
+bool eigeneDatei(const QString& pfad)
 {
     struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    if (ino)
-        *ino = quint64(st.st_ino);
-    return true;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-// The inode of whatever stands at `pfad`; 0 when nothing does.
-quint64 inode(const QString& pfad)
+bool gibt(const QString& pfad)
 {
     struct stat st {};
-    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 || errno != ENOENT;
+}
+
+// The plain file at `pfad` (not followed through a link) holds the bytes `a` tells.
+bool haelt(const QString& pfad, const Abdruck& a)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool gleich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == a.laenge;
+    if (gleich) {
+        QFile f;
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        gleich = f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && sha.addData(&f) &&
+                 f.error() == QFileDevice::NoError && f.pos() == a.laenge && sha.result().toHex() == a.sha;
+    }
+    ::close(fd);
+    return gleich;
 }
 
 // Gone (or never there); false (errno in *err) when it cannot be removed.
@@ -88,59 +145,259 @@ QByteArray feld(const QString& name)
     return name.isEmpty() ? QByteArrayLiteral("-") : QFile::encodeName(name).toPercentEncoding();
 }
 
+QString name(const QByteArray& feld)
+{
+    return feld == "-" ? QString() : QFile::decodeName(QByteArray::fromPercentEncoding(feld));
+}
+
+QByteArray abdruckText(const Abdruck& a)
+{
+    return QByteArray::number(a.laenge) + '\t' + a.sha;
+}
+
+std::optional<Abdruck> abdruckLesen(const QByteArray& laenge, const QByteArray& sha)
+{
+    bool zahl = false;
+    const qint64 n = laenge.toLongLong(&zahl);
+    if (!zahl || n < 0 || laenge.startsWith('+') || sha.size() != 64)
+        return std::nullopt;
+    for (const char c : sha)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return std::nullopt;
+    return Abdruck{n, sha};
+}
+
 QByteArray protokollText(const QList<Eintrag>& eintraege)
 {
     QByteArray text = ProtokollKopf + '\n';
-    for (const Eintrag& e : eintraege)
-        text += feld(e.ziel) + '\t' + feld(e.neu) + '\t' + feld(e.alt) + '\t' + QByteArray::number(e.zielVorher) + '\t' +
-                QByteArray::number(e.zielNeu) + '\n';
+    for (const Eintrag& e : eintraege) {
+        text += feld(e.ziel) + '\t' + feld(e.neu) + '\t' + feld(e.alt) + '\t' + abdruckText(e.neuAbdruck) + '\t';
+        switch (e.vorher) {
+        case Vorher::Keine: text += "-\t-"; break;
+        case Vorher::Unbekannt: text += "?\t?"; break;
+        case Vorher::Bekannt: text += abdruckText(e.altAbdruck); break;
+        }
+        text += '\n';
+    }
     return text;
 }
 
-// The record in `folder`: nothing when there is none; an empty list when it is not this program's
-// or names other files than a save's own.
-std::optional<QList<Eintrag>> protokollLesen(const QString& folder)
+// The record's text as a record of this program that names only files saved together; nothing
+// when it is none.
+std::optional<Protokoll> protokollLesen(const QByteArray& text)
 {
-    const QString pfad = folder + QLatin1Char('/') + Sammelprotokoll;
-    if (!eigeneDatei(pfad))
+    QList<QByteArray> zeilen = text.split('\n');
+    if (zeilen.size() < 3 || !zeilen.takeLast().isEmpty())
         return std::nullopt;
-    const std::optional<QByteArray> text = readAll(pfad);
-    if (!text)
+    Protokoll p;
+    const QByteArray kopf = zeilen.takeFirst();
+    p.alteForm = kopf == ProtokollKopfAlt;
+    if (!p.alteForm && kopf != ProtokollKopf)
         return std::nullopt;
-    QList<QByteArray> zeilen = text->split('\n');
-    if (zeilen.size() < 3 || zeilen.takeFirst() != ProtokollKopf || !zeilen.takeLast().isEmpty())
-        return QList<Eintrag>{};
-    QList<Eintrag> eintraege;
+    QStringList namen;
     for (const QByteArray& z : zeilen) {
         const QList<QByteArray> f = z.split('\t');
-        if (f.size() != 5)
-            return QList<Eintrag>{};
-        const auto name = [](const QByteArray& b) {
-            return b == "-" ? QString() : QFile::decodeName(QByteArray::fromPercentEncoding(b));
-        };
-        Eintrag e{name(f[0]), name(f[1]), name(f[2]), 0, 0};
-        bool ok1 = false, ok2 = false;
-        e.zielVorher = f[3].toULongLong(&ok1);
-        e.zielNeu = f[4].toULongLong(&ok2);
-        if (!ok1 || !ok2 || !schlichterName(e.ziel) || !temporaerZu(e.neu, e.ziel) ||
-            (!e.alt.isEmpty() && !temporaerZu(e.alt, e.ziel)))
-            return QList<Eintrag>{};
-        eintraege.append(e);
+        if (f.size() != (p.alteForm ? 5 : 7))
+            return std::nullopt;
+        Eintrag e{name(f[0]), name(f[1]), name(f[2]), {}, Vorher::Keine, {}};
+        if (!schlichterName(e.ziel) || !sammeldatei(e.ziel) || namen.contains(e.ziel, Qt::CaseInsensitive) ||
+            !temporaerZu(e.neu, e.ziel) || (!e.alt.isEmpty() && !temporaerZu(e.alt, e.ziel)))
+            return std::nullopt;
+        namen << e.ziel;
+        if (p.alteForm) {
+            // Inode numbers: their form only, they decide nothing.
+            bool ok1 = false, ok2 = false;
+            (void)f[3].toULongLong(&ok1);
+            (void)f[4].toULongLong(&ok2);
+            if (!ok1 || !ok2)
+                return std::nullopt;
+        } else {
+            const auto neu = abdruckLesen(f[3], f[4]);
+            if (!neu)
+                return std::nullopt;
+            e.neuAbdruck = *neu;
+            if (f[5] == "-" && f[6] == "-") {
+                e.vorher = Vorher::Keine;
+            } else if (f[5] == "?" && f[6] == "?") {
+                e.vorher = Vorher::Unbekannt;
+            } else {
+                const auto alt = abdruckLesen(f[5], f[6]);
+                if (!alt)
+                    return std::nullopt;
+                e.vorher = Vorher::Bekannt;
+                e.altAbdruck = *alt;
+            }
+            // A second name is kept only for old bytes that are told.
+            if (!e.alt.isEmpty() && e.vorher != Vorher::Bekannt)
+                return std::nullopt;
+        }
+        p.eintraege.append(e);
     }
-    return eintraege;
+    return p;
 }
 
-// The folders where a save of this program failed and left its record: the program went on with
-// what the files held before, so that save is undone when it is settled while the program runs
-// (the next save there); a later start decides by what the files hold.
+// What stands at the record's name in a folder: nothing, a record of this program, or something
+// else (`was` says what, as a reason of Speichergrund).
+struct Befund {
+    enum class Art { Keins, Gueltig, Fremd } art = Art::Keins;
+    Protokoll protokoll;
+    QString was;
+};
+
+Befund protokollPruefen(const QString& folder)
+{
+    Befund b;
+    const QByteArray pfad = QFile::encodeName(protokollPfad(folder));
+    struct stat st {};
+    if (::lstat(pfad.constData(), &st) != 0)
+        return b; // nothing there, or a folder that cannot be looked into, where no save can be made
+    b.art = Befund::Art::Fremd;
+    if (S_ISLNK(st.st_mode)) {
+        char ziel[4096];
+        const ssize_t n = ::readlink(pfad.constData(), ziel, sizeof ziel);
+        b.was = Speichergrund::protokollVerweis(n > 0 ? QFile::decodeName(QByteArray(ziel, n)) : QString());
+        return b;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        b.was = Speichergrund::protokollKeineDatei();
+        return b;
+    }
+    b.was = Speichergrund::protokollUngueltig();
+    if (qint64(st.st_size) > ProtokollMax)
+        return b;
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return b;
+    QFile f;
+    QByteArray text;
+    if (f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        text = f.read(ProtokollMax + 1);
+    const bool gelesen = f.error() == QFileDevice::NoError && text.size() <= ProtokollMax;
+    ::close(fd);
+    if (const auto p = gelesen ? protokollLesen(text) : std::nullopt) {
+        b.art = Befund::Art::Gueltig;
+        b.protokoll = *p;
+    }
+    return b;
+}
+
+QStringList pfade(const QString& folder, const Protokoll& p)
+{
+    QStringList l;
+    for (const Eintrag& e : p.eintraege)
+        l << folder + QLatin1Char('/') + e.ziel;
+    return l;
+}
+
+// The folders where a save of several files failed and left its record: the program went on with
+// what the files held before, so that save is undone when it is settled while the program runs,
+// also where every file holds its new bytes.
 QSet<QString>& fehlgeschlagen()
 {
     static QSet<QString> ordner;
     return ordner;
 }
+
 QString schluessel(const QString& ordner)
 {
-    return QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
+    const QFileInfo fi(ordner);
+    const QString echt = fi.canonicalFilePath();
+    return echt.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : echt;
+}
+
+// Where a file of a record stands: it holds the save's new bytes, and (or) what it held before.
+struct Lage {
+    bool neu = false;
+    bool alt = false;
+};
+
+Lage lage(const QString& folder, const Eintrag& e)
+{
+    const QString z = folder + QLatin1Char('/') + e.ziel;
+    Lage l;
+    l.neu = haelt(z, e.neuAbdruck);
+    switch (e.vorher) {
+    case Vorher::Keine: l.alt = !gibt(z); break;
+    case Vorher::Unbekannt: l.alt = !l.neu; break;
+    case Vorher::Bekannt: l.alt = haelt(z, e.altAbdruck); break;
+    }
+    return l;
+}
+
+// Settles the record `p` in `folder` (see finishInterrupted).
+bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerledigt* offen)
+{
+    const auto im = [&folder](const QString& n) { return folder + QLatin1Char('/') + n; };
+    bool ok = true;
+    const auto fehler = [&](const QString& pfad, const char* was, int err) {
+        ok = melden(error, was, err);
+        if (error)
+            *error = pfad + QStringLiteral(": ") + *error;
+    };
+    QList<Lage> lagen;
+    if (p.alteForm) {
+        // Nothing tells what the files hold: back wherever the old bytes are there.
+        for (const Eintrag& e : p.eintraege) {
+            int err = 0;
+            if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && !umbenennen(im(e.alt), im(e.ziel), &err))
+                fehler(im(e.ziel), "rename", err);
+        }
+    } else {
+        bool alleNeu = true;
+        for (const Eintrag& e : p.eintraege) {
+            lagen << lage(folder, e);
+            alleNeu = alleNeu && lagen.last().neu;
+        }
+        if (!alleNeu || fehlgeschlagen().contains(schluessel(folder))) {
+            for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
+                const Eintrag& e = p.eintraege[i];
+                if (!lagen[i].neu || lagen[i].alt)
+                    continue; // it holds what it held, or what a later save put there
+                int err = 0;
+                if (e.vorher == Vorher::Keine) {
+                    if (!entfernen(im(e.ziel), &err))
+                        fehler(im(e.ziel), "remove", err);
+                } else if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && haelt(im(e.alt), e.altAbdruck)) {
+                    if (!umbenennen(im(e.alt), im(e.ziel), &err))
+                        fehler(im(e.ziel), "rename", err);
+                }
+                // Else its old bytes are gone: it keeps the new ones, nothing can be done.
+            }
+        }
+    }
+    int err = 0;
+    (void)ordnerSyncen(folder, &err);
+    if (ok) {
+        // Once the record is gone, a temporary file it named that stays is a leftover like any other.
+        for (const Eintrag& e : p.eintraege) {
+            if (eigeneDatei(im(e.neu)))
+                entfernen(im(e.neu));
+            if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)))
+                entfernen(im(e.alt));
+        }
+        if (entfernen(protokollPfad(folder), &err)) {
+            (void)ordnerSyncen(folder, &err);
+            fehlgeschlagen().remove(schluessel(folder));
+            return true;
+        }
+        fehler(protokollPfad(folder), "remove", err);
+    }
+    if (offen) {
+        *offen = {};
+        for (const Eintrag& e : p.eintraege) {
+            if (p.alteForm) {
+                // Where the old bytes still wait under their second name, the file may hold new ones.
+                (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) ? offen->neu : offen->alt) << im(e.ziel);
+                continue;
+            }
+            const Lage l = lage(folder, e);
+            if (l.neu && !l.alt)
+                offen->neu << im(e.ziel);
+            else if (!l.neu)
+                offen->alt << im(e.ziel);
+        }
+    }
+    return false;
 }
 
 // A file of the save in progress: where it is written, and how its old bytes come back.
@@ -151,25 +408,30 @@ struct Schritt {
     QString neu;       // its new bytes' temporary file
     QString alt;       // its old bytes under a second name; empty: none
     bool warDa = false;
-    quint64 zielVorher = 0;
-    quint64 zielNeu = 0;
+    Abdruck neuAbdruck;
+    Vorher vorher = Vorher::Keine;
+    Abdruck altAbdruck;
     // The old file comes back (or, when there was none, the new one goes) should the save be undone.
     bool rueckweg() const { return !warDa || !alt.isEmpty(); }
 };
 
-// The old bytes of `s` under a second name beside them: a second link to the file (nothing is
-// copied), or, where the file system has no links, a copy. None when neither can be made (a file
-// that cannot be read): the file then takes its name last, where no later one can fail.
+// The old bytes of `s`, told in the record and kept under a second name beside them: a second
+// link to the file (nothing is copied), or, where the file system has no links, a copy. None when
+// the file cannot be read: it then takes its name last, where no later one can fail.
 void sichern(Schritt& s)
 {
+    const std::optional<QByteArray> bytes = readAll(s.ziel);
+    if (!bytes) {
+        s.vorher = Vorher::Unbekannt;
+        return;
+    }
+    s.vorher = Vorher::Bekannt;
+    s.altAbdruck = abdruck(*bytes);
     const QString zweit = s.v.folder + QLatin1Char('/') + tempName(QFileInfo(s.ziel).fileName());
     if (::link(QFile::encodeName(s.ziel).constData(), QFile::encodeName(zweit).constData()) == 0) {
         s.alt = zweit;
         return;
     }
-    const std::optional<QByteArray> bytes = readAll(s.ziel);
-    if (!bytes)
-        return;
     if (const auto kopie = vorbereiten(s.ziel, *bytes, nullptr, NeueDatei::NurBesitzer))
         s.alt = QFile::decodeName(kopie->tempName);
 }
@@ -183,7 +445,30 @@ void verwerfen(const QList<Schritt>& schritte)
     }
 }
 
+// The record is made new at its name, never through a link or into something that stands there,
+// and it is on the disk with its folder's entry before any file takes its name. *angelegt tells
+// whether it was made (and must go again when a later step fails).
+bool protokollSchreiben(const QString& folder, const QByteArray& text, bool* angelegt, QString* error)
+{
+    *angelegt = false;
+    const int fd = ::open(QFile::encodeName(protokollPfad(folder)).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return melden(error, "open", errno);
+    *angelegt = true;
+    int err = 0;
+    const char* schritt = schreibenUndSchliessen(fd, text, &err);
+    if (!schritt && !ordnerSyncen(folder, &err))
+        schritt = "sync folder";
+    return schritt ? melden(error, schritt, err) : true;
+}
+
 } // namespace
+
+void setSammeldateien(const QStringList& namen)
+{
+    sammelnamen() = namen;
+}
 
 bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QStringList* geaendert)
 {
@@ -194,16 +479,30 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
     };
     if (geaendert)
         geaendert->clear();
+    if (dateien.isEmpty())
+        return true;
+    // A failure of the record, or of one left by an earlier save, is told with the first file.
+    const QString erste = dateien.first().pfad;
     // What a save before this one left unsettled in these folders is settled first, before the
-    // files are looked at.
+    // files are looked at; something else at the record's name is left alone, and nothing saved.
     QStringList ordnerListe;
     for (const Datei& d : dateien) {
         const QString o = QFileInfo(d.pfad).absolutePath();
         if (ordnerListe.contains(o))
             continue;
         ordnerListe << o;
-        if (QFileInfo::exists(o + QLatin1Char('/') + Sammelprotokoll) && !finishInterrupted(o, error))
-            return fehlschlag(o + QLatin1Char('/') + Sammelprotokoll);
+        const Befund b = protokollPruefen(o);
+        if (b.art == Befund::Art::Fremd) {
+            if (error)
+                *error = Speichergrund::protokollFremd(protokollPfad(o), b.was);
+            return fehlschlag(erste);
+        }
+        QString grund;
+        if (b.art == Befund::Art::Gueltig && !schlichten(o, b.protokoll, &grund, nullptr)) {
+            if (error)
+                *error = Speichergrund::sammelOffen(pfade(o, b.protokoll), grund);
+            return fehlschlag(erste);
+        }
     }
 
     QList<Schritt> schritte;
@@ -218,13 +517,19 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         s.pfad = d.pfad;
         s.ziel = QFile::decodeName(v->finalName);
         s.neu = QFile::decodeName(v->tempName);
-        (void)eigeneDatei(s.neu, &s.zielNeu);
-        struct stat st {};
-        s.warDa = ::stat(v->finalName.constData(), &st) == 0;
-        s.zielVorher = s.warDa ? quint64(st.st_ino) : 0;
-        if (s.warDa)
-            sichern(s);
+        s.neuAbdruck = abdruck(d.inhalt);
         schritte.append(s);
+        // Only the files saved together: a record names no others.
+        if (!sammeldatei(QFileInfo(s.ziel).fileName())) {
+            verwerfen(schritte);
+            if (error)
+                *error = QStringLiteral("not one of the files that are saved together");
+            return fehlschlag(d.pfad);
+        }
+        struct stat st {};
+        schritte.last().warDa = ::stat(v->finalName.constData(), &st) == 0;
+        if (schritte.last().warDa)
+            sichern(schritte.last());
     }
     // A file whose old bytes cannot come back takes its name last: should a name fail, it is the
     // one that failed, or it was not taken.
@@ -232,19 +537,25 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
 
     // The record goes where the files are; files in several folders (through links) are saved
     // without one.
-    QString ordner = schritte.isEmpty() ? QString() : schritte.first().v.folder;
+    QString ordner = schritte.first().v.folder;
     for (const Schritt& s : schritte)
         if (s.v.folder != ordner)
             ordner.clear();
-    const QString protokoll = ordner.isEmpty() ? QString() : ordner + QLatin1Char('/') + Sammelprotokoll;
+    const QString protokoll = ordner.isEmpty() ? QString() : protokollPfad(ordner);
     if (!protokoll.isEmpty()) {
         QList<Eintrag> eintraege;
         for (const Schritt& s : schritte)
             eintraege.append({QFileInfo(s.ziel).fileName(), QFileInfo(s.neu).fileName(),
-                              s.alt.isEmpty() ? QString() : QFileInfo(s.alt).fileName(), s.zielVorher, s.zielNeu});
-        if (!saveAll(protokoll, protokollText(eintraege), error)) {
+                              s.alt.isEmpty() ? QString() : QFileInfo(s.alt).fileName(), s.neuAbdruck, s.vorher,
+                              s.altAbdruck});
+        bool angelegt = false;
+        if (!protokollSchreiben(ordner, protokollText(eintraege), &angelegt, error)) {
+            if (error)
+                *error = protokoll + QStringLiteral(": ") + *error;
             verwerfen(schritte);
-            return fehlschlag(protokoll);
+            if (angelegt && !entfernen(protokoll))
+                fehlgeschlagen().insert(schluessel(ordner));
+            return fehlschlag(erste);
         }
     }
 
@@ -267,13 +578,12 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         }
         int e = 0;
         (void)ordnerSyncen(schritte[i].v.folder, &e);
-        if (neu.isEmpty()) {
-            if (!protokoll.isEmpty())
-                entfernen(protokoll);
-        } else if (protokoll.isEmpty()) {
-            verwerfen(schritte.mid(0, i)); // nothing settles them later
-        } else {
-            // The record, and the old bytes it names, stay for the next save or start to settle.
+        if (protokoll.isEmpty()) {
+            if (!neu.isEmpty())
+                verwerfen(schritte.mid(0, i)); // nothing settles them later
+        } else if (!neu.isEmpty() || !entfernen(protokoll)) {
+            // The record, and the old bytes it names, stay for the next save or start to settle;
+            // the program goes on with what the files held, so that undoes it.
             fehlgeschlagen().insert(schluessel(ordner));
         }
         if (geaendert)
@@ -281,8 +591,8 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         return fehlschlag(schritte[i].pfad);
     }
     // Every file holds its new bytes now, so the save counts as done: a folder that cannot be
-    // synced afterwards changes nothing of that (only a power cut right then could undo it, and
-    // the record then finishes it).
+    // synced afterwards, or a record that cannot be removed, changes nothing of that (the settle
+    // keeps a save whose files all hold their new bytes).
     ordnerListe.clear();
     for (const Schritt& s : schritte)
         if (!ordnerListe.contains(s.v.folder))
@@ -291,85 +601,63 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         int err = 0;
         (void)ordnerSyncen(o, &err);
     }
-    for (const Schritt& s : schritte)
-        if (!s.alt.isEmpty())
-            entfernen(s.alt);
     if (!protokoll.isEmpty() && entfernen(protokoll)) {
         int err = 0;
         (void)ordnerSyncen(ordner, &err);
     }
+    for (const Schritt& s : schritte)
+        if (!s.alt.isEmpty())
+            entfernen(s.alt);
     return true;
 }
 
-bool finishInterrupted(const QString& folder, QString* error)
+bool finishInterrupted(const QString& folder, QString* error, Unerledigt* offen)
 {
-    const std::optional<QList<Eintrag>> gelesen = protokollLesen(folder);
-    if (!gelesen)
-        return true;
-    const QString protokoll = folder + QLatin1Char('/') + Sammelprotokoll;
-    const auto im = [&folder](const QString& name) { return folder + QLatin1Char('/') + name; };
-    const QList<Eintrag>& eintraege = *gelesen;
-
-    // Forward when every file holds its new bytes or has them waiting beside its untouched old
-    // one; else back. Back too for a save that failed in this run of the program.
-    bool vorwaerts = !fehlgeschlagen().contains(schluessel(folder));
-    QList<bool> fertig;
-    for (const Eintrag& e : eintraege) {
-        const quint64 jetzt = inode(im(e.ziel));
-        quint64 neu = 0;
-        const bool wartet = eigeneDatei(im(e.neu), &neu) && neu == e.zielNeu && jetzt == e.zielVorher;
-        fertig.append(jetzt != 0 && jetzt == e.zielNeu);
-        if (!fertig.last() && !wartet)
-            vorwaerts = false;
-    }
-    bool ok = true;
-    for (qsizetype i = 0; i < eintraege.size(); ++i) {
-        const Eintrag& e = eintraege[i];
-        int err = 0;
-        if (vorwaerts) {
-            if (!fertig[i] && !umbenennen(im(e.neu), im(e.ziel), &err)) {
-                ok = melden(error, "rename", err);
-                if (error)
-                    *error = im(e.ziel) + QStringLiteral(": ") + *error;
-            }
-            continue;
-        }
-        if (!fertig[i])
-            continue; // it holds what it held, or what a later save put there
-        bool zurueck = true; // without its old bytes it keeps the new ones: nothing can be done
-        if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)))
-            zurueck = umbenennen(im(e.alt), im(e.ziel), &err);
-        else if (e.zielVorher == 0)
-            zurueck = entfernen(im(e.ziel), &err);
-        if (!zurueck) {
-            ok = melden(error, "rename", err);
-            if (error)
-                *error = im(e.ziel) + QStringLiteral(": ") + *error;
-        }
-    }
-    int err = 0;
-    (void)ordnerSyncen(folder, &err);
-    if (!ok)
+    if (offen)
+        *offen = {};
+    const Befund b = protokollPruefen(folder);
+    switch (b.art) {
+    case Befund::Art::Keins: return true;
+    case Befund::Art::Fremd:
+        if (error)
+            *error = Speichergrund::protokollFremd(protokollPfad(folder), b.was);
         return false;
-    for (const Eintrag& e : eintraege) {
-        if (eigeneDatei(im(e.neu)))
-            entfernen(im(e.neu));
-        if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)))
-            entfernen(im(e.alt));
+    case Befund::Art::Gueltig: break;
     }
-    entfernen(protokoll);
-    (void)ordnerSyncen(folder, &err);
-    fehlgeschlagen().remove(schluessel(folder));
-    return true;
+    return schlichten(folder, b.protokoll, error, offen);
 }
+
+namespace intern {
+
+bool vorEinzelspeicherung(const QString& folder, const QString& name, QString* error)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(protokollPfad(folder)).constData(), &st) != 0)
+        return true;
+    // Something else at the record's name is no save to settle: a file saved on its own leaves it alone.
+    const Befund b = protokollPruefen(folder);
+    if (b.art != Befund::Art::Gueltig)
+        return true;
+    const bool genannt = std::any_of(b.protokoll.eintraege.cbegin(), b.protokoll.eintraege.cend(), [&name](const Eintrag& e) {
+        return e.ziel.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    QString grund;
+    if (!genannt || schlichten(folder, b.protokoll, &grund, nullptr))
+        return true;
+    if (error)
+        *error = Speichergrund::sammelOffen(pfade(folder, b.protokoll), grund);
+    return false;
+}
+
+} // namespace intern
 
 int removeLeftovers(const QString& folder)
 {
     // What the record of a save still to be settled names stays.
     QSet<QString> bleiben;
-    if (const auto eintraege = protokollLesen(folder))
-        for (const Eintrag& e : *eintraege)
-            bleiben << e.neu << e.alt;
+    const Befund b = protokollPruefen(folder);
+    for (const Eintrag& e : b.protokoll.eintraege)
+        bleiben << e.neu << e.alt;
     int entfernt = 0;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {

@@ -19,8 +19,21 @@ QString marke(int zeile)
 
 QString eingebaut(int zeile)
 {
-    if (zeile == ZusatzTexte::DateiUnlesbarGrund)
-        return QStringLiteral("the file cannot be read, so it was left as it is");
+    switch (zeile) {
+    case ZusatzTexte::DateiUnlesbarGrund: return QStringLiteral("the file cannot be read, so it was left as it is");
+    case ZusatzTexte::ProtokollFremd:
+        return QStringLiteral("Something else stands where the record of a save of several files belongs; the program "
+                              "leaves it alone and does not save these files while it is there. Remove it when no "
+                              "program runs on this folder, then save again:");
+    case ZusatzTexte::SammelOffen:
+        return QStringLiteral("An earlier save of these files together was cut off and cannot be settled now, so none "
+                              "of them is saved. Make sure that the folder can be written, then save again:");
+    case ZusatzTexte::ProtokollVerweis: return QStringLiteral("a link to");
+    case ZusatzTexte::ProtokollKeineDatei:
+        return QStringLiteral("not a file of this user (a folder, a device or another user's file)");
+    case ZusatzTexte::ProtokollUngueltig:
+        return QStringLiteral("a file that is not a record of this program, or that names other files");
+    }
     return {};
 }
 
@@ -29,6 +42,32 @@ QString eingebaut(int zeile)
 QString unlesbar()
 {
     return marke(ZusatzTexte::DateiUnlesbarGrund);
+}
+
+QString protokollFremd(const QString& pfad, const QString& was)
+{
+    return marke(ZusatzTexte::ProtokollFremd) + QStringLiteral("\r\n") + pfad + QStringLiteral(": ") + was;
+}
+
+QString protokollVerweis(const QString& ziel)
+{
+    return marke(ZusatzTexte::ProtokollVerweis) + QLatin1Char(' ') + ziel;
+}
+
+QString protokollKeineDatei()
+{
+    return marke(ZusatzTexte::ProtokollKeineDatei);
+}
+
+QString protokollUngueltig()
+{
+    return marke(ZusatzTexte::ProtokollUngueltig);
+}
+
+QString sammelOffen(const QStringList& dateien, const QString& grund)
+{
+    return marke(ZusatzTexte::SammelOffen) + QStringLiteral("\r\n") + dateien.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n") + grund;
 }
 
 QString text(const Sprachtexte& texte, const QString& grund)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct Sprachtexte;
 
@@ -14,6 +15,16 @@ namespace Speichergrund {
 // The file exists but cannot be read, so the save leaves it alone: written, it would lose what it
 // holds besides the records of the save.
 QString unlesbar();
+
+// A save of several files is refused: something else stands where their record belongs (`pfad`),
+// `was` tells what (one of the kinds below), and the operator is told to remove it.
+QString protokollFremd(const QString& pfad, const QString& was);
+QString protokollVerweis(const QString& ziel); // a link to `ziel`
+QString protokollKeineDatei();                 // a folder, a device or another user's file
+QString protokollUngueltig();                  // a file that is no record of the program's, or names other files
+// A save is refused because an earlier save of several files (`dateien`) that was cut off cannot
+// be settled first; `grund` is the system's reason.
+QString sammelOffen(const QStringList& dateien, const QString& grund);
 
 // `grund` as the operator reads it: each mark in it replaced by its text in the screen language
 // (a language file without the line: the program's built-in English wording).

@@ -11,6 +11,8 @@
 #include "support/Signalende.h"
 #include "support/Fakes.h"
 #include "support/Fragebox.h"
+#include "support/GehalteneSpeicherung.h"
+#include "support/Unveraenderlich.h"
 #include "support/VolleDisk.h"
 #include "support/Warten.h"
 
@@ -28,16 +30,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The program started in a test folder with the system channel `kanal`; without a settings file
-// (a first start) when `kanal` is null.
+// (a first start) when `kanal` is null. `vorher` puts more into the folder before the start.
 struct Programm {
-    explicit Programm(const QByteArray& kanal)
+    explicit Programm(const QByteArray& kanal, const std::function<void(TestUmgebung&)>& vorher = {})
     {
         u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
         if (!kanal.isNull())
             u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n" + kanal + "\r\n");
+        if (vorher)
+            vorher(u);
         app = std::make_unique<Anwendung>(*u.k, port, reg);
         EXPECT_EQ(app->Main(), -1);
     }
@@ -68,6 +77,16 @@ struct Programm {
     FakePortRegister reg;
     std::unique_ptr<Anwendung> app;
 };
+
+// The entries of a folder with their bytes (a folder's as empty).
+QList<std::pair<QString, QByteArray>> inhalt(const QString& ordner)
+{
+    QList<std::pair<QString, QByteArray>> l;
+    const QDir dir(ordner);
+    for (const QString& n : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        l.append({n, FileStore::readAll(dir.filePath(n)).value_or(QByteArray())});
+    return l;
+}
 
 } // namespace
 
@@ -466,4 +485,170 @@ TEST(Funkkanal, TheSaveFailureStandsOverTheWindowAlsoAfterALanguageSwitch)
         EXPECT_EQ(box.ueber(), &fenster) << (box.ueber() ? box.ueber()->objectName().toStdString() : "no window");
         EXPECT_TRUE(fenster.geaendert());
     }
+}
+
+// A start on a folder that cannot be written (DAT made unchangeable) after a channel save was
+// killed: between the settings files and the channel file, before its first file, or right after
+// its last. Files that disagree (the settings on the new channel, the channel file worked out for
+// the old one) keep the program from running on them: a window says which files hold the new
+// content and which the old one, why they cannot be put in step, and what to do, and the program
+// ends with status 4 without writing anything. Files in step are read as they are, and it runs.
+TEST(Funkkanal, AStartThatCannotSettleACutOffSaveRunsOnlyOnFilesInStep)
+{
+    struct Fall {
+        const char* name;
+        const char* halt;   // the file about to take its name, or the record about to go
+        bool entfernen;     // `halt` is the record
+        int status;         // of the start
+        const char* kanal;  // the channel the program runs on
+    };
+    const Fall faelle[] = {
+        {"killed between the settings files and the channel file", "RFCHANDIF12.RFX", false, 4, nullptr},
+        {"killed before the first file", "EST7CSB29A.I_1", false, -1, " 3 "},
+        {"killed right after the last file", ".zevsave", true, -1, " 5 "},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung u;
+        const QString dat = u.dir() + "/DAT";
+        const QString eins = dat + "/EST7CSB29A.I_1", zwei = dat + "/CHEUSB25C.I_2", kanal = dat + "/RFCHANDIF12.RFX";
+        u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "D"));
+        u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
+        u.schreiben("DAT/CHEUSB25C.I_2", "RESET     \r\n");
+        u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
+        FakeSerialLink port;
+        FakePortRegister reg;
+        {
+            // An earlier start makes what the program makes in a new folder.
+            Anwendung erster(*u.k, port, reg);
+            ASSERT_EQ(erster.Main(), -1);
+        }
+        Wait::resetAbort();
+        {
+            GehalteneSpeicherung s({{eins, "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n"},
+                                    {zwei, "SET       \r\n"},
+                                    {kanal, kanalsatz("3", "3", "5", "1", "1")}},
+                                   dat + "/" + f.halt, std::nullopt, f.entfernen ? "ZEV_HALT_ENTFERNEN" : "ZEV_HALT_UMBENENNEN");
+            ASSERT_TRUE(s.gehalten());
+            s.toeten();
+        }
+        const auto vorher = inhalt(dat);
+        Unveraenderlich marke(dat);
+        if (!marke.ok)
+            GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+        u.dialogs.shown.clear();
+        auto app = std::make_unique<Anwendung>(*u.k, port, reg);
+        EXPECT_EQ(app->Main(), f.status);
+        EXPECT_EQ(inhalt(dat), vorher);
+        if (f.kanal) {
+            EXPECT_TRUE(u.dialogs.shown.isEmpty()) << u.dialogs.texts().join("\n").toStdString();
+            ASSERT_TRUE(app->hauptfenster());
+            EXPECT_TRUE(app->hauptfenster()->isVisible());
+            EXPECT_EQ(u.k->einstellungen.Funkkanal, f.kanal);
+        } else {
+            EXPECT_FALSE(app->hauptfenster());
+            ASSERT_EQ(u.dialogs.shown.size(), 1);
+            // As the window shows it, without the marks that keep a path's end on its line.
+            QString text = u.dialogs.shown[0].text;
+            text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+            EXPECT_TRUE(text.contains("Neuer Inhalt / new content:\n" + eins + "\n" + zwei + "\n\n"
+                                      "Alter Inhalt / old content:\n" + kanal + "\n\n"))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(": rename: ")) << text.toStdString();
+            EXPECT_TRUE(text.contains("start the program again")) << text.toStdString();
+        }
+        app.reset();
+        Wait::resetAbort();
+        marke.aufheben();
+    }
+}
+
+// Something else at the name of the record of a save of several files: a link (to a file outside
+// the program folder, or to the users file), or a record of this user of the older form that
+// names the users file. The start leaves it, and all it leads to or names, alone; a channel save
+// is refused and changes nothing: the message names the operator's files, the thing at the
+// record's name and what it is, and what to do.
+TEST(Funkkanal, SomethingElseAtTheRecordsNameRefusesTheChannelSaveAndIsLeftAlone)
+{
+    QTemporaryDir aussen;
+    const QString draussen = aussen.filePath("DRAUSSEN");
+    ASSERT_TRUE(FileStore::saveAll(draussen, "outside"));
+    enum class Art { VerweisNachAussen, VerweisAufBenutzer, AltesProtokoll };
+    for (const Art art : {Art::VerweisNachAussen, Art::VerweisAufBenutzer, Art::AltesProtokoll}) {
+        SCOPED_TRACE(int(art));
+        const QByteArray kanalsaetze = kanalsatz("3", "3", "3", "0", "0") + kanalsatz("5", "5", "3", "1", "1");
+        QByteArray protokollText;
+        Programm p(" 3 ", [&](TestUmgebung& u) {
+            u.schreiben("DAT/RFCHANDIF12.RFX", kanalsaetze);
+            u.schreiben("DAT/BX10X52WUJ9.UZG", "users");
+            const QString protokoll = u.dir() + "/DAT/" + FileStore::Sammelprotokoll;
+            if (art == Art::VerweisNachAussen) {
+                ASSERT_TRUE(QFile::link(draussen, protokoll));
+            } else if (art == Art::VerweisAufBenutzer) {
+                ASSERT_TRUE(QFile::link("BX10X52WUJ9.UZG", protokoll));
+            } else {
+                // As a save would have written it, had it made the users file new.
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(u.dir() + "/DAT/BX10X52WUJ9.UZG").constData(), &st), 0);
+                protokollText = "zevsave 1\nBX10X52WUJ9.UZG\tBX10X52WUJ9.UZG.zevtmp-abcdef\t-\t0\t" +
+                                QByteArray::number(quint64(st.st_ino)) + "\n";
+                u.schreiben("DAT/" + FileStore::Sammelprotokoll, protokollText);
+            }
+        });
+        const QString dat = p.u.dir() + "/DAT/";
+        const QString protokoll = dat + FileStore::Sammelprotokoll;
+        const QByteArray eins = p.u.lesen("DAT/EST7CSB29A.I_1");
+        const auto unberuehrt = [&](const char* wann) {
+            SCOPED_TRACE(wann);
+            EXPECT_EQ(p.u.lesen("DAT/BX10X52WUJ9.UZG"), "users");
+            EXPECT_EQ(FileStore::readAll(draussen), QByteArray("outside"));
+            EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+            EXPECT_FALSE(QFileInfo::exists(dat + "CHEUSB25C.I_2"));
+            EXPECT_EQ(p.kanaldatei(), kanalsaetze);
+            if (art == Art::AltesProtokoll)
+                EXPECT_EQ(p.u.lesen("DAT/" + FileStore::Sammelprotokoll), protokollText);
+            else
+                EXPECT_TRUE(QFileInfo(protokoll).isSymLink());
+        };
+        unberuehrt("after the start");
+
+        F14& fenster = p.oeffnen();
+        p.waehlen(fenster, 4);
+        p.taste(fenster, "Speichern");
+        ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+        const QString& text = p.u.dialogs.shown[0].text;
+        const QString was = art == Art::VerweisNachAussen    ? "D392 " + draussen
+                            : art == Art::VerweisAufBenutzer ? QString("D392 BX10X52WUJ9.UZG")
+                                                             : QString("D394");
+        EXPECT_EQ(text, "D283\r\n" + dat + "EST7CSB29A.I_1\r\nD390\r\n" + protokoll + ": " + was + "\r\n\r\nD378\r\n" +
+                            dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2\r\n" + dat + "RFCHANDIF12.RFX");
+        EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
+        EXPECT_TRUE(fenster.geaendert());
+        unberuehrt("after the save");
+    }
+}
+
+// A disk with room for the settings files but not for the record of their save: nothing changes,
+// and the message names the operator's files, the first one after text 283 with the record's
+// path as the cause, not the hidden record alone. Nothing of the save stays.
+TEST(Funkkanal, ASaveWithoutRoomForItsRecordNamesTheOperatorsFiles)
+{
+    Programm p(" 3 ");
+    const QString dat = p.u.dir() + "/DAT/";
+    const auto vorher = inhalt(dat);
+    F14& fenster = p.oeffnen();
+    p.waehlen(fenster, 4);
+    {
+        VolleDisk disk(100);
+        ASSERT_TRUE(disk.ok);
+        p.taste(fenster, "Speichern");
+    }
+    ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+    const QString& text = p.u.dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("D283\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + FileStore::Sammelprotokoll + ": write: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n\r\nD378\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2"))
+        << text.toStdString();
+    EXPECT_EQ(inhalt(dat), vorher);
+    EXPECT_EQ(p.u.k->einstellungen.Funkkanal, " 3 ");
 }

@@ -1,7 +1,8 @@
 // The radio channel saved in the program itself, run as on a desktop (its own process on an X
 // display, driven with the pointer and the keys), with its save held right before the channel
-// file takes its name, when the settings files have theirs already: killed there, or going on
-// into a folder made unchangeable meanwhile. Then the next start runs on what it left.
+// file takes its name, when the settings files have theirs already (killed there, or going on
+// into a folder made unchangeable meanwhile), or right before the first settings file takes its
+// name in a folder made unchangeable. Then the next start runs on what it left.
 #include "app/F14.h"
 #include "app/F2.h"
 #include "common/FileStore.h"
@@ -83,14 +84,18 @@ QByteArray lesen(const QString& pfad)
 
 } // namespace
 
-// Killed between the settings files and the channel file, the save is finished by the next start:
-// the settings hold the new channel and the channel file is worked out for it. Going on into a
-// folder that cannot be changed any more, the channel file cannot take its name and the settings
-// files cannot get their old bytes back: the operator is told which files changed and which did
-// not (not that nothing was saved); the desktop then ends the program while that message is open,
-// once the folder can be changed again, and the end and the next start leave all of it as it was
-// before the save. Either way nothing of the save stays beside the files.
-TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsFinishedOrUndoneAtTheNextStart)
+// Killed between the settings files and the channel file, the save is undone by the next start:
+// the settings files hold the old channel again, as the channel file does (which of them had taken
+// their new content cannot tell a killed save from one told failed). Going on into a folder that
+// cannot be changed any more, the channel file cannot take its name and the settings files cannot
+// get their old bytes back: the operator is told which files changed and which did not (not that
+// nothing was saved); the desktop then ends the program while that message is open, once the
+// folder can be changed again, and the end and the next start leave all of it as it was before the
+// save. Where already the first settings file cannot take its name, the operator is told that
+// nothing was saved; the desktop ends the program while the folder still cannot be changed (its
+// settings cannot be stored then), and the next start, once it can, runs on the files as they
+// were. Each way nothing of the save stays beside the files.
+TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsUndoneAtTheNextStart)
 {
     Bildschirm schirm;
     if (!schirm.starten())
@@ -98,20 +103,23 @@ TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsFinishedOrUndoneAtTheNextStar
     const Lage lage = tastenLage();
     ASSERT_FALSE(lage.neu.isNull() || lage.liste.isNull() || lage.speichern.isNull());
 
-    for (const bool getoetet : {true, false}) {
-        SCOPED_TRACE(getoetet ? "killed" : "the folder made unchangeable");
+    enum class Weg { Getoetet, OrdnerBeimKanal, OrdnerBeimErsten };
+    for (const Weg weg : {Weg::Getoetet, Weg::OrdnerBeimKanal, Weg::OrdnerBeimErsten}) {
+        SCOPED_TRACE(weg == Weg::Getoetet          ? "killed"
+                     : weg == Weg::OrdnerBeimKanal ? "the folder made unchangeable at the channel file"
+                                                   : "the folder made unchangeable at the first file");
         QTemporaryDir tmp, laufzeit, halt;
         ordnerAnlegen(tmp.path());
         const QString dat = tmp.filePath("DAT");
         const QString eins = dat + "/EST7CSB29A.I_1", zwei = dat + "/CHEUSB25C.I_2", kanal = dat + "/RFCHANDIF12.RFX";
-        const QByteArray kanalVorher = lesen(kanal);
+        const QByteArray einsVorher = lesen(eins), kanalVorher = lesen(kanal);
 
         QProcessEnvironment env = umgebung(tmp.path());
         env.insert("XDG_RUNTIME_DIR", laufzeit.path());
         QProcessEnvironment haltEnv = schirm.umgebung(env);
         haltEnv.insert("QT_STYLE_OVERRIDE", "Fusion");
         haltEnv.insert("LD_PRELOAD", ZEV_ORDNERHALT);
-        haltEnv.insert("ZEV_HALT_UMBENENNEN", kanal);
+        haltEnv.insert("ZEV_HALT_UMBENENNEN", weg == Weg::OrdnerBeimErsten ? eins : kanal);
         haltEnv.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
         haltEnv.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
         QProcess programm;
@@ -148,15 +156,17 @@ TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsFinishedOrUndoneAtTheNextStar
         ASSERT_TRUE(schirm.bisZu([&] { return schirm.gezeigt(pid).size() == 2; }, 10000));
         schirm.klicken(f14, lage.speichern.x(), lage.speichern.y());
 
-        // Held right before the channel file takes its name: the settings files have theirs.
+        // Held right before the channel file takes its name (the settings files have theirs), or
+        // before the first settings file takes its own.
         ASSERT_TRUE(warten([&] { return QFileInfo::exists(halt.filePath("gehalten")); }, 20000));
-        ASSERT_EQ(lesen(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 5 \r\n"));
+        ASSERT_EQ(lesen(eins), weg == Weg::OrdnerBeimErsten ? einsVorher : QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 5 \r\n"));
         ASSERT_EQ(lesen(kanal), kanalVorher);
 
-        if (getoetet) {
+        if (weg == Weg::Getoetet) {
             programm.kill();
             ASSERT_TRUE(programm.waitForFinished(10000));
         } else {
+            const bool ersteGehalten = weg == Weg::OrdnerBeimErsten;
             Unveraenderlich marke(dat);
             if (!marke.ok)
                 GTEST_SKIP() << "the file system's immutable mark cannot be set here";
@@ -165,19 +175,26 @@ TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsFinishedOrUndoneAtTheNextStar
             QByteArray meldung;
             EXPECT_TRUE(warten([&] {
                 meldung += programm.readAllStandardError();
-                return meldung.contains("D389\r\n");
+                return meldung.contains(ersteGehalten ? "D378\r\n" : "D389\r\n");
             }, 20000)) << meldung.data();
-            const QByteArray grund = "D283\r\n" + kanal.toLocal8Bit() + "\r\n";
+            const QByteArray grund = "D283\r\n" + (ersteGehalten ? eins : kanal).toLocal8Bit() + "\r\n";
             EXPECT_TRUE(meldung.contains(grund)) << meldung.data();
-            EXPECT_TRUE(meldung.contains("\r\n\r\nD388\r\n" + eins.toLocal8Bit() + "\r\n" + zwei.toLocal8Bit() +
-                                         "\r\n\r\nD389\r\n" + kanal.toLocal8Bit() + "\n"))
-                << meldung.data();
-            EXPECT_FALSE(meldung.contains("D378")) << meldung.data();
-            // The message waits; the folder is mended, and the desktop ends the program.
-            marke.aufheben();
+            const QByteArray dateien = ersteGehalten ? "\r\n\r\nD378\r\n" + eins.toLocal8Bit() + "\r\n" +
+                                                           zwei.toLocal8Bit() + "\r\n" + kanal.toLocal8Bit() + "\n"
+                                                     : "\r\n\r\nD388\r\n" + eins.toLocal8Bit() + "\r\n" +
+                                                           zwei.toLocal8Bit() + "\r\n\r\nD389\r\n" +
+                                                           kanal.toLocal8Bit() + "\n";
+            EXPECT_TRUE(meldung.contains(dateien)) << meldung.data();
+            EXPECT_EQ(meldung.contains("D378"), ersteGehalten) << meldung.data();
+            // The message waits; the desktop ends the program: once the folder is mended, or while
+            // it still cannot be changed, where the end cannot store the settings.
+            if (!ersteGehalten)
+                marke.aufheben();
             ASSERT_TRUE(beenden(programm));
             EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(lesen(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 3 \r\n"));
+            EXPECT_EQ(programm.exitCode(), ersteGehalten ? 1 : 0);
+            EXPECT_EQ(lesen(eins), einsVorher);
+            marke.aufheben();
         }
 
         // The next start, on what was left (the socket the killed program left gone first, so that
@@ -193,13 +210,8 @@ TEST(Kanalspeicherung, ASaveCutOffBetweenItsFilesIsFinishedOrUndoneAtTheNextStar
         ASSERT_TRUE(beenden(naechster));
         EXPECT_EQ(naechster.exitCode(), 0) << naechster.readAllStandardError().data();
 
-        if (getoetet) {
-            EXPECT_EQ(lesen(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 5 \r\n"));
-            EXPECT_EQ(lesen(kanal).left(30), kanalsatz("3", "3", "5", "1", "1") + kanalsatz("5", "5", "5", "0", "0"));
-        } else {
-            EXPECT_EQ(lesen(eins), QByteArray("Deutsch\r\n 1 \r\nUSB-PORT\r\n 3 \r\n"));
-            EXPECT_EQ(lesen(kanal), kanalVorher);
-        }
+        EXPECT_EQ(lesen(eins), einsVorher);
+        EXPECT_EQ(lesen(kanal), kanalVorher);
         for (const QString& n : QDir(dat).entryList(QDir::Files | QDir::Hidden))
             EXPECT_TRUE(!FileStore::isLeftover(n) && n != FileStore::Sammelprotokoll) << n.toStdString();
     }

@@ -138,6 +138,10 @@ TEST(Startverweigerung, ItsWindowLeavesNoLoneFragmentOnALine)
         {"no lock file", Startverweigerung::sperreFehlt(SingleInstance::Sperrgrund::Sonstiges,
                                                        tief + "/DAT/.zev8173.lock: Permission denied")},
         {"no folders", Startverweigerung::ordnerFehlen(tief)},
+        {"a save cut off, out of step",
+         Startverweigerung::speicherungOffen({tief + "/DAT/EST7CSB29A.I_1", tief + "/DAT/CHEUSB25C.I_2"},
+                                             {tief + "/DAT/RFCHANDIF12.RFX"},
+                                             tief + "/DAT/EST7CSB29A.I_1: rename: Read-only file system")},
     };
     for (const auto& [name, text] : faelle) {
         SCOPED_TRACE(name);

@@ -1,5 +1,6 @@
 #include "common/FileStore.h"
 #include "common/RecordFile.h"
+#include "support/GehalteneSpeicherung.h"
 #include "support/Unveraenderlich.h"
 #include "support/VolleDisk.h"
 #include "support/Warten.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -44,77 +46,10 @@ struct Umask {
     mode_t alt;
 };
 
-// A save of several files as one in a process of its own, held right before the file at `haltVor`
-// takes its name, until weiter() lets it go on (or the test kills it there).
-struct GehalteneSpeicherung {
-    // `danachSchlichten`: a save that fails then waits for danach() and settles what it left, as
-    // the program's next save in the same run does.
-    GehalteneSpeicherung(const QList<FileStore::Datei>& dateien, const QString& haltVor, bool danachSchlichten = false)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (danachSchlichten)
-            env.insert("ZEV_ZUSAMMEN_DANACH", halt.filePath("danach"));
-        env.insert("LD_PRELOAD", ZEV_ORDNERHALT);
-        env.insert("ZEV_HALT_UMBENENNEN", haltVor);
-        env.insert("ZEV_HALT_GEMELDET", halt.filePath("gehalten"));
-        env.insert("ZEV_HALT_WEITER", halt.filePath("weiter"));
-        QStringList args;
-        for (const FileStore::Datei& d : dateien)
-            args << d.pfad << QString::fromLatin1(d.inhalt);
-        prozess.setProcessEnvironment(env);
-        prozess.start(ZEV_ZUSAMMEN, args);
-    }
-    ~GehalteneSpeicherung()
-    {
-        prozess.kill();
-        prozess.waitForFinished(5000);
-    }
-    bool gehalten()
-    {
-        const QString marke = halt.filePath("gehalten");
-        warten([&] { return QFileInfo::exists(marke) || prozess.state() == QProcess::NotRunning; }, 20000);
-        return QFileInfo::exists(marke);
-    }
-    void weiter()
-    {
-        QFile f(halt.filePath("weiter"));
-        (void)f.open(QIODevice::WriteOnly);
-    }
-    // Killed where it is held.
-    void toeten()
-    {
-        prozess.kill();
-        prozess.waitForFinished(5000);
-    }
-    // Let go on: what it printed about the save, once it has ended or (settling afterwards) waits.
-    QByteArray ergebnis()
-    {
-        weiter();
-        QByteArray text;
-        warten([&] {
-            text += prozess.readAllStandardOutput();
-            return text.contains('\n') || prozess.state() == QProcess::NotRunning;
-        }, 20000);
-        if (prozess.state() == QProcess::NotRunning)
-            text += prozess.readAllStandardOutput();
-        return text;
-    }
-    // Settles what the failed save left; what it printed about that.
-    QByteArray danach()
-    {
-        QFile f(halt.filePath("danach"));
-        (void)f.open(QIODevice::WriteOnly);
-        prozess.waitForFinished(20000);
-        return prozess.readAllStandardOutput();
-    }
-
-    QTemporaryDir halt;
-    QProcess prozess;
-};
-
 // A folder for the three files a channel save writes together: the two settings files and the
-// channel file.
+// channel file, the files saved together.
 struct Dreiergruppe {
+    Dreiergruppe() { FileStore::setSammeldateien({"EST7CSB29A.I_1", "CHEUSB25C.I_2", "RFCHANDIF12.RFX"}); }
     QTemporaryDir tmp;
     const QString eins = tmp.filePath("EST7CSB29A.I_1");
     const QString zwei = tmp.filePath("CHEUSB25C.I_2");
@@ -229,9 +164,9 @@ TEST(FileStore, FilesSavedTogetherChangeAllOrNone)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        QTemporaryDir tmp;
-        const QString eins = tmp.filePath("EST7CSB29A.I_1"), zwei = tmp.filePath("CHEUSB25C.I_2");
-        const QString drei = tmp.filePath("RFCHANDIF12.RFX");
+        const Dreiergruppe g;
+        const QTemporaryDir& tmp = g.tmp;
+        const QString &eins = g.eins, &zwei = g.zwei, &drei = g.drei;
         ASSERT_TRUE(FileStore::saveAll(eins, "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n"));
         if (f.hindernis)
             f.hindernis(tmp.path());
@@ -261,99 +196,125 @@ TEST(FileStore, FilesSavedTogetherChangeAllOrNone)
 }
 
 // A save of three files cut off by a kill right before one of them took its name (the first
-// ones hold their new bytes, the others their old ones, the third did not exist yet). The next
-// start finishes it: every file holds its new bytes. Where something came between (a later save
-// of a file it had already given its new bytes, or the new bytes of one it had not reached gone),
-// it is undone instead: no file that took its new bytes keeps them, and a later save stays. Nothing
-// of the save stays beside the files either way.
-TEST(FileStore, ASaveKilledBetweenItsFilesIsFinishedOrUndoneAtTheNextStart)
+// ones hold their new bytes, the others their old ones, the third did not exist yet), or right
+// after the last took its name. The next start keeps it only where every file holds its new
+// bytes; otherwise it is undone: each file that took its new bytes gets its old ones back (the new
+// third one goes), and one that a later save replaced, or that was rewritten in place (its inode
+// kept, its bytes others), holds neither and stays as it is. A folder copied meanwhile (every file
+// with a new inode) is settled as the folder itself. Nothing of the save stays beside the files.
+TEST(FileStore, ASaveKilledBetweenItsFilesIsKeptOnlyWhereEveryFileHoldsItsNewBytes)
 {
-    enum class Danach { Nichts, SpaeterGespeichert, NeuesVerloren };
+    enum class Danach { Nichts, SpaeterGespeichert, NeuesVerloren, ImOrtUeberschrieben, OrdnerKopiert };
     struct Fall {
         const char* name;
-        const char* haltVor;
+        const char* haltVor;    // the file that is about to take its name; null: the record about to go
         Danach danach;
         QByteArray eins, zwei, drei; // afterwards; null: missing
     };
     const QByteArray drei(201 * 15, 'k');
     const Fall faelle[] = {
-        {"before the first", "EST7CSB29A.I_1", Danach::Nichts, "new 1", "new 2", drei},
-        {"between the first and the second", "CHEUSB25C.I_2", Danach::Nichts, "new 1", "new 2", drei},
-        {"before the last, a new one", "RFCHANDIF12.RFX", Danach::Nichts, "new 1", "new 2", drei},
+        {"before the first", "EST7CSB29A.I_1", Danach::Nichts, "old 1", "old 2", QByteArray()},
+        {"between the first and the second", "CHEUSB25C.I_2", Danach::Nichts, "old 1", "old 2", QByteArray()},
+        {"before the last, a new one", "RFCHANDIF12.RFX", Danach::Nichts, "old 1", "old 2", QByteArray()},
+        {"after the last took its name", nullptr, Danach::Nichts, "new 1", "new 2", drei},
         {"the first saved again on its own afterwards", "CHEUSB25C.I_2", Danach::SpaeterGespeichert, "later 1",
          "old 2", QByteArray()},
         {"the last one's new bytes gone afterwards", "RFCHANDIF12.RFX", Danach::NeuesVerloren, "old 1", "old 2",
          QByteArray()},
+        {"the first rewritten in place afterwards", "CHEUSB25C.I_2", Danach::ImOrtUeberschrieben, "in place 1",
+         "old 2", QByteArray()},
+        {"the folder copied afterwards, the copy started on", "CHEUSB25C.I_2", Danach::OrdnerKopiert, "old 1",
+         "old 2", QByteArray()},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Dreiergruppe g;
-        const QTemporaryDir& tmp = g.tmp;
-        const QString &eins = g.eins, &zwei = g.zwei, &dreiPfad = g.drei;
-        ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
-        ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
+        ASSERT_TRUE(FileStore::saveAll(g.eins, "old 1"));
+        ASSERT_TRUE(FileStore::saveAll(g.zwei, "old 2"));
         {
-            GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {dreiPfad, drei}}, tmp.filePath(f.haltVor));
+            const QList<FileStore::Datei> dateien{{g.eins, "new 1"}, {g.zwei, "new 2"}, {g.drei, drei}};
+            GehalteneSpeicherung s = f.haltVor ? GehalteneSpeicherung(dateien, g.tmp.filePath(f.haltVor))
+                                               : GehalteneSpeicherung(dateien, g.tmp.filePath(FileStore::Sammelprotokoll),
+                                                                      std::nullopt, "ZEV_HALT_ENTFERNEN");
             ASSERT_TRUE(s.gehalten());
             s.toeten();
         }
-        if (f.danach == Danach::SpaeterGespeichert) {
-            ASSERT_TRUE(FileStore::saveAll(eins, "later 1"));
+        QTemporaryDir kopie;
+        QString ordner = g.tmp.path();
+        switch (f.danach) {
+        case Danach::Nichts: break;
+        case Danach::SpaeterGespeichert: ASSERT_TRUE(FileStore::saveAll(g.eins, "later 1")); break;
+        case Danach::NeuesVerloren:
+            for (const QString& n : QDir(ordner).entryList({"RFCHANDIF12.RFX.zevtmp-*"}, QDir::Files))
+                ASSERT_TRUE(QFile::remove(g.tmp.filePath(n)));
+            break;
+        case Danach::ImOrtUeberschrieben: {
+            struct stat vorher {}, nachher {};
+            ASSERT_EQ(::stat(QFile::encodeName(g.eins).constData(), &vorher), 0);
+            QFile datei(g.eins);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(datei.write("in place 1"), 10);
+            datei.close();
+            ASSERT_EQ(::stat(QFile::encodeName(g.eins).constData(), &nachher), 0);
+            ASSERT_EQ(nachher.st_ino, vorher.st_ino);
+            break;
         }
-        if (f.danach == Danach::NeuesVerloren) {
-            for (const QString& n : QDir(tmp.path()).entryList({"RFCHANDIF12.RFX.zevtmp-*"}, QDir::Files))
-                ASSERT_TRUE(QFile::remove(tmp.filePath(n)));
+        case Danach::OrdnerKopiert:
+            ASSERT_EQ(QProcess::execute("cp", {"-a", ordner, kopie.filePath("kopie")}), 0);
+            ordner = kopie.filePath("kopie");
+            break;
         }
 
         // The next start: the save settled, then what saves ended by force left goes.
         QString fehler;
-        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
-        EXPECT_EQ(FileStore::removeLeftovers(tmp.path()), 0);
-        EXPECT_EQ(FileStore::readAll(eins), f.eins);
-        EXPECT_EQ(FileStore::readAll(zwei), f.zwei);
-        EXPECT_EQ(FileStore::readAll(dreiPfad).value_or(QByteArray()), f.drei);
+        EXPECT_TRUE(FileStore::finishInterrupted(ordner, &fehler)) << fehler.toStdString();
+        EXPECT_EQ(FileStore::removeLeftovers(ordner), 0);
+        const QDir dir(ordner);
+        EXPECT_EQ(FileStore::readAll(dir.filePath("EST7CSB29A.I_1")), f.eins);
+        EXPECT_EQ(FileStore::readAll(dir.filePath("CHEUSB25C.I_2")), f.zwei);
+        EXPECT_EQ(FileStore::readAll(dir.filePath("RFCHANDIF12.RFX")).value_or(QByteArray()), f.drei);
         QStringList namen{"CHEUSB25C.I_2", "EST7CSB29A.I_1"};
         if (!f.drei.isNull())
             namen << "RFCHANDIF12.RFX";
-        EXPECT_EQ(eintraege(tmp.path()), namen);
+        EXPECT_EQ(eintraege(ordner), namen);
     }
 }
 
-// A file that cannot take its name after the one before it took its own (it, or the whole folder,
-// was made unchangeable meanwhile). The file before it gets its old bytes back, and the save says
-// that none changed. Where it cannot get them back either (the folder), the save says which file
-// holds its new bytes; once the folder can be changed again, the next start finishes the save. The
-// program's next save in the same run, which went on with what the files held before, undoes it.
-TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
+// A file that cannot take its name (it, or the whole folder, was made unchangeable meanwhile).
+// The files before it get their old bytes back, and the save says that none changed. Where one
+// cannot get them back either (the folder), the save says which file holds its new bytes. Either
+// way the next start, once the folder can be changed again, leaves every file with what it held
+// before the save, which is what the operator was told the program goes on with, and nothing of
+// the save beside them.
+TEST(FileStore, ANameThatFailsPutsTheOthersBackOrSaysWhichChangedAndTheNextStartUndoesIt)
 {
     struct Fall {
         const char* name;
-        bool ordner;          // the folder made unchangeable, else the second file
+        bool ordner;          // the folder made unchangeable, else the file about to take its name
+        const char* haltVor;  // that file
         bool ersteGeaendert;  // the first file is said to hold its new bytes
-        bool selberLauf;      // settled by the same run's next save, else by the next start
-        const char* danach;   // what the files hold once it is settled
     };
     const Fall faelle[] = {
-        {"the second file", false, false, false, "old"},
-        {"the folder, then the next start", true, true, false, "new"},
-        {"the folder, then the same run's next save", true, true, true, "old"},
+        {"the second file", false, "CHEUSB25C.I_2", false},
+        {"the folder, at the second file", true, "CHEUSB25C.I_2", true},
+        {"the folder, at the first file", true, "EST7CSB29A.I_1", false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Dreiergruppe g;
         const QTemporaryDir& tmp = g.tmp;
         const QString &eins = g.eins, &zwei = g.zwei, &drei = g.drei;
+        const QString halt = tmp.filePath(f.haltVor);
         ASSERT_TRUE(FileStore::saveAll(eins, "old 1"));
         ASSERT_TRUE(FileStore::saveAll(zwei, "old 2"));
         ASSERT_TRUE(FileStore::saveAll(drei, "old 3"));
-        GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {drei, "new 3"}}, zwei, f.selberLauf);
+        GehalteneSpeicherung s({{eins, "new 1"}, {zwei, "new 2"}, {drei, "new 3"}}, halt);
         ASSERT_TRUE(s.gehalten());
-        ASSERT_EQ(FileStore::readAll(eins), QByteArray("new 1"));
-        Unveraenderlich marke(f.ordner ? tmp.path() : zwei);
+        Unveraenderlich marke(f.ordner ? tmp.path() : halt);
         if (!marke.ok)
             GTEST_SKIP() << "the file system's immutable mark cannot be set here";
         const QByteArray ergebnis = s.ergebnis();
-        EXPECT_TRUE(ergebnis.startsWith("failed\n" + zwei.toLocal8Bit() + "\nrename: ")) << ergebnis.data();
+        EXPECT_TRUE(ergebnis.startsWith("failed\n" + halt.toLocal8Bit() + "\nrename: ")) << ergebnis.data();
         EXPECT_EQ(ergebnis.contains("\nchanged\t" + eins.toLocal8Bit() + "\n"), f.ersteGeaendert) << ergebnis.data();
         EXPECT_FALSE(ergebnis.contains("changed\t" + zwei.toLocal8Bit()));
         EXPECT_FALSE(ergebnis.contains("changed\t" + drei.toLocal8Bit()));
@@ -363,63 +324,233 @@ TEST(FileStore, ANameThatFailsAfterAnotherWasTakenPutsItBackOrSaysWhichChanged)
         marke.aufheben();
         ASSERT_FALSE(marke.ok);
 
-        if (f.selberLauf) {
-            EXPECT_EQ(s.danach(), QByteArray("settled\n"));
-        } else {
-            // The next start.
-            QString fehler;
-            EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
-        }
-        // A second name of the unchangeable file could not be removed with the others: it goes
-        // with what saves left.
+        // The next start (a second name of the unchangeable file could not be removed with the
+        // others: it goes with what saves left).
+        QString fehler;
+        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
         FileStore::removeLeftovers(tmp.path());
-        EXPECT_EQ(FileStore::readAll(eins), QByteArray(f.danach) + " 1");
-        EXPECT_EQ(FileStore::readAll(zwei), QByteArray(f.danach) + " 2");
-        EXPECT_EQ(FileStore::readAll(drei), QByteArray(f.danach) + " 3");
+        EXPECT_EQ(FileStore::readAll(eins), QByteArray("old 1"));
+        EXPECT_EQ(FileStore::readAll(zwei), QByteArray("old 2"));
+        EXPECT_EQ(FileStore::readAll(drei), QByteArray("old 3"));
         EXPECT_EQ(eintraege(tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1", "RFCHANDIF12.RFX"}));
     }
 }
 
-// The record of a save is a file in the folder like any other: one that names a file outside the
-// folder, new or old bytes not of a save's form for the file they are named with, or that is no
-// record at all, is removed unused; nothing it names is touched, though its inode numbers fit.
-TEST(FileStore, ARecordThatIsNotASavesOwnIsRemovedUnused)
+// The program's next save of a file that a save of several files left its record for, in the same
+// run, once the folder can be changed again: a save told failed (nothing changed; some files
+// changed) is undone first, also where no file changed, and a save told done is kept. The later
+// save, alone or of the settings together, then stores its own bytes beside what the files held,
+// and the next start keeps all of it. Where the failed save cannot be undone (its first file made
+// unchangeable), a file of it saved on its own is refused, with a reason that names the save's
+// files, and nothing is written beside the half save.
+TEST(FileStore, TheSameRunsNextSaveOfItsFilesUndoesAFailedSaveFirstAndKeepsOneToldDone)
 {
-    const char* faelle[] = {
-        "zevsave 1\n..%2FAUSSEN\t..%2FAUSSEN.zevtmp-abcdef\t-\t{AUSSEN}\t{AUSSEN.zevtmp-abcdef}\n",
-        "zevsave 1\nEST7CSB29A.I_1\tANDERE\t-\t{EST7CSB29A.I_1}\t{ANDERE}\n",
-        "zevsave 1\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-zzzzzz\tANDERE.zevtmp-abcdef\t1\t{EST7CSB29A.I_1}\n"
-        "ANDERE\tANDERE.zevtmp-qqqqqq\t-\t0\t0\n",
-        "zevsave 1\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-abcdef\t-\t{EST7CSB29A.I_1}\n",
-        "something else\n",
+    struct Fall {
+        const char* name;
+        const char* haltVor;   // the file about to take its name; null: the record about to go
+        const char* ergebnis;  // what the held save said
+        QList<std::pair<const char*, const char*>> danach; // the next save: a file of the group, its bytes
+        bool ersteUnveraenderlich; // the first file unchangeable at the next save
+        QList<QByteArray> dateien; // what the three files hold after the next save and start
+        const char* danachGesagt;  // what the next save said
     };
-    const QStringList drinnen{"EST7CSB29A.I_1", "EST7CSB29A.I_1.zevtmp-abcdef", "ANDERE", "ANDERE.zevtmp-abcdef"};
-    for (const char* vorlage : faelle) {
-        SCOPED_TRACE(vorlage);
-        QTemporaryDir tmp;
-        const QString dat = tmp.filePath("DAT");
-        ASSERT_TRUE(QDir(tmp.path()).mkdir("DAT"));
+    const Fall faelle[] = {
+        {"told nothing changed, then the settings together", "EST7CSB29A.I_1", "failed\n",
+         {{"EST7CSB29A.I_1", "later 1"}, {"CHEUSB25C.I_2", "later 2"}}, false, {"later 1", "later 2", "old 3"}, "ok\n"},
+        {"told nothing changed, then a settings file on its own", "EST7CSB29A.I_1", "failed\n",
+         {{"EST7CSB29A.I_1", "later 1"}}, false, {"later 1", "old 2", "old 3"}, "ok\n"},
+        {"told the first changed, then the settings together", "CHEUSB25C.I_2", "failed\n",
+         {{"EST7CSB29A.I_1", "later 1"}, {"CHEUSB25C.I_2", "later 2"}}, false, {"later 1", "later 2", "old 3"}, "ok\n"},
+        {"told the first changed, then the last on its own while the first stays changed", "CHEUSB25C.I_2",
+         "failed\n", {{"RFCHANDIF12.RFX", "later 3"}}, true, {"old 1", "old 2", "old 3"}, "failed\t"},
+        {"told done, its record left, then a settings file on its own", nullptr, "ok\n",
+         {{"EST7CSB29A.I_1", "later 1"}}, false, {"later 1", "new 2", "new 3"}, "ok\n"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Dreiergruppe g;
+        const QTemporaryDir& tmp = g.tmp;
+        ASSERT_TRUE(FileStore::saveAll(g.eins, "old 1"));
+        ASSERT_TRUE(FileStore::saveAll(g.zwei, "old 2"));
+        ASSERT_TRUE(FileStore::saveAll(g.drei, "old 3"));
+        QList<FileStore::Datei> danach;
+        for (const auto& [name, bytes] : f.danach)
+            danach.append({tmp.filePath(name), bytes});
+        const QList<FileStore::Datei> dateien{{g.eins, "new 1"}, {g.zwei, "new 2"}, {g.drei, "new 3"}};
+        GehalteneSpeicherung s = f.haltVor ? GehalteneSpeicherung(dateien, tmp.filePath(f.haltVor), danach)
+                                           : GehalteneSpeicherung(dateien, tmp.filePath(FileStore::Sammelprotokoll),
+                                                                  danach, "ZEV_HALT_ENTFERNEN");
+        ASSERT_TRUE(s.gehalten());
+        {
+            Unveraenderlich marke(tmp.path());
+            if (!marke.ok)
+                GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+            const QByteArray ergebnis = s.ergebnis();
+            EXPECT_TRUE(ergebnis.startsWith(f.ergebnis)) << ergebnis.data();
+            EXPECT_TRUE(QFileInfo::exists(tmp.filePath(FileStore::Sammelprotokoll)));
+        }
+        std::optional<Unveraenderlich> erste;
+        if (f.ersteUnveraenderlich) {
+            erste.emplace(g.eins);
+            ASSERT_TRUE(erste->ok);
+        }
+        const QByteArray gesagt = s.danach();
+        EXPECT_TRUE(gesagt.startsWith(f.danachGesagt)) << gesagt.data();
+        if (f.ersteUnveraenderlich) {
+            for (const QString& p : {g.eins, g.zwei, g.drei})
+                EXPECT_TRUE(gesagt.contains(p.toLocal8Bit())) << gesagt.data();
+            EXPECT_EQ(FileStore::readAll(g.drei), QByteArray("old 3"));
+            erste.reset();
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(tmp.filePath(FileStore::Sammelprotokoll)));
+        }
+
+        // The next start.
+        QString fehler;
+        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        EXPECT_EQ(FileStore::readAll(g.eins), f.dateien[0]);
+        EXPECT_EQ(FileStore::readAll(g.zwei), f.dateien[1]);
+        EXPECT_EQ(FileStore::readAll(g.drei), f.dateien[2]);
+        EXPECT_EQ(eintraege(tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1", "RFCHANDIF12.RFX"}));
+    }
+}
+
+// A record of the older form (no checksums, only inode numbers) is settled without trusting the
+// numbers: a file whose old bytes wait under their second name gets them back, a file with none
+// (here one the save made new) is not removed, and the record and the save's temporary files go.
+TEST(FileStore, ARecordOfTheOlderFormIsUndoneWhereTheOldBytesAreKept)
+{
+    const Dreiergruppe g;
+    ASSERT_TRUE(FileStore::saveAll(g.eins, "new 1"));
+    ASSERT_TRUE(FileStore::saveAll(g.tmp.filePath("EST7CSB29A.I_1.zevtmp-bbbbbb"), "old 1"));
+    ASSERT_TRUE(FileStore::saveAll(g.zwei, "old 2"));
+    ASSERT_TRUE(FileStore::saveAll(g.tmp.filePath("CHEUSB25C.I_2.zevtmp-cccccc"), "new 2"));
+    ASSERT_TRUE(FileStore::saveAll(g.drei, "new 3"));
+    // The inode numbers as a save of the older program gave them: the first and the last file
+    // hold their new bytes.
+    const auto ino = [](const QString& p) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? QByteArray::number(quint64(st.st_ino)) : "0";
+    };
+    const QByteArray protokoll = "zevsave 1\n"
+                                 "EST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-aaaaaa\tEST7CSB29A.I_1.zevtmp-bbbbbb\t" +
+                                 ino(g.tmp.filePath("EST7CSB29A.I_1.zevtmp-bbbbbb")) + "\t" + ino(g.eins) + "\n" +
+                                 "CHEUSB25C.I_2\tCHEUSB25C.I_2.zevtmp-cccccc\t-\t" + ino(g.zwei) + "\t" +
+                                 ino(g.tmp.filePath("CHEUSB25C.I_2.zevtmp-cccccc")) + "\n" +
+                                 "RFCHANDIF12.RFX\tRFCHANDIF12.RFX.zevtmp-dddddd\t-\t0\t" + ino(g.drei) + "\n";
+    ASSERT_TRUE(FileStore::saveAll(g.tmp.filePath(FileStore::Sammelprotokoll), protokoll));
+    QString fehler;
+    EXPECT_TRUE(FileStore::finishInterrupted(g.tmp.path(), &fehler)) << fehler.toStdString();
+    EXPECT_EQ(FileStore::readAll(g.eins), QByteArray("old 1"));
+    EXPECT_EQ(FileStore::readAll(g.zwei), QByteArray("old 2"));
+    EXPECT_EQ(FileStore::readAll(g.drei), QByteArray("new 3"));
+    EXPECT_EQ(eintraege(g.tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1", "RFCHANDIF12.RFX"}));
+}
+
+// Only a plain file of this user that is a record of the program and names only files saved
+// together is a record. Anything else at its name (one that names a file outside the folder or
+// the users file, new or old bytes not of a save's form, no record at all, a link to a file
+// outside the folder or to the users file, a folder, another user's file) is left alone, and so is
+// everything it names, though its inode numbers fit: the settle says it cannot settle and names
+// it, and a save of several files is refused with a reason that names it, beside the first file.
+TEST(FileStore, SomethingElseAtTheRecordsNameIsLeftAloneAndRefusesASaveOfSeveralFiles)
+{
+    struct Fall {
+        const char* name;
+        const char* text;       // a file of this user with this text (inode numbers as {name})
+        const char* verweis;    // else a link to this file
+        bool ordner = false;    // else a folder
+        bool fremd = false;     // the file another user's
+    };
+    const Fall faelle[] = {
+        {"names a file outside the folder",
+         "zevsave 1\n..%2FAUSSEN\t..%2FAUSSEN.zevtmp-abcdef\t-\t{AUSSEN}\t{AUSSEN.zevtmp-abcdef}\n", nullptr},
+        {"new bytes not of a save's form", "zevsave 1\nEST7CSB29A.I_1\tANDERE\t-\t{EST7CSB29A.I_1}\t{ANDERE}\n", nullptr},
+        {"an old name of another file",
+         "zevsave 1\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-zzzzzz\tANDERE.zevtmp-abcdef\t1\t{EST7CSB29A.I_1}\n",
+         nullptr},
+        {"a field missing", "zevsave 1\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-abcdef\t-\t{EST7CSB29A.I_1}\n", nullptr},
+        {"no record", "something else\n", nullptr},
+        {"names the users file, the older form",
+         "zevsave 1\nBX10X52WUJ9.UZG\tBX10X52WUJ9.UZG.zevtmp-abcdef\t-\t0\t{BX10X52WUJ9.UZG}\n", nullptr},
+        {"names the users file",
+         "zevsave 2\nBX10X52WUJ9.UZG\tBX10X52WUJ9.UZG.zevtmp-abcdef\t-\t15\t"
+         "ebd46f2f6ab8dcf1d2158f0cc61dc5e29d0abdbdd6e6b8bd3d5e5fd2e8b5ae6e\t-\t-\n",
+         nullptr},
+        {"a link to a file outside the folder", nullptr, "../AUSSEN"},
+        {"a link to the users file", nullptr, "BX10X52WUJ9.UZG"},
+        {"a folder", nullptr, nullptr, true},
+        {"another user's record", "zevsave 2\nEST7CSB29A.I_1\tEST7CSB29A.I_1.zevtmp-abcdef\t-\t0\t"
+                                  "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855\t-\t-\n",
+         nullptr, false, true},
+    };
+    const QStringList drinnen{"EST7CSB29A.I_1", "EST7CSB29A.I_1.zevtmp-abcdef", "BX10X52WUJ9.UZG",
+                              "BX10X52WUJ9.UZG.zevtmp-abcdef", "ANDERE", "ANDERE.zevtmp-abcdef"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir oben;
+        ASSERT_TRUE(QDir(oben.path()).mkdir("DAT"));
+        const QString dat = oben.filePath("DAT");
+        FileStore::setSammeldateien({"EST7CSB29A.I_1", "CHEUSB25C.I_2", "RFCHANDIF12.RFX"});
         QStringList alle;
         for (const QString& n : {QString("AUSSEN"), QString("AUSSEN.zevtmp-abcdef")}) {
-            ASSERT_TRUE(FileStore::saveAll(tmp.filePath(n), n.toLatin1()));
-            alle << tmp.filePath(n);
+            ASSERT_TRUE(FileStore::saveAll(oben.filePath(n), n.toLatin1()));
+            alle << oben.filePath(n);
         }
         for (const QString& n : drinnen) {
             ASSERT_TRUE(FileStore::saveAll(dat + "/" + n, n.toLatin1()));
             alle << dat + "/" + n;
         }
-        // The inode numbers of the files it names, as a save of its own would give them.
-        QByteArray protokoll(vorlage);
-        for (const QString& p : alle) {
-            struct stat st {};
-            ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
-            protokoll.replace("{" + QFileInfo(p).fileName().toLatin1() + "}", QByteArray::number(quint64(st.st_ino)));
+        const QString protokoll = dat + "/" + FileStore::Sammelprotokoll;
+        QByteArray text;
+        if (f.text) {
+            // The inode numbers of the files it names, as a save of the older form gave them.
+            text = f.text;
+            for (const QString& p : alle) {
+                struct stat st {};
+                ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0);
+                text.replace("{" + QFileInfo(p).fileName().toLatin1() + "}", QByteArray::number(quint64(st.st_ino)));
+            }
+            ASSERT_TRUE(FileStore::saveAll(protokoll, text));
+            if (f.fremd) {
+                ASSERT_EQ(::chown(QFile::encodeName(protokoll).constData(), 65534, 65534), 0);
+            }
+        } else if (f.verweis) {
+            ASSERT_TRUE(QFile::link(f.verweis, protokoll));
+        } else {
+            ASSERT_TRUE(QDir(dat).mkdir(FileStore::Sammelprotokoll));
         }
-        ASSERT_TRUE(FileStore::saveAll(dat + "/" + FileStore::Sammelprotokoll, protokoll));
-        EXPECT_TRUE(FileStore::finishInterrupted(dat));
-        EXPECT_FALSE(QFileInfo::exists(dat + "/" + FileStore::Sammelprotokoll));
-        for (const QString& p : alle)
-            EXPECT_EQ(FileStore::readAll(p), QFileInfo(p).fileName().toLatin1()) << p.toStdString();
+        const auto unberuehrt = [&](const char* wann) {
+            SCOPED_TRACE(wann);
+            for (const QString& p : alle)
+                EXPECT_EQ(FileStore::readAll(p), QFileInfo(p).fileName().toLatin1()) << p.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(dat + "/CHEUSB25C.I_2"));
+            const QFileInfo da(protokoll);
+            if (f.text)
+                EXPECT_EQ(FileStore::readAll(protokoll), text);
+            else if (f.verweis)
+                EXPECT_EQ(da.symLinkTarget(), QFileInfo(dat + "/" + f.verweis).absoluteFilePath());
+            else
+                EXPECT_TRUE(da.isDir() && !da.isSymLink());
+        };
+
+        // A start's settle.
+        QString fehler;
+        FileStore::Unerledigt offen;
+        EXPECT_FALSE(FileStore::finishInterrupted(dat, &fehler, &offen));
+        EXPECT_TRUE(fehler.contains(protokoll)) << fehler.toStdString();
+        EXPECT_TRUE(offen.neu.isEmpty() && offen.alt.isEmpty());
+        unberuehrt("after a start");
+
+        // A save of several files.
+        QString pfad;
+        fehler.clear();
+        EXPECT_FALSE(FileStore::saveTogether({{dat + "/EST7CSB29A.I_1", "new 1"}, {dat + "/CHEUSB25C.I_2", "new 2"}},
+                                             &fehler, &pfad));
+        EXPECT_EQ(pfad, dat + "/EST7CSB29A.I_1");
+        EXPECT_TRUE(fehler.contains(protokoll)) << fehler.toStdString();
+        unberuehrt("after a save");
+        EXPECT_EQ(eintraege(dat).size(), drinnen.size() + 1);
     }
 }
 

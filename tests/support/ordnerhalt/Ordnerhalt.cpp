@@ -3,8 +3,9 @@
 // of one folder (the path as the program passes it), the moment between the look whether a folder
 // exists and its making, in which another start of the program may make it; ZEV_HALT_SPERRE (a
 // file's path), right after it took an exclusive flock on that file, before it listens for a
-// second start; or ZEV_HALT_UMBENENNEN (a file's path as the program passes it), right before a
-// saved file is renamed onto that path, as a slow save holds it. It names too the file made when
+// second start; ZEV_HALT_UMBENENNEN (a file's path as the program passes it), right before a
+// saved file is renamed onto that path, as a slow save holds it; or ZEV_HALT_ENTFERNEN (a path),
+// right before that file is removed. It names too the file made when
 // the program is held (ZEV_HALT_GEMELDET) and the file whose appearance lets it go on
 // (ZEV_HALT_WEITER). Every other call passes untouched. The program goes on by itself after a
 // minute, so a test that fails cannot leave it held for ever.
@@ -27,6 +28,7 @@ namespace {
 using MkdirFn = int (*)(const char*, mode_t);
 using FlockFn = int (*)(int, int);
 using RenameFn = int (*)(const char*, const char*);
+using UnlinkFn = int (*)(const char*);
 
 bool gibt(const char* pfad)
 {
@@ -127,4 +129,15 @@ extern "C" int rename(const char* alt, const char* neu)
         return -1;
     }
     return echt(alt, neu);
+}
+
+extern "C" int unlink(const char* pfad)
+{
+    static const auto echt = reinterpret_cast<UnlinkFn>(::dlsym(RTLD_NEXT, "unlink"));
+    haltenBei("ZEV_HALT_ENTFERNEN", pfad);
+    if (!echt) {
+        errno = ENOSYS;
+        return -1;
+    }
+    return echt(pfad);
 }
