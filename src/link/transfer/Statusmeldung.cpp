@@ -21,6 +21,8 @@
 #include "link/transfer/Transferkontext.h"
 #include "link/views/WarteBoxView.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int MaxDatenbeginn = 20;  // resends of command 39 to a unit
@@ -143,7 +145,7 @@ void Statusmeldung::Meldung(const Puffer& frame)
             m_t.stationen->Stationsantwort(frame);
         static constexpr int texte[] = {69, 145, 144};
         if (a.EKey_Modus < 3)
-            m_t.k.dialogs.info(Titel::Programm, m_t.k.text(texte[a.EKey_Modus]));
+            hinweis(status, Titel::Programm, m_t.k.text(texte[a.EKey_Modus]), Dialogs::Icon::Information);
         break;
     }
     case 103:
@@ -157,13 +159,22 @@ void Statusmeldung::Meldung(const Puffer& frame)
         }
         break;
     case 106:
-        m_t.k.dialogs.show(QString(), QStringLiteral("Karte nicht erkannt!"), Dialogs::Icon::None,
-                           Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
+        hinweis(status, QString(), QStringLiteral("Karte nicht erkannt!"), Dialogs::Icon::None);
         break;
     default:
         break;
     }
     hauptfensterFreigeben();
+}
+
+void Statusmeldung::hinweis(quint8 status, const QString& titel, const QString& text, Dialogs::Icon icon)
+{
+    if (m_hinweisSteht[status]) {
+        qCInfo(zevFunk, "status report %d not shown: its message waits for the operator", int(status));
+        return;
+    }
+    const QScopedValueRollback<bool> steht(m_hinweisSteht[status], true);
+    m_t.k.dialogs.show(titel, text, icon, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
 }
 
 void Statusmeldung::Umzug_Unbeantwortet()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/Dialogs.h"
 #include "link/frames/Rahmenzustand.h"
+
+#include <array>
 
 struct Transferkontext;
 class Transferende;
@@ -13,6 +16,9 @@ class Transferende;
 // job that ends failed or cancelled, the job ended as the answer would have ended it, without a
 // search or a mark), 101 and 102 messages, 103 resends of the end command, 106 a card that was not
 // recognised. While an admin-code change waits for its unit, the report goes to the change.
+//
+// The messages of 102 and 106 wait for the operator's OK in a box, while the station may go on
+// reporting: a report whose box stands already opens no second one over it, it is logged instead.
 class Statusmeldung {
 public:
     Statusmeldung(Transferkontext& t, Transferende& ende);
@@ -30,7 +36,12 @@ public:
 
 private:
     void hauptfensterFreigeben();
+    // Shows the message of a report with `status` unless its box stands already (a station that
+    // repeats the report would otherwise open box over box, each waiting inside the last, until
+    // the program had no memory or stack left).
+    void hinweis(quint8 status, const QString& titel, const QString& text, Dialogs::Icon icon);
 
     Transferkontext& m_t;
     Transferende& m_ende;
+    std::array<bool, 256> m_hinweisSteht{}; // by status: its box waits for the operator
 };

@@ -7,14 +7,11 @@
 #include "link/port/QtSerialLink.h"
 #include "support/Draht.h"
 #include "support/FakePortRegister.h"
+#include "support/Flutschreiber.h"
 #include "support/PseudoTerminal.h"
 #include "support/Warten.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 
 TEST(QtSerialLinkPty, FrameOutAnswerInAndTheFarEndClosed)
@@ -100,19 +97,9 @@ TEST(QtSerialLinkPty, AFloodIsHandedOnInOrderWithinBoundedMemory)
         }
     });
     // The far end writes as fast as the terminal takes it, whatever the program does.
-    std::atomic<bool> ende{false};
-    std::thread schreiber([&] {
-        qsizetype geschrieben = 0;
-        while (geschrieben < strom.size() && !ende) {
-            const qint64 n = pty.schreibenWasGeht(strom.constData() + geschrieben, strom.size() - geschrieben);
-            geschrieben += n;
-            if (n == 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    Flutschreiber schreiber(pty, strom, strom.size());
     const bool fertig = ::warten([&] { return angekommen.size() >= strom.size(); }, 120000);
-    ende = true;
-    schreiber.join();
+    schreiber.anhalten();
 
     EXPECT_TRUE(fertig) << angekommen.size() << " of " << strom.size() << " bytes handed on";
     EXPECT_TRUE(angekommen == strom) << "a byte lost or out of order";
