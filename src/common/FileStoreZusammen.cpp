@@ -445,19 +445,48 @@ void verwerfen(const QList<Schritt>& schritte)
     }
 }
 
+// A new file at `pfad` (never through a link, never over something that stands there) with
+// `text`, on the disk: null, or the step that failed (errno in *err). *gemacht tells whether it was
+// made (and must go again when a step failed).
+const char* neuSchreiben(const QByteArray& pfad, const QByteArray& text, bool* gemacht, int* err)
+{
+    *gemacht = false;
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *err = errno;
+        return "open";
+    }
+    *gemacht = true;
+    return schreibenUndSchliessen(fd, text, err);
+}
+
 // The record is made new at its name, never through a link or into something that stands there,
-// and it is on the disk with its folder's entry before any file takes its name. *angelegt tells
-// whether it was made (and must go again when a later step fails).
+// and it is on the disk with its folder's entry before any file takes its name. It is written
+// whole under a temporary name first and then takes its own name as a second link, which takes no
+// name that something holds: a save killed while the record is written leaves a leftover, never
+// a part of a record, which the next save could not tell from something else. A file system
+// without links gets it written at its name. *angelegt tells whether it was made (and must go
+// again when a later step fails).
 bool protokollSchreiben(const QString& folder, const QByteArray& text, bool* angelegt, QString* error)
 {
     *angelegt = false;
-    const int fd = ::open(QFile::encodeName(protokollPfad(folder)).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return melden(error, "open", errno);
-    *angelegt = true;
+    const QByteArray ziel = QFile::encodeName(protokollPfad(folder));
+    const QByteArray temp = QFile::encodeName(folder + QLatin1Char('/') + tempName(Sammelprotokoll));
     int err = 0;
-    const char* schritt = schreibenUndSchliessen(fd, text, &err);
+    bool gemacht = false;
+    const char* schritt = neuSchreiben(temp, text, &gemacht, &err);
+    if (!schritt) {
+        if (::link(temp.constData(), ziel.constData()) == 0) {
+            *angelegt = true;
+        } else if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) {
+            schritt = neuSchreiben(ziel, text, angelegt, &err);
+        } else {
+            schritt = "link";
+            err = errno;
+        }
+    }
+    if (gemacht)
+        ::unlink(temp.constData());
     if (!schritt && !ordnerSyncen(folder, &err))
         schritt = "sync folder";
     return schritt ? melden(error, schritt, err) : true;

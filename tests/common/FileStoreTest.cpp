@@ -195,9 +195,10 @@ TEST(FileStore, FilesSavedTogetherChangeAllOrNone)
     }
 }
 
-// A save of three files cut off by a kill right before one of them took its name (the first
-// ones hold their new bytes, the others their old ones, the third did not exist yet), or right
-// after the last took its name. The next start keeps it only where every file holds its new
+// A save of three files cut off by a kill while its record is written (no file has taken its
+// name; no part of a record is left at its name that the next save would have to refuse), right
+// before one of them took its name (the first ones hold their new bytes, the others their old
+// ones, the third did not exist yet), or right after the last took its name. The next start keeps it only where every file holds its new
 // bytes; otherwise it is undone: each file that took its new bytes gets its old ones back (the new
 // third one goes), and one that a later save replaced, or that was rewritten in place (its inode
 // kept, its bytes others), holds neither and stays as it is. A folder copied meanwhile (every file
@@ -210,9 +211,11 @@ TEST(FileStore, ASaveKilledBetweenItsFilesIsKeptOnlyWhereEveryFileHoldsItsNewByt
         const char* haltVor;    // the file that is about to take its name; null: the record about to go
         Danach danach;
         QByteArray eins, zwei, drei; // afterwards; null: missing
+        bool amProtokoll = false; // killed once the record's file is made, before its bytes are in
     };
     const QByteArray drei(201 * 15, 'k');
     const Fall faelle[] = {
+        {"while the record is written", nullptr, Danach::Nichts, "old 1", "old 2", QByteArray(), true},
         {"before the first", "EST7CSB29A.I_1", Danach::Nichts, "old 1", "old 2", QByteArray()},
         {"between the first and the second", "CHEUSB25C.I_2", Danach::Nichts, "old 1", "old 2", QByteArray()},
         {"before the last, a new one", "RFCHANDIF12.RFX", Danach::Nichts, "old 1", "old 2", QByteArray()},
@@ -233,9 +236,12 @@ TEST(FileStore, ASaveKilledBetweenItsFilesIsKeptOnlyWhereEveryFileHoldsItsNewByt
         ASSERT_TRUE(FileStore::saveAll(g.zwei, "old 2"));
         {
             const QList<FileStore::Datei> dateien{{g.eins, "new 1"}, {g.zwei, "new 2"}, {g.drei, drei}};
-            GehalteneSpeicherung s = f.haltVor ? GehalteneSpeicherung(dateien, g.tmp.filePath(f.haltVor))
-                                               : GehalteneSpeicherung(dateien, g.tmp.filePath(FileStore::Sammelprotokoll),
-                                                                      std::nullopt, "ZEV_HALT_ENTFERNEN");
+            const QString protokoll = g.tmp.filePath(FileStore::Sammelprotokoll);
+            GehalteneSpeicherung s = f.haltVor       ? GehalteneSpeicherung(dateien, g.tmp.filePath(f.haltVor))
+                                     : f.amProtokoll ? GehalteneSpeicherung(dateien, protokoll, std::nullopt,
+                                                                            "ZEV_HALT_ANGELEGT")
+                                                     : GehalteneSpeicherung(dateien, protokoll, std::nullopt,
+                                                                            "ZEV_HALT_ENTFERNEN");
             ASSERT_TRUE(s.gehalten());
             s.toeten();
         }
@@ -268,7 +274,8 @@ TEST(FileStore, ASaveKilledBetweenItsFilesIsKeptOnlyWhereEveryFileHoldsItsNewByt
         // The next start: the save settled, then what saves ended by force left goes.
         QString fehler;
         EXPECT_TRUE(FileStore::finishInterrupted(ordner, &fehler)) << fehler.toStdString();
-        EXPECT_EQ(FileStore::removeLeftovers(ordner), 0);
+        // Killed before the record was whole: what it had written beside the files is leftovers.
+        EXPECT_EQ(FileStore::removeLeftovers(ordner) > 0, f.amProtokoll);
         const QDir dir(ordner);
         EXPECT_EQ(FileStore::readAll(dir.filePath("EST7CSB29A.I_1")), f.eins);
         EXPECT_EQ(FileStore::readAll(dir.filePath("CHEUSB25C.I_2")), f.zwei);

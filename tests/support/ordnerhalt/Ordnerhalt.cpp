@@ -4,12 +4,15 @@
 // exists and its making, in which another start of the program may make it; ZEV_HALT_SPERRE (a
 // file's path), right after it took an exclusive flock on that file, before it listens for a
 // second start; ZEV_HALT_UMBENENNEN (a file's path as the program passes it), right before a
-// saved file is renamed onto that path, as a slow save holds it; or ZEV_HALT_ENTFERNEN (a path),
-// right before that file is removed. It names too the file made when
+// saved file is renamed onto that path, as a slow save holds it; ZEV_HALT_ENTFERNEN (a path),
+// right before that file is removed; or ZEV_HALT_ANGELEGT (the start of a path), right after a
+// file whose path starts so was made by open, before a byte is written to it. It names too the
+// file made when
 // the program is held (ZEV_HALT_GEMELDET) and the file whose appearance lets it go on
 // (ZEV_HALT_WEITER). Every other call passes untouched. The program goes on by itself after a
 // minute, so a test that fails cannot leave it held for ever.
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -29,6 +32,7 @@ using MkdirFn = int (*)(const char*, mode_t);
 using FlockFn = int (*)(int, int);
 using RenameFn = int (*)(const char*, const char*);
 using UnlinkFn = int (*)(const char*);
+using OpenFn = int (*)(const char*, int, ...);
 
 bool gibt(const char* pfad)
 {
@@ -140,4 +144,25 @@ extern "C" int unlink(const char* pfad)
         return -1;
     }
     return echt(pfad);
+}
+
+extern "C" int open(const char* pfad, int art, ...)
+{
+    static const auto echt = reinterpret_cast<OpenFn>(::dlsym(RTLD_NEXT, "open"));
+    mode_t modus = 0;
+    if (art & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, art);
+        modus = mode_t(va_arg(args, int));
+        va_end(args);
+    }
+    if (!echt) {
+        errno = ENOSYS;
+        return -1;
+    }
+    const int fd = echt(pfad, art, modus);
+    const char* halt = std::getenv("ZEV_HALT_ANGELEGT");
+    if (fd >= 0 && (art & O_CREAT) && halt && std::strncmp(pfad, halt, std::strlen(halt)) == 0)
+        halten();
+    return fd;
 }
