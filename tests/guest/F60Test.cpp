@@ -335,5 +335,5 @@ TEST(F60, TheMainWindowsKeyOpensTheWindowAndBackGivesTheMainWindowAndThePollBack
     p.taste(QString::fromUtf8("Zurück"));
     EXPECT_TRUE(f2.isVisible());
     EXPECT_EQ(poll, (QStringList{"stop", "start"}));
-    ASSERT_TRUE(warten([&] { return !gezeigtesFenster("F60"); }, 1000));
+    ASSERT_TRUE(warten([&] { return !gezeigtesFenster("F60"); }));
 }

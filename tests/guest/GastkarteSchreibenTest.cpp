@@ -35,7 +35,7 @@ struct Karte : Gastkartenumgebung {
         kind<QCalendarWidget>("MV2")->setSelectedDate(QDate(2026, 3, 6));
     }
     // Waits until the station has taken `n` card parts and the window shows no writing.
-    bool fertig(int teile) { return warten([&] { return kartenteile().size() >= teile && !schreibt(); }, 3000); }
+    bool fertig(int teile) { return warten([&] { return kartenteile().size() >= teile && !schreibt(); }); }
     QStringList meldungen() const { return u.dialogs.texts(); }
 };
 
@@ -149,7 +149,7 @@ TEST(GastkarteSchreiben, AStationThatDoesNotAnswerEndsTheWritingAfterItsTime)
     EXPECT_EQ(k.m().text(11, G::Marke), "X");
     EXPECT_EQ(k.m().text(12, G::Marke), "");
 
-    ASSERT_TRUE(warten([&] { return !k.schreibt(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !k.schreibt(); }));
     EXPECT_TRUE(k.app->funk().belegung().frei());
     EXPECT_EQ(k.meldungen(), QStringList{QStringLiteral("T%1").arg(ZusatzTexte::KartenstationSchweigt)});
     EXPECT_EQ(k.u.dialogs.shown[0].icon, Dialogs::Icon::Warning);
@@ -159,7 +159,7 @@ TEST(GastkarteSchreiben, AStationThatDoesNotAnswerEndsTheWritingAfterItsTime)
 
     k.sim.senden(Draht::bytes({111, 209, 0, 0}));
     k.sim.senden(Draht::bytes({111, 1, 0, 0}));
-    QTest::qWait(50);
+    QTest::qWait(500);
     EXPECT_EQ(k.meldungen().size(), 1);
     EXPECT_EQ(k.m().text(11, G::Marke), "X");
     EXPECT_EQ(k.kartenteile().size(), 1);
@@ -175,11 +175,11 @@ TEST(GastkarteSchreiben, AnAnswerAfterTheWindowClosedIsIgnored)
     k.schreiben();
     ASSERT_TRUE(k.schreibt());
     k.taste(QString::fromUtf8("Zurück"));
-    ASSERT_TRUE(warten([&] { return !k.app->gastkarten().offen(); }, 1000));
+    ASSERT_TRUE(warten([&] { return !k.app->gastkarten().offen(); }));
     EXPECT_FALSE(k.app->kartenschreiber().schreibt());
     k.sim.senden(Draht::bytes({111, 1, 0, 0}));
     k.sim.senden(Draht::bytes({111, 209, 0, 0}));
-    QTest::qWait(50);
+    QTest::qWait(500);
     EXPECT_TRUE(k.meldungen().isEmpty());
     EXPECT_EQ(k.kartenteile().size(), 1);
 
@@ -222,7 +222,7 @@ TEST(GastkarteSchreiben, WritingThatCannotGoOnEndsWithAMessage)
             ASSERT_TRUE(k.schreibt());
             f.waehrend(k);
         }
-        ASSERT_TRUE(warten([&] { return !k.meldungen().isEmpty(); }, 1000));
+        ASSERT_TRUE(warten([&] { return !k.meldungen().isEmpty(); }));
         EXPECT_EQ(k.meldungen(), QStringList{f.text});
         EXPECT_EQ(k.kartenteile().size(), f.teile);
         EXPECT_FALSE(k.schreibt());
@@ -281,17 +281,17 @@ TEST(GastkarteSchreiben, TheCardStationsOtherAnswersReachTheGuestCards)
     Karte k;
     k.port.open();
     k.sim.senden(Draht::bytes({114, 0, 9, 8, 7, 6, 0, 0}));
-    ASSERT_TRUE(warten([&] { return k.app->kartenschreiber().kartenstatus()[0] == 9; }, 1000));
+    ASSERT_TRUE(warten([&] { return k.app->kartenschreiber().kartenstatus()[0] == 9; }));
     EXPECT_EQ(k.app->kartenschreiber().kartenstatus(), (std::array<quint8, 4>{9, 8, 7, 6}));
     k.sim.senden(Draht::bytes({115, 1, 1, 2, 3, 4, 0, 0}));
-    QTest::qWait(30);
+    QTest::qWait(300);
     EXPECT_TRUE(k.sim.protokoll().isEmpty());
 
     k.sim.station().kartenAntwort = false;
     k.marke(11);
     k.schreiben();
     k.sim.senden(Draht::bytes({111, 220, 0, 0}));
-    QTest::qWait(30);
+    QTest::qWait(300);
     EXPECT_TRUE(k.schreibt());
     EXPECT_TRUE(k.meldungen().isEmpty());
 }
@@ -311,7 +311,7 @@ TEST(GastkarteSchreiben, AnAnswerToAPartAlreadyAnsweredSendsNothing)
     k.marke(12);
     k.schreiben();
     ASSERT_TRUE(k.fertig(2));
-    QTest::qWait(50);
+    QTest::qWait(500);
     EXPECT_EQ(k.kartenteile().size(), 2);
     EXPECT_EQ(k.meldungen(), QStringList{"T220"});
     EXPECT_TRUE(k.sim.fehlerhafte().isEmpty());

@@ -18,6 +18,7 @@
 #include "support/Fakes.h"
 #include "support/Gitterbedienung.h"
 #include "support/SimAnschluss.h"
+#include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
 
 #include "Gasttestdaten.h"
@@ -77,7 +78,7 @@ inline void hotelDateien(const TestUmgebung& u)
 struct Gastkartenumgebung {
     Gastkartenumgebung()
     {
-        Wait::setTimeScale(0.01);
+        Wait::setTimeScale(Funkzeitmass);
         gastTexte(*u.k);
         u.k->texte.text[218] = QStringLiteral("Modus AA");
         u.k->texte.text[219] = QStringLiteral("Modus BB");

@@ -44,16 +44,17 @@ struct Wechsel : Programmierplatz {
         QTest::keyClicks(&f17().codefeld(0), alt);
         QTest::keyClicks(&f17().codefeld(1), neu);
         QTest::keyClicks(&f17().codefeld(2), wiederholung);
+        fensterGemalt();
         if (enter)
             QTest::keyClick(&f17().codefeld(2), Qt::Key_Return);
         else
             QTest::mouseClick(knopf(f17(), "Command1"), Qt::LeftButton);
     }
     // Until the change has ended and given the radio back.
-    bool fertig()
+    bool fertig(int ms = 60000)
     {
-        const bool ende = warten([&] { return !wechsel().laeuft() && belegung().frei(); }, 5000);
-        warten([] { return false; }, 50);
+        const bool ende = warten([&] { return !wechsel().laeuft() && belegung().frei(); }, ms);
+        warten([] { return false; }, 500);
         return ende;
     }
     // The window usable again for another try.
@@ -360,7 +361,7 @@ TEST(Admincodewechsel, EachLoginOfTheSearchWaitsAfresh)
         static_assert(13 * 3000 > Admincodewechsel::Wartezeit && 3000 < Admincodewechsel::Wartezeit);
         p.oeffnen();
         p.eingeben("123456", "654321", "654321");
-        ASSERT_TRUE(p.fertig());
+        ASSERT_TRUE(p.fertig(13 * 3000 + 60000));
         EXPECT_EQ(p.sim.befehle().count(4), 13);
         EXPECT_EQ(p.u.dialogs.texts(), f.texte);
         EXPECT_EQ(p.schloss.admincode, f.code);

@@ -195,7 +195,7 @@ TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
             QTest::keyClicks(&f17.codefeld(1), neu);
             QTest::keyClicks(&f17.codefeld(2), neu);
             QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
-            ASSERT_TRUE(p.abwarten(20000));
+            ASSERT_TRUE(p.abwarten(200000));
         };
         if (ende == Ende::UmzugUnbeantwortet)
             p.sim.eingreifen({SimEingriff::Art::Status, 40, 100});
@@ -215,7 +215,7 @@ TEST(Einheitenlernen, AKeypadsCodeChangeRecordsItsMoveToTheSystemChannel)
             const bool abgelehnt = ende == Ende::Abgelehnt;
             if (ende == Ende::UmzugStill) {
                 p.sim.melden(tastatur, 41); // the keypad's confirmation after all: too late
-                warten([] { return false; }, 100);
+                warten([] { return false; }, 1000);
             }
             EXPECT_EQ(p.sim.befehle(), abgelehnt ? (QList<int>{4, 18}) : (QList<int>{4, 18, 40}));
             EXPECT_EQ(p.u.dialogs.texts(),

@@ -506,8 +506,9 @@ TEST(Endfragen, AKeypadsCodeChangeKeepsTheQuestionUntilItsMoveHasEnded)
     QTest::keyClicks(&f17.codefeld(0), "123456");
     QTest::keyClicks(&f17.codefeld(1), "222222");
     QTest::keyClicks(&f17.codefeld(2), "222222");
+    fensterGemalt();
     QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
-    ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(18); }, 20000));
+    ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(18); }, 200000));
     p.u.dialogs.shown.clear();
 
     const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);

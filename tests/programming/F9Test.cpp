@@ -28,7 +28,7 @@ struct Haengend : Programmierplatz {
         klicken(1, Programmieren);
         code("123456");
         warten([&] { return sim.befehle().contains(47); });
-        warten([] { return false; }, 50);
+        warten([] { return false; }, 500);
         u.dialogs.shown.clear();
     }
     QWidget* f(const char* name) { return f9().findChild<QWidget*>(name); }
@@ -106,7 +106,7 @@ TEST(F9, ClosedAfterTheCancelWithoutAnswer)
 
     p.sim.protokollLeeren();
     p.sim.melden(p.schloss, 47);
-    warten([] { return false; }, 100);
+    warten([] { return false; }, 1000);
     EXPECT_TRUE(p.sim.befehle().isEmpty());
     EXPECT_EQ(p.a().Abbruch_Anforderung, 0);
     EXPECT_FALSE(p.f9().isVisible());
@@ -174,7 +174,7 @@ TEST(F9, AJobThatEndsAtOnceShowsItsEnd)
     EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T66");
     EXPECT_TRUE(p.knopf(p.f9(), "Command2")->isVisible());
     EXPECT_TRUE(p.belegung().frei());
-    warten([] { return false; }, 50);
+    warten([] { return false; }, 500);
     EXPECT_EQ(p.g().text(1, Programmieren), "#");
 }
 

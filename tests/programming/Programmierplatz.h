@@ -95,7 +95,7 @@ struct Programmierplatz {
     // `simPort`: the simulated station answers only on that COM port (0: on every port).
     explicit Programmierplatz(int simPort = 0)
     {
-        Wait::setTimeScale(0.01);
+        Wait::setTimeScale(Funkzeitmass);
         u.schreiben("ZEV_Deutsch.DAT", testSprachdatei(400, "T"));
         u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n 1 \r\n");
         app = std::make_unique<Anwendung>(*u.k, port, portRegister);
@@ -132,16 +132,18 @@ struct Programmierplatz {
     void code(const QString& ziffern, bool enter = true)
     {
         QTest::keyClicks(&f11().codefeld(), ziffern);
-        if (enter)
+        if (enter) {
+            fensterGemalt();
             QTest::keyClick(&f11().codefeld(), Qt::Key_Return);
+        }
     }
     static QPushButton* knopf(QWidget& w, const char* name) { return w.findChild<QPushButton*>(name); }
     static QLabel* label(QWidget& w, const char* name) { return w.findChild<QLabel*>(name); }
     // Until the job has given the radio back and its end is shown.
-    bool abwarten(int ms = 5000)
+    bool abwarten(int ms = 60000)
     {
         const bool ende = warten([&] { return belegung().frei() && !a().Transfer_Laeuft; }, ms);
-        warten([] { return false; }, 100); // whatever follows the end shows up meanwhile
+        warten([] { return false; }, 1000); // whatever follows the end shows up meanwhile
         return ende;
     }
 

@@ -135,7 +135,7 @@ struct Stapelplatz : Programmierplatz {
         code("123456");
         u.dialogs.shown.clear();
     }
-    bool batchEnde(int ms = 20000)
+    bool batchEnde(int ms = 60000)
     {
         return warten([&] { return stapel().zustand() == Stapellauf::Zustand::Beendet; }, ms);
     }
@@ -227,7 +227,7 @@ TEST(Stapel, ThreeLocksAtAChosenTimeRunUnattended)
     EXPECT_FALSE(p.f91().isVisible());
     EXPECT_TRUE(p.app->hauptfenster()->isVisible());
     p.liste();
-    warten([] { return false; }, 300);
+    warten([] { return false; }, 3000);
     EXPECT_TRUE(p.sim.protokoll().isEmpty());
     EXPECT_TRUE(p.netz.protokoll().isEmpty());
     EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Countdown);
@@ -277,7 +277,7 @@ TEST(Stapel, BackFromTheStartTimeClosesTheBatchWindowToo)
     for (int z : {1, 2, 3})
         EXPECT_EQ(p.g().text(z, Marke).trimmed(), "X") << z;
     EXPECT_TRUE(p.belegung().frei());
-    warten([] { return false; }, 300);
+    warten([] { return false; }, 3000);
     EXPECT_TRUE(p.sim.protokoll().isEmpty());
     EXPECT_TRUE(p.u.dialogs.shown.isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
 
@@ -305,7 +305,7 @@ TEST(Stapel, ClosingTheBatchWindowDuringTheCountdownAsksWhetherToStopTheBatch)
     EXPECT_FALSE(p.f91().isVisible());
     EXPECT_TRUE(p.belegung().frei());
     p.u.clock.current = QDateTime(QDate(2026, 3, 5), QTime(7, 10));
-    warten([] { return false; }, 300);
+    warten([] { return false; }, 3000);
     EXPECT_TRUE(p.sim.protokoll().isEmpty());
     EXPECT_TRUE(p.netz.protokoll().isEmpty());
 }
@@ -370,7 +370,7 @@ TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
             return;
         vorDerFrage = p.netz.protokoll().size();
         // Open until Hof's date-and-time frame has gone out (or long past its time).
-        warten([&] { return p.netz.typen().count(30) > 0; }, 20000);
+        warten([&] { return p.netz.typen().count(30) > 0; }, 200000);
         unterDerFrage = p.netz.typen().mid(vorDerFrage);
     };
     p.programmieren({2, 3});
@@ -385,10 +385,10 @@ TEST(Stapel, TheBatchThroughAGatewayGoesOnUnderTheEndsQuestion)
     EXPECT_EQ(p.marke(2), ">>");
     EXPECT_EQ(p.netz.typen(), (QList<int>{20, 20, 20, 20, 20, 20, 30}));
     // On time: an attempt 4 s after the one before, Hof's first frame 3 s after Lager's end, its
-    // next one at the reply (40 and 30 ms at the tests' time scale): none waited for the question.
+    // next one at the reply: none waited for the question, which stood for far longer.
     ASSERT_EQ(ankunft.size(), 7);
     for (qsizetype i = 1; i < ankunft.size(); ++i)
-        EXPECT_LT(ankunft[i] - ankunft[i - 1], 1000) << "frame " << i;
+        EXPECT_LT(ankunft[i] - ankunft[i - 1], Wait::ms(50000)) << "frame " << i;
     EXPECT_EQ(p.u.dialogs.texts().value(0), frage);
 }
 
@@ -404,7 +404,7 @@ TEST(Stapel, ABatchThatEndsUnderTheEndsQuestionTakesTheQuestionAway)
     const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
     Offenhalten offen(p.u.dialogs, frage);
     p.u.dialogs.answerNext(Dialogs::Answer::No); // what the question would get at last
-    ASSERT_TRUE(warten([&] { return p.app->beendet(); }, 30000));
+    ASSERT_TRUE(warten([&] { return p.app->beendet(); }, 300000));
     EXPECT_EQ(p.u.dialogs.zurueckgezogen, QStringList{frage});
     EXPECT_EQ(p.marke(1), ">>");
     EXPECT_EQ(p.u.dialogs.texts(), (QStringList{frage, "T265"}));
@@ -518,7 +518,7 @@ TEST(Stapel, StopLetsTheLockUnderWayFinish)
         EXPECT_TRUE(p.u.dialogs.shown.isEmpty()) << p.u.dialogs.texts().join('|').toStdString();
         EXPECT_TRUE(p.belegung().frei());
         EXPECT_FALSE(p.knopf(p.f91(), "Command2")->isEnabled());
-        warten([] { return false; }, 200);
+        warten([] { return false; }, 2000);
         EXPECT_EQ(p.rahmenAn(Hof), 0);
     }
 }
@@ -1036,7 +1036,7 @@ TEST(Stapel, StopEndsABusyGatewaysWaitAndTheClosedWindowComesBack)
         // The gateway's reply now: nothing is taken or sent.
         const qsizetype gesendet = p.netz.protokoll().size();
         p.netz.melden(historie ? 13 : 21, 1);
-        warten([] { return false; }, 200);
+        warten([] { return false; }, 2000);
         EXPECT_EQ(p.netz.protokoll().size(), gesendet);
         EXPECT_EQ(p.marke(1), "#");
 

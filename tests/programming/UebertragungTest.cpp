@@ -100,7 +100,7 @@ TEST(Uebertragung, AssembledDataSetSentToTheSimulatedLock)
     ds.uebernehmen(t.d, t.a);
     t.z.Zieladresse = ds.Zieladresse;
     EXPECT_EQ(t.d.Datenbeginn_Flag, 0); // a lock with fingerprint users
-    t.laufen(30000);
+    t.laufen(300000);
 
     EXPECT_TRUE(t.sim.fehlerhafte().isEmpty());
     EXPECT_TRUE(t.u.dialogs.shown.isEmpty()) << t.u.dialogs.texts().join(" | ").toStdString();

@@ -18,7 +18,7 @@
 // so that a test sees whether a box came over the question.
 class Offenhalten {
 public:
-    Offenhalten(FakeDialogs& dialogs, const QString& text, std::function<bool()> bis = {}, int ms = 20000)
+    Offenhalten(FakeDialogs& dialogs, const QString& text, std::function<bool()> bis = {}, int ms = 60000)
         : m_dialogs(dialogs)
     {
         if (!bis)

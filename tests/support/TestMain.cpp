@@ -1,5 +1,7 @@
 #include "support/Warten.h"
 
+#include "support/Maschinenlast.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    Maschinenlast last; // only when the environment asks for it
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new NachJedemTest);
     return RUN_ALL_TESTS();

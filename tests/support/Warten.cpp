@@ -1,7 +1,17 @@
 #include "support/Warten.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
+
+void fensterGemalt()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            (void)QTest::qWaitForWindowExposed(w, 10000);
+    QCoreApplication::processEvents();
+}
 
 void ereignisschleifeZuruecksetzen()
 {

@@ -4,13 +4,30 @@
 
 #include <functional>
 
+// The time scale of the tests that run the program's radio jobs. A job's answer time-out runs on
+// the clock (its 36 s: 3.6 s at this scale), while the job's pauses between its frames and the
+// simulated station's pace count the ticks of the scaled time base; on a busy machine the ticks
+// come late, and a stall of the program (a first paint, the machine's other work) passes for one
+// tick. At this scale a stall of seconds still leaves the time-out longer than what the job does
+// before its answer is taken in; at 0.01 (360 ms) it did not.
+inline constexpr double Funkzeitmass = 0.1;
+
 // Waits (sleeping, the event loop running) until the condition holds or about `ms` milliseconds
-// have passed; returns the condition.
-inline bool warten(const std::function<bool()>& done, int ms = 5000)
+// have passed; returns the condition. The milliseconds are the program's, at the time scale of
+// Funkzeitmass (at 0.01 a tick of 1 ms stands for ten times as long); the default outlasts one of
+// the program's answer time-outs (36 s) with room to spare: a wait for what must come costs
+// nothing when it comes.
+inline bool warten(const std::function<bool()>& done, int ms = 60000)
 {
     Wait::onTimeBase(10, [&](int t) { return done() || t > ms; });
     return done();
 }
+
+// Every window that is shown exposed and painted, and the paints that wait done. A test calls it
+// before a step whose waits it has shrunk with the time scale: on a busy machine the first paint of
+// a window takes longer than such a wait, and would run it out before the answer it waits for is
+// taken in.
+void fensterGemalt();
 
 // The program's end quits the application's event loop; in a test, which runs none, every later
 // event loop of the thread (a message box's among them) would then end at once. The application's

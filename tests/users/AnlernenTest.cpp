@@ -54,7 +54,7 @@ struct Anlernen : Benutzerumgebung {
     QByteArray kanal(int slot) { return u.lesen(Kanaldatei).mid((slot - 1) * 15, 15); }
     // The last frame the station took, and its payload from position 14.
     const SimRahmen& zuletzt() { return sim.protokoll().last(); }
-    bool warteAufText(int r, int c, const QString& t) { return warten([&] { return m().text(r, c) == t; }, 2000); }
+    bool warteAufText(int r, int c, const QString& t) { return warten([&] { return m().text(r, c) == t; }); }
 };
 
 const QString Id = QStringLiteral("12 : 0 : 255 : 7 ");
@@ -101,7 +101,7 @@ TEST(Anlernen, ARadioKeyIsTaughtIntoTheRowAndItsChannelRecordSynchronised)
     a.sim.station().ekey = schluessel();
     a.zeile(5);
     a.eintrag("Save_Ekey");
-    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T73"); }, 2000));
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T73"); }));
     EXPECT_EQ(a.u.dialogs.texts().count("T73"), 1);
     EXPECT_EQ(a.m().text(5, Schluessel), "");
     EXPECT_TRUE(a.app->benutzerzustand().Text3.isEmpty());
@@ -171,7 +171,7 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
     a.m().setText(5, Name, "unsaved");
     a.eintrag("key_synchron");
-    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T169"); }, 2000));
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T169"); }));
     EXPECT_EQ(a.u.dialogs.shown.last().title, "INFO");
     EXPECT_EQ(a.kanal(1), kanalsatz("7", "7", "0"));
     EXPECT_EQ(a.kanal(2), kanalsatz("5", "7", "1"));
@@ -183,7 +183,7 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     a.u.dialogs.shown.clear();
     a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
     a.eintrag("Search_Ekey");
-    ASSERT_TRUE(warten([&] { return a.u.dialogs.shown.size() >= 2; }, 2000));
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.shown.size() >= 2; }));
     EXPECT_EQ(a.u.dialogs.texts().last(), "T37 1\rT38: Anna");
     EXPECT_EQ(a.m().cellBackColor(2, Schluessel), QColor(255, 255, 0));
     EXPECT_EQ(a.m().currentRow(), 2);
@@ -195,7 +195,7 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
     a.m().setCellForeColor(3, Schluessel, QColor(0, 0, 0));
     a.sim.station().ekey = SimStation::EKey{{9, 9, 9, 9}, {}};
     a.eintrag("key_synchron");
-    ASSERT_TRUE(warten([&] { return a.app->benutzerzustand().Text6 == "9 : 9 : 9 : 9 "; }, 2000));
+    ASSERT_TRUE(warten([&] { return a.app->benutzerzustand().Text6 == "9 : 9 : 9 : 9 "; }));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T76"});
     EXPECT_EQ(a.m().text(5, Name), "unsaved");
     EXPECT_EQ(a.m().text(6, Name), "also unsaved");
@@ -210,7 +210,7 @@ TEST(Anlernen, PresentedRadioKeysAreSearchedAndSynchronised)
         a.u.dialogs.shown.clear();
         a.u.dialogs.answerNext(Dialogs::Answer::Yes);
         a.eintrag(eintrag);
-        ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().filter(QRegularExpression("^T(69|144|145)$")).size() == 1; }, 2000));
+        ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().filter(QRegularExpression("^T(69|144|145)$")).size() == 1; }));
         EXPECT_EQ(a.u.dialogs.texts().last(), meldung) << eintrag;
     }
 }
@@ -233,7 +233,7 @@ TEST(Anlernen, TransponderTeachInReleaseAndSearch)
     a.sim.station().transponder = SimStation::Transponder{12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}};
     a.zeile(5);
     a.eintrag("Save_RFID");
-    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T200"});
     EXPECT_EQ(a.m().text(5, Schluessel), "");
 
@@ -241,7 +241,7 @@ TEST(Anlernen, TransponderTeachInReleaseAndSearch)
     a.u.dialogs.shown.clear();
     a.sim.station().transponder = SimStation::Transponder{100, {255, 255, 255, 255, 255, 255, 255, 255, 255, 255}, {}};
     a.eintrag("Save_RFID");
-    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T292"});
     EXPECT_EQ(a.m().text(5, Schluessel), "");
 
@@ -249,7 +249,7 @@ TEST(Anlernen, TransponderTeachInReleaseAndSearch)
     a.u.dialogs.shown.clear();
     a.sim.station().transponder = SimStation::Transponder{128, {}, {}};
     a.eintrag("Save_RFID");
-    ASSERT_TRUE(warten([&] { return a.zuletzt().code == 112; }, 2000));
+    ASSERT_TRUE(warten([&] { return a.zuletzt().code == 112; }));
     EXPECT_EQ(a.u.dialogs.shown[0].text, "T241");
     EXPECT_EQ(a.u.dialogs.shown[0].title, "T105");
     EXPECT_EQ(a.zuletzt().len, 14);
@@ -260,14 +260,14 @@ TEST(Anlernen, TransponderTeachInReleaseAndSearch)
     a.u.dialogs.shown.clear();
     a.sim.station().transponder = SimStation::Transponder{1, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, {}};
     a.eintrag("Search_RFID");
-    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T37 3\rT38: Carl"});
     EXPECT_EQ(a.m().cellBackColor(4, Schluessel), QColor(255, 255, 128));
     EXPECT_EQ(a.m().cellForeColor(4, Schluessel), QColor(0, 0, 255));
     a.u.dialogs.shown.clear();
     a.sim.station().transponder = SimStation::Transponder{1, {8}, {}};
     a.eintrag("Search_RFID");
-    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }));
     EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T144"});
 }
 
@@ -332,7 +332,7 @@ TEST(Anlernen, StationAnswersCutShortTakeNothingOfTheFrameBefore)
             }
         });
         f.starten(a);
-        warten([] { return false; }, 500);
+        warten([] { return false; }, 5000);
         ASSERT_TRUE(gegeben);
         f.pruefen(a);
     }
@@ -368,7 +368,7 @@ TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
     EXPECT_EQ(datei.mid(250 * 3028), feld(" 3", 5) + feld(QByteArray::number(sekunden), 21) +
                                          feld("5 : 0 : 16 : 255 : 7 :", 3000) + feld("0", 2));
     // 2000 ms later the window closes and gives the user window back.
-    ASSERT_TRUE(warten([&] { return !f51->isVisible(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !f51->isVisible(); }));
     EXPECT_TRUE(a.f5().isEnabled());
 
     // Saved as a fingerprint user.
@@ -456,7 +456,7 @@ TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
     EXPECT_EQ(label2->text(), QString::fromUtf8("Finger zu schräg angeordnet ! Bitte vorgang wiederholen."));
     EXPECT_TRUE(f51->findChild<QLabel*>("Image2")->isVisible());
     EXPECT_FALSE(f51->findChild<QLabel*>("Image3")->isVisible());
-    ASSERT_TRUE(warten([&] { return !label2->isVisible(); }, 2000));
+    ASSERT_TRUE(warten([&] { return !label2->isVisible(); }));
     EXPECT_TRUE(f51->findChild<QLabel*>("Image3")->isVisible());
     antwort({{2, 161}, {13, 14}});
     EXPECT_EQ(f51->findChild<QProgressBar*>("ProgressBar1")->value(), 600);
@@ -637,14 +637,14 @@ TEST(Anlernen, AnswersNoOpenRequestWaitsForAreLeft)
     const auto transponderSuchen = [](Anlernen& a) {
         a.sim.station().transponder = SimStation::Transponder{1, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}, {}};
         a.eintrag("Search_RFID");
-        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 2000));
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }));
     };
     const auto fingerAnlernen = [](Anlernen& a) {
         a.sim.station().finger = SimStation::Finger{{13}, QByteArray("\x03\x00\x01", 3), 2};
         a.app->benutzerzustand().BenutzerZeile[1] = 3;
         a.eintrag("FS_anerlen");
         ASSERT_TRUE(a.warteAufText(3, Bezeichnung, "Slot_Nr: 001"));
-        ASSERT_TRUE(warten([&] { return !a.app->benutzer().f51()->isVisible(); }, 2000));
+        ASSERT_TRUE(warten([&] { return !a.app->benutzer().f51()->isVisible(); }));
     };
     const auto anderes = [](const char* eintrag) {
         return [eintrag](Anlernen& a) {
@@ -686,10 +686,10 @@ TEST(Anlernen, AnswersNoOpenRequestWaitsForAreLeft)
             // Rows an answer taken now would write into: Bert's key, Carl's finger.
             a.zeile(3);
             a.app->benutzerzustand().BenutzerZeile[1] = 4;
-            warten([] { return false; }, 50);
+            warten([] { return false; }, 500);
             const Abbild vorher = abbild(a);
             a.app->transfer().Telegramm_Auswerten(f.antwort);
-            warten([] { return false; }, 100);
+            warten([] { return false; }, 1000);
             unveraendert(vorher, abbild(a));
         }
     }
@@ -729,7 +729,7 @@ TEST(Anlernen, OnlyWhatASaveWouldWriteDifferentlyIsAChange)
     a.sim.station().ekey = SimStation::EKey{{1, 2, 3, 4}, {}};
     a.zeile(3);
     a.eintrag("Save_Ekey");
-    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T73"); }, 2000));
+    ASSERT_TRUE(warten([&] { return a.u.dialogs.texts().contains("T73"); }));
     EXPECT_FALSE(a.f5().geaendert());
     // Bert's mark of lock 1 on and off again.
     zelleKlicken(g, 3, spalteVon(1));
@@ -841,7 +841,7 @@ TEST(Anlernen, AnOpenRequestIsShownUntilItIsCancelled)
 
         const Abbild vorher = abbild(a);
         a.app->transfer().Telegramm_Auswerten(f.antwort);
-        warten([] { return false; }, 100);
+        warten([] { return false; }, 1000);
         unveraendert(vorher, abbild(a));
     }
 }
@@ -872,7 +872,7 @@ TEST(Anlernen, ARequestTheStationLeavesUnansweredEndsAfterItsTime)
 
         const Abbild vorher = abbild(a);
         a.app->transfer().Telegramm_Auswerten(f.antwort);
-        warten([] { return false; }, 100);
+        warten([] { return false; }, 1000);
         unveraendert(vorher, abbild(a));
     }
 }
@@ -971,14 +971,14 @@ TEST(Anlernen, AnAnswerFollowsItsUserThroughASortAndFindsNoneThatLeft)
 }
 
 // An enrolment takes the station's time anew with each of its answers: it ends only when the
-// station has said nothing for the whole time.
+// station has said nothing for the whole time. Its answers come half a time apart, so that the
+// last comes one and a half times after the request.
 TEST(Anlernen, EachEnrolmentAnswerGivesTheStationItsTimeAnew)
 {
     Anlernen a;
-    Wait::setTimeScale(0.02); // 1.2 s
     a.app->benutzerzustand().BenutzerZeile[1] = 3;
     a.eintrag("FS_anerlen");
-    for (int zustand : {13, 14, 38, 39}) {
+    for (int zustand : {13, 14, 38}) {
         echtWarten(frist() / 2);
         a.app->transfer().Telegramm_Auswerten(stationsantwort(161, 13, {{13, zustand}}));
     }
@@ -999,7 +999,7 @@ TEST(Anlernen, AnUnpluggedAdapterOrAnUnreadableKeyEndsTheRequest)
         a.u.dialogs.shown.clear();
         a.port.openFails = true;
         a.port.unplug();
-        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 20000));
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 200000));
         EXPECT_EQ(a.u.dialogs.texts(), QStringList{"T330, T335 2 Bert\r\nT334"});
         EXPECT_FALSE(zeile(a)->isVisible());
         EXPECT_TRUE(a.app->funk().belegung().frei());
@@ -1011,7 +1011,7 @@ TEST(Anlernen, AnUnpluggedAdapterOrAnUnreadableKeyEndsTheRequest)
         a.u.dialogs.answerNext(Dialogs::Answer::Yes);
         a.eintrag("Save_Ekey");
         a.u.dialogs.shown.clear();
-        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 20000));
+        ASSERT_TRUE(warten([&] { return !a.u.dialogs.shown.isEmpty(); }, 200000));
         EXPECT_FALSE(zeile(a)->isVisible());
         EXPECT_TRUE(a.app->funk().belegung().frei());
         echtWarten(frist() + 200);

@@ -12,6 +12,7 @@
 #include "support/FakeSerialLink.h"
 #include "support/Fakes.h"
 #include "support/SimAnschluss.h"
+#include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
 #include "users/Benutzerverwaltung.h"
 #include "users/F5.h"
@@ -29,7 +30,7 @@
 struct Benutzerumgebung {
     Benutzerumgebung()
     {
-        Wait::setTimeScale(0.01);
+        Wait::setTimeScale(Funkzeitmass);
         benutzerTexte(*u.k);
         app = std::make_unique<Anwendung>(*u.k, port, portRegister);
         sim.setUhr(&u.clock);

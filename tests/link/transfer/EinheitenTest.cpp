@@ -108,7 +108,7 @@ struct Tuer : Transferumgebung {
         d.EMI_Wert = 255;
     }
     // Starts the door's transfer and waits for its end (end display, batch step or message).
-    void tuer() { laufen(20000); }
+    void tuer() { laufen(); }
 };
 
 } // namespace
@@ -417,7 +417,7 @@ struct Vorlagen : Transferumgebung {
     {
         // The data start to the unit: its answer starts the template transfer.
         ASSERT_EQ(transfer.steuer().Frame_Datenbeginn_Null_Senden(), Rahmenergebnis::Gesendet);
-        abwarten(20000);
+        abwarten();
     }
     SimEinheit& unit;
 };
@@ -434,7 +434,7 @@ TEST(Einheiten, TemplateBlocksByLength)
     t.eintragen(1, vorlagenText(v321), 255, 1);
     t.a.Template_Index = 2;
     t.senden();
-    EXPECT_EQ(t.unit.templateBloecke.size(), 10 + 11);
+    ASSERT_EQ(t.unit.templateBloecke.size(), 10 + 11);
     const Empfangen e = empfangen(t.unit);
     EXPECT_EQ(e.bytes.value(0), v320);
     EXPECT_EQ(e.bytes.value(1), inBloecken(v321));

@@ -50,7 +50,7 @@ struct Suche : Transferumgebung {
         suche.Seriennummer_Lesen_Starten();
         abwarten();
     }
-    void abwarten() { warten([&] { return f19.gezeigt > 0 || !u.dialogs.shown.isEmpty(); }); }
+    void abwarten() { warten([&] { return f19.gezeigt > 0 || !u.dialogs.shown.isEmpty(); }, 60000); }
 };
 
 } // namespace
@@ -252,7 +252,7 @@ TEST(Einheitensuche, AScanThatEndsEarlyGivesTheRadioBack)
         switch (f.wie) {
         case Wie::Abbruch: t.suche.Seriennummer_Abbrechen(); break;
         case Wie::Fenster: t.suche.Tastaturen_Beenden(); break;
-        case Wie::Frist: warten([&] { return t.funk.belegung().frei(); }, 20000); break;
+        case Wie::Frist: warten([&] { return t.funk.belegung().frei(); }, 60000); break;
         case Wie::Adapter: t.port.unplug(); break;
         }
         t.nachlauf();

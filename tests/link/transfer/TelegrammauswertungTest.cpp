@@ -330,7 +330,7 @@ TEST(Telegrammauswertung, AnswersTheJobDidNotAskForChangeNothing)
                         t.sim.senden(untergeschoben(code));
             });
             f.starten(t);
-            warten([&] { return t.beendet() || t.f19.gezeigt > 0; }, 20000);
+            warten([&] { return t.beendet() || t.f19.gezeigt > 0; }, 200000);
             t.nachlauf(1000);
             EXPECT_GE(gesehen, f.mal);
             return ergebnis(t);
@@ -441,7 +441,7 @@ TEST(Telegrammauswertung, AnAnswerFromAnotherDeviceIsNotTheJobs)
                     t.sim.melden(andere, quint8(Antwort_Auf(quint8(f.befehl))), f.nutzdaten);
             });
             f.starten(t);
-            warten([&] { return t.beendet(); }, 20000);
+            warten([&] { return t.beendet(); }, 200000);
             t.nachlauf(1000);
             if (einmischen) {
                 EXPECT_GE(gesehen, f.mal);
@@ -485,7 +485,7 @@ TEST(Telegrammauswertung, AnAnswerFromAnotherDeviceIsNotTheJobs)
             }
         });
         f.starten(t);
-        warten([&] { return t.f19.gezeigt > 0; }, 20000);
+        warten([&] { return t.f19.gezeigt > 0; }, 200000);
         ASSERT_TRUE(gegeben);
         const auto& zeile = t.tabelle.Einheit_Tabelle[0];
         EXPECT_EQ(SimAdresse({zeile[0], zeile[1], zeile[2], zeile[3]}), fremd);

@@ -179,7 +179,7 @@ inline constexpr Testschloss Zweipassschloss{{0x0E, 0x70, 0x00, 0x00}};
 struct Transferumgebung {
     Transferumgebung()
     {
-        Wait::setTimeScale(0.01);
+        Wait::setTimeScale(Funkzeitmass);
         for (int i = 1; i < Sprachtexte::Anzahl; ++i)
             u.k->texte.text[size_t(i)] = QStringLiteral("T%1").arg(i);
         u.k->einstellungen.setFunkkanalZahl(1);
@@ -224,13 +224,13 @@ struct Transferumgebung {
     }
 
     // Starts the transfer and waits until it has ended (an end display, a batch step, or a
-    // message) and nothing more comes for a while.
-    void laufen(int ms = 5000)
+    // message) and nothing more comes for a while. The job's time-out (36 s) fits in the wait.
+    void laufen(int ms = 60000)
     {
         transfer.Transfer_Starten();
         abwarten(ms);
     }
-    void abwarten(int ms = 5000)
+    void abwarten(int ms = 60000)
     {
         warten([&] { return beendet(); }, ms);
         nachlauf();
@@ -244,7 +244,7 @@ struct Transferumgebung {
         return !u.dialogs.shown.isEmpty() || f91.schritte > 0;
     }
     // Lets timers and answers run out: whatever the job still sends shows up in the log.
-    void nachlauf(int ms = 300)
+    void nachlauf(int ms = 3000)
     {
         warten([] { return false; }, ms);
     }

@@ -119,7 +119,7 @@ TEST(Tuertransfer, PollRangeAndTheSummerTimeCommandOnce)
         t.schloss(s).abfragenOhneAntwort = f.unbeantwortet;
         t.d.Timer_Modus = TimerModus::Timer_ERROR;
         t.d.EMI_Wert = 255;
-        t.laufen(20000);
+        t.laufen();
         EXPECT_EQ(t.befehle(), f.erwartet + folge({{31, 31, 31, 33, 33, 33, 35, 21, 5}})) << std::hex << f.sn;
         EXPECT_EQ(t.f9.log.last(), "ende T110");
     }
@@ -270,7 +270,7 @@ TEST(Tuertransfer, CancelDuringThePollsStopsThem)
     });
     t.transfer.Transfer_Starten();
     warten([&] { return t.befehle().contains(5); });
-    t.abwarten(20000);
+    t.abwarten();
     t.nachlauf(3000);
     EXPECT_EQ(t.befehle(), (QList<int>{4, 39, 8, 8, 5}));
     EXPECT_EQ(t.f9.log, QStringList{"ende T82"});
@@ -338,7 +338,7 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
             t.u.k->funkMeldungen.umleiten(
                 [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
         t.sim.eingreifen({SimEingriff::Art::Schweigen, SimEingriff::JederBefehl, 0, SimEingriff::Immer, f.stilleNach});
-        t.laufen(20000);
+        t.laufen();
 
         EXPECT_EQ(t.befehle(), f.befehle);
         EXPECT_EQ(t.f91.offen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
@@ -464,7 +464,7 @@ TEST(Tuertransfer, AnswersThatFitNothingOrCannotBeReadEndTheJobAfterItsTimeOut)
                 [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
         }
         f.stoerung(t.sim, schloss);
-        t.laufen(20000);
+        t.laufen();
 
         EXPECT_EQ(t.befehle(), f.befehle);
         EXPECT_EQ(f.zeilen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
