@@ -60,7 +60,9 @@ void setSammeldateien(const QStringList& namen);
 // and old bytes, so that a save cut off between two names (a killed program, a power cut) is
 // settled by finishInterrupted, never left half. A name that cannot be taken once others are in
 // place puts back the old files; where one cannot be put back either, false, and *geaendert lists
-// the files that hold their new bytes (empty when none does). A save that fails and leaves its
+// the files that hold their new bytes (empty when none does). A file that holds its new bytes
+// already is left as it is and takes no name (nor is it listed there): so a save that fails after
+// a file took its name always leaves one that holds its old bytes. A save that fails and leaves its
 // record behind is marked failed in this run of the program, so that it is undone when it is
 // settled. A record that an earlier save left in the folder is settled before this save begins;
 // where it cannot be, or something else stands at the record's name, the save is refused. Once

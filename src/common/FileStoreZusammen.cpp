@@ -559,7 +559,17 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         schritte.last().warDa = ::stat(v->finalName.constData(), &st) == 0;
         if (schritte.last().warDa)
             sichern(schritte.last());
+        // A file that holds its new bytes already takes no name: a name that failed after it
+        // would leave every file with the save's bytes, which a settle keeps, though the operator
+        // was told the save failed.
+        if (const Schritt& z = schritte.last(); z.vorher == Vorher::Bekannt && z.altAbdruck.laenge == z.neuAbdruck.laenge &&
+                                                z.altAbdruck.sha == z.neuAbdruck.sha) {
+            verwerfen({z});
+            schritte.removeLast();
+        }
     }
+    if (schritte.isEmpty())
+        return true;
     // A file whose old bytes cannot come back takes its name last: should a name fail, it is the
     // one that failed, or it was not taken.
     std::stable_partition(schritte.begin(), schritte.end(), [](const Schritt& s) { return s.rueckweg(); });

@@ -343,6 +343,64 @@ TEST(FileStore, ANameThatFailsPutsTheOthersBackOrSaysWhichChangedAndTheNextStart
     }
 }
 
+// A save of several files in which a file holds its new bytes already (the port save of a port
+// chosen by hand: the mode file stays as it was), and the folder turns unchangeable right after
+// the first file took its name. What the save says, and what the program goes on with, is what
+// the next start (another process, which knows nothing of this run) keeps: all the new bytes after
+// "ok", all the old ones after "failed". A file that keeps its bytes takes no name, so the port
+// save is whole once its settings file has its name.
+TEST(FileStore, WhatASaveSaysStaysTrueWhereAFileKeepsItsBytes)
+{
+    const QByteArray alt1 = "Deutsch\r\n 1 \r\nUSB-Port1\r\n 1 \r\n";
+    const QByteArray neu1 = "Deutsch\r\n 1 \r\nUSB-Port4\r\n 1 \r\n";
+    const QByteArray modus = "RESET     \r\n" + QByteArray("     \r\n").repeated(5); // (an argument holds no NUL)
+    struct Fall {
+        const char* name;
+        bool mitKanal;   // the channel file is saved too (it changes)
+        bool gesagtOk;   // what the save says
+    };
+    const Fall faelle[] = {
+        {"the port save", false, true},
+        {"settings and channel file, the mode file kept", true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Dreiergruppe g;
+        ASSERT_TRUE(FileStore::saveAll(g.eins, alt1));
+        ASSERT_TRUE(FileStore::saveAll(g.zwei, modus));
+        QList<FileStore::Datei> dateien{{g.eins, neu1}, {g.zwei, modus}};
+        if (f.mitKanal) {
+            ASSERT_TRUE(FileStore::saveAll(g.drei, "old 3"));
+            dateien.append({g.drei, "new 3"});
+        }
+        GehalteneSpeicherung s(dateien, g.eins, std::nullopt, "ZEV_HALT_UMBENANNT");
+        ASSERT_TRUE(s.gehalten());
+        QByteArray ergebnis;
+        {
+            Unveraenderlich marke(g.tmp.path());
+            if (!marke.ok)
+                GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+            ergebnis = s.ergebnis();
+        }
+        EXPECT_EQ(ergebnis.startsWith("ok\n"), f.gesagtOk) << ergebnis.data();
+        EXPECT_FALSE(ergebnis.contains("changed\t" + g.zwei.toLocal8Bit())) << ergebnis.data();
+
+        // The next start.
+        QString fehler;
+        EXPECT_TRUE(FileStore::finishInterrupted(g.tmp.path(), &fehler)) << fehler.toStdString();
+        FileStore::removeLeftovers(g.tmp.path());
+        EXPECT_EQ(FileStore::readAll(g.eins), ergebnis.startsWith("ok\n") ? neu1 : alt1);
+        EXPECT_EQ(FileStore::readAll(g.zwei), modus);
+        if (f.mitKanal) {
+            EXPECT_EQ(FileStore::readAll(g.drei), QByteArray(ergebnis.startsWith("ok\n") ? "new 3" : "old 3"));
+        }
+        QStringList namen{"CHEUSB25C.I_2", "EST7CSB29A.I_1"};
+        if (f.mitKanal)
+            namen << "RFCHANDIF12.RFX";
+        EXPECT_EQ(eintraege(g.tmp.path()), namen);
+    }
+}
+
 // The program's next save of a file that a save of several files left its record for, in the same
 // run, once the folder can be changed again: a save told failed (nothing changed; some files
 // changed) is undone first, also where no file changed, and a save told done is kept. The later

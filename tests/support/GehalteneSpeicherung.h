@@ -11,10 +11,10 @@
 #include <optional>
 
 // A save of several files as one in a process of its own (the files saved together are its own),
-// held right before the file at `haltVor` takes its name (with `haltArt` "ZEV_HALT_ENTFERNEN":
-// right before the file at `haltVor` is removed), until weiter() lets it go on (or the test kills
-// it there). The test target defines ZEV_ZUSAMMEN (tests/support/zusammen) and ZEV_ORDNERHALT
-// (the hold module).
+// held right before the file at `haltVor` takes its name (with `haltArt` "ZEV_HALT_UMBENANNT":
+// right after it took it; "ZEV_HALT_ENTFERNEN": right before the file at `haltVor` is removed),
+// until weiter() lets it go on (or the test kills it there). The test target defines ZEV_ZUSAMMEN
+// (tests/support/zusammen) and ZEV_ORDNERHALT (the hold module).
 struct GehalteneSpeicherung {
     // `danach`: once the save has ended, the process waits for danach() and then, as the program's
     // next save in the same run: settles what the save left (an empty list), or saves these files.

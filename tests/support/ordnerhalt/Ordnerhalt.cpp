@@ -4,7 +4,8 @@
 // exists and its making, in which another start of the program may make it; ZEV_HALT_SPERRE (a
 // file's path), right after it took an exclusive flock on that file, before it listens for a
 // second start; ZEV_HALT_UMBENENNEN (a file's path as the program passes it), right before a
-// saved file is renamed onto that path, as a slow save holds it; ZEV_HALT_ENTFERNEN (a path),
+// saved file is renamed onto that path, as a slow save holds it; ZEV_HALT_UMBENANNT (likewise),
+// right after a file took its name at that path; ZEV_HALT_ENTFERNEN (a path),
 // right before that file is removed; or ZEV_HALT_ANGELEGT (the start of a path), right after a
 // file whose path starts so was made by open, before a byte is written to it. It names too the
 // file made when
@@ -132,7 +133,13 @@ extern "C" int rename(const char* alt, const char* neu)
         errno = ENOSYS;
         return -1;
     }
-    return echt(alt, neu);
+    const int ergebnis = echt(alt, neu);
+    if (ergebnis == 0) {
+        const int fehler = errno;
+        haltenBei("ZEV_HALT_UMBENANNT", neu);
+        errno = fehler;
+    }
+    return ergebnis;
 }
 
 extern "C" int unlink(const char* pfad)
