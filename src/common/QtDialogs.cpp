@@ -89,8 +89,10 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
     if (set.testFlag(toButton(defaultAnswer)))
         box.setDefaultButton(toButton(defaultAnswer));
     m_offen.append(&box);
+    m_vorrang.setBox(&box);
     const int r = box.exec();
     m_offen.removeAll(&box);
+    m_vorrang.setBox(m_offen.isEmpty() ? nullptr : m_offen.last().data());
     if (box.ohneWahl())
         return ohneWahl(buttons);
     switch (r) {

@@ -2,12 +2,14 @@
 #include "common/QtDialogs.h"
 #include "common/Sprachtexte.h"
 
+#include "support/Bildschirm.h"
 #include "support/Fenster.h"
 #include "support/Fragebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -147,4 +149,47 @@ TEST(QtDialogs, AWithdrawnQuestionGoesAndTheBoxOverItStays)
     EXPECT_EQ(danach, "Meldung"); // still there, for the operator's OK
     EXPECT_EQ(meldungAntwort, Dialogs::Answer::Ok);
     EXPECT_FALSE(dialogs.zurueckziehen("Beenden?")); // answered: nothing stands
+}
+
+// A question that stands while work goes on under it, on an X display without a window manager
+// (where a window shown later lies over what was there): the work's window, shown for the first
+// time or shown, raised and activated again, comes up under the question, which stays on top of
+// every window and keeps the keyboard, so that Esc answers the question the operator sees.
+TEST(QtDialogs, AQuestionStaysAboveTheWindowsTheWorkShowsUnderIt)
+{
+    Bildschirm schirm;
+    if (!schirm.starten())
+        GTEST_SKIP() << schirm.fehler().toStdString();
+    for (const char* art : {"zeigen", "heben"}) {
+        SCOPED_TRACE(art);
+        QProcess probe;
+        probe.setProcessEnvironment(schirm.umgebung(QProcessEnvironment::systemEnvironment()));
+        probe.start(ZEV_VORRANG, {QString::fromLatin1(art)});
+        ASSERT_TRUE(probe.waitForStarted(5000));
+        QByteArray ausgabe;
+        ASSERT_TRUE(Bildschirm::bisZu([&] {
+            ausgabe += probe.readAllStandardOutput();
+            return ausgabe.contains("gezeigt\n") || probe.state() == QProcess::NotRunning;
+        }, 60000));
+        ASSERT_TRUE(ausgabe.contains("gezeigt\n")) << probe.readAllStandardError().data();
+        const auto name = [&](quint64 id) {
+            return schirm.werkzeug(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)}).trimmed();
+        };
+        // Topmost first, as the display stacks them once the work's window is up.
+        QStringList folge;
+        const bool oben = Bildschirm::bisZu([&] {
+            folge.clear();
+            for (quint64 id : schirm.gezeigt(probe.processId()))
+                folge << name(id);
+            return folge.size() == 3 && folge.first() == QLatin1String("Frage") && name(schirm.fokus()) == QLatin1String("Frage");
+        }, 10000);
+        EXPECT_TRUE(oben) << folge.join(QLatin1String(", ")).toStdString() << "; the keyboard: "
+                          << name(schirm.fokus()).toStdString();
+        EXPECT_EQ(folge, (QStringList{"Frage", "Arbeit", "Hauptfenster"}));
+        schirm.taste(QStringLiteral("Escape"));
+        ASSERT_TRUE(probe.waitForFinished(20000));
+        ausgabe += probe.readAllStandardOutput();
+        EXPECT_TRUE(ausgabe.contains(QByteArray("antwort ") + QByteArray::number(int(Dialogs::Answer::Dismissed))))
+            << ausgabe.data();
+    }
 }
