@@ -23,11 +23,13 @@ QString eingebaut(int zeile)
     case ZusatzTexte::DateiUnlesbarGrund: return QStringLiteral("the file cannot be read, so it was left as it is");
     case ZusatzTexte::ProtokollFremd:
         return QStringLiteral("Something else stands where the record of a save of several files belongs; the program "
-                              "leaves it alone and does not save these files while it is there. Remove it when no "
-                              "program runs on this folder, then save again:");
+                              "leaves it alone and does not save these files while it is there. Remove it (the "
+                              "program can go on running meanwhile), then save again:");
     case ZusatzTexte::SammelOffen:
-        return QStringLiteral("An earlier save of these files together was cut off and cannot be settled now, so none "
-                              "of them is saved. Make sure that the folder can be written, then save again:");
+        return QStringLiteral("An earlier save of these files together did not come to its end (it was cut off, or its "
+                              "folder could not be written) and cannot be settled now, so none of them is saved until "
+                              "it is. Once the folder can be written, the next save or the next start of the program "
+                              "settles it first:");
     case ZusatzTexte::ProtokollVerweis: return QStringLiteral("a link to");
     case ZusatzTexte::ProtokollKeineDatei:
         return QStringLiteral("not a file of this user (a folder, a device or another user's file)");

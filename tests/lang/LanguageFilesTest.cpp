@@ -3,7 +3,9 @@
 // wordings and the rules the wordings keep, and the copies the build puts beside the program.
 #include "app/SprachDatei.h"
 #include "common/CodePage.h"
+#include "common/Speichergrund.h"
 #include "common/Sprachtexte.h"
+#include "common/ZusatzTexte.h"
 
 #include "support/Fakes.h"
 
@@ -219,4 +221,32 @@ TEST(LanguageFiles, TheBuildPutsThemBesideTheProgram)
         EXPECT_FALSE(kopie.isEmpty()) << s.toStdString();
         EXPECT_EQ(kopie, datei(s)) << s.toStdString();
     }
+}
+
+// The reasons a refused save of several files gives say what the operator can do at the moment
+// they are shown: the thing at the record's name can be removed while the program runs, and a save
+// that cannot be settled now (told while the program runs, or at its end) is settled by the next
+// save or the next start. The program's built-in wording, for a language file without the lines,
+// is the English file's.
+TEST(LanguageFiles, TheReasonsOfARefusedSaveSayWhatCanBeDoneThen)
+{
+    struct Worte {
+        QString sprache, laeuftWeiter, start;
+    };
+    const Worte worte[] = {{"Deutsch", "weiterlaufen", "Start des Programms"},
+                           {"English", "go on running", "start of the program"},
+                           {"Francais", "continuer de fonctionner", "démarrage du programme"},
+                           {"Nederlands", "blijven draaien", "start van het programma"}};
+    for (const Worte& w : worte) {
+        SCOPED_TRACE(w.sprache.toStdString());
+        const QStringList t = texte(w.sprache);
+        EXPECT_TRUE(t[ZusatzTexte::ProtokollFremd].contains(w.laeuftWeiter)) << t[ZusatzTexte::ProtokollFremd].toStdString();
+        EXPECT_TRUE(t[ZusatzTexte::SammelOffen].contains(w.start)) << t[ZusatzTexte::SammelOffen].toStdString();
+    }
+    const Sprachtexte ohne;
+    const QStringList englisch = texte("English");
+    EXPECT_EQ(Speichergrund::text(ohne, Speichergrund::protokollFremd("P", "W")),
+              englisch[ZusatzTexte::ProtokollFremd] + "\r\nP: W");
+    EXPECT_EQ(Speichergrund::text(ohne, Speichergrund::sammelOffen({"A"}, "G")),
+              englisch[ZusatzTexte::SammelOffen] + "\r\nA\r\nG");
 }
