@@ -40,7 +40,7 @@ echo "load: a build from scratch on $jobs cores, load average now $(cut -d' ' -f
 
 # The test binary that holds the test `Suite.Name`.
 binaerVon() {
-  local t=$1 b suite=${1%%.*} name=${1#*.}
+  local t=$1 b name=${1#*.}
   for b in "$build"/tests/test_*; do
     [ -x "$b" ] && [ -f "$b" ] || continue
     if "$b" --gtest_list_tests --gtest_filter="$t" 2>/dev/null | grep -qx "  $name"; then
@@ -66,6 +66,7 @@ wiederholen)
     b=$(binaerVon "$t")
     protokoll="$last/$t"
     mkdir -p "$protokoll"
+    arbeiter=()
     for w in $(seq "$p"); do
       (
         for i in $(seq $(((n + p - 1 - (w - 1)) / p))); do
@@ -75,10 +76,13 @@ wiederholen)
           fi
         done
       ) &
+      arbeiter+=($!)
     done
-    wait $(jobs -p | grep -vx "$load") 2>/dev/null || true
-    f=$(find "$protokoll" -name 'failed-*' | wc -l)
-    echo "$t: $f of $n runs failed (load average $(cut -d' ' -f1 /proc/loadavg))"
+    wait "${arbeiter[@]}" || true
+    # Each run leaves its log: a run that never came counts as failed.
+    gelaufen=$(find "$protokoll" -name '*.log' | wc -l)
+    f=$(( $(find "$protokoll" -name 'failed-*' | wc -l) + n - gelaufen ))
+    echo "$t: $f of $n runs failed, $gelaufen ran (load average $(cut -d' ' -f1 /proc/loadavg))"
     fehler=$((fehler + f))
   done ;;
 *) sed -n 2,14p "$0"; exit 2 ;;
