@@ -650,6 +650,15 @@ void Anwendung::beenden()
     m_endeNachWarten = false;
     {
         const QScopedValueRollback<bool> fragt(m_endeFragt, true);
+        // The messages of the radio work and the station's reports wait while the end asks: none
+        // stands over a question of the end, and they come once the end is answered. A program
+        // that has ended meanwhile (a signal) shows none of them.
+        const Meldungsweiche::Aufschub halten(m_k.funkMeldungen);
+        const auto beendet = [this] {
+            if (m_beendet)
+                m_k.funkMeldungen.verwerfen();
+            return m_beendet;
+        };
         QList<Vorgeholt> vorgeholt;
         // Each window that holds what a save would store asks its question, in front: Yes saves,
         // No leaves its changes to the end. The windows themselves go with the program; one that
@@ -662,7 +671,7 @@ void Anwendung::beenden()
             const Vorgeholt v{w, !w->isVisible()};
             Vordergrund::holen(*w);
             const bool weiter = e.fragen();
-            if (m_beendet) // ended meanwhile by a signal
+            if (beendet()) // ended meanwhile by a signal
                 return;
             if (!weiter) {
                 // It stays in front with its edits; one that waits for a window it opened is
@@ -681,11 +690,11 @@ void Anwendung::beenden()
         // Radio work that still runs is stopped only on the operator's word; on No its window
         // stays in front.
         if (!m_programmierung->endeFragen()) {
-            if (!m_beendet)
+            if (!beendet())
                 endeAbgelehnt(vorgeholt, m_programmierung->arbeitsfenster());
             return;
         }
-        if (m_beendet)
+        if (beendet())
             return;
     }
     Ende();

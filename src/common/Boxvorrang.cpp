@@ -36,6 +36,14 @@ bool Boxvorrang::eventFilter(QObject* objekt, QEvent* ereignis)
     return false;
 }
 
+void Boxvorrang::zurueckgeben(QWidget& fenster)
+{
+    if (!fenster.isVisible())
+        return;
+    fenster.raise();
+    fenster.activateWindow();
+}
+
 void Boxvorrang::nachVorn()
 {
     m_geplant = false;

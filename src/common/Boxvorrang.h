@@ -19,6 +19,10 @@ public:
 
     // The box that stands in front now (the innermost one); nullptr when none stands.
     void setBox(QWidget* box);
+    // A box has been answered: `fenster` (the box under it, or the window it stood over) goes in
+    // front and takes the keyboard, at once, so that what the program does next with its windows
+    // comes after it.
+    void zurueckgeben(QWidget& fenster);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -2,6 +2,8 @@
 
 #include "common/Dialogs.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <functional>
 
@@ -39,6 +41,30 @@ public:
 
     bool zurueckziehen(const QString& text) override { return m_ziel.zurueckziehen(text); }
 
+    // A station's report for the operator. False when one with this text waits or stands already:
+    // then it is not shown again.
+    bool hinweis(const QString& title, const QString& text, Icon icon)
+    {
+        if (m_hinweise.contains(text))
+            return false;
+        m_hinweise.append(text);
+        if (m_halten > 0) {
+            m_gehalten.push_back({title, text, icon, Answer::Ok, true});
+            return true;
+        }
+        hinweisZeigen(title, text, icon);
+        return true;
+    }
+
+    // The messages held now go unshown (the program ends).
+    void verwerfen()
+    {
+        for (const Gehalten& m : m_gehalten)
+            if (m.hinweis)
+                m_hinweise.removeOne(m.text);
+        m_gehalten.clear();
+    }
+
     // Holds the messages from its making until its end (holds may nest: the messages wait for the
     // outermost one to end).
     class Aufschub {
@@ -62,7 +88,14 @@ private:
         QString text;
         Icon icon;
         Answer defaultAnswer;
+        bool hinweis = false;
     };
+
+    void hinweisZeigen(const QString& title, const QString& text, Icon icon)
+    {
+        m_ziel.show(title, text, icon, Buttons::Ok, Answer::Ok);
+        m_hinweise.removeOne(text);
+    }
 
     void gehalteneZeigen()
     {
@@ -71,7 +104,10 @@ private:
         while (m_halten == 0 && !m_gehalten.empty()) {
             const Gehalten m = m_gehalten.front();
             m_gehalten.pop_front();
-            m_ziel.show(m.title, m.text, m.icon, Buttons::Ok, m.defaultAnswer);
+            if (m.hinweis)
+                hinweisZeigen(m.title, m.text, m.icon);
+            else
+                m_ziel.show(m.title, m.text, m.icon, Buttons::Ok, m.defaultAnswer);
         }
     }
 
@@ -79,4 +115,5 @@ private:
     Sammler m_sammler;
     int m_halten = 0;
     std::deque<Gehalten> m_gehalten;
+    QStringList m_hinweise; // the reports that wait or stand
 };

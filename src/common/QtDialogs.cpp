@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace {
 
@@ -48,8 +49,17 @@ private:
 Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon icon, Buttons buttons,
                                 Answer defaultAnswer)
 {
-    QWidget* besitzer = m_reihe.vorderstes();
-    Box box(besitzer ? besitzer : QApplication::activeWindow());
+    QWidget* vorn = m_reihe.vorderstes();
+    const QPointer<QWidget> besitzer(vorn ? vorn->window() : QApplication::activeWindow());
+    // A window of its own that stands over its owner, not a child of it: the work that goes on
+    // under the box may disable, hide or delete the window it was asked over (a transfer window
+    // at the end of a batch row), and a child of a disabled window takes no key and no click, and
+    // one of a deleted window would go with it.
+    Box box(nullptr);
+    if (besitzer && besitzer->windowHandle()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(besitzer->windowHandle());
+    }
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText); // texts from files, paths and names: never markup
     box.setText(text);
@@ -92,7 +102,18 @@ Dialogs::Answer QtDialogs::show(const QString& title, const QString& text, Icon 
     m_vorrang.setBox(&box);
     const int r = box.exec();
     m_offen.removeAll(&box);
-    m_vorrang.setBox(m_offen.isEmpty() ? nullptr : m_offen.last().data());
+    // The keyboard goes back where it came from: to the box under this one, in front of every
+    // window shown meanwhile, else to the window this one stood over, else to the window in front.
+    // Without a window manager nobody else would take it: it would stay with the root window.
+    QWidget* unter = m_offen.isEmpty() ? nullptr : m_offen.last().data();
+    m_vorrang.setBox(unter);
+    QWidget* zurueck = unter;
+    if (!zurueck && besitzer && besitzer->isVisible() && besitzer->isEnabled())
+        zurueck = besitzer;
+    if (!zurueck)
+        zurueck = m_reihe.vorderstes();
+    if (zurueck)
+        m_vorrang.zurueckgeben(*zurueck);
     if (box.ohneWahl())
         return ohneWahl(buttons);
     switch (r) {

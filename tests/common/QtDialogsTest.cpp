@@ -14,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -151,45 +155,180 @@ TEST(QtDialogs, AWithdrawnQuestionGoesAndTheBoxOverItStays)
     EXPECT_FALSE(dialogs.zurueckziehen("Beenden?")); // answered: nothing stands
 }
 
+// The work that goes on under a question disables the window the question was asked over, hides it
+// and shows it again (a batch's transfer window at the change of row), or deletes it: the question
+// stands on and takes every answer, a key, Esc and its close box, as before.
+TEST(QtDialogs, AQuestionTakesItsAnswerWhateverTheWorkDoesToItsWindow)
+{
+    enum class Arbeit { Sperren, SperrenVerbergenZeigen, Loeschen };
+    const std::pair<Arbeit, const char*> arbeiten[] = {
+        {Arbeit::Sperren, "disabled"}, {Arbeit::SperrenVerbergenZeigen, "disabled, hidden, shown"}, {Arbeit::Loeschen, "deleted"}};
+    const std::pair<Boxantwort, Dialogs::Answer> antwortFaelle[] = {
+        {Boxantwort::Ja, Dialogs::Answer::Yes}, {Boxantwort::Esc, Dialogs::Answer::Dismissed},
+        {Boxantwort::Schliessfeld, Dialogs::Answer::Dismissed}};
+    for (const auto& [arbeit, was] : arbeiten) {
+        for (const auto& [wie, antwort] : antwortFaelle) {
+            SCOPED_TRACE(std::string(was) + ", " + name(wie));
+            QtDialogs dialogs;
+            auto fenster = std::make_unique<QWidget>();
+            fenster->setWindowTitle(QStringLiteral("Arbeit"));
+            fenster->show();
+            bool stehtNoch = false;
+            QTimer::singleShot(0, [&, arbeit = arbeit, wie = wie] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box);
+                switch (arbeit) {
+                case Arbeit::Sperren: fenster->setEnabled(false); break;
+                case Arbeit::SperrenVerbergenZeigen:
+                    fenster->setEnabled(false);
+                    fenster->hide();
+                    fenster->show();
+                    break;
+                case Arbeit::Loeschen: fenster.reset(); break;
+                }
+                antworten(*box, wie);
+                // A box that did not take the answer is closed by the test, which fails.
+                stehtNoch = box->isVisible();
+                if (stehtNoch)
+                    box->done(QMessageBox::NoButton);
+            });
+            EXPECT_EQ(dialogs.show("T", "Beenden?", Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No),
+                      antwort);
+            EXPECT_FALSE(stehtNoch);
+        }
+    }
+}
+
+namespace {
+
+// The probe zev_vorrang on the test's own X display (no window manager, where a window shown later
+// lies over what was there): what it prints, the stacking of its windows and the keyboard focus.
+class Vorrangprobe {
+public:
+    Vorrangprobe(const Bildschirm& schirm, const char* art) : m_schirm(schirm)
+    {
+        m_probe.setProcessEnvironment(schirm.umgebung(QProcessEnvironment::systemEnvironment()));
+        m_probe.start(ZEV_VORRANG, {QString::fromLatin1(art)});
+        m_gestartet = m_probe.waitForStarted(5000);
+    }
+    ~Vorrangprobe()
+    {
+        if (m_probe.state() != QProcess::NotRunning) {
+            m_probe.kill();
+            m_probe.waitForFinished(5000);
+        }
+    }
+    bool gestartet() const { return m_gestartet; }
+    // Waits until the probe has printed the line `zeile` (or ended).
+    bool gesagt(const QByteArray& zeile, int ms = 60000)
+    {
+        Bildschirm::bisZu([&] {
+            m_ausgabe += m_probe.readAllStandardOutput();
+            return m_ausgabe.contains(zeile + '\n') || m_probe.state() == QProcess::NotRunning;
+        }, ms);
+        m_ausgabe += m_probe.readAllStandardOutput();
+        return m_ausgabe.contains(zeile + '\n');
+    }
+    QString fehler() { return QString::fromLocal8Bit(m_probe.readAllStandardError()); }
+    const QByteArray& ausgabe() const { return m_ausgabe; }
+    QString name(quint64 id) const
+    {
+        return m_schirm.werkzeug(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)}).trimmed();
+    }
+    // The probe's windows, topmost first, by title.
+    QStringList folge() const
+    {
+        QStringList f;
+        for (quint64 id : m_schirm.gezeigt(m_probe.processId()))
+            f << name(id);
+        return f;
+    }
+    QString fokus() const { return name(m_schirm.fokus()); }
+    // Waits until `oben` is the topmost window with the keyboard focus; false, with what was seen
+    // in `gesehen`, when it does not come.
+    bool obenMitFokus(const QString& oben, std::string& gesehen, int ms = 10000) const
+    {
+        QStringList f;
+        QString k;
+        const bool ja = Bildschirm::bisZu([&] {
+            f = folge();
+            k = fokus();
+            return !f.isEmpty() && f.first() == oben && k == oben;
+        }, ms);
+        gesehen = (f.join(QLatin1String(", ")) + QLatin1String("; the keyboard: ") + k).toStdString();
+        return ja;
+    }
+    bool beendet(int ms = 20000)
+    {
+        return m_probe.state() == QProcess::NotRunning || m_probe.waitForFinished(ms);
+    }
+
+private:
+    const Bildschirm& m_schirm;
+    QProcess m_probe;
+    QByteArray m_ausgabe;
+    bool m_gestartet = false;
+};
+
+const QByteArray Abgewiesen = "antwort " + QByteArray::number(int(Dialogs::Answer::Dismissed));
+const QByteArray Bestaetigt = "antwort " + QByteArray::number(int(Dialogs::Answer::Ok));
+
+} // namespace
+
 // A question that stands while work goes on under it, on an X display without a window manager
 // (where a window shown later lies over what was there): the work's window, shown for the first
 // time or shown, raised and activated again, comes up under the question, which stays on top of
-// every window and keeps the keyboard, so that Esc answers the question the operator sees.
+// every window and keeps the keyboard, so that Esc answers the question the operator sees. The same
+// when the question was asked over the work's window, and the work then disables, hides and shows
+// that window again (a batch's transfer window at the change of row), or deletes it and makes a
+// new one.
 TEST(QtDialogs, AQuestionStaysAboveTheWindowsTheWorkShowsUnderIt)
 {
     Bildschirm schirm;
     if (!schirm.starten())
         GTEST_SKIP() << schirm.fehler().toStdString();
-    for (const char* art : {"zeigen", "heben"}) {
+    for (const char* art : {"zeigen", "heben", "verbergen", "loeschen"}) {
         SCOPED_TRACE(art);
-        QProcess probe;
-        probe.setProcessEnvironment(schirm.umgebung(QProcessEnvironment::systemEnvironment()));
-        probe.start(ZEV_VORRANG, {QString::fromLatin1(art)});
-        ASSERT_TRUE(probe.waitForStarted(5000));
-        QByteArray ausgabe;
-        ASSERT_TRUE(Bildschirm::bisZu([&] {
-            ausgabe += probe.readAllStandardOutput();
-            return ausgabe.contains("gezeigt\n") || probe.state() == QProcess::NotRunning;
-        }, 60000));
-        ASSERT_TRUE(ausgabe.contains("gezeigt\n")) << probe.readAllStandardError().data();
-        const auto name = [&](quint64 id) {
-            return schirm.werkzeug(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(id)}).trimmed();
-        };
-        // Topmost first, as the display stacks them once the work's window is up.
-        QStringList folge;
-        const bool oben = Bildschirm::bisZu([&] {
-            folge.clear();
-            for (quint64 id : schirm.gezeigt(probe.processId()))
-                folge << name(id);
-            return folge.size() == 3 && folge.first() == QLatin1String("Frage") && name(schirm.fokus()) == QLatin1String("Frage");
-        }, 10000);
-        EXPECT_TRUE(oben) << folge.join(QLatin1String(", ")).toStdString() << "; the keyboard: "
-                          << name(schirm.fokus()).toStdString();
-        EXPECT_EQ(folge, (QStringList{"Frage", "Arbeit", "Hauptfenster"}));
+        Vorrangprobe probe(schirm, art);
+        ASSERT_TRUE(probe.gestartet());
+        ASSERT_TRUE(probe.gesagt("gezeigt")) << probe.fehler().toStdString();
+        std::string gesehen;
+        EXPECT_TRUE(probe.obenMitFokus(QStringLiteral("Frage"), gesehen)) << gesehen;
+        EXPECT_EQ(probe.folge(), (QStringList{"Frage", "Arbeit", "Hauptfenster"}));
         schirm.taste(QStringLiteral("Escape"));
-        ASSERT_TRUE(probe.waitForFinished(20000));
-        ausgabe += probe.readAllStandardOutput();
-        EXPECT_TRUE(ausgabe.contains(QByteArray("antwort ") + QByteArray::number(int(Dialogs::Answer::Dismissed))))
-            << ausgabe.data();
+        EXPECT_TRUE(probe.gesagt(Abgewiesen, 10000)) << probe.ausgabe().data() << probe.fehler().toStdString();
     }
+}
+
+// A box answered gives the keyboard back: a message over the question, the work's window shown
+// while the message stands; once the message is answered the question is on top again with the
+// keyboard, and Esc answers it; then the window the question stood over has the keyboard. A
+// message alone (a batch's end message) leaves the keyboard with the window it stood over.
+TEST(QtDialogs, ABoxAnsweredGivesTheKeyboardBackToWhatItStoodOver)
+{
+    Bildschirm schirm;
+    if (!schirm.starten())
+        GTEST_SKIP() << schirm.fehler().toStdString();
+    // Each road on its own: one that fails stops only itself.
+    const auto road = [&](const char* art) {
+        SCOPED_TRACE(art);
+        Vorrangprobe probe(schirm, art);
+        ASSERT_TRUE(probe.gestartet());
+        ASSERT_TRUE(probe.gesagt("gezeigt")) << probe.fehler().toStdString();
+        std::string gesehen;
+        ASSERT_TRUE(probe.obenMitFokus(QStringLiteral("Meldung"), gesehen)) << gesehen;
+        schirm.taste(QStringLiteral("Return"));
+        ASSERT_TRUE(probe.gesagt(Bestaetigt, 10000)) << probe.ausgabe().data();
+        if (std::strcmp(art, "meldung") == 0) {
+            EXPECT_TRUE(probe.obenMitFokus(QStringLiteral("Frage"), gesehen)) << gesehen;
+            schirm.taste(QStringLiteral("Escape"));
+            ASSERT_TRUE(probe.gesagt(Abgewiesen, 10000)) << probe.ausgabe().data();
+        }
+        EXPECT_TRUE(probe.obenMitFokus(QStringLiteral("Hauptfenster"), gesehen)) << gesehen;
+        schirm.taste(QStringLiteral("Escape"));
+        EXPECT_TRUE(probe.gesagt("taste Hauptfenster", 10000)) << probe.ausgabe().data();
+        EXPECT_TRUE(probe.beendet());
+    };
+    road("meldung");
+    road("allein");
 }

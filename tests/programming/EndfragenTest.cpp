@@ -144,6 +144,22 @@ struct Endplatz : Programmierplatz {
         ASSERT_TRUE(f51 && f51->isVisible());
         ASSERT_FALSE(f5->isEnabled());
     }
+    // The admin code of the first unit of the attached-unit window (a keypad) changed from 123456
+    // to 222222: the code-change window opened from the unit's menu, the codes typed, Enter.
+    void tastaturcodeAendern(F20& f20)
+    {
+        f20.grid().gridModel().setCurrent(1, Zusatzeinheiten::SerienNr);
+        mausAufZelle(f20.grid(), 1, Zusatzeinheiten::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
+        f20.findChild<QMenu*>("FGK20PopUP")->close();
+        f20.findChild<QAction*>("SN_Codechange")->trigger();
+        F17& f17 = app->programmierung().f17();
+        ASSERT_TRUE(f17.isVisible());
+        QTest::keyClicks(&f17.codefeld(0), "123456");
+        QTest::keyClicks(&f17.codefeld(1), "222222");
+        QTest::keyClicks(&f17.codefeld(2), "222222");
+        fensterGemalt();
+        QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
+    }
     // The about box, from the main window's menu: the window shown last.
     QWidget* infofenster()
     {
@@ -496,18 +512,7 @@ TEST(Endfragen, AKeypadsCodeChangeKeepsTheQuestionUntilItsMoveHasEnded)
 
     // The keypad's code change, each answer of the station half a second after its frame.
     p.sim.setZeitmodell({true, 520, 500});
-    GridModel& raster = f20->grid().gridModel();
-    raster.setCurrent(1, Zusatzeinheiten::SerienNr);
-    mausAufZelle(f20->grid(), 1, Zusatzeinheiten::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
-    f20->findChild<QMenu*>("FGK20PopUP")->close();
-    f20->findChild<QAction*>("SN_Codechange")->trigger();
-    F17& f17 = p.app->programmierung().f17();
-    ASSERT_TRUE(f17.isVisible());
-    QTest::keyClicks(&f17.codefeld(0), "123456");
-    QTest::keyClicks(&f17.codefeld(1), "222222");
-    QTest::keyClicks(&f17.codefeld(2), "222222");
-    fensterGemalt();
-    QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
+    p.tastaturcodeAendern(*f20);
     ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(18); }, 200000));
     p.u.dialogs.shown.clear();
 
@@ -531,4 +536,77 @@ TEST(Endfragen, AKeypadsCodeChangeKeepsTheQuestionUntilItsMoveHasEnded)
     for (qsizetype i = 1; i < offen.offenBeim.size(); ++i)
         EXPECT_EQ(offen.offenBeim[i], QStringList{p.u.dialogs.shown[i].text}) << "a box over the question";
     EXPECT_TRUE(p.app->beendet());
+}
+
+// What the work and the station say while a question of the end stands waits until it is answered,
+// and then comes: a station's report (106, "Karte nicht erkannt!") while the question of text 379
+// stands over a lock's transfer, and a keypad's code change that ends (text 204) while the
+// attached-unit window's own question (Save changes?) stands. No box comes over the question.
+TEST(Endfragen, WhatTheWorkAndTheStationSayWhileTheEndAsksWaitsForTheAnswer)
+{
+    const QString karte = QStringLiteral("Karte nicht erkannt!");
+    {
+        SCOPED_TRACE("a station's report under the question of a lock's transfer");
+        Endplatz p;
+        p.sim.eingreifen({SimEingriff::Art::Schweigen, 47, 0, SimEingriff::Immer});
+        p.hofEintragen();
+        p.liste();
+        p.hauptfensterZeigen();
+        p.hofProgrammieren();
+        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
+        p.u.dialogs.shown.clear();
+        const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
+        bool gemeldet = false;
+        // The station reports once the question stands; the question stays until the transfer,
+        // whose lock stays silent, has ended.
+        Offenhalten offen(p.u.dialogs, frage, [&] {
+            if (!gemeldet) {
+                gemeldet = true;
+                QByteArray bericht(18, '\0');
+                bericht[0] = char(105);
+                bericht[1] = char(106);
+                p.sim.senden(bericht);
+            }
+            return p.u.dialogs.zurueckgezogen.contains(frage);
+        });
+        p.u.dialogs.answerNext(Dialogs::Answer::No);
+        p.ende();
+        EXPECT_TRUE(gemeldet);
+        EXPECT_EQ(p.u.dialogs.texts().value(0), frage);
+        EXPECT_TRUE(p.u.dialogs.texts().contains(karte)) << p.u.dialogs.texts().join(", ").toStdString();
+        ASSERT_EQ(offen.offenBeim.size(), p.u.dialogs.shown.size());
+        for (qsizetype i = 1; i < offen.offenBeim.size(); ++i)
+            EXPECT_EQ(offen.offenBeim[i], QStringList{p.u.dialogs.shown[i].text}) << "a box over the question";
+        EXPECT_TRUE(p.app->beendet());
+    }
+    {
+        SCOPED_TRACE("a keypad's code change that ends under the attached-unit window's question");
+        Endplatz p([&](Endplatz& e) {
+            e.sim.tastatur(Tastatur, 1);
+            e.u.schreiben("DAT/C64UX12H3D.EZG", schlossliste({{1, "Tor", "0C.10.00.20"}}));
+            e.u.schreiben("DAT/T6WRSSISN.TSD", tastatursatz("1"));
+        });
+        F12& f12 = p.schlosstabelle();
+        f12.grid().gridModel().setCurrent(1, SchlossGitter::Name);
+        f12.findChild<QAction*>("SNA_Function")->trigger();
+        F20* f20 = p.app->schloesser().einheiten();
+        ASSERT_TRUE(f20 && f20->isVisible());
+        f20->findChild<QCheckBox*>("Check2")->click();
+        ASSERT_TRUE(f20->geaendert());
+        p.hauptfensterZeigen();
+
+        p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer
+        p.tastaturcodeAendern(*f20);
+        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(4); }));
+        p.u.dialogs.shown.clear();
+
+        // The unit window's question stands until the code change has ended; Cancel keeps the
+        // program.
+        Offenhalten offen(p.u.dialogs, QStringLiteral("T60"), [&] { return p.belegung().frei(); });
+        p.u.dialogs.answerNext(Dialogs::Answer::Cancel);
+        p.ende();
+        EXPECT_FALSE(p.app->beendet());
+        EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"T60", "T204"}));
+        EXPECT_EQ(offen.offenBeim, (QList<QStringList>{{"T60"}, {"T204"}}));
+    }
 }

@@ -11,6 +11,7 @@
 #include "programming/Spaetstart.h"
 #include "programming/StapelGitter.h"
 #include "programming/Stapellauf.h"
+#include "support/Fragebox.h"
 #include "support/Offenhalten.h"
 #include "support/funksim/Netzsimulator.h"
 #include "timeprog/Zeitfenster.h"
@@ -1180,4 +1181,37 @@ TEST(Stapel, AGatewayThatNamesNoLockInItsRepliesIsAnswered)
             EXPECT_EQ(p.marke(2) + " " + p.status(2), erwartet);
         }
     }
+}
+
+// The program's end asks its question (text 380) while the first row's transfer window is in
+// front, as the program's own box. The batch goes on under it: the transfer window is emptied,
+// hidden and shown again for the next row. The question takes its answer all the same: Esc
+// after the second row's window has come keeps the program and the batch; asked again, Yes after
+// the third row's window has come ends the program.
+TEST(Stapel, TheEndsQuestionTakesItsAnswerAfterTheNextRowsWindowHasCome)
+{
+    Stapelplatz p(true);
+    p.sim.setZeitmodell({true, 520, 20});
+    F9& f9 = p.app->programmierung().f9();
+    p.programmieren({1, 2, 3});
+    ASSERT_TRUE(warten([&] { return p.rahmenAn(Tor) > 0 && f9.isVisible(); }));
+    const auto fensterDerZeile = [&](const SimAdresse& schloss) {
+        return [&p, &f9, schloss] { return p.rahmenAn(schloss) > 0 && f9.isVisible(); };
+    };
+    {
+        Boxbedienung box(p.u.dialogs, Boxantwort::Esc, fensterDerZeile(Lager));
+        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        EXPECT_TRUE(box.genommen());
+        EXPECT_FALSE(p.app->beendet());
+        EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Laeuft);
+    }
+    {
+        Boxbedienung box(p.u.dialogs, Boxantwort::Ja, fensterDerZeile(Hof));
+        p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger();
+        EXPECT_TRUE(box.genommen());
+        EXPECT_TRUE(p.app->beendet());
+    }
+    EXPECT_EQ(p.u.dialogs.texts(), (QStringList{"T380", "T380"}));
+    p.app.reset();
+    ereignisschleifeZuruecksetzen();
 }

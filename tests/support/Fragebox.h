@@ -20,6 +20,17 @@
 
 enum class Boxantwort { Ja, Nein, Esc, Schliessfeld };
 
+// The window a box of the program stands over: the one its window belongs to (a box is a window of
+// its own, not a child of that window); nullptr when it stands over none.
+inline QWidget* ueberVon(const QWidget& box)
+{
+    const QWindow* besitzer = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (besitzer && w->windowHandle() == besitzer)
+            return w;
+    return nullptr;
+}
+
 inline std::string name(Boxantwort a)
 {
     switch (a) {
@@ -31,32 +42,41 @@ inline std::string name(Boxantwort a)
     return {};
 }
 
+// The box answered as the operator answers it: a click on a key, Esc typed where the focus is, or
+// its close box.
+inline void antworten(QMessageBox& box, Boxantwort antwort)
+{
+    switch (antwort) {
+    case Boxantwort::Ja: box.button(QMessageBox::Yes)->click(); break;
+    case Boxantwort::Nein: box.button(QMessageBox::No)->click(); break;
+    case Boxantwort::Esc: {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == &box ? fokus : static_cast<QWidget*>(&box), Qt::Key_Escape);
+        break;
+    }
+    case Boxantwort::Schliessfeld: box.windowHandle()->close(); break;
+    }
+}
+
 // While it lives, the fake's messages show as the program's boxes, and the next box that opens is
-// answered by `antwort`; beantwortet() tells whether one was.
+// answered by `antwort`, once `wann` holds (at once without it); beantwortet() tells whether one
+// was, genommen() whether the box went with the answer.
 class Boxbedienung {
 public:
-    Boxbedienung(FakeDialogs& dialogs, Boxantwort antwort) : m_dialogs(dialogs)
+    Boxbedienung(FakeDialogs& dialogs, Boxantwort antwort, std::function<bool()> wann = {}) : m_dialogs(dialogs)
     {
         m_dialogs.echt = &m_qt;
         // The box runs its own event loop: looked for from there until it shows.
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, antwort] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, antwort, wann] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
+            if (!box || !box->isVisible() || (wann && !wann()))
                 return;
             m_timer.stop();
             m_beantwortet = true;
-            m_ueber = box->parentWidget() ? box->parentWidget()->window() : nullptr;
-            switch (antwort) {
-            case Boxantwort::Ja: box->button(QMessageBox::Yes)->click(); break;
-            case Boxantwort::Nein: box->button(QMessageBox::No)->click(); break;
-            case Boxantwort::Esc: {
-                QWidget* fokus = QApplication::focusWidget();
-                QTest::keyClick(fokus && fokus->window() == box ? fokus : box, Qt::Key_Escape);
-                break;
-            }
-            case Boxantwort::Schliessfeld: box->windowHandle()->close(); break;
-            }
+            m_ueber = ueberVon(*box);
+            antworten(*box, antwort);
+            m_genommen = !box->isVisible();
         });
         m_timer.start();
     }
@@ -65,6 +85,7 @@ public:
     Boxbedienung& operator=(const Boxbedienung&) = delete;
 
     bool beantwortet() const { return m_beantwortet; }
+    bool genommen() const { return m_genommen; }
     // The window the box that was answered stood over (the window it belongs to).
     QWidget* ueber() const { return m_ueber; }
 
@@ -73,6 +94,7 @@ private:
     QtDialogs m_qt;
     QTimer m_timer;
     bool m_beantwortet = false;
+    bool m_genommen = false;
     QPointer<QWidget> m_ueber;
 };
 

@@ -21,7 +21,6 @@
 #include "link/transfer/Transferkontext.h"
 #include "link/views/WarteBoxView.h"
 
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -169,12 +168,8 @@ void Statusmeldung::Meldung(const Puffer& frame)
 
 void Statusmeldung::hinweis(quint8 status, const QString& titel, const QString& text, Dialogs::Icon icon)
 {
-    if (m_hinweisSteht[status]) {
+    if (!m_t.k.funkMeldungen.hinweis(titel, text, icon))
         qCInfo(zevFunk, "status report %d not shown: its message waits for the operator", int(status));
-        return;
-    }
-    const QScopedValueRollback<bool> steht(m_hinweisSteht[status], true);
-    m_t.k.dialogs.show(titel, text, icon, Dialogs::Buttons::Ok, Dialogs::Answer::Ok);
 }
 
 void Statusmeldung::Umzug_Unbeantwortet()

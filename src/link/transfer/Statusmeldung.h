@@ -3,8 +3,6 @@
 #include "common/Dialogs.h"
 #include "link/frames/Rahmenzustand.h"
 
-#include <array>
-
 struct Transferkontext;
 class Transferende;
 
@@ -36,12 +34,12 @@ public:
 
 private:
     void hauptfensterFreigeben();
-    // Shows the message of a report with `status` unless its box stands already (a station that
-    // repeats the report would otherwise open box over box, each waiting inside the last, until
-    // the program had no memory or stack left).
+    // Shows the message of a report with `status`, once the handling of the frame is done (and
+    // once the end's questions are answered), unless its box waits or stands already (a station
+    // that repeats the report would otherwise open box over box, each waiting inside the last,
+    // until the program had no memory or stack left).
     void hinweis(quint8 status, const QString& titel, const QString& text, Dialogs::Icon icon);
 
     Transferkontext& m_t;
     Transferende& m_ende;
-    std::array<bool, 256> m_hinweisSteht{}; // by status: its box waits for the operator
 };
