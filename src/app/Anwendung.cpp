@@ -656,7 +656,7 @@ void Anwendung::beenden()
         const Meldungsweiche::Aufschub halten(m_k.funkMeldungen);
         const auto beendet = [this] {
             if (m_beendet)
-                m_k.funkMeldungen.verwerfen();
+                m_k.funkMeldungen.verstummen();
             return m_beendet;
         };
         QList<Vorgeholt> vorgeholt;

@@ -16,6 +16,10 @@
 // handling still writes - the end command after a failure, the next frame where the job goes on -
 // and the lock would wait with it. A held message is shown once the handling is done, in the order
 // given. Messages handed to a batch and questions are never held.
+//
+// Once the program ends on the operator's word while radio work still runs (verstummen), the
+// work's plain messages are no longer shown, neither the held ones nor those its stop gives: none
+// may stand between the operator and the end.
 class Meldungsweiche : public Dialogs {
 public:
     using Sammler = std::function<void(const QString& text)>;
@@ -26,12 +30,23 @@ public:
     void umleiten(Sammler sammler) { m_sammler = std::move(sammler); }
     bool umgeleitet() const { return bool(m_sammler); }
 
+    // The program ends: the held messages are dropped, and so is every plain message from now on
+    // (a batch still takes its own into its rows).
+    void verstummen()
+    {
+        m_stumm = true;
+        m_gehalten.clear();
+        m_hinweise.clear();
+    }
+
     Answer show(const QString& title, const QString& text, Icon icon, Buttons buttons, Answer defaultAnswer) override
     {
         if (m_sammler && buttons == Buttons::Ok) {
             m_sammler(text);
             return Answer::Ok;
         }
+        if (m_stumm && buttons == Buttons::Ok)
+            return Answer::Ok;
         if (m_halten > 0 && buttons == Buttons::Ok) {
             m_gehalten.push_back({title, text, icon, defaultAnswer});
             return Answer::Ok;
@@ -45,6 +60,8 @@ public:
     // then it is not shown again.
     bool hinweis(const QString& title, const QString& text, Icon icon)
     {
+        if (m_stumm)
+            return true;
         if (m_hinweise.contains(text))
             return false;
         m_hinweise.append(text);
@@ -54,15 +71,6 @@ public:
         }
         hinweisZeigen(title, text, icon);
         return true;
-    }
-
-    // The messages held now go unshown (the program ends).
-    void verwerfen()
-    {
-        for (const Gehalten& m : m_gehalten)
-            if (m.hinweis)
-                m_hinweise.removeOne(m.text);
-        m_gehalten.clear();
     }
 
     // Holds the messages from its making until its end (holds may nest: the messages wait for the
@@ -114,6 +122,7 @@ private:
     Dialogs& m_ziel;
     Sammler m_sammler;
     int m_halten = 0;
+    bool m_stumm = false;
     std::deque<Gehalten> m_gehalten;
     QStringList m_hinweise; // the reports that wait or stand
 };

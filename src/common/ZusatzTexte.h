@@ -108,8 +108,8 @@ constexpr int SchluesselOhneName = 318;    // a slot with a radio key or transpo
 constexpr int FeiertagUnvollstaendig = 336; // a holiday row has a start but no end, or an end but no start, so nothing is saved; CR LF, text 37 and the row's number follow
 constexpr int PinRegel = 337;              // a PIN code breaks the rules (6 to 8 characters 0-9, A-Z, or none): the editor stays open
 constexpr int CsvErsetzen = 338;           // the CSV file chosen exists: Yes replaces it, No adds the export at its end; CR LF and the path follow
-constexpr int UebertragungBeendenEnde = 379; // the program's end while a lock is programmed or read, or its admin code changed: Yes stops it and ends
-constexpr int StapelBeendenEnde = 380;     // the program's end while a batch waits for its start time or runs: Yes stops it and ends
+constexpr int UebertragungBeendenEnde = 379; // the program's end while a lock is programmed or read, or its admin code changed: Yes cancels it (its end command) and ends
+constexpr int StapelBeendenEnde = 380;     // the program's end while a batch waits for its start time or runs: Yes starts no further lock, cancels the one under way and ends
 constexpr int StapelBeenden = 339;         // the batch window is closed while its batch waits for its start time or runs: Yes stops it
 // The question before whole rows go (Loeschfrage), the rows' numbers and names follow:
 constexpr int BenutzerLoeschen = 312;      // F5: the selected users go with name, code, key, fingerprint and access

@@ -212,6 +212,19 @@ void Admincodewechsel::Statusmeldung(const Puffer& meldung)
     fehlschlag(AntwortetNicht);
 }
 
+void Admincodewechsel::Abgebrochen()
+{
+    if (!laeuft())
+        return;
+    // The unit may have taken the login: its end command closes its session, and the radio link
+    // runs that as a door job, as it runs a keypad's move. Whether the unit took a code change
+    // that went out is not known: the change ends as not done.
+    ende();
+    m_u.belegung.belegen(Funkbelegung::Auftrag::Tuertransfer);
+    m_u.transfer.Tuerauftrag_Beginnen();
+    emit beendet(false);
+}
+
 void Admincodewechsel::Einheit_Umgezogen(int kanal)
 {
     if (!m_umzug)

@@ -21,6 +21,8 @@ class WarteBoxView;
 //   starten: the entries checked; the login (4) with the old code   -> waits for the login answer
 //   login accepted: the code change (18) with the old and new code  -> waits for answer 18
 //   answer 18: the dispatcher tells the operator the result; the change is over
+//   cancelled while it waits (Abbruch_Anforderung, the program's end): the unit's end command (5)
+//   at its next frame, run as a door job (Abgebrochen); the change ends as not done
 //
 // Each wait (for every login of a channel search its own) ends after Wartezeit at the latest. A unit that the station cannot reach (status 100)
 // is searched on channels 1 to 12 when its channel record asks for it (or for a keypad), the wait
@@ -70,6 +72,7 @@ public:
     void Anmeldeantwort(const Puffer& antwort) override;
     void Codewechselantwort(const Puffer& antwort) override;
     void Statusmeldung(const Puffer& meldung) override;
+    void Abgebrochen() override;
     void Einheit_Umgezogen(int kanal) override;
 
 signals:

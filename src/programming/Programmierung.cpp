@@ -5,6 +5,7 @@
 #include "common/Dialogs.h"
 #include "common/Kontext.h"
 #include "common/Vordergrund.h"
+#include "common/Wait.h"
 #include "common/ZusatzTexte.h"
 #include "link/frames/Funkauftrag.h"
 #include "link/port/Funkbelegung.h"
@@ -21,6 +22,30 @@
 #include "programming/Stapellauf.h"
 #include "programming/Stapeluebergabe.h"
 #include "programming/TransferGitter.h"
+
+namespace {
+
+// The questions' built-in wording, for a language file that ends before their lines.
+const QString UebertragungBeendenEndeEingebaut = QStringLiteral(
+    "A lock is being programmed, read or given a new admin code just now. Cancel it and end the program? The lock "
+    "gets its end command and is left with what it has received so far, which may be only part of its data. (No: the "
+    "program and the transfer go on)");
+const QString StapelBeendenEndeEingebaut = QStringLiteral(
+    "The batch is waiting for its start time or running. Stop it and end the program? The lock under way is "
+    "cancelled and left with what it has received so far, which may be only part of its data (a lock not reached "
+    "through a gateway gets its end command); no further lock is started. (No: the program and the batch go on)");
+
+// The program's end after Yes to stopping a lock under way, in program time. The lock's next frame
+// - its answer to the command it has, which takes a fraction of a second at 19200 baud and the
+// lock's turnaround (the poll road gives a lock 2 s for its first answer) - takes the cancel up;
+// by EndeFrist_Rahmen a lock that sent nothing counts as silent and gets its end command from the
+// program. Its answer comes within EndeFrist_Antwort (a frame out and one back, or the station's
+// report that the lock does not answer). At most 4 s in all, far inside the door job's time-out.
+constexpr int EndeTakt = 100;
+constexpr int EndeFrist_Rahmen = 2000;
+constexpr int EndeFrist_Antwort = 2000;
+
+} // namespace
 
 Programmierung::Programmierung(const Programmierumgebung& umgebung, QObject* parent)
     : QObject(parent), m_u(umgebung), m_f9(std::make_unique<F9>(m_u.k, m_u.auftrag))
@@ -319,6 +344,12 @@ bool Programmierung::funkarbeitLaeuft() const
     return m_stapel->laeuft() || !m_u.belegung.frei();
 }
 
+QString Programmierung::endeFrage(const Sprachtexte& texte, bool stapel)
+{
+    return stapel ? texte.oder(ZusatzTexte::StapelBeendenEnde, StapelBeendenEndeEingebaut)
+                  : texte.oder(ZusatzTexte::UebertragungBeendenEnde, UebertragungBeendenEndeEingebaut);
+}
+
 bool Programmierung::endeFragen()
 {
     const bool stapel = m_stapel->laeuft();
@@ -336,7 +367,7 @@ bool Programmierung::endeFragen()
     // the radio back may hand it to a next step of the same work in the same call (a keypad's code
     // change to its move to the system channel): whether anything still runs is looked at once
     // that call is done, and only then is the question withdrawn.
-    const QString frage = m_u.k.text(stapel ? ZusatzTexte::StapelBeendenEnde : ZusatzTexte::UebertragungBeendenEnde);
+    const QString frage = endeFrage(m_u.k.texte, stapel);
     const Meldungsweiche::Aufschub halten(m_u.k.funkMeldungen);
     bool vorbei = false;
     bool steht = true;
@@ -353,9 +384,38 @@ bool Programmierung::endeFragen()
         return true;
     if (!ja)
         return false;
-    if (stapel)
-        m_stapel->stoppen();
+    zumEndeAbbrechen();
     return true;
+}
+
+void Programmierung::zumEndeAbbrechen()
+{
+    Funkauftrag& a = m_u.auftrag;
+    // None of the work's messages stands between the operator and the end any more: neither those
+    // held while the question stood nor those of the stop.
+    m_u.k.funkMeldungen.verstummen();
+    // A batch starts no further row: one waiting for its start time or its next row ends here; a
+    // lock behind a gateway is given up at once as the batch window's Stop gives it up (no end
+    // command exists for it), and the end does not wait for it.
+    if (m_stapel->laeuft())
+        m_stapel->stoppen();
+    if (!a.Transfer_Laeuft && !m_codewechsel->laeuft())
+        return;
+    // The lock (or unit) under way is cancelled as the transfer window's Cancel cancels it: its
+    // next frame takes the cancel up, and the end command goes out; its answer ends the job as
+    // cancelled, and a batch row as failed.
+    Telegrammauswertung& auswertung = m_u.transfer.auswertung();
+    auswertung.Abbruch_Anfordern();
+    // The end waits for that, no longer than the bounds. A lock that has sent nothing by the first
+    // bound gets its end command now, once, and the second bound for its answer.
+    const auto vorbei = [this](int frist) {
+        return [this, frist](int ms) { return !funkarbeitLaeuft() || ms >= frist; };
+    };
+    Wait::onTimeBase(EndeTakt, vorbei(EndeFrist_Rahmen));
+    if (!funkarbeitLaeuft())
+        return;
+    auswertung.Abbruch_Senden();
+    Wait::onTimeBase(EndeTakt, vorbei(EndeFrist_Antwort));
 }
 
 void Programmierung::f91Zeigen()

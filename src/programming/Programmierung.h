@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+struct Sprachtexte;
 class Admincodewechsel;
 class F11;
 class F13;
@@ -78,12 +79,23 @@ public:
     // The program's end while radio work of these windows runs: a batch that waits for its start
     // time or runs (its window F91 shown in front, text 380), or the transfer of one lock, a
     // reading or an admin-code change (its window in front, text 379). The question, default No,
-    // says whether to stop it: Yes stops a batch, and the end takes the rest. True when nothing
-    // runs or on Yes; No (or Esc) keeps the program and the work going. The work goes on under
-    // the question; its messages are shown once the question is gone. Work that ends meanwhile
-    // takes the question away: true then, whatever the work's outcome; work that goes on in a next
-    // step (a keypad's move after its code change, the next row of a batch) keeps it.
+    // says whether to stop it. True when nothing runs or on Yes; No (or Esc) keeps the program and
+    // the work going. The work goes on under the question; its messages are shown once the
+    // question is gone. Work that ends meanwhile takes the question away: true then, whatever the
+    // work's outcome; work that goes on in a next step (a keypad's move after its code change, the
+    // next row of a batch) keeps it.
+    //
+    // Yes cancels the lock (or unit) under way as the transfer window's Cancel does - its next
+    // frame takes the cancel up and its end command goes out, the lock left with what it had
+    // received - and a batch starts no further row (its cancelled row marked failed, a lock behind
+    // a gateway given up as the batch window's Stop gives it up). Then it waits, a few seconds of
+    // program time at most, until the lock has answered its end command; a lock that sends
+    // nothing gets its end command from here, once. Nothing of the work's messages is shown any
+    // more: the end goes on.
     bool endeFragen();
+    // That question's text: 380 for a batch, else 379; the program's own English wording when the
+    // language file has none.
+    static QString endeFrage(const Sprachtexte& texte, bool stapel);
     // The window of the radio work these windows run: the batch window while a batch waits for
     // its start time or runs, else the transfer window or the code-change window while shown;
     // nullptr when none.
@@ -101,6 +113,8 @@ signals:
     void zurueck();
 
 private:
+    // Yes to the end's question: the work stopped as endeFragen says, before the program ends.
+    void zumEndeAbbrechen();
     void admincodeOeffnen();
     void codewechselOeffnen();
     void f17Zeigen(const QString& art, const QString& name, const QString& adresse);

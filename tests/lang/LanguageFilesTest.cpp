@@ -6,6 +6,7 @@
 #include "common/Speichergrund.h"
 #include "common/Sprachtexte.h"
 #include "common/ZusatzTexte.h"
+#include "programming/Programmierung.h"
 
 #include "support/Fakes.h"
 
@@ -249,4 +250,32 @@ TEST(LanguageFiles, TheReasonsOfARefusedSaveSayWhatCanBeDoneThen)
               englisch[ZusatzTexte::ProtokollFremd] + "\r\nP: W");
     EXPECT_EQ(Speichergrund::text(ohne, Speichergrund::sammelOffen({"A"}, "G")),
               englisch[ZusatzTexte::SammelOffen] + "\r\nA\r\nG");
+}
+
+// The end's questions while radio work runs say what Yes does: the lock under way is cancelled
+// (its end command, in the file's words for "end command") and left with what it has received,
+// and the program ends; for the batch, that no further lock is started. The program's built-in
+// wording, for a language file without the lines, is the English file's.
+TEST(LanguageFiles, TheEndsQuestionsSayThatYesCancelsTheLockUnderWay)
+{
+    struct Worte {
+        QString sprache, ende, empfangen, keinWeiteres;
+    };
+    const Worte worte[] = {{"Deutsch", "Endebefehl", "empfangen", "kein weiteres Schloss"},
+                           {"English", "end command", "received", "no further lock"},
+                           {"Francais", "commande de fin", "reçu", "aucune autre serrure"},
+                           {"Nederlands", "eindcommando", "ontvangen", "geen volgend slot"}};
+    for (const Worte& w : worte) {
+        SCOPED_TRACE(w.sprache.toStdString());
+        const QStringList t = texte(w.sprache);
+        for (int n : {ZusatzTexte::UebertragungBeendenEnde, ZusatzTexte::StapelBeendenEnde}) {
+            EXPECT_TRUE(t[n].contains(w.ende)) << t[n].toStdString();
+            EXPECT_TRUE(t[n].contains(w.empfangen)) << t[n].toStdString();
+        }
+        EXPECT_TRUE(t[ZusatzTexte::StapelBeendenEnde].contains(w.keinWeiteres));
+    }
+    const Sprachtexte ohne;
+    const QStringList englisch = texte("English");
+    EXPECT_EQ(Programmierung::endeFrage(ohne, false), englisch[ZusatzTexte::UebertragungBeendenEnde]);
+    EXPECT_EQ(Programmierung::endeFrage(ohne, true), englisch[ZusatzTexte::StapelBeendenEnde]);
 }

@@ -9,6 +9,7 @@
 #include "app/F1.h"
 #include "app/F14.h"
 #include "common/ZusatzTexte.h"
+#include "link/frames/Funkauftrag.h"
 #include "guest/F42.h"
 #include "guest/Gasttimer.h"
 #include "locks/F12.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,6 +120,25 @@ struct Endplatz : Programmierplatz {
         klicken(1, TransferGitter::Programmieren);
         code("123456");
     }
+    // The code-change window open: 123456 changed to 222222, Enter.
+    void codeWechseln()
+    {
+        F17& f = app->programmierung().f17();
+        ASSERT_TRUE(f.isVisible());
+        QTest::keyClicks(&f.codefeld(0), "123456");
+        QTest::keyClicks(&f.codefeld(1), "222222");
+        QTest::keyClicks(&f.codefeld(2), "222222");
+        fensterGemalt();
+        QTest::keyClick(&f.codefeld(2), Qt::Key_Return);
+    }
+    // Hof's admin code changed from the open transfer list.
+    void hofCodeWechseln()
+    {
+        klicken(1, TransferGitter::Codewechsel);
+        codeWechseln();
+    }
+    // The frames the station took since the `ab`-th one.
+    QList<SimRahmen> rahmenAb(qsizetype ab) const { return sim.protokoll().mid(ab); }
     F5& benutzerfenster()
     {
         app->hauptfenster()->Toolbar1_ButtonClick(QStringLiteral("x1504"));
@@ -152,13 +173,7 @@ struct Endplatz : Programmierplatz {
         mausAufZelle(f20.grid(), 1, Zusatzeinheiten::SerienNr, QEvent::MouseButtonPress, Qt::RightButton);
         f20.findChild<QMenu*>("FGK20PopUP")->close();
         f20.findChild<QAction*>("SN_Codechange")->trigger();
-        F17& f17 = app->programmierung().f17();
-        ASSERT_TRUE(f17.isVisible());
-        QTest::keyClicks(&f17.codefeld(0), "123456");
-        QTest::keyClicks(&f17.codefeld(1), "222222");
-        QTest::keyClicks(&f17.codefeld(2), "222222");
-        fensterGemalt();
-        QTest::keyClick(&f17.codefeld(2), Qt::Key_Return);
+        codeWechseln();
     }
     // The about box, from the main window's menu: the window shown last.
     QWidget* infofenster()
@@ -175,6 +190,15 @@ struct Endplatz : Programmierplatz {
     F5* f5 = nullptr;
     F51* f51 = nullptr;
 };
+
+// After the program's end, whatever it left running gets its time: the test's waits run again (the
+// end quit the event loop and ended every wait), for a few seconds of program time.
+void nachDemEnde()
+{
+    ereignisschleifeZuruecksetzen();
+    Wait::resetAbort();
+    warten([] { return false; }, 5000);
+}
 
 const Boxantwort Antworten[] = {Boxantwort::Esc, Boxantwort::Schliessfeld, Boxantwort::Nein, Boxantwort::Ja};
 bool bleibt(Boxantwort a)
@@ -399,6 +423,102 @@ TEST(Endfragen, ALocksTransferThatEndsUnderItsQuestionTakesTheQuestionAway)
     }
 }
 
+// Yes to the question of text 379 while Hof is programmed, or its admin code changed: Hof is
+// cancelled as the transfer window's Cancel cancels it. Its next frame - the answer to the command
+// it has - takes the cancel up and the end command goes out, then nothing more; the program ends
+// once Hof has answered it. A Hof that stays silent from the Yes on gets the end command once, two
+// seconds later, and the program ends within the bound, long before the job's own time-out. No
+// message comes up on the way.
+TEST(Endfragen, YesCancelsTheLockUnderWayWithItsEndCommand)
+{
+    struct Fall {
+        const char* name;
+        bool codewechsel;
+        int schritt; // the command out when "Ende" comes
+    };
+    const Fall faelle[] = {{"programming", false, 31}, {"admin-code change", true, 4}};
+    for (const Fall& f : faelle) {
+        for (const bool stumm : {false, true}) {
+            SCOPED_TRACE(std::string(f.name) + (stumm ? ", silent" : ", answering"));
+            Endplatz p;
+            if (stumm) {
+                // Hof takes nothing from this command on: no answer, no status report.
+                p.sim.eingreifen({SimEingriff::Art::Schweigen, f.schritt, 0, SimEingriff::Immer});
+                p.sim.eingreifen({SimEingriff::Art::Schweigen, 5, 0, SimEingriff::Immer});
+            } else {
+                p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer: one is on its way
+            }
+            p.hofEintragen();
+            p.liste();
+            p.hauptfensterZeigen();
+            if (f.codewechsel)
+                ASSERT_NO_FATAL_FAILURE(p.hofCodeWechseln());
+            else
+                p.hofProgrammieren();
+            ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(f.schritt); }));
+            ASSERT_FALSE(p.belegung().frei());
+            p.u.dialogs.shown.clear();
+
+            qsizetype vorher = -1;
+            QElapsedTimer uhr;
+            p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) {
+                vorher = p.sim.protokoll().size();
+                uhr.start();
+            };
+            p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+            p.ende();
+            const qint64 dauer = uhr.elapsed();
+            ASSERT_GE(vorher, 0);
+            EXPECT_TRUE(p.app->beendet());
+            EXPECT_FALSE(p.port.isOpen());
+            EXPECT_EQ(p.u.dialogs.texts(), QStringList{QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde)});
+            const QList<SimRahmen> nachJa = p.rahmenAb(vorher);
+            ASSERT_EQ(nachJa.size(), 1);
+            EXPECT_EQ(nachJa[0].code, 5);
+            EXPECT_EQ(nachJa[0].ziel, Hof);
+            EXPECT_TRUE(nachJa[0].gut()) << nachJa[0].text().toStdString();
+            if (stumm) {
+                EXPECT_LT(dauer, Wait::ms(Funkauftrag::Antwortfrist_Ms)) << "waited for the job's own time-out";
+            } else {
+                EXPECT_FALSE(p.a().Transfer_Laeuft) << "ended before Hof's answer";
+                if (!f.codewechsel) {
+                    EXPECT_EQ(p.label(p.f9(), "Label14")->text(), "T82"); // cancelled, not done
+                }
+            }
+            // Nothing of the job goes out later either, whatever of it is still due.
+            nachDemEnde();
+            EXPECT_EQ(p.sim.protokoll().size(), vorher + 1) << "a frame after the end command";
+        }
+    }
+}
+
+// Hof answers a command in the name of another device, so the job takes no answer; its time-out
+// gives Hof the end command and a warning, which waits while the question of text 379 stands, and
+// Hof stays silent to the end command. Yes: the held warning does not come up, and nothing else
+// does; the program ends.
+TEST(Endfragen, AMessageHeldUnderTheQuestionDoesNotComeUpAfterYes)
+{
+    Endplatz p;
+    p.sim.eingreifen({SimEingriff::Art::Fremdadresse, 47, 0x01020304});
+    p.sim.eingreifen({SimEingriff::Art::Schweigen, 5, 0, SimEingriff::Immer});
+    p.hofEintragen();
+    p.liste();
+    p.hauptfensterZeigen();
+    p.hofProgrammieren();
+    ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
+    p.u.dialogs.shown.clear();
+
+    const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
+    Offenhalten offen(p.u.dialogs, frage, [&] { return p.sim.befehle().contains(5); }, 200000);
+    p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+    p.ende();
+    ASSERT_TRUE(p.sim.befehle().contains(5)) << "the time-out came while the question stood";
+    EXPECT_TRUE(p.app->beendet());
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{frage});
+    nachDemEnde();
+    EXPECT_EQ(p.u.dialogs.texts(), QStringList{frage});
+}
+
 // A window that waits for one it opened holds a change: the lock table hidden behind its unit
 // selection, the user window under its enrolment. The about box, opened from the main window, came
 // up last. Esc or the close box on the window's question at the end: the window it waits for is
@@ -512,7 +632,7 @@ TEST(Endfragen, AKeypadsCodeChangeKeepsTheQuestionUntilItsMoveHasEnded)
 
     // The keypad's code change, each answer of the station half a second after its frame.
     p.sim.setZeitmodell({true, 520, 500});
-    p.tastaturcodeAendern(*f20);
+    ASSERT_NO_FATAL_FAILURE(p.tastaturcodeAendern(*f20));
     ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(18); }, 200000));
     p.u.dialogs.shown.clear();
 
@@ -596,7 +716,7 @@ TEST(Endfragen, WhatTheWorkAndTheStationSayWhileTheEndAsksWaitsForTheAnswer)
         p.hauptfensterZeigen();
 
         p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer
-        p.tastaturcodeAendern(*f20);
+        ASSERT_NO_FATAL_FAILURE(p.tastaturcodeAendern(*f20));
         ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(4); }));
         p.u.dialogs.shown.clear();
 

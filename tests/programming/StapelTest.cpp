@@ -6,6 +6,7 @@
 #include "Programmierplatz.h"
 
 #include "common/ZusatzTexte.h"
+#include "link/frames/Funkauftrag.h"
 #include "link/port/PortZustand.h"
 #include "link/stations/Stationszustand.h"
 #include "programming/Spaetstart.h"
@@ -459,6 +460,68 @@ TEST(Stapel, TheEndsQuestionStaysWhileTheBatchHandsOnToItsNextStep)
         EXPECT_EQ(p.u.dialogs.texts(), (QStringList{frage, "T265"}));
         p.app.reset();
         ereignisschleifeZuruecksetzen();
+    }
+}
+
+// The program is ended while the first of two locks reached directly is under way, and the
+// question of text 380 answered Yes. Tor is cancelled as the transfer window's Cancel cancels it:
+// its next frame takes the cancel up, the end command goes out, and nothing after it; its row is
+// marked failed (cancelled), not done. Lager, the second lock, gets nothing, not even after the 3 s
+// a next row would take. A Tor that stays silent from the Yes on gets the end command once, and the
+// program ends within the bound. No message comes up.
+TEST(Stapel, YesAtTheProgramsEndCancelsTheLockUnderWayAndStartsNoOther)
+{
+    for (const bool stumm : {false, true}) {
+        SCOPED_TRACE(stumm ? "silent" : "answering");
+        Stapelplatz p(true); // Tor and Lager behind the station
+        if (stumm) {
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 31, 0, SimEingriff::Immer});
+            p.sim.eingreifen({SimEingriff::Art::Schweigen, 5, 0, SimEingriff::Immer});
+        } else {
+            p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer: one is on its way
+        }
+        // "Ende" once Tor has its first holiday block.
+        QObject::connect(&p.sim, &Funksimulator::empfangen, &p.sim, [&](const SimRahmen& r) {
+            if (r.ziel == Tor && r.code == 31 && !p.app->beendet() && p.u.dialogs.shown.isEmpty())
+                QMetaObject::invokeMethod(
+                    p.app->hauptfenster(), [&] { p.app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger(); },
+                    Qt::QueuedConnection);
+        });
+        const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::StapelBeendenEnde);
+        qsizetype vorher = -1;
+        QElapsedTimer uhr;
+        p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown& s) {
+            if (s.text != frage)
+                return;
+            vorher = p.sim.protokoll().size();
+            uhr.start();
+        };
+        p.programmieren({1, 2});
+        p.u.dialogs.answerNext(Dialogs::Answer::Yes);
+        ASSERT_TRUE(warten([&] { return p.app->beendet(); }, 60000));
+        const qint64 dauer = uhr.elapsed();
+        ASSERT_GE(vorher, 0);
+        EXPECT_EQ(p.u.dialogs.texts(), QStringList{frage});
+        const QList<SimRahmen> nachJa = p.sim.protokoll().mid(vorher);
+        ASSERT_EQ(nachJa.size(), 1);
+        EXPECT_EQ(nachJa[0].code, 5);
+        EXPECT_EQ(nachJa[0].ziel, Tor);
+        if (stumm) {
+            EXPECT_LT(dauer, Wait::ms(Funkauftrag::Antwortfrist_Ms)) << "waited for the job's own time-out";
+        } else {
+            EXPECT_EQ(p.stapel().zustand(), Stapellauf::Zustand::Beendet);
+            EXPECT_EQ(p.marke(1) + " " + p.status(1), "# T82");
+        }
+        EXPECT_NE(p.marke(1), ">>");
+        EXPECT_EQ(p.marke(2), "*");
+        // Nothing goes out later either, whatever the batch still had due: the end quit the event
+        // loop and ended every wait; they run again here for a few seconds of program time.
+        ereignisschleifeZuruecksetzen();
+        Wait::resetAbort();
+        warten([] { return false; }, 5000);
+        EXPECT_EQ(p.sim.protokoll().size(), vorher + 1) << "a frame after the end command";
+        EXPECT_EQ(p.rahmenAn(Lager), 0);
+        p.app.reset();
     }
 }
 

@@ -20,6 +20,10 @@ public:
     virtual void Codewechselantwort(const Puffer& antwort) = 0;
     // A status report (105) while the change waits.
     virtual void Statusmeldung(const Puffer& meldung) = 0;
+    // The change is cancelled (Abbruch_Anforderung) while it waits: it ends without a word, and
+    // the end command to its unit, which the dispatcher sends right after, is awaited as a door
+    // job's end command (its answer, the unit's silence or the door job's time-out ends it).
+    virtual void Abgebrochen() = 0;
     // The keypad whose code was changed has answered the end of its move (41): it is on the
     // system channel `kanal` from now on.
     virtual void Einheit_Umgezogen(int kanal) = 0;

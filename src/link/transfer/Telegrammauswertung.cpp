@@ -249,8 +249,10 @@ bool Telegrammauswertung::annehmen(const Puffer& frame, quint8& code, bool& abge
 {
     if (!m_t.a.Transfer_Laeuft) {
         // No door transfer runs: a cancel asked for one that is over, and an answer of a door
-        // transfer comes late (the transfer has ended, done or given up): it moves nothing on.
-        m_t.a.Abbruch_Anforderung = 0;
+        // transfer comes late (the transfer has ended, done or given up): it moves nothing on. A
+        // cancel asked for an admin-code change that waits for its unit takes the unit's frame.
+        if (!codewechselWartet())
+            m_t.a.Abbruch_Anforderung = 0;
         if (tuerantwort(code)) {
             // It stops the time-out of a door job that is over, as every frame does.
             fristErneuern();
@@ -297,15 +299,56 @@ void Telegrammauswertung::auswerten(const Puffer& frame, quint8 code, bool abgeb
     }
 }
 
+bool Telegrammauswertung::codewechselWartet() const
+{
+    return !m_t.a.Transfer_Laeuft && m_t.codewechsel && m_t.codewechsel->wartet();
+}
+
+void Telegrammauswertung::Abbruch_Anfordern()
+{
+    Funkauftrag& a = m_t.a;
+    if (!a.Transfer_Laeuft && !codewechselWartet())
+        return;
+    const int erwartet = m_t.z.Antwort_Erwartet;
+    if (erwartet == Antwort_Auf(5) || erwartet == Antwort_Auf(3)) {
+        if (!a.Abbruch_Text)
+            a.Abbruch_Text = Abgebrochen;
+        return;
+    }
+    a.Abbruch_Anforderung = 1;
+    if (erwartet == Keine_Antwort)
+        Abbruch_Senden(); // no frame of the lock is awaited that would take the cancel up
+}
+
+void Telegrammauswertung::Abbruch_Senden()
+{
+    Funkauftrag& a = m_t.a;
+    if (!a.Abbruch_Anforderung)
+        return;
+    if (!a.Transfer_Laeuft && !codewechselWartet()) {
+        a.Abbruch_Anforderung = 0; // asked for a job that is over
+        return;
+    }
+    const Meldungsweiche::Aufschub aufschub(m_t.k.funkMeldungen);
+    codeNull(true);
+    fristErneuern();
+}
+
 void Telegrammauswertung::codeNull(bool abgebrochen)
 {
     Funkauftrag& a = m_t.a;
+    // A cancelled admin-code change ends; its unit's end command is awaited as a door job's.
+    if (abgebrochen && codewechselWartet())
+        m_t.codewechsel->Abgebrochen();
     nullen(m_t.z.RxBuf, 65);
     if (!m_t.port.isOpen())
         m_t.port.open(); // a port that stays closed is reported by the end command's sending
     a.Abbruch_Anforderung = 0;
-    // Nothing of the job may follow the end command: no poll, no channel step, no key header.
+    // Nothing of the job may follow the end command: no poll, no channel step, no unit step or
+    // unit channel step, no key header.
     m_ende.Zeitgeber_Anhalten();
+    m_t.timers.Timer9.stop();
+    m_t.timers.Timer11.stop();
     m_t.z.Kopf_Kennung = 17;
     a.Abbruch_Text = abgebrochen ? Abgebrochen : Fehlgeschlagen;
     gesendet(m_t.steuer.Frame_Ende_Senden());

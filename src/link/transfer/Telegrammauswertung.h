@@ -33,7 +33,8 @@ struct Transferkontext;
 // that answers (positions 7..10): a job that addresses one device takes no other device's answer,
 // the searches sent to 0.0.0.0 (serial read, keypad search) take any. Always heard: the station's
 // status reports and its own answers, and - from the job's device - the poll report 6 and code 0
-// (the door job ends) until the end command is out. A cancel asked for takes effect at any frame.
+// (the door job ends) until the end command is out. A cancel asked for takes effect at any frame
+// of a door job or of an admin-code change that waits for its unit.
 // A handler takes a slot, count or value only from an answer long enough to hold it.
 //
 // The answers of a door transfer are taken only while it runs (Funkauftrag::Transfer_Laeuft, from
@@ -87,6 +88,19 @@ public:
     // answer (text StationSchweigt) - or what did come.
     void Antwortfrist_Abgelaufen();
 
+    // The running job is cancelled, as the transfer window's Cancel cancels it: a lock (or unit)
+    // whose answer is awaited takes the cancel up with its next frame (Abbruch_Anforderung), and
+    // the end command goes out; one from which no answer is awaited (a pause of the job: a poll,
+    // a channel step or a unit step to come) gets the end command now; one whose end command is
+    // out already ends as cancelled at its answer, whatever would have followed (a second pass,
+    // the door's units, the next batch row's mark as done). Nothing when no job runs that takes a
+    // cancel (a door job, or an admin-code change that waits for its unit).
+    void Abbruch_Anfordern();
+    // A cancel asked for (Abbruch_Anforderung) that no frame has taken up: carried out now, as
+    // the next frame would carry it out (the end command to the lock or unit, whose answer ends
+    // the job as cancelled). Nothing when no cancel is asked for, or no job runs that takes one.
+    void Abbruch_Senden();
+
     // The poll step (Timer7) and the end of the channel change (Timer8).
     void Timer7_Timer();
     void Timer8_Timer();
@@ -111,6 +125,8 @@ private:
     void auswerten(const Puffer& frame, quint8 code, bool abgebrochen);
     // The time-out started afresh while a door job runs, stopped otherwise.
     void fristErneuern();
+    // An admin-code change waits for its unit while no door transfer runs.
+    bool codewechselWartet() const;
     void codeNull(bool abgebrochen);
     void anmeldeantwort(const Puffer& frame);
     int anmeldungBewerten(const Puffer& frame);

@@ -278,6 +278,35 @@ TEST(Einheiten, UnitFoundOnNoChannel)
     }
 }
 
+// A cancel asked for while the door's next unit step is due - after the lock's end (the unit step
+// timer), or between two channels of a unit's search - and a frame that comes meanwhile: the end
+// command goes out at that frame, and the unit step or channel step that was due does not follow
+// it. The end command lost, the job's time-out ends it as cancelled.
+TEST(Einheiten, ACancelWhileAUnitStepIsDueSendsNothingAfterTheEndCommand)
+{
+    for (const bool kanalsuche : {false, true}) {
+        SCOPED_TRACE(kanalsuche ? "between two channels of the unit's search" : "the unit step after the lock");
+        Tuer t;
+        SimEinheit& einheit = t.sim.einheit(EinheitB, 1);
+        einheit.antwortet = !kanalsuche;
+        einheitEintragen(t, 0, EinheitB, kanalsuche ? 2 : 1);
+        QTimer& faellig = kanalsuche ? t.timers.Timer11 : t.timers.Timer9;
+        t.transfer.Transfer_Starten();
+        ASSERT_TRUE(warten([&] { return faellig.isActive(); }));
+        t.sim.eingreifen({SimEingriff::Art::Schweigen, 5, 0, SimEingriff::Immer});
+        const qsizetype vorher = t.sim.protokoll().size();
+        t.a.Abbruch_Anforderung = 1; // Cancel in the transfer window
+        t.sim.melden(*t.sim.finden(Direktschloss.adresse), 6); // the lock's poll report comes meanwhile
+        t.abwarten();
+        const QList<SimRahmen> danach = t.sim.protokoll().mid(vorher);
+        ASSERT_FALSE(danach.isEmpty());
+        EXPECT_EQ(danach[0].code, 5);
+        EXPECT_EQ(danach.size(), 1) << danach.last().text().toStdString();
+        EXPECT_EQ(t.f9.log.last(), QStringLiteral("ende T82"));
+        EXPECT_TRUE(t.u.dialogs.shown.isEmpty()) << t.u.dialogs.texts().join('|').toStdString();
+    }
+}
+
 // A unit of the address job that does not answer gets three more logins; then the door ends
 // failed and the operator is told which unit does not answer - in a batch in the status of the
 // door's own row, before the batch goes on. The lock has answered: its channel record is not

@@ -690,6 +690,56 @@ TEST(Tuertransfer, TwoPassLock)
     }
 }
 
+// A cancel for the program's end takes the lock where it stands. It waits for an answer: the
+// cancel is asked for and its answer takes it up, the end command follows. It waits for the
+// program's next frame (a poll due): the end command goes out at once, and no poll after it. Its
+// end command is out already (a two-pass lock's first pass): nothing more goes out, and the answer
+// ends the job as cancelled rather than starting the second pass.
+TEST(Tuertransfer, ACancelForTheProgramsEndTakesTheLockWhereItStands)
+{
+    enum class Stand { AntwortErwartet, AbfrageFaellig, EndeGesendet };
+    struct Fall {
+        const char* name;
+        Stand stand;
+        Testschloss schloss;
+    };
+    const Fall faelle[] = {{"an answer awaited", Stand::AntwortErwartet, Direktschloss},
+                           {"a poll due", Stand::AbfrageFaellig, Abfrageschloss},
+                           {"the end command out", Stand::EndeGesendet, Zweipassschloss}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Transferumgebung t;
+        t.schloss(f.schloss).abfragenOhneAntwort = 100;
+        t.d.Timer_Modus = TimerModus::Timer_ERROR;
+        t.d.EMI_Wert = 255;
+        t.d.Zwei_Durchlaeufe = 1;
+        if (f.stand != Stand::AbfrageFaellig)
+            t.sim.setZeitmodell({true, 520, 500}); // half a second to each answer: one is on its way
+        t.transfer.Transfer_Starten();
+        ASSERT_TRUE(warten([&] {
+            switch (f.stand) {
+            case Stand::AntwortErwartet: return t.befehle().contains(31);
+            case Stand::AbfrageFaellig: return t.timers.Timer7.isActive() && t.z.Antwort_Erwartet == Keine_Antwort;
+            case Stand::EndeGesendet: return !t.befehle().isEmpty() && t.befehle().last() == 5;
+            }
+            return false;
+        }));
+        const qsizetype vorher = t.sim.protokoll().size();
+        t.transfer.auswertung().Abbruch_Anfordern();
+        const bool sofort = f.stand == Stand::AbfrageFaellig;
+        EXPECT_EQ(t.sim.protokoll().size(), vorher + (sofort ? 1 : 0));
+        EXPECT_EQ(t.a.Abbruch_Anforderung, f.stand == Stand::AntwortErwartet ? 1 : 0);
+        t.abwarten();
+        QList<int> danach;
+        for (const SimRahmen& r : t.sim.protokoll().mid(vorher))
+            danach << r.code;
+        EXPECT_EQ(danach, f.stand == Stand::EndeGesendet ? QList<int>{} : QList<int>{5});
+        EXPECT_EQ(t.f9.log.last(), "ende T82");
+        EXPECT_FALSE(t.timers.Timer7.isActive());
+        EXPECT_TRUE(t.u.dialogs.shown.isEmpty()) << t.u.dialogs.texts().join('|').toStdString();
+    }
+}
+
 // The adapter pulled out in the middle of a job: the job ends failed at once and the operator is
 // told; nothing of it runs on (no timer sends again, the channel search stops and its wait box
 // closes); a batch marks its row failed and stops. Plugged in again, the next transfer runs -
