@@ -50,9 +50,9 @@ Card statuses of the card writer (the answer to the last part of a guest card):
   209       the card is written
   210, 211, 212 and every other value: the card is not written (the program names the status)
 
-Faults on demand (--stoerung ART:CODE[:WERT[:MAL[:NACH]]]): the answer to the program's frames of
-command CODE (-1: any) is spoilt so, after NACH such frames (default 0), MAL times (default 1, -1:
-always):
+Faults on demand (--stoerung ART:CODE[:WERT[:MAL[:NACH[:ABSTAND]]]]): the answer to the program's
+frames of command CODE (-1: any) is spoilt so, after NACH such frames (default 0), MAL times
+(default 1, -1: always):
   schweigen     no answer at all, not even a status report
   status        status report 105 with status WERT in place of the answer
   codenull      the answer carries code 0
@@ -62,6 +62,8 @@ always):
   slot          positions 14, 15 of the answer := WERT (answer 10)
   gekuerzt      the answer cut to LEN WERT
   fremdadresse  the answer names another device: WERT as eight hexadecimal digits
+  unverlangt    the answering device sends an unasked answer of code WERT after the answer,
+                ABSTAND ms after it (default 0: right behind it, in one write)
 
 Not simulated: network gateways, reading a guest card back.)";
 
@@ -124,7 +126,7 @@ std::optional<Angabe> angabe(const QString& text)
     return g;
 }
 
-// A fault on demand, ART:CODE[:WERT[:MAL[:NACH]]].
+// A fault on demand, ART:CODE[:WERT[:MAL[:NACH[:ABSTAND]]]] (ABSTAND for unverlangt only).
 std::optional<SimEingriff> stoerung(const QString& text)
 {
     static const std::pair<const char*, SimEingriff::Art> arten[] = {
@@ -132,10 +134,10 @@ std::optional<SimEingriff> stoerung(const QString& text)
         {"codenull", SimEingriff::Art::CodeNull},     {"pruefsumme", SimEingriff::Art::PruefsummeFalsch},
         {"stopfung", SimEingriff::Art::StopfungKaputt}, {"ergebnis", SimEingriff::Art::Ergebnis},
         {"slot", SimEingriff::Art::Slot},             {"gekuerzt", SimEingriff::Art::Gekuerzt},
-        {"fremdadresse", SimEingriff::Art::Fremdadresse},
+        {"fremdadresse", SimEingriff::Art::Fremdadresse}, {"unverlangt", SimEingriff::Art::Unverlangt},
     };
     const QStringList teile = text.split(QLatin1Char(':'));
-    if (teile.size() < 2 || teile.size() > 5)
+    if (teile.size() < 2 || teile.size() > 6)
         return std::nullopt;
     SimEingriff e;
     bool bekannt = false;
@@ -153,7 +155,12 @@ std::optional<SimEingriff> stoerung(const QString& text)
         e.mal = teile[3].toInt(&ok);
     if (ok && teile.size() > 4)
         e.nach = teile[4].toInt(&ok);
-    if (!ok || e.befehl < SimEingriff::JederBefehl || e.befehl > 255 || e.nach < 0)
+    if (ok && teile.size() > 5) {
+        ok = e.art == SimEingriff::Art::Unverlangt; // a distance only for an unasked answer
+        e.abstandMs = ok ? teile[5].toInt(&ok) : 0;
+    }
+    if (!ok || e.befehl < SimEingriff::JederBefehl || e.befehl > 255 || e.nach < 0 || e.abstandMs < 0 ||
+        e.abstandMs > 60000 || (e.art == SimEingriff::Art::Unverlangt && (e.wert < 0 || e.wert > 255)))
         return std::nullopt;
     return e;
 }
@@ -252,7 +259,8 @@ int main(int argc, char** argv)
                  "answer at once.",
          nullptr, nullptr},
         {"wendezeit", "With --takt: the station's turnaround per answer, in ms, on top. Default 0.", "ms", "0"},
-        {"stoerung", "A fault on demand, ART:CODE[:WERT[:MAL[:NACH]]] (see above). Repeatable.", "fault", nullptr},
+        {"stoerung", "A fault on demand, ART:CODE[:WERT[:MAL[:NACH[:ABSTAND]]]] (see above). Repeatable.", "fault",
+         nullptr},
         {"link", "Also reach the terminal by this fixed path: a symbolic link, replaced when funksim starts again (a "
                  "file that is no link is never replaced) and removed when it ends by Ctrl-C or kill (after kill -9 "
                  "the next start replaces it). Default: none.",

@@ -499,6 +499,45 @@ TEST(Funksimulator, PacedLikeTheLink)
     EXPECT_GE(uhr.elapsed(), 60);
 }
 
+// An unasked answer behind the answer (SimEingriff::Unverlangt) comes from the answering device:
+// at distance 0 in one piece with the answer, else that many ms after it - at once and paced alike.
+TEST(Funksimulator, AnUnaskedAnswerBehindTheAnswer)
+{
+    struct Fall {
+        const char* name;
+        bool getaktet;
+        int abstandMs;
+    };
+    const Fall faelle[] = {
+        {"at once, in one piece", false, 0},
+        {"at once, later", false, 100},
+        {"paced, in one piece", true, 0},
+        {"paced, later", true, 100},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ImProzess p;
+        p.sim.schloss(Tuer, 1, QStringLiteral("120345"));
+        p.sim.setZeitmodell({f.getaktet, 520, 0});
+        p.sim.eingreifen({SimEingriff::Art::Unverlangt, 4, 23, 1, 0, f.abstandMs});
+        QList<qint64> stuecke; // when each piece went on the wire
+        QElapsedTimer uhr;
+        uhr.start();
+        QObject::connect(&p.sim, &Funksimulator::zumPc, [&](const QByteArray&) { stuecke.append(uhr.elapsed()); });
+        p.strecke.anmelden(Tuer, 1);
+        ASSERT_TRUE(p.strecke.kommen(2));
+        const QList<QByteArray>& frames = p.strecke.frames;
+        EXPECT_EQ(quint8(frames[0][2]), 4);
+        EXPECT_EQ(quint8(frames[1][2]), 23);
+        EXPECT_EQ(frames[1].mid(7, 4), frames[0].mid(7, 4)); // the lock's address
+        EXPECT_EQ(quint8(frames[1][1]), 14);                 // no payload
+        ASSERT_EQ(stuecke.size(), f.abstandMs ? 2 : 1);
+        if (f.abstandMs) {
+            EXPECT_GE(stuecke[1] - stuecke[0], f.abstandMs - 5);
+        }
+    }
+}
+
 // The tool serves a pseudo-terminal that the program's serial port opens by ZEV_COM<n>.
 TEST(Funksimulator, ToolServesAPseudoTerminal)
 {
@@ -572,7 +611,19 @@ TEST(Funksimulator, ToolSpoilsAnswersOnDemand)
     tool.terminate();
     EXPECT_TRUE(tool.waitForFinished(5000));
 
-    for (const char* falsch : {"nix:4", "pruefsumme", "pruefsumme:x", "schweigen:4:0:1:-1"}) {
+    // An unasked answer 23 behind the login answer: the login is answered first.
+    QProcess mitNachsatz;
+    const QByteArray pfad2 =
+        werkzeugStarten(mitNachsatz, {"--schloss", "01.50.0A.FF:3:120345", "--stoerung", "unverlangt:4:23:1:0:20"});
+    ASSERT_TRUE(pfad2.startsWith("/dev/")) << pfad2.toStdString();
+    const QList<QByteArray> mitAntwort = ueberPortAnmelden(pfad2, 3);
+    ASSERT_FALSE(mitAntwort.isEmpty());
+    EXPECT_EQ(quint8(mitAntwort[0][2]), 4);
+    mitNachsatz.terminate();
+    EXPECT_TRUE(mitNachsatz.waitForFinished(5000));
+
+    for (const char* falsch : {"nix:4", "pruefsumme", "pruefsumme:x", "schweigen:4:0:1:-1", "unverlangt:4:23:1:0:x",
+                               "unverlangt:4:23:1:0:-1", "unverlangt:4:300", "ergebnis:4:1:1:0:20"}) {
         QProcess ungueltig;
         ungueltig.start(QStringLiteral(ZEV_FUNKSIM), {"--stoerung", falsch});
         ASSERT_TRUE(ungueltig.waitForFinished(5000)) << falsch;

@@ -106,6 +106,13 @@ void Funksimulator::nehmen(SimRahmen r)
 
 void Funksimulator::verfaelschen(const SimEingriff& e, QList<Antwort>& antworten)
 {
+    if (e.art == SimEingriff::Art::Unverlangt) {
+        // The same device's header (positions 2..13) with another code and no payload.
+        QByteArray inhalt = antworten.first().inhalt.left(12).leftJustified(12, '\0');
+        inhalt[0] = char(e.wert);
+        antworten.insert(1, {inhalt + QByteArray(2, '\0'), SimCodec::Draht::Gut, qMax(0, e.abstandMs)});
+        return;
+    }
     Antwort& a = antworten.first();
     auto setzen = [&](int pos, int wert) { // frame position -> index in inhalt (from position 2)
         if (a.inhalt.size() < pos - 1)
@@ -127,7 +134,8 @@ void Funksimulator::verfaelschen(const SimEingriff& e, QList<Antwort>& antworten
             setzen(7 + i, (quint32(e.wert) >> (24 - 8 * i)) & 0xFF);
         break;
     case SimEingriff::Art::Schweigen:
-    case SimEingriff::Art::Status: break;
+    case SimEingriff::Art::Status:
+    case SimEingriff::Art::Unverlangt: break;
     }
 }
 
@@ -141,21 +149,38 @@ void Funksimulator::melden(const SimEinheit& von, quint8 code, const QByteArray&
 void Funksimulator::ausgeben(const QList<Antwort>& antworten, int pcBytes)
 {
     const int us = m_zeit.mikrosekundenProByte;
+    QList<QByteArray> sofort; // at once: the pieces written, in order
     for (qsizetype i = 0; i < antworten.size(); ++i) {
         const Antwort& a = antworten[i];
         m_antworten.append(a.inhalt);
         const QByteArray draht = SimCodec::antwort(a.inhalt, a.draht);
+        // An unasked answer right behind the one before it goes out in one piece with it.
+        const bool angehaengt = a.abstandMs == 0 && i > 0;
         if (!m_zeit.getaktet) {
-            emit zumPc(draht);
+            if (a.abstandMs > 0)
+                QTimer::singleShot(Wait::ms(a.abstandMs), this, [this, draht] { emit zumPc(draht); });
+            else if (angehaengt)
+                sofort.last() += draht;
+            else
+                sofort.append(draht);
+            continue;
+        }
+        int dauer = int(draht.size()) * us;
+        if (angehaengt) {
+            m_ausgang.back().draht += draht;
+            m_ausgang.back().nennMikrosekunden += dauer;
             continue;
         }
         // The PC's frame still crosses the line before the first answer; the station turns
         // round before each answer it gives to a frame (not before an unsolicited one).
-        int dauer = int(draht.size()) * us;
-        if (pcBytes > 0)
+        if (a.abstandMs > 0)
+            dauer += a.abstandMs * 1000;
+        else if (pcBytes > 0)
             dauer += (i == 0 ? pcBytes * us : 0) + m_zeit.wendezeitMs * 1000;
         m_ausgang.push_back({draht, dauer});
     }
+    for (const QByteArray& draht : sofort)
+        emit zumPc(draht);
     naechsteAusgabe();
 }
 

@@ -95,9 +95,11 @@ class Clock;
 //   sim.eingreifen({SimEingriff::Art::PruefsummeFalsch, 4});                  a spoilt login answer
 //   sim.eingreifen({SimEingriff::Art::Gekuerzt, 4, 3});                       a login answer of LEN 3
 //   sim.eingreifen({SimEingriff::Art::Fremdadresse, 10, 0x01020304});         answer 10 names 01.02.03.04
-//   Silence, status reports, code 0, checksum, stuffing, result, slot, a cut answer and another
-//   device's address (see SimEingriff). With silence or a status report the frame is lost on the
-//   way: no unit sees it.
+//   sim.eingreifen({SimEingriff::Art::Unverlangt, 59, 23, 1, 0, 20});        an unasked 23 20 ms after
+//                                                                             the answer to 59
+//   Silence, status reports, code 0, checksum, stuffing, result, slot, a cut answer, another
+//   device's address and an unasked answer behind the answer (see SimEingriff). With silence or a
+//   status report the frame is lost on the way: no unit sees it.
 //   The other faults wait for a frame that gets an answer and spoil that answer.
 //   sim.melden(schloss, 6) / sim.senden(inhalt): an unsolicited frame, now; melden with a unit
 //   the station does not reach (another channel, or antwortet false) gives another device's
@@ -108,6 +110,8 @@ class Clock;
 //   Paced: setZeitmodell({true, 520, 20}) - each answer comes (PC frame bytes + answer bytes) x
 //   520 us + the turnaround after the PC's frame, one after another; the delays go through
 //   QTimers with Wait::ms, so the tests' time scale shortens them.
+//   An unasked answer behind an answer (Unverlangt) comes its distance after it, in either mode;
+//   at distance 0 it is written together with the answer, in one piece.
 //
 // The log
 //   protokoll(): every frame received from the PC in order, decoded (code, target, payload,
@@ -172,6 +176,9 @@ private:
     struct Antwort {
         QByteArray inhalt;            // positions 2..LEN+1
         SimCodec::Draht draht = SimCodec::Draht::Gut;
+        // An unasked answer behind the one before it: that many ms after it, 0 in one write with
+        // it; -1 an answer of its own.
+        int abstandMs = -1;
     };
     struct Ausgang {
         QByteArray draht;

@@ -14,6 +14,8 @@ struct SimEingriff {
         Slot,             // positions 14, 15 of the answer := `wert` high, low (answer 10)
         Gekuerzt,         // the answer cut to LEN `wert` (its data end at `wert` + 1), checksum good
         Fremdadresse,     // the answer names another device at 7..10: `wert`, most significant byte first
+        Unverlangt,       // after the answer the same device sends an unasked answer of code `wert`
+                          // (no payload), `abstandMs` after it; 0: right behind it, in one write
     };
     static constexpr int JederBefehl = -1;
     static constexpr int Immer = -1;
@@ -23,4 +25,5 @@ struct SimEingriff {
     int wert = 0;
     int mal = 1;
     int nach = 0;
+    int abstandMs = 0; // Unverlangt only
 };
