@@ -37,6 +37,15 @@ std::optional<QString> schreibziel(const QString& path, QString* error);
 // cannot be; one lstat when there is no record.
 bool vorEinzelspeicherung(const QString& folder, const QString& name, QString* error);
 
+// What tells a file's bytes: their length and SHA-256 (in hex).
+struct Abdruck {
+    qint64 laenge = -1;
+    QByteArray sha;
+};
+Abdruck abdruck(const QByteArray& bytes);
+// The plain file at `pfad` (not followed through a link) holds the bytes `a` tells.
+bool haelt(const QString& pfad, const Abdruck& a);
+
 // A file written beside its old one, all of it on the disk, waiting to take the old one's name.
 struct Vorbereitet {
     QByteArray tempName;

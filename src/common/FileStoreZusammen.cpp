@@ -23,6 +23,32 @@ namespace FileStore {
 
 using namespace intern;
 
+namespace intern {
+
+Abdruck abdruck(const QByteArray& bytes)
+{
+    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+}
+
+bool haelt(const QString& pfad, const Abdruck& a)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool gleich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == a.laenge;
+    if (gleich) {
+        QFile f;
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        gleich = f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && sha.addData(&f) &&
+                 f.error() == QFileDevice::NoError && f.pos() == a.laenge && sha.result().toHex() == a.sha;
+    }
+    ::close(fd);
+    return gleich;
+}
+
+} // namespace intern
+
 namespace {
 
 // The record's first line; the lines after it name one file each. The older form told a file's
@@ -46,17 +72,6 @@ bool sammeldatei(const QString& name)
 QString protokollPfad(const QString& folder)
 {
     return folder + QLatin1Char('/') + Sammelprotokoll;
-}
-
-// What tells a file's bytes: their length and SHA-256 (in hex).
-struct Abdruck {
-    qint64 laenge = -1;
-    QByteArray sha;
-};
-
-Abdruck abdruck(const QByteArray& bytes)
-{
-    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
 }
 
 // What a file held before the save: nothing, bytes that could not be read, or the bytes told.
@@ -88,24 +103,6 @@ bool gibt(const QString& pfad)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 || errno != ENOENT;
-}
-
-// The plain file at `pfad` (not followed through a link) holds the bytes `a` tells.
-bool haelt(const QString& pfad, const Abdruck& a)
-{
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool gleich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == a.laenge;
-    if (gleich) {
-        QFile f;
-        QCryptographicHash sha(QCryptographicHash::Sha256);
-        gleich = f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && sha.addData(&f) &&
-                 f.error() == QFileDevice::NoError && f.pos() == a.laenge && sha.result().toHex() == a.sha;
-    }
-    ::close(fd);
-    return gleich;
 }
 
 // Gone (or never there); false (errno in *err) when it cannot be removed.
@@ -536,6 +533,24 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
 
     QList<Schritt> schritte;
     for (const Datei& d : dateien) {
+        const auto ziel = schreibziel(d.pfad, error);
+        if (!ziel) {
+            verwerfen(schritte);
+            return fehlschlag(d.pfad);
+        }
+        // Only the files saved together: a record names no others.
+        if (!sammeldatei(QFileInfo(*ziel).fileName())) {
+            verwerfen(schritte);
+            if (error)
+                *error = QStringLiteral("not one of the files that are saved together");
+            return fehlschlag(d.pfad);
+        }
+        // A file that holds its new bytes already is not written (on a full disk, a copy of it
+        // could not be) and takes no name: a name that failed after it would leave every file with
+        // the save's bytes, which a settle keeps, though the operator was told the save failed.
+        const Abdruck neu = abdruck(d.inhalt);
+        if (haelt(*ziel, neu))
+            continue;
         const std::optional<Vorbereitet> v = vorbereiten(d.pfad, d.inhalt, error, NeueDatei::NurBesitzer);
         if (!v) {
             verwerfen(schritte);
@@ -546,27 +561,12 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         s.pfad = d.pfad;
         s.ziel = QFile::decodeName(v->finalName);
         s.neu = QFile::decodeName(v->tempName);
-        s.neuAbdruck = abdruck(d.inhalt);
-        schritte.append(s);
-        // Only the files saved together: a record names no others.
-        if (!sammeldatei(QFileInfo(s.ziel).fileName())) {
-            verwerfen(schritte);
-            if (error)
-                *error = QStringLiteral("not one of the files that are saved together");
-            return fehlschlag(d.pfad);
-        }
+        s.neuAbdruck = neu;
         struct stat st {};
-        schritte.last().warDa = ::stat(v->finalName.constData(), &st) == 0;
-        if (schritte.last().warDa)
-            sichern(schritte.last());
-        // A file that holds its new bytes already takes no name: a name that failed after it
-        // would leave every file with the save's bytes, which a settle keeps, though the operator
-        // was told the save failed.
-        if (const Schritt& z = schritte.last(); z.vorher == Vorher::Bekannt && z.altAbdruck.laenge == z.neuAbdruck.laenge &&
-                                                z.altAbdruck.sha == z.neuAbdruck.sha) {
-            verwerfen({z});
-            schritte.removeLast();
-        }
+        s.warDa = ::stat(v->finalName.constData(), &st) == 0;
+        if (s.warDa)
+            sichern(s);
+        schritte.append(s);
     }
     if (schritte.isEmpty())
         return true;

@@ -480,6 +480,53 @@ TEST(FileStore, TheSameRunsNextSaveOfItsFilesUndoesAFailedSaveFirstAndKeepsOneTo
     }
 }
 
+// A save whose bytes every file holds already writes nothing, so a full disk cannot fail it: a
+// file on its own, and files saved together, also where the disk takes a copy of the settings file
+// but not of the longer mode file (the port save of the port in use). Nothing took a name (each
+// file keeps its inode), and nothing is left beside the files.
+TEST(FileStore, ASaveThatChangesNothingWritesNothingAndCannotFail)
+{
+    const QByteArray einstellungen = "Deutsch\r\n 1 \r\nUSB-Port4\r\n 1 \r\n";
+    const QByteArray modus = "RESET     \r\n" + QByteArray("     \r\n").repeated(5);
+    struct Fall {
+        const char* name;
+        bool zusammen;
+        rlim_t platz;
+    };
+    const Fall faelle[] = {
+        {"a file on its own, a disk that takes nothing", false, 0},
+        {"files together, a disk that takes nothing", true, 0},
+        {"files together, a disk that takes the settings file but not the mode file", true, 40},
+    };
+    ASSERT_LT(einstellungen.size(), 40);
+    ASSERT_GT(modus.size(), 40);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Dreiergruppe g;
+        ASSERT_TRUE(FileStore::saveAll(g.eins, einstellungen));
+        ASSERT_TRUE(FileStore::saveAll(g.zwei, modus));
+        const auto inode = [](const QString& p) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t eins = inode(g.eins), zwei = inode(g.zwei);
+        QString fehler, pfad;
+        bool ok = false;
+        {
+            VolleDisk disk(f.platz);
+            ASSERT_TRUE(disk.ok);
+            ok = f.zusammen ? FileStore::saveTogether({{g.eins, einstellungen}, {g.zwei, modus}}, &fehler, &pfad)
+                            : FileStore::saveAll(g.eins, einstellungen, &fehler);
+        }
+        EXPECT_TRUE(ok) << pfad.toStdString() << ": " << fehler.toStdString();
+        EXPECT_EQ(FileStore::readAll(g.eins), einstellungen);
+        EXPECT_EQ(FileStore::readAll(g.zwei), modus);
+        EXPECT_EQ(inode(g.eins), eins);
+        EXPECT_EQ(inode(g.zwei), zwei);
+        EXPECT_EQ(eintraege(g.tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1"}));
+    }
+}
+
 // A record of the older form (no checksums, only inode numbers) is settled without trusting the
 // numbers: a file whose old bytes wait under their second name gets them back, a file with none
 // (here one the save made new) is not removed, and the record and the save's temporary files go.
