@@ -34,7 +34,8 @@ bool isPlainFile(const QString& path);
 std::optional<QByteArray> readAll(const QString& path);
 // A file that the pending record of a save of several files names (see saveTogether) is written
 // only once that save is settled: saveAll settles it first, and refuses (false, the reason naming
-// the save's files) when it cannot.
+// the save's files) when it cannot, unless the file holds the bytes and settling the record later
+// leaves them there.
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr,
              NeueDatei neu = NeueDatei::NurBesitzer);
 
@@ -68,7 +69,8 @@ void setSammeldateien(const QStringList& namen);
 // a file took its name always leaves one that holds its old bytes. A save that fails and leaves its
 // record behind is marked failed in this run of the program, so that it is undone when it is
 // settled. A record that an earlier save left in the folder is settled before this save begins;
-// where it cannot be, or something else stands at the record's name, the save is refused. Once
+// where it cannot be, or something else stands at the record's name, the save is refused, unless
+// it has nothing to write and settling the record later leaves every file as it is. Once
 // every file has its name the save is done, also when its folder cannot be synced or its record
 // cannot be removed. New files are their owner's alone.
 bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr,

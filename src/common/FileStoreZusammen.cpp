@@ -286,6 +286,14 @@ QStringList pfade(const QString& folder, const Protokoll& p)
     return l;
 }
 
+// Why a save waits for the record `p` in `folder` that could not be settled (`grund`, the system's
+// reason): only the record is left of a save that is kept, or the save is not settled.
+QString unerledigt(const QString& folder, const Protokoll& p, const QString& grund, bool behalten)
+{
+    return behalten ? Speichergrund::sammelRest(pfade(folder, p), grund)
+                    : Speichergrund::sammelOffen(pfade(folder, p), grund);
+}
+
 // The folders where a save of several files failed and left its record: the program went on with
 // what the files held before, so that save is undone when it is settled while the program runs,
 // also where every file holds its new bytes.
@@ -321,8 +329,46 @@ Lage lage(const QString& folder, const Eintrag& e)
     return l;
 }
 
-// Settles the record `p` in `folder` (see finishInterrupted).
-bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerledigt* offen)
+// What settling the record `p` in `folder` does to its files as they stand now (see
+// finishInterrupted): for each, whether it gets its old bytes back (or goes, where it had none).
+// *behalten tells that the save is kept: every file holds its new bytes, and the save did not fail
+// in this run.
+QList<bool> zurueckzusetzen(const QString& folder, const Protokoll& p, bool* behalten = nullptr)
+{
+    const auto im = [&folder](const QString& n) { return folder + QLatin1Char('/') + n; };
+    QList<bool> zurueck;
+    if (behalten)
+        *behalten = false;
+    if (p.alteForm) {
+        // Nothing tells what the files hold: back wherever the old bytes are there.
+        for (const Eintrag& e : p.eintraege)
+            zurueck << (!e.alt.isEmpty() && eigeneDatei(im(e.alt)));
+        return zurueck;
+    }
+    QList<Lage> lagen;
+    bool alleNeu = true;
+    for (const Eintrag& e : p.eintraege) {
+        lagen << lage(folder, e);
+        alleNeu = alleNeu && lagen.last().neu;
+    }
+    const bool rueckgaengig = !alleNeu || fehlgeschlagen().contains(schluessel(folder));
+    if (behalten)
+        *behalten = !rueckgaengig;
+    for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
+        const Eintrag& e = p.eintraege[i];
+        // A file that holds what it held, or what a later save put there, stays; so does one whose
+        // old bytes are gone: it keeps the new ones, nothing can be done.
+        zurueck << (rueckgaengig && lagen[i].neu && !lagen[i].alt &&
+                    (e.vorher == Vorher::Keine ||
+                     (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && haelt(im(e.alt), e.altAbdruck))));
+    }
+    return zurueck;
+}
+
+// Settles the record `p` in `folder` (see finishInterrupted). *behalten tells that the save is
+// kept (every file holds its new bytes): where that settle fails, only the record is left.
+bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerledigt* offen,
+                bool* behalten = nullptr)
 {
     const auto im = [&folder](const QString& n) { return folder + QLatin1Char('/') + n; };
     bool ok = true;
@@ -331,35 +377,17 @@ bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerl
         if (error)
             *error = pfad + QStringLiteral(": ") + *error;
     };
-    QList<Lage> lagen;
-    if (p.alteForm) {
-        // Nothing tells what the files hold: back wherever the old bytes are there.
-        for (const Eintrag& e : p.eintraege) {
-            int err = 0;
-            if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && !umbenennen(im(e.alt), im(e.ziel), &err))
-                fehler(im(e.ziel), "rename", err);
-        }
-    } else {
-        bool alleNeu = true;
-        for (const Eintrag& e : p.eintraege) {
-            lagen << lage(folder, e);
-            alleNeu = alleNeu && lagen.last().neu;
-        }
-        if (!alleNeu || fehlgeschlagen().contains(schluessel(folder))) {
-            for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
-                const Eintrag& e = p.eintraege[i];
-                if (!lagen[i].neu || lagen[i].alt)
-                    continue; // it holds what it held, or what a later save put there
-                int err = 0;
-                if (e.vorher == Vorher::Keine) {
-                    if (!entfernen(im(e.ziel), &err))
-                        fehler(im(e.ziel), "remove", err);
-                } else if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && haelt(im(e.alt), e.altAbdruck)) {
-                    if (!umbenennen(im(e.alt), im(e.ziel), &err))
-                        fehler(im(e.ziel), "rename", err);
-                }
-                // Else its old bytes are gone: it keeps the new ones, nothing can be done.
-            }
+    const QList<bool> zurueck = zurueckzusetzen(folder, p, behalten);
+    for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
+        if (!zurueck[i])
+            continue;
+        const Eintrag& e = p.eintraege[i];
+        int err = 0;
+        if (!p.alteForm && e.vorher == Vorher::Keine) {
+            if (!entfernen(im(e.ziel), &err))
+                fehler(im(e.ziel), "remove", err);
+        } else if (!umbenennen(im(e.alt), im(e.ziel), &err)) {
+            fehler(im(e.ziel), "rename", err);
         }
     }
     int err = 0;
@@ -510,7 +538,18 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
     // A failure of the record, or of one left by an earlier save, is told with the first file.
     const QString erste = dateien.first().pfad;
     // What a save before this one left unsettled in these folders is settled first, before the
-    // files are looked at; something else at the record's name is left alone, and nothing saved.
+    // files are looked at; something else at the record's name is left alone, and nothing saved,
+    // unless there is nothing to save.
+    const auto versperrt = [&](const QString& grund) {
+        if (std::all_of(dateien.cbegin(), dateien.cend(), [](const Datei& d) {
+                const auto ziel = schreibziel(d.pfad, nullptr);
+                return ziel && nichtsZuSchreiben(*ziel, d.inhalt);
+            }))
+            return true;
+        if (error)
+            *error = grund;
+        return fehlschlag(erste);
+    };
     QStringList ordnerListe;
     for (const Datei& d : dateien) {
         const QString o = QFileInfo(d.pfad).absolutePath();
@@ -518,17 +557,12 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
             continue;
         ordnerListe << o;
         const Befund b = protokollPruefen(o);
-        if (b.art == Befund::Art::Fremd) {
-            if (error)
-                *error = Speichergrund::protokollFremd(protokollPfad(o), b.was);
-            return fehlschlag(erste);
-        }
+        if (b.art == Befund::Art::Fremd)
+            return versperrt(Speichergrund::protokollFremd(protokollPfad(o), b.was));
         QString grund;
-        if (b.art == Befund::Art::Gueltig && !schlichten(o, b.protokoll, &grund, nullptr)) {
-            if (error)
-                *error = Speichergrund::sammelOffen(pfade(o, b.protokoll), grund);
-            return fehlschlag(erste);
-        }
+        bool behalten = false;
+        if (b.art == Befund::Art::Gueltig && !schlichten(o, b.protokoll, &grund, nullptr, &behalten))
+            return versperrt(unerledigt(o, b.protokoll, grund, behalten));
     }
 
     QList<Schritt> schritte;
@@ -681,11 +715,28 @@ bool vorEinzelspeicherung(const QString& folder, const QString& name, QString* e
         return e.ziel.compare(name, Qt::CaseInsensitive) == 0;
     });
     QString grund;
-    if (!genannt || schlichten(folder, b.protokoll, &grund, nullptr))
+    bool behalten = false;
+    if (!genannt || schlichten(folder, b.protokoll, &grund, nullptr, &behalten))
         return true;
     if (error)
-        *error = Speichergrund::sammelOffen(pfade(folder, b.protokoll), grund);
+        *error = unerledigt(folder, b.protokoll, grund, behalten);
     return false;
+}
+
+bool nichtsZuSchreiben(const QString& pfad, const QByteArray& bytes)
+{
+    if (!haelt(pfad, abdruck(bytes)))
+        return false;
+    const QFileInfo fi(pfad);
+    const QString folder = fi.absolutePath();
+    const Befund b = protokollPruefen(folder);
+    if (b.art != Befund::Art::Gueltig)
+        return true;
+    const QList<bool> zurueck = zurueckzusetzen(folder, b.protokoll);
+    for (qsizetype i = 0; i < b.protokoll.eintraege.size(); ++i)
+        if (b.protokoll.eintraege[i].ziel.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
+            return !zurueck[i];
+    return true;
 }
 
 } // namespace intern
