@@ -202,8 +202,18 @@ bool saveAll(const QString& path, const QByteArray& bytes, QString* error, NeueD
         if (!ziel)
             return false;
         const QFileInfo fi(*ziel);
-        if (!vorEinzelspeicherung(fi.absolutePath(), fi.fileName(), error))
+        QString grund;
+        if (!vorEinzelspeicherung(fi.absolutePath(), fi.fileName(), &grund)) {
+            if (nichtsZuSchreiben(*ziel, bytes))
+                return true;
+            if (error)
+                *error = grund;
             return false;
+        }
+        // A file that holds these bytes already is not written: a save that changes nothing
+        // cannot fail (on a full disk, a copy of it could not be written).
+        if (haelt(*ziel, abdruck(bytes)))
+            return true;
     }
     const std::optional<Vorbereitet> v = vorbereiten(path, bytes, error, neu);
     if (!v || !uebernehmen(*v, error))

@@ -9,7 +9,8 @@
 
 // Whole-file reads and atomic whole-file writes. A save writes every byte to a temporary file in
 // the same folder (unbuffered, each write checked), syncs it to disk, renames it over the old
-// file and syncs the folder. When a step before the rename fails (a full disk, a file size limit,
+// file and syncs the folder; a save of the bytes the file holds already writes nothing and cannot
+// fail (compared before anything is written, so also on a full disk). When a step before the rename fails (a full disk, a file size limit,
 // an I/O error) the old file stays as it was and the temporary file is removed; the caller gets
 // false and the reason in *error. A folder sync that fails after the rename is reported too (the
 // new file is in place, but a power cut could still lose it).
@@ -33,7 +34,8 @@ bool isPlainFile(const QString& path);
 std::optional<QByteArray> readAll(const QString& path);
 // A file that the pending record of a save of several files names (see saveTogether) is written
 // only once that save is settled: saveAll settles it first, and refuses (false, the reason naming
-// the save's files) when it cannot.
+// the save's files) when it cannot, unless the file holds the bytes and settling the record later
+// leaves them there.
 bool saveAll(const QString& path, const QByteArray& bytes, QString* error = nullptr,
              NeueDatei neu = NeueDatei::NurBesitzer);
 
@@ -51,7 +53,9 @@ void setSammeldateien(const QStringList& namen);
 
 // Saves the files as one (files that say one thing together, such as a setting and a table worked
 // out for it): each is written beside its old one and synced first, and only when every one of
-// them is on the disk do they take their names. When one cannot be written, none of them changes:
+// them is on the disk do they take their names. A file that holds its new bytes already is not
+// written at all (nothing is written for it beside it, so a full disk cannot fail it), and a save
+// in which every file does so writes nothing and is done. When one cannot be written, none of them changes:
 // false, in *pfad the path of the one that failed (the first file's where the save's record was
 // the cause, the record's path then leads *error) and the reason in *error.
 //
@@ -65,7 +69,8 @@ void setSammeldateien(const QStringList& namen);
 // a file took its name always leaves one that holds its old bytes. A save that fails and leaves its
 // record behind is marked failed in this run of the program, so that it is undone when it is
 // settled. A record that an earlier save left in the folder is settled before this save begins;
-// where it cannot be, or something else stands at the record's name, the save is refused. Once
+// where it cannot be, or something else stands at the record's name, the save is refused, unless
+// it has nothing to write and settling the record later leaves every file as it is. Once
 // every file has its name the save is done, also when its folder cannot be synced or its record
 // cannot be removed. New files are their owner's alone.
 bool saveTogether(const QList<Datei>& dateien, QString* error = nullptr, QString* pfad = nullptr,

@@ -37,6 +37,22 @@ std::optional<QString> schreibziel(const QString& path, QString* error);
 // cannot be; one lstat when there is no record.
 bool vorEinzelspeicherung(const QString& folder, const QString& name, QString* error);
 
+// What tells a file's bytes: their length and SHA-256 (in hex).
+struct Abdruck {
+    qint64 laenge = -1;
+    QByteArray sha;
+};
+Abdruck abdruck(const QByteArray& bytes);
+// The plain file at `pfad` (not followed through a link) holds the bytes `a` tells.
+bool haelt(const QString& pfad, const Abdruck& a);
+
+// A save of `bytes` to the plain file at `pfad` (not a link) has nothing to write: the file holds
+// them, and settling a record of a save of several files in its folder leaves them there (the
+// record names it not, or keeps it as it is). Where this holds, a save that something stands in
+// the way of (a record that cannot be settled now, something else at the record's name) is no
+// failure.
+bool nichtsZuSchreiben(const QString& pfad, const QByteArray& bytes);
+
 // A file written beside its old one, all of it on the disk, waiting to take the old one's name.
 struct Vorbereitet {
     QByteArray tempName;

@@ -23,6 +23,32 @@ namespace FileStore {
 
 using namespace intern;
 
+namespace intern {
+
+Abdruck abdruck(const QByteArray& bytes)
+{
+    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+}
+
+bool haelt(const QString& pfad, const Abdruck& a)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool gleich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == a.laenge;
+    if (gleich) {
+        QFile f;
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        gleich = f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && sha.addData(&f) &&
+                 f.error() == QFileDevice::NoError && f.pos() == a.laenge && sha.result().toHex() == a.sha;
+    }
+    ::close(fd);
+    return gleich;
+}
+
+} // namespace intern
+
 namespace {
 
 // The record's first line; the lines after it name one file each. The older form told a file's
@@ -46,17 +72,6 @@ bool sammeldatei(const QString& name)
 QString protokollPfad(const QString& folder)
 {
     return folder + QLatin1Char('/') + Sammelprotokoll;
-}
-
-// What tells a file's bytes: their length and SHA-256 (in hex).
-struct Abdruck {
-    qint64 laenge = -1;
-    QByteArray sha;
-};
-
-Abdruck abdruck(const QByteArray& bytes)
-{
-    return {bytes.size(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
 }
 
 // What a file held before the save: nothing, bytes that could not be read, or the bytes told.
@@ -88,24 +103,6 @@ bool gibt(const QString& pfad)
 {
     struct stat st {};
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 || errno != ENOENT;
-}
-
-// The plain file at `pfad` (not followed through a link) holds the bytes `a` tells.
-bool haelt(const QString& pfad, const Abdruck& a)
-{
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool gleich = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && qint64(st.st_size) == a.laenge;
-    if (gleich) {
-        QFile f;
-        QCryptographicHash sha(QCryptographicHash::Sha256);
-        gleich = f.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) && sha.addData(&f) &&
-                 f.error() == QFileDevice::NoError && f.pos() == a.laenge && sha.result().toHex() == a.sha;
-    }
-    ::close(fd);
-    return gleich;
 }
 
 // Gone (or never there); false (errno in *err) when it cannot be removed.
@@ -289,6 +286,14 @@ QStringList pfade(const QString& folder, const Protokoll& p)
     return l;
 }
 
+// Why a save waits for the record `p` in `folder` that could not be settled (`grund`, the system's
+// reason): only the record is left of a save that is kept, or the save is not settled.
+QString unerledigt(const QString& folder, const Protokoll& p, const QString& grund, bool behalten)
+{
+    return behalten ? Speichergrund::sammelRest(pfade(folder, p), grund)
+                    : Speichergrund::sammelOffen(pfade(folder, p), grund);
+}
+
 // The folders where a save of several files failed and left its record: the program went on with
 // what the files held before, so that save is undone when it is settled while the program runs,
 // also where every file holds its new bytes.
@@ -324,8 +329,46 @@ Lage lage(const QString& folder, const Eintrag& e)
     return l;
 }
 
-// Settles the record `p` in `folder` (see finishInterrupted).
-bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerledigt* offen)
+// What settling the record `p` in `folder` does to its files as they stand now (see
+// finishInterrupted): for each, whether it gets its old bytes back (or goes, where it had none).
+// *behalten tells that the save is kept: every file holds its new bytes, and the save did not fail
+// in this run.
+QList<bool> zurueckzusetzen(const QString& folder, const Protokoll& p, bool* behalten = nullptr)
+{
+    const auto im = [&folder](const QString& n) { return folder + QLatin1Char('/') + n; };
+    QList<bool> zurueck;
+    if (behalten)
+        *behalten = false;
+    if (p.alteForm) {
+        // Nothing tells what the files hold: back wherever the old bytes are there.
+        for (const Eintrag& e : p.eintraege)
+            zurueck << (!e.alt.isEmpty() && eigeneDatei(im(e.alt)));
+        return zurueck;
+    }
+    QList<Lage> lagen;
+    bool alleNeu = true;
+    for (const Eintrag& e : p.eintraege) {
+        lagen << lage(folder, e);
+        alleNeu = alleNeu && lagen.last().neu;
+    }
+    const bool rueckgaengig = !alleNeu || fehlgeschlagen().contains(schluessel(folder));
+    if (behalten)
+        *behalten = !rueckgaengig;
+    for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
+        const Eintrag& e = p.eintraege[i];
+        // A file that holds what it held, or what a later save put there, stays; so does one whose
+        // old bytes are gone: it keeps the new ones, nothing can be done.
+        zurueck << (rueckgaengig && lagen[i].neu && !lagen[i].alt &&
+                    (e.vorher == Vorher::Keine ||
+                     (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && haelt(im(e.alt), e.altAbdruck))));
+    }
+    return zurueck;
+}
+
+// Settles the record `p` in `folder` (see finishInterrupted). *behalten tells that the save is
+// kept (every file holds its new bytes): where that settle fails, only the record is left.
+bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerledigt* offen,
+                bool* behalten = nullptr)
 {
     const auto im = [&folder](const QString& n) { return folder + QLatin1Char('/') + n; };
     bool ok = true;
@@ -334,35 +377,17 @@ bool schlichten(const QString& folder, const Protokoll& p, QString* error, Unerl
         if (error)
             *error = pfad + QStringLiteral(": ") + *error;
     };
-    QList<Lage> lagen;
-    if (p.alteForm) {
-        // Nothing tells what the files hold: back wherever the old bytes are there.
-        for (const Eintrag& e : p.eintraege) {
-            int err = 0;
-            if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && !umbenennen(im(e.alt), im(e.ziel), &err))
-                fehler(im(e.ziel), "rename", err);
-        }
-    } else {
-        bool alleNeu = true;
-        for (const Eintrag& e : p.eintraege) {
-            lagen << lage(folder, e);
-            alleNeu = alleNeu && lagen.last().neu;
-        }
-        if (!alleNeu || fehlgeschlagen().contains(schluessel(folder))) {
-            for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
-                const Eintrag& e = p.eintraege[i];
-                if (!lagen[i].neu || lagen[i].alt)
-                    continue; // it holds what it held, or what a later save put there
-                int err = 0;
-                if (e.vorher == Vorher::Keine) {
-                    if (!entfernen(im(e.ziel), &err))
-                        fehler(im(e.ziel), "remove", err);
-                } else if (!e.alt.isEmpty() && eigeneDatei(im(e.alt)) && haelt(im(e.alt), e.altAbdruck)) {
-                    if (!umbenennen(im(e.alt), im(e.ziel), &err))
-                        fehler(im(e.ziel), "rename", err);
-                }
-                // Else its old bytes are gone: it keeps the new ones, nothing can be done.
-            }
+    const QList<bool> zurueck = zurueckzusetzen(folder, p, behalten);
+    for (qsizetype i = 0; i < p.eintraege.size(); ++i) {
+        if (!zurueck[i])
+            continue;
+        const Eintrag& e = p.eintraege[i];
+        int err = 0;
+        if (!p.alteForm && e.vorher == Vorher::Keine) {
+            if (!entfernen(im(e.ziel), &err))
+                fehler(im(e.ziel), "remove", err);
+        } else if (!umbenennen(im(e.alt), im(e.ziel), &err)) {
+            fehler(im(e.ziel), "rename", err);
         }
     }
     int err = 0;
@@ -513,7 +538,18 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
     // A failure of the record, or of one left by an earlier save, is told with the first file.
     const QString erste = dateien.first().pfad;
     // What a save before this one left unsettled in these folders is settled first, before the
-    // files are looked at; something else at the record's name is left alone, and nothing saved.
+    // files are looked at; something else at the record's name is left alone, and nothing saved,
+    // unless there is nothing to save.
+    const auto versperrt = [&](const QString& grund) {
+        if (std::all_of(dateien.cbegin(), dateien.cend(), [](const Datei& d) {
+                const auto ziel = schreibziel(d.pfad, nullptr);
+                return ziel && nichtsZuSchreiben(*ziel, d.inhalt);
+            }))
+            return true;
+        if (error)
+            *error = grund;
+        return fehlschlag(erste);
+    };
     QStringList ordnerListe;
     for (const Datei& d : dateien) {
         const QString o = QFileInfo(d.pfad).absolutePath();
@@ -521,21 +557,34 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
             continue;
         ordnerListe << o;
         const Befund b = protokollPruefen(o);
-        if (b.art == Befund::Art::Fremd) {
-            if (error)
-                *error = Speichergrund::protokollFremd(protokollPfad(o), b.was);
-            return fehlschlag(erste);
-        }
+        if (b.art == Befund::Art::Fremd)
+            return versperrt(Speichergrund::protokollFremd(protokollPfad(o), b.was));
         QString grund;
-        if (b.art == Befund::Art::Gueltig && !schlichten(o, b.protokoll, &grund, nullptr)) {
-            if (error)
-                *error = Speichergrund::sammelOffen(pfade(o, b.protokoll), grund);
-            return fehlschlag(erste);
-        }
+        bool behalten = false;
+        if (b.art == Befund::Art::Gueltig && !schlichten(o, b.protokoll, &grund, nullptr, &behalten))
+            return versperrt(unerledigt(o, b.protokoll, grund, behalten));
     }
 
     QList<Schritt> schritte;
     for (const Datei& d : dateien) {
+        const auto ziel = schreibziel(d.pfad, error);
+        if (!ziel) {
+            verwerfen(schritte);
+            return fehlschlag(d.pfad);
+        }
+        // Only the files saved together: a record names no others.
+        if (!sammeldatei(QFileInfo(*ziel).fileName())) {
+            verwerfen(schritte);
+            if (error)
+                *error = QStringLiteral("not one of the files that are saved together");
+            return fehlschlag(d.pfad);
+        }
+        // A file that holds its new bytes already is not written (on a full disk, a copy of it
+        // could not be) and takes no name: a name that failed after it would leave every file with
+        // the save's bytes, which a settle keeps, though the operator was told the save failed.
+        const Abdruck neu = abdruck(d.inhalt);
+        if (haelt(*ziel, neu))
+            continue;
         const std::optional<Vorbereitet> v = vorbereiten(d.pfad, d.inhalt, error, NeueDatei::NurBesitzer);
         if (!v) {
             verwerfen(schritte);
@@ -546,27 +595,12 @@ bool saveTogether(const QList<Datei>& dateien, QString* error, QString* pfad, QS
         s.pfad = d.pfad;
         s.ziel = QFile::decodeName(v->finalName);
         s.neu = QFile::decodeName(v->tempName);
-        s.neuAbdruck = abdruck(d.inhalt);
-        schritte.append(s);
-        // Only the files saved together: a record names no others.
-        if (!sammeldatei(QFileInfo(s.ziel).fileName())) {
-            verwerfen(schritte);
-            if (error)
-                *error = QStringLiteral("not one of the files that are saved together");
-            return fehlschlag(d.pfad);
-        }
+        s.neuAbdruck = neu;
         struct stat st {};
-        schritte.last().warDa = ::stat(v->finalName.constData(), &st) == 0;
-        if (schritte.last().warDa)
-            sichern(schritte.last());
-        // A file that holds its new bytes already takes no name: a name that failed after it
-        // would leave every file with the save's bytes, which a settle keeps, though the operator
-        // was told the save failed.
-        if (const Schritt& z = schritte.last(); z.vorher == Vorher::Bekannt && z.altAbdruck.laenge == z.neuAbdruck.laenge &&
-                                                z.altAbdruck.sha == z.neuAbdruck.sha) {
-            verwerfen({z});
-            schritte.removeLast();
-        }
+        s.warDa = ::stat(v->finalName.constData(), &st) == 0;
+        if (s.warDa)
+            sichern(s);
+        schritte.append(s);
     }
     if (schritte.isEmpty())
         return true;
@@ -681,11 +715,28 @@ bool vorEinzelspeicherung(const QString& folder, const QString& name, QString* e
         return e.ziel.compare(name, Qt::CaseInsensitive) == 0;
     });
     QString grund;
-    if (!genannt || schlichten(folder, b.protokoll, &grund, nullptr))
+    bool behalten = false;
+    if (!genannt || schlichten(folder, b.protokoll, &grund, nullptr, &behalten))
         return true;
     if (error)
-        *error = Speichergrund::sammelOffen(pfade(folder, b.protokoll), grund);
+        *error = unerledigt(folder, b.protokoll, grund, behalten);
     return false;
+}
+
+bool nichtsZuSchreiben(const QString& pfad, const QByteArray& bytes)
+{
+    if (!haelt(pfad, abdruck(bytes)))
+        return false;
+    const QFileInfo fi(pfad);
+    const QString folder = fi.absolutePath();
+    const Befund b = protokollPruefen(folder);
+    if (b.art != Befund::Art::Gueltig)
+        return true;
+    const QList<bool> zurueck = zurueckzusetzen(folder, b.protokoll);
+    for (qsizetype i = 0; i < b.protokoll.eintraege.size(); ++i)
+        if (b.protokoll.eintraege[i].ziel.compare(fi.fileName(), Qt::CaseInsensitive) == 0)
+            return !zurueck[i];
+    return true;
 }
 
 } // namespace intern

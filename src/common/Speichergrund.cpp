@@ -30,6 +30,11 @@ QString eingebaut(int zeile)
                               "folder could not be written) and cannot be settled now, so none of them is saved until "
                               "it is. Once the folder can be written, the next save or the next start of the program "
                               "settles it first:");
+    case ZusatzTexte::SammelRest:
+        return QStringLiteral("An earlier save of these files together is complete: they hold what it saved. Only its "
+                              "record is left, which cannot be removed now, and none of these files is saved until it "
+                              "is gone. Once the folder can be written, the next save or the next start of the program "
+                              "removes it first:");
     case ZusatzTexte::ProtokollVerweis: return QStringLiteral("a link to");
     case ZusatzTexte::ProtokollKeineDatei:
         return QStringLiteral("not a file of this user (a folder, a device or another user's file)");
@@ -37,6 +42,12 @@ QString eingebaut(int zeile)
         return QStringLiteral("a file that is not a record of this program, or that names other files");
     }
     return {};
+}
+
+// A reason of line `zeile` followed by the files it speaks of and the system's reason, each after CR LF.
+QString mitDateien(int zeile, const QStringList& dateien, const QString& grund)
+{
+    return marke(zeile) + QStringLiteral("\r\n") + dateien.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n") + grund;
 }
 
 } // namespace
@@ -68,8 +79,12 @@ QString protokollUngueltig()
 
 QString sammelOffen(const QStringList& dateien, const QString& grund)
 {
-    return marke(ZusatzTexte::SammelOffen) + QStringLiteral("\r\n") + dateien.join(QStringLiteral("\r\n")) +
-           QStringLiteral("\r\n") + grund;
+    return mitDateien(ZusatzTexte::SammelOffen, dateien, grund);
+}
+
+QString sammelRest(const QStringList& dateien, const QString& grund)
+{
+    return mitDateien(ZusatzTexte::SammelRest, dateien, grund);
 }
 
 QString text(const Sprachtexte& texte, const QString& grund)

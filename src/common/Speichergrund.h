@@ -25,6 +25,9 @@ QString protokollUngueltig();                  // a file that is no record of th
 // A save is refused because an earlier save of several files (`dateien`) that was cut off cannot
 // be settled first; `grund` is the system's reason.
 QString sammelOffen(const QStringList& dateien, const QString& grund);
+// The same where that earlier save is whole (every file holds what it saved) and only its record
+// is left, which cannot be removed now.
+QString sammelRest(const QStringList& dateien, const QString& grund);
 
 // `grund` as the operator reads it: each mark in it replaced by its text in the screen language
 // (a language file without the line: the program's built-in English wording).

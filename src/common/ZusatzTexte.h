@@ -84,6 +84,7 @@ constexpr int ZusammenUnveraendert = 389;
 // Reasons (Speichergrund) of a save refused for the record of a save of several files:
 constexpr int ProtokollFremd = 390;      // something else stands at the record's name: remove it (the program may run on), save again; CR LF, its path, ": " and what it is (392 + " " + the link's target, 393 or 394) follow
 constexpr int SammelOffen = 391;         // an earlier save of these files did not end and cannot be settled, so none is saved; the next save or start settles it; CR LF, its files, CR LF and the system's reason follow
+constexpr int SammelRest = 395;          // in 391's place where that save is whole and only its record is left, which cannot be removed now: none is saved until it goes; the next save or start removes it; joined as 391
 constexpr int ProtokollVerweis = 392;    // after 390's path: a link to (its target follows)
 constexpr int ProtokollKeineDatei = 393; // after 390's path: not a file of this user (a folder, a device, another user's file)
 constexpr int ProtokollUngueltig = 394;  // after 390's path: a file that is no record of this program, or names other files

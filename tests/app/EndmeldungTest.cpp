@@ -20,7 +20,9 @@
 
 namespace {
 
-const QByteArray Einstellungen = "Deutsch\r\n 1 \r\nUSB-Port1\r\n 1 \r\n";
+// The settings file as an editor left it, its lines ended by LF alone: the end writes it with
+// CR LF, so it has something to save (an end that has nothing to save cannot fail).
+const QByteArray Einstellungen = "Deutsch\n 1 \nUSB-Port1\n 1 \n";
 
 QByteArray lesen(const QString& pfad)
 {

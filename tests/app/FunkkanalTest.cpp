@@ -25,12 +25,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +79,18 @@ struct Programm {
     FakePortRegister reg;
     std::unique_ptr<Anwendung> app;
 };
+
+// An earlier start on the folder of `u`, which makes what the program makes in a new folder.
+void ersterStart(TestUmgebung& u)
+{
+    FakeSerialLink port;
+    FakePortRegister reg;
+    {
+        Anwendung erster(*u.k, port, reg);
+        ASSERT_EQ(erster.Main(), -1);
+    }
+    Wait::resetAbort();
+}
 
 // The entries of a folder with their bytes (a folder's as empty).
 QList<std::pair<QString, QByteArray>> inhalt(const QString& ordner)
@@ -516,14 +530,9 @@ TEST(Funkkanal, AStartThatCannotSettleACutOffSaveRunsOnlyOnFilesInStep)
         u.schreiben("DAT/EST7CSB29A.I_1", "Deutsch\r\n 1 \r\nUSB-Port1\r\n 3 \r\n");
         u.schreiben("DAT/CHEUSB25C.I_2", "RESET     \r\n");
         u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
+        ASSERT_NO_FATAL_FAILURE(ersterStart(u));
         FakeSerialLink port;
         FakePortRegister reg;
-        {
-            // An earlier start makes what the program makes in a new folder.
-            Anwendung erster(*u.k, port, reg);
-            ASSERT_EQ(erster.Main(), -1);
-        }
-        Wait::resetAbort();
         {
             GehalteneSpeicherung s({{eins, "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n"},
                                     {zwei, "SET       \r\n"},
@@ -561,6 +570,82 @@ TEST(Funkkanal, AStartThatCannotSettleACutOffSaveRunsOnlyOnFilesInStep)
         Wait::resetAbort();
         marke.aufheben();
     }
+}
+
+// A channel save told done whose record alone could not be removed: DAT turned unchangeable right
+// after its last file took its name (here in a run of the program before this one). The start
+// runs on the channel it saved. A channel save while DAT stays so is refused, and its message says
+// what is true: that earlier save is complete, only its record is left, and the next save or start
+// removes it once the folder can be written. The program goes on with the channel the files hold,
+// so its end has nothing to save: no message, status 0. The next start, on a folder that can be
+// written again, keeps the save and removes its record.
+TEST(Funkkanal, ASaveToldDoneWhoseRecordIsLeftIsCompleteAndTheEndHasNothingToSave)
+{
+    const QByteArray eins = "Deutsch\r\n 1 \r\nUSB-Port1\r\n 5 \r\n";
+    const QByteArray kanal = kanalsatz("3", "3", "5", "1", "1");
+    std::optional<Unveraenderlich> marke;
+    auto p = std::make_unique<Programm>(" 3 ", [&](TestUmgebung& u) {
+        u.schreiben("DAT/CHEUSB25C.I_2", "RESET     \r\n" + QByteArray("     \r\n").repeated(5));
+        u.schreiben("DAT/RFCHANDIF12.RFX", kanalsatz("3", "3", "3", "0", "0"));
+        ASSERT_NO_FATAL_FAILURE(ersterStart(u));
+        const QString dat = u.dir() + "/DAT/";
+        GehalteneSpeicherung s({{dat + "EST7CSB29A.I_1", eins}, {dat + "RFCHANDIF12.RFX", kanal}},
+                               dat + FileStore::Sammelprotokoll, std::nullopt, "ZEV_HALT_ENTFERNEN");
+        ASSERT_TRUE(s.gehalten());
+        marke.emplace(u.dir() + "/DAT");
+        if (marke->ok) {
+            EXPECT_EQ(s.ergebnis(), "ok\n");
+        }
+        u.dialogs.shown.clear();
+    });
+    const auto aufheben = qScopeGuard([&] {
+        if (marke)
+            marke->aufheben();
+    });
+    if (!marke || !marke->ok)
+        GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+    const QString dat = p->u.dir() + "/DAT/";
+    const QString protokoll = dat + FileStore::Sammelprotokoll;
+    ASSERT_TRUE(QFileInfo::exists(protokoll));
+    EXPECT_TRUE(p->u.dialogs.shown.isEmpty()) << p->u.dialogs.texts().join("\n").toStdString();
+    EXPECT_EQ(p->u.k->einstellungen.Funkkanal, " 5 ");
+    const auto vorher = inhalt(dat);
+
+    F14& fenster = p->oeffnen();
+    p->waehlen(fenster, 6);
+    p->taste(fenster, "Speichern");
+    ASSERT_EQ(p->u.dialogs.shown.size(), 1);
+    const QString& text = p->u.dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("D283\r\n" + dat + "EST7CSB29A.I_1\r\nD395\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat +
+                                "RFCHANDIF12.RFX\r\n" + protokoll + ": remove: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n\r\nD378\r\n" + dat + "EST7CSB29A.I_1\r\n" + dat + "CHEUSB25C.I_2\r\n" + dat +
+                              "RFCHANDIF12.RFX"))
+        << text.toStdString();
+    EXPECT_EQ(inhalt(dat), vorher);
+    EXPECT_EQ(p->u.k->einstellungen.Funkkanal, " 5 ");
+
+    p->u.dialogs.shown.clear();
+    p->u.dialogs.answerNext(Dialogs::Answer::No);
+    p->taste(fenster, "Zurück");
+    p->u.dialogs.shown.clear();
+    EXPECT_EQ(endstatus([&] { p->app->hauptfenster()->findChild<QAction*>("F2_Ende")->trigger(); }), 0);
+    EXPECT_TRUE(p->app->beendet());
+    EXPECT_TRUE(p->u.dialogs.shown.isEmpty()) << p->u.dialogs.texts().join("\n").toStdString();
+    EXPECT_EQ(inhalt(dat), vorher);
+
+    // The next start, the folder mended.
+    p->app.reset();
+    Wait::resetAbort();
+    marke->aufheben();
+    p->u.dialogs.shown.clear();
+    p->app = std::make_unique<Anwendung>(*p->u.k, p->port, p->reg);
+    EXPECT_EQ(p->app->Main(), -1);
+    EXPECT_TRUE(p->u.dialogs.shown.isEmpty()) << p->u.dialogs.texts().join("\n").toStdString();
+    EXPECT_EQ(p->u.k->einstellungen.Funkkanal, " 5 ");
+    EXPECT_EQ(p->u.lesen("DAT/EST7CSB29A.I_1"), eins);
+    EXPECT_EQ(p->kanaldatei(), kanal);
+    EXPECT_FALSE(QFileInfo::exists(protokoll));
 }
 
 // Something else at the name of the record of a save of several files: a link (to a file outside

@@ -362,42 +362,53 @@ TEST(Programm, ARuntimeFolderOfAnotherUserNeitherStopsNorUnguardsTheProgram)
     EXPECT_EQ(p.exitCode(), 0);
 }
 
-// Ended by SIGTERM on a full disk (here a file size limit set on the running program): the
-// settings files stay byte for byte as they were, the failure is on standard error and the status
-// is not 0.
-TEST(Programm, EndBySignalOnAFullDiskKeepsTheSettingsAndFails)
+// Ended by SIGTERM on a full disk (here a file size limit set on the running program). Settings
+// that the files hold already need no save: the end says nothing and its status is 0. Settings the
+// end has to write (the settings file as an editor left it, its lines ended by LF alone, which the
+// program writes with CR LF) cannot be written: the failure, named by its file, is on standard
+// error and the status is not 0. Either way the settings files stay byte for byte as they were,
+// and nothing of a save is left beside them.
+TEST(Programm, EndBySignalOnAFullDiskFailsOnlyWhereItHasSomethingToSave)
 {
-    QTemporaryDir tmp;
-    QDir(tmp.path()).mkdir("DAT");
-    const QByteArray i1 = "English\r\n 1 \r\nUSB-Port3\r\n 5 \r\n";
-    const QByteArray i2 = "RESET     \r\n" + (QByteArray(5, ' ') + "\r\n").repeated(5);
-    for (const auto& [name, inhalt] : {std::pair{"DAT/EST7CSB29A.I_1", i1}, std::pair{"DAT/CHEUSB25C.I_2", i2}}) {
-        QFile f(tmp.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    QProcess p;
-    p.setProcessEnvironment(umgebung(tmp.path()));
-    p.setChildProcessModifier(alsProgramm);
-    p.start(ZEV_PROGRAM, {});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    ASSERT_TRUE(warten([&] { return QFile::exists(tmp.filePath("DAT/KL10X49WTTI.CZG")); }, 10000));
-    warten([] { return false; }, 500);
+    for (const bool lf : {false, true}) {
+        SCOPED_TRACE(lf ? "the settings file with LF line ends" : "nothing to save");
+        QTemporaryDir tmp;
+        QDir(tmp.path()).mkdir("DAT");
+        const QByteArray i1 = lf ? "English\n 1 \nUSB-Port3\n 5 \n" : "English\r\n 1 \r\nUSB-Port3\r\n 5 \r\n";
+        const QByteArray i2 = "RESET     \r\n" + (QByteArray(5, ' ') + "\r\n").repeated(5);
+        for (const auto& [name, inhalt] : {std::pair{"DAT/EST7CSB29A.I_1", i1}, std::pair{"DAT/CHEUSB25C.I_2", i2}}) {
+            QFile f(tmp.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(inhalt);
+        }
+        QProcess p;
+        p.setProcessEnvironment(umgebung(tmp.path()));
+        p.setChildProcessModifier(alsProgramm);
+        p.start(ZEV_PROGRAM, {});
+        ASSERT_TRUE(p.waitForStarted(5000));
+        ASSERT_TRUE(warten([&] { return QFile::exists(tmp.filePath("DAT/KL10X49WTTI.CZG")); }, 10000));
+        warten([] { return false; }, 500);
 
-    struct rlimit voll {};
-    ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, nullptr, &voll), 0);
-    voll.rlim_cur = 8;
-    ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, &voll, nullptr), 0);
-    signalisieren(p, SIGTERM);
-    ASSERT_TRUE(p.waitForFinished(10000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(p.exitCode(), 0);
-    // The failed save, named by its file.
-    const QByteArray err = p.readAllStandardError();
-    EXPECT_TRUE(err.contains(QFile::encodeName(tmp.filePath("DAT/EST7CSB29A.I_1")))) << err.data();
-    EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), i1);
-    EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")), i2);
-    EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList({"*.zevtmp-*"}, QDir::Files), QStringList{});
+        struct rlimit voll {};
+        ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, nullptr, &voll), 0);
+        voll.rlim_cur = 8;
+        ASSERT_EQ(prlimit(pid_t(p.processId()), RLIMIT_FSIZE, &voll, nullptr), 0);
+        signalisieren(p, SIGTERM);
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        const QByteArray err = p.readAllStandardError();
+        if (lf) {
+            EXPECT_NE(p.exitCode(), 0);
+            // The failed save, named by its file.
+            EXPECT_TRUE(err.contains(QFile::encodeName(tmp.filePath("DAT/EST7CSB29A.I_1")))) << err.data();
+        } else {
+            EXPECT_EQ(p.exitCode(), 0);
+            EXPECT_FALSE(err.contains("EST7CSB29A.I_1") || err.contains("CHEUSB25C.I_2")) << err.data();
+        }
+        EXPECT_EQ(lesen(tmp.filePath("DAT/EST7CSB29A.I_1")), i1);
+        EXPECT_EQ(lesen(tmp.filePath("DAT/CHEUSB25C.I_2")), i2);
+        EXPECT_EQ(QDir(tmp.filePath("DAT")).entryList({"*.zevtmp-*"}, QDir::Files), QStringList{});
+    }
 }
 
 TEST(Programm, FoldersThatCannotBeCreatedEndWithAnError)
@@ -689,7 +700,9 @@ TEST(Programm, AStartBesideAnotherUsersProgramSaysThatItRunsForThatUser)
 
 // A program folder on a medium mounted read-only (DAT and HIST there, with or without a lock file)
 // opens: nothing there can be written by a second program either. A second start on it raises the
-// first one and ends; every save that fails is named, here the settings at the end.
+// first one and ends; every save that fails is named, here the settings at the end (the settings
+// file as an editor left it, its lines ended by LF alone, which the end writes with CR LF: an end
+// that has nothing to save cannot fail).
 TEST(Programm, AReadOnlyFolderOpensAndASecondStartRaisesTheFirst)
 {
     {
@@ -710,7 +723,7 @@ TEST(Programm, AReadOnlyFolderOpensAndASecondStartRaisesTheFirst)
         {"a lock file left there", Sperre::Eigene},
         {"another user's lock file", Sperre::Fremde},
     };
-    const QByteArray i1 = "English\r\n 1 \r\nUSB-Port3\r\n 5 \r\n";
+    const QByteArray i1 = "English\n 1 \nUSB-Port3\n 5 \n";
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         QTemporaryDir tmp;

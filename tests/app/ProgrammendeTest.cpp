@@ -16,12 +16,15 @@
 #include "support/Fragebox.h"
 #include "support/Programmlauf.h"
 #include "support/SimAnschluss.h"
+#include "support/Unveraenderlich.h"
+#include "support/VolleDisk.h"
 #include "support/Warten.h"
 #include "support/funksim/Funksimulator.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -29,6 +32,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -209,6 +213,63 @@ TEST(Programmende, WithoutUnsavedEditsNoQuestionAndASaveThatFailsKeepsTheProgram
         p.u.dialogs.answerNext(Dialogs::Answer::No);
         p.aktion("Ende")->trigger();
         EXPECT_TRUE(p.app->beendet());
+    }
+}
+
+// The end on a full medium, or on a DAT that cannot be changed any more: settings that the files
+// hold already need no save, so the end writes nothing, says nothing and ends with status 0. An
+// end that has something to save there (the settings file as an editor left it, its lines ended by
+// LF alone, which the program writes with CR LF) says that the file could not be saved and ends
+// with status 1. The files stay as they were, with nothing beside them.
+TEST(Programmende, AnEndWithNothingToSaveCannotFailOnAFullMedium)
+{
+    struct Fall {
+        const char* name;
+        bool lf;              // the settings file's lines ended by LF alone
+        bool unveraenderlich; // DAT unchangeable, else a full medium
+    };
+    const Fall faelle[] = {
+        {"a full medium, nothing to save", false, false},
+        {"an unchangeable DAT, nothing to save", false, true},
+        {"a full medium, the settings file with LF line ends", true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Lauf p;
+        vorbereiten(p);
+        if (f.lf)
+            p.u.schreiben("DAT/EST7CSB29A.I_1", QByteArray(EinstellungenVorher).replace("\r\n", "\n"));
+        p.starten();
+        const QString dat = p.u.dir() + "/DAT";
+        const QStringList vorher = QDir(dat).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QByteArray eins = p.u.lesen("DAT/EST7CSB29A.I_1"), zwei = p.u.lesen("DAT/CHEUSB25C.I_2");
+        p.u.dialogs.shown.clear();
+        int status = -1;
+        {
+            std::optional<VolleDisk> disk;
+            std::optional<Unveraenderlich> marke;
+            if (f.unveraenderlich) {
+                marke.emplace(dat);
+                if (!marke->ok)
+                    GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+            } else {
+                disk.emplace(0);
+                ASSERT_TRUE(disk->ok);
+            }
+            status = endstatus([&] { p.aktion("F2_Ende")->trigger(); });
+        }
+        EXPECT_TRUE(p.app->beendet());
+        EXPECT_EQ(status, f.lf ? 1 : 0);
+        if (f.lf) {
+            ASSERT_EQ(p.u.dialogs.shown.size(), 1);
+            EXPECT_TRUE(p.u.dialogs.shown[0].text.startsWith("D283\r\n" + dat + "/EST7CSB29A.I_1\r\n"))
+                << p.u.dialogs.shown[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(p.u.dialogs.shown.isEmpty()) << p.u.dialogs.texts().join("\n").toStdString();
+        }
+        EXPECT_EQ(p.u.lesen("DAT/EST7CSB29A.I_1"), eins);
+        EXPECT_EQ(p.u.lesen("DAT/CHEUSB25C.I_2"), zwei);
+        EXPECT_EQ(QDir(dat).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
     }
 }
 

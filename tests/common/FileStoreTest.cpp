@@ -1,5 +1,7 @@
 #include "common/FileStore.h"
 #include "common/RecordFile.h"
+#include "common/Speichergrund.h"
+#include "common/Sprachtexte.h"
 #include "support/GehalteneSpeicherung.h"
 #include "support/Unveraenderlich.h"
 #include "support/VolleDisk.h"
@@ -61,6 +63,43 @@ QStringList eintraege(const QString& ordner)
 {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// The three files with "old 1" to "old 3", and a save of "new 1" to "new 3" in a process of its
+// own, whose folder turns unchangeable right before the file `haltVor` takes its name (null: right
+// before the save's record goes) and stays so until aufheben(). The process then waits to make
+// `danach` (a file of the group and its bytes) its next save in the same run (s->danach()).
+struct UnveraenderlichWaehrendDesSpeicherns {
+    UnveraenderlichWaehrendDesSpeicherns(const char* haltVor, const QList<std::pair<const char*, const char*>>& danach)
+    {
+        EXPECT_TRUE(FileStore::saveAll(g.eins, "old 1"));
+        EXPECT_TRUE(FileStore::saveAll(g.zwei, "old 2"));
+        EXPECT_TRUE(FileStore::saveAll(g.drei, "old 3"));
+        QList<FileStore::Datei> naechste;
+        for (const auto& [name, bytes] : danach)
+            naechste.append({g.tmp.filePath(name), bytes});
+        const QList<FileStore::Datei> dateien{{g.eins, "new 1"}, {g.zwei, "new 2"}, {g.drei, "new 3"}};
+        if (haltVor)
+            s.emplace(dateien, g.tmp.filePath(haltVor), naechste);
+        else
+            s.emplace(dateien, g.tmp.filePath(FileStore::Sammelprotokoll), naechste, "ZEV_HALT_ENTFERNEN");
+    }
+    // Once it is held there, the folder marked and the save let go on: what the save said. Nothing
+    // when the mark cannot be set here.
+    std::optional<QByteArray> ergebnis()
+    {
+        if (!s->gehalten())
+            return QByteArray("not held");
+        marke.emplace(g.tmp.path());
+        if (!marke->ok)
+            return std::nullopt;
+        return s->ergebnis();
+    }
+    void aufheben() { marke.reset(); }
+
+    const Dreiergruppe g;
+    std::optional<GehalteneSpeicherung> s;
+    std::optional<Unveraenderlich> marke;
+};
 
 } // namespace
 
@@ -433,27 +472,16 @@ TEST(FileStore, TheSameRunsNextSaveOfItsFilesUndoesAFailedSaveFirstAndKeepsOneTo
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        const Dreiergruppe g;
+        UnveraenderlichWaehrendDesSpeicherns u(f.haltVor, f.danach);
+        const Dreiergruppe& g = u.g;
         const QTemporaryDir& tmp = g.tmp;
-        ASSERT_TRUE(FileStore::saveAll(g.eins, "old 1"));
-        ASSERT_TRUE(FileStore::saveAll(g.zwei, "old 2"));
-        ASSERT_TRUE(FileStore::saveAll(g.drei, "old 3"));
-        QList<FileStore::Datei> danach;
-        for (const auto& [name, bytes] : f.danach)
-            danach.append({tmp.filePath(name), bytes});
-        const QList<FileStore::Datei> dateien{{g.eins, "new 1"}, {g.zwei, "new 2"}, {g.drei, "new 3"}};
-        GehalteneSpeicherung s = f.haltVor ? GehalteneSpeicherung(dateien, tmp.filePath(f.haltVor), danach)
-                                           : GehalteneSpeicherung(dateien, tmp.filePath(FileStore::Sammelprotokoll),
-                                                                  danach, "ZEV_HALT_ENTFERNEN");
-        ASSERT_TRUE(s.gehalten());
-        {
-            Unveraenderlich marke(tmp.path());
-            if (!marke.ok)
-                GTEST_SKIP() << "the file system's immutable mark cannot be set here";
-            const QByteArray ergebnis = s.ergebnis();
-            EXPECT_TRUE(ergebnis.startsWith(f.ergebnis)) << ergebnis.data();
-            EXPECT_TRUE(QFileInfo::exists(tmp.filePath(FileStore::Sammelprotokoll)));
-        }
+        GehalteneSpeicherung& s = *u.s;
+        const std::optional<QByteArray> ergebnis = u.ergebnis();
+        if (!ergebnis)
+            GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+        EXPECT_TRUE(ergebnis->startsWith(f.ergebnis)) << ergebnis->data();
+        EXPECT_TRUE(QFileInfo::exists(tmp.filePath(FileStore::Sammelprotokoll)));
+        u.aufheben();
         std::optional<Unveraenderlich> erste;
         if (f.ersteUnveraenderlich) {
             erste.emplace(g.eins);
@@ -473,6 +501,128 @@ TEST(FileStore, TheSameRunsNextSaveOfItsFilesUndoesAFailedSaveFirstAndKeepsOneTo
         // The next start.
         QString fehler;
         EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        EXPECT_EQ(FileStore::readAll(g.eins), f.dateien[0]);
+        EXPECT_EQ(FileStore::readAll(g.zwei), f.dateien[1]);
+        EXPECT_EQ(FileStore::readAll(g.drei), f.dateien[2]);
+        EXPECT_EQ(eintraege(tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1", "RFCHANDIF12.RFX"}));
+    }
+}
+
+// A save whose bytes every file holds already writes nothing, so a full disk cannot fail it: a
+// file on its own, and files saved together, also where the disk takes a copy of the settings file
+// but not of the longer mode file (the port save of the port in use). Nothing took a name (each
+// file keeps its inode), and nothing is left beside the files.
+TEST(FileStore, ASaveThatChangesNothingWritesNothingAndCannotFail)
+{
+    const QByteArray einstellungen = "Deutsch\r\n 1 \r\nUSB-Port4\r\n 1 \r\n";
+    const QByteArray modus = "RESET     \r\n" + QByteArray("     \r\n").repeated(5);
+    struct Fall {
+        const char* name;
+        bool zusammen;
+        rlim_t platz;
+    };
+    const Fall faelle[] = {
+        {"a file on its own, a disk that takes nothing", false, 0},
+        {"files together, a disk that takes nothing", true, 0},
+        {"files together, a disk that takes the settings file but not the mode file", true, 40},
+    };
+    ASSERT_LT(einstellungen.size(), 40);
+    ASSERT_GT(modus.size(), 40);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Dreiergruppe g;
+        ASSERT_TRUE(FileStore::saveAll(g.eins, einstellungen));
+        ASSERT_TRUE(FileStore::saveAll(g.zwei, modus));
+        const auto inode = [](const QString& p) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        const ino_t eins = inode(g.eins), zwei = inode(g.zwei);
+        QString fehler, pfad;
+        bool ok = false;
+        {
+            VolleDisk disk(f.platz);
+            ASSERT_TRUE(disk.ok);
+            ok = f.zusammen ? FileStore::saveTogether({{g.eins, einstellungen}, {g.zwei, modus}}, &fehler, &pfad)
+                            : FileStore::saveAll(g.eins, einstellungen, &fehler);
+        }
+        EXPECT_TRUE(ok) << pfad.toStdString() << ": " << fehler.toStdString();
+        EXPECT_EQ(FileStore::readAll(g.eins), einstellungen);
+        EXPECT_EQ(FileStore::readAll(g.zwei), modus);
+        EXPECT_EQ(inode(g.eins), eins);
+        EXPECT_EQ(inode(g.zwei), zwei);
+        EXPECT_EQ(eintraege(g.tmp.path()), (QStringList{"CHEUSB25C.I_2", "EST7CSB29A.I_1"}));
+    }
+}
+
+// A save of several files whose record stays while its folder cannot be changed: one told done
+// whose record alone could not be removed (the folder turned unchangeable right after its last
+// file took its name; every file holds its bytes and the next start keeps it), or one told failed
+// whose first file could not get its old bytes back. The same run's next save of its files while
+// the folder stays so: one that would write is refused, and its reason says what is true - of the
+// save told done that it is whole and only its record is left (text 395), of the other that it
+// did not come to its end (391). One that writes nothing is done where settling the record leaves
+// its files as they are, and refused where it would not (the first file of the save told failed
+// holds the bytes saved again, and gets its old ones back). Once the folder can be changed, the
+// next start keeps the save told done and undoes the other.
+TEST(FileStore, ARecordThatStaysRefusesOnlyASaveThatWouldWriteAndSaysWhatIsTrue)
+{
+    struct Fall {
+        const char* name;
+        const char* haltVor;  // the file about to take its name, at which the folder turns unchangeable; null: the record about to go
+        const char* ergebnis; // what the held save said
+        QList<std::pair<const char*, const char*>> danach; // the next save: a file of the group, its bytes
+        int zeile;            // the text its refusal gives as the reason; 0: it is done
+        QList<QByteArray> dateien; // what the three files hold after the next start
+    };
+    const QList<QByteArray> neu{"new 1", "new 2", "new 3"}, alt{"old 1", "old 2", "old 3"};
+    const Fall faelle[] = {
+        {"told done: a file of it changed on its own", nullptr, "ok\n", {{"EST7CSB29A.I_1", "later 1"}}, 395, neu},
+        {"told done: files of it together, one changed", nullptr, "ok\n",
+         {{"EST7CSB29A.I_1", "later 1"}, {"CHEUSB25C.I_2", "new 2"}}, 395, neu},
+        {"told done: a file of it with its bytes on its own", nullptr, "ok\n", {{"EST7CSB29A.I_1", "new 1"}}, 0, neu},
+        {"told done: files of it with their bytes together", nullptr, "ok\n",
+         {{"EST7CSB29A.I_1", "new 1"}, {"CHEUSB25C.I_2", "new 2"}}, 0, neu},
+        {"told failed: a file of it changed on its own", "CHEUSB25C.I_2", "failed\n",
+         {{"CHEUSB25C.I_2", "later 2"}}, 391, alt},
+        {"told failed: the first file with the bytes it took, which the record takes back", "CHEUSB25C.I_2",
+         "failed\n", {{"EST7CSB29A.I_1", "new 1"}}, 391, alt},
+        {"told failed: a file with the bytes it kept", "CHEUSB25C.I_2", "failed\n", {{"CHEUSB25C.I_2", "old 2"}}, 0,
+         alt},
+    };
+    Sprachtexte texte;
+    texte.text[391] = "T391";
+    texte.text[395] = "T395";
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        UnveraenderlichWaehrendDesSpeicherns u(f.haltVor, f.danach);
+        const Dreiergruppe& g = u.g;
+        const QTemporaryDir& tmp = g.tmp;
+        const std::optional<QByteArray> ergebnis = u.ergebnis();
+        if (!ergebnis)
+            GTEST_SKIP() << "the file system's immutable mark cannot be set here";
+        EXPECT_TRUE(ergebnis->startsWith(f.ergebnis)) << ergebnis->data();
+        EXPECT_TRUE(QFileInfo::exists(tmp.filePath(FileStore::Sammelprotokoll)));
+        const auto vorher = eintraege(tmp.path());
+
+        // The next save, the folder still unchangeable.
+        const QByteArray gesagt = u.s->danach();
+        if (f.zeile == 0) {
+            EXPECT_EQ(gesagt, "ok\n");
+        } else {
+            ASSERT_TRUE(gesagt.startsWith("failed\t")) << gesagt.data();
+            const QString grund = Speichergrund::text(texte, QString::fromUtf8(gesagt.mid(7)));
+            EXPECT_TRUE(grund.startsWith("T" + QString::number(f.zeile) + " ")) << grund.toStdString();
+            for (const QString& p : {g.eins, g.zwei, g.drei})
+                EXPECT_TRUE(grund.contains(p)) << grund.toStdString();
+        }
+        EXPECT_EQ(eintraege(tmp.path()), vorher);
+        u.aufheben();
+
+        // The next start.
+        QString fehler;
+        EXPECT_TRUE(FileStore::finishInterrupted(tmp.path(), &fehler)) << fehler.toStdString();
+        FileStore::removeLeftovers(tmp.path());
         EXPECT_EQ(FileStore::readAll(g.eins), f.dateien[0]);
         EXPECT_EQ(FileStore::readAll(g.zwei), f.dateien[1]);
         EXPECT_EQ(FileStore::readAll(g.drei), f.dateien[2]);

@@ -227,22 +227,26 @@ TEST(LanguageFiles, TheBuildPutsThemBesideTheProgram)
 // The reasons a refused save of several files gives say what the operator can do at the moment
 // they are shown: the thing at the record's name can be removed while the program runs, and a save
 // that cannot be settled now (told while the program runs, or at its end) is settled by the next
-// save or the next start. The program's built-in wording, for a language file without the lines,
-// is the English file's.
+// save or the next start; where that save is whole and only its record is left, the reason says
+// that it is complete, and that the next save or start removes the record. The program's built-in
+// wording, for a language file without the lines, is the English file's.
 TEST(LanguageFiles, TheReasonsOfARefusedSaveSayWhatCanBeDoneThen)
 {
     struct Worte {
-        QString sprache, laeuftWeiter, start;
+        QString sprache, laeuftWeiter, start, ganz;
     };
-    const Worte worte[] = {{"Deutsch", "weiterlaufen", "Start des Programms"},
-                           {"English", "go on running", "start of the program"},
-                           {"Francais", "continuer de fonctionner", "démarrage du programme"},
-                           {"Nederlands", "blijven draaien", "start van het programma"}};
+    const Worte worte[] = {{"Deutsch", "weiterlaufen", "Start des Programms", "vollständig"},
+                           {"English", "go on running", "start of the program", "complete"},
+                           {"Francais", "continuer de fonctionner", "démarrage du programme", "complet"},
+                           {"Nederlands", "blijven draaien", "start van het programma", "volledig"}};
     for (const Worte& w : worte) {
         SCOPED_TRACE(w.sprache.toStdString());
         const QStringList t = texte(w.sprache);
         EXPECT_TRUE(t[ZusatzTexte::ProtokollFremd].contains(w.laeuftWeiter)) << t[ZusatzTexte::ProtokollFremd].toStdString();
         EXPECT_TRUE(t[ZusatzTexte::SammelOffen].contains(w.start)) << t[ZusatzTexte::SammelOffen].toStdString();
+        EXPECT_TRUE(t[ZusatzTexte::SammelRest].contains(w.start)) << t[ZusatzTexte::SammelRest].toStdString();
+        EXPECT_TRUE(t[ZusatzTexte::SammelRest].contains(w.ganz)) << t[ZusatzTexte::SammelRest].toStdString();
+        EXPECT_FALSE(t[ZusatzTexte::SammelOffen].contains(w.ganz)) << t[ZusatzTexte::SammelOffen].toStdString();
     }
     const Sprachtexte ohne;
     const QStringList englisch = texte("English");
@@ -250,6 +254,8 @@ TEST(LanguageFiles, TheReasonsOfARefusedSaveSayWhatCanBeDoneThen)
               englisch[ZusatzTexte::ProtokollFremd] + "\r\nP: W");
     EXPECT_EQ(Speichergrund::text(ohne, Speichergrund::sammelOffen({"A"}, "G")),
               englisch[ZusatzTexte::SammelOffen] + "\r\nA\r\nG");
+    EXPECT_EQ(Speichergrund::text(ohne, Speichergrund::sammelRest({"A", "B"}, "G")),
+              englisch[ZusatzTexte::SammelRest] + "\r\nA\r\nB\r\nG");
 }
 
 // The end's questions while radio work runs say what Yes does: the lock under way is cancelled

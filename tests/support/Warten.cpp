@@ -18,3 +18,13 @@ void ereignisschleifeZuruecksetzen()
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
 }
+
+int endstatus(const std::function<void()>& ende)
+{
+    QTimer frist;
+    frist.setSingleShot(true);
+    QObject::connect(&frist, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    frist.start(10000);
+    QTimer::singleShot(0, ende);
+    return QCoreApplication::exec();
+}

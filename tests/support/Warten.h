@@ -33,3 +33,8 @@ void fensterGemalt();
 // event loop of the thread (a message box's among them) would then end at once. The application's
 // loop run once clears that, as a new start of the program would.
 void ereignisschleifeZuruecksetzen();
+
+// Runs `ende` (a step that ends the program) in the application's event loop, as the program's
+// main() runs it, and returns the status the loop ends with: the program's exit status; -1 when it
+// did not end within 10 s.
+int endstatus(const std::function<void()>& ende);
