@@ -7,6 +7,7 @@
 #include <QDir>
 
 using namespace Testdaten;
+using namespace std::chrono_literals;
 
 // A lock of a key range, off the system channel, with its clock set, both time tables in
 // blocks, both holiday tables, the EMI value and 250 users of every kind: exactly the commands
@@ -271,7 +272,7 @@ TEST(Tuertransfer, CancelDuringThePollsStopsThem)
     t.transfer.Transfer_Starten();
     warten([&] { return t.befehle().contains(5); });
     t.abwarten();
-    t.nachlauf(3000);
+    t.nachlauf(30s);
     EXPECT_EQ(t.befehle(), (QList<int>{4, 39, 8, 8, 5}));
     EXPECT_EQ(t.f9.log, QStringList{"ende T82"});
     EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
@@ -602,7 +603,7 @@ TEST(Tuertransfer, AGivenUpTransferSendsNothingMore)
 
         t.port.open(); // a pulled-out adapter is back
         t.sim.melden(schloss, quint8(f.spaet), f.spaetDaten);
-        t.nachlauf(3000);
+        t.nachlauf(30s); // longer than the whole poll road (12 s)
         EXPECT_EQ(t.befehle(), f.befehle);
     }
 }
@@ -763,7 +764,7 @@ TEST(Tuertransfer, AdapterUnpluggedMidJob)
             t.a.Prg_Zeilen = 3;
         }
         t.laufen();
-        t.nachlauf(3000);
+        t.nachlauf(30s);
 
         ASSERT_GE(befehleBeimZiehen, 0);
         EXPECT_EQ(t.befehle().size(), befehleBeimZiehen); // nothing went out after it
