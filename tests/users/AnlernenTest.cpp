@@ -978,14 +978,15 @@ TEST(Anlernen, AnAnswerFollowsItsUserThroughASortAndFindsNoneThatLeft)
 }
 
 // An enrolment takes the station's time anew with each of its answers: it ends only when the
-// station has said nothing for the whole time. Its answers come half a time apart, so that the
-// last comes one and a half times after the request.
+// station has said nothing for the whole time. Its four answers come half a time apart, so that the
+// last comes twice the time after the request: had only the first given the time anew, the request
+// would have ended half a time before.
 TEST(Anlernen, EachEnrolmentAnswerGivesTheStationItsTimeAnew)
 {
     Anlernen a;
     a.app->benutzerzustand().BenutzerZeile[1] = 3;
     a.eintrag("FS_anerlen");
-    for (int zustand : {13, 14, 38}) {
+    for (int zustand : {13, 14, 38, 39}) {
         echtWarten(frist() / 2);
         a.app->transfer().Telegramm_Auswerten(stationsantwort(161, 13, {{13, zustand}}));
     }
