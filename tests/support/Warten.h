@@ -2,6 +2,7 @@
 
 #include "common/Wait.h"
 
+#include <chrono>
 #include <functional>
 
 // The time scale of the tests that run the program's radio jobs. A job's answer time-out runs on
@@ -22,6 +23,26 @@ inline bool warten(const std::function<bool()>& done, int ms = 60000)
     Wait::onTimeBase(10, [&](int t) { return done() || t > ms; });
     return done();
 }
+
+// A stretch of the program's time: the milliseconds its timers count, which the time scale set
+// shortens on the clock (Wait::ms). Written as such (30s), a wait says what it covers of the
+// program's work whatever the time scale is.
+using Programmzeit = std::chrono::milliseconds;
+
+// Waits (sleeping, the event loop running) until the condition holds or `zeit` of the program's
+// time has passed, at the time scale set; returns the condition. The ticks of the wait above last
+// 1 ms on the clock at least, so below Funkzeitmass each stands for more than it counts; this one
+// takes as many as `zeit` needs at any scale. On a busy machine the ticks come late and it lasts
+// longer still: it covers at least `zeit`, which is what an after-run needs (whatever the
+// program's timers do in that time has come when it ends).
+bool warten(const std::function<bool()>& done, Programmzeit zeit);
+
+// Waits until the condition holds, for at most `zeit` of the program's time as the clock counts it
+// (Wait::ms of it, from the call); returns whether it held by then. A bound that holds on a busy
+// machine as well: what the program does at a timer of its own comes within it when `zeit` leaves
+// the timer room for a stall or two, and what only a longer timer would do never comes within it,
+// however late the ticks of the wait come.
+bool binnen(Programmzeit zeit, const std::function<bool()>& done);
 
 // Every window that is shown exposed and painted, and the paints that wait done. A test calls it
 // before a step whose waits it has shrunk with the time scale: on a busy machine the first paint of

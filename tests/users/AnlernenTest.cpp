@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 
 using namespace Benutzerspalten;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -56,6 +57,11 @@ struct Anlernen : Benutzerumgebung {
     const SimRahmen& zuletzt() { return sim.protokoll().last(); }
     bool warteAufText(int r, int c, const QString& t) { return warten([&] { return m().text(r, c) == t; }); }
 };
+
+// The finger's enrolment window closes, and takes its hint away, at a timer of its own (2 s): within
+// this bound, on a busy machine too. Far beyond it lies the request's time-out (60 s), which also
+// takes the window with it: a window left to that is not closed in time.
+constexpr Programmzeit Fensterzeitgeber = 20s;
 
 const QString Id = QStringLiteral("12 : 0 : 255 : 7 ");
 const QString KeyDaten =
@@ -368,7 +374,7 @@ TEST(Anlernen, AFingerIsEnrolledAndItsTemplateStored)
     EXPECT_EQ(datei.mid(250 * 3028), feld(" 3", 5) + feld(QByteArray::number(sekunden), 21) +
                                          feld("5 : 0 : 16 : 255 : 7 :", 3000) + feld("0", 2));
     // 2000 ms later the window closes and gives the user window back.
-    ASSERT_TRUE(warten([&] { return !f51->isVisible(); }));
+    ASSERT_TRUE(binnen(Fensterzeitgeber, [&] { return !f51->isVisible(); }));
     EXPECT_TRUE(a.f5().isEnabled());
 
     // Saved as a fingerprint user.
@@ -451,12 +457,13 @@ TEST(Anlernen, EnrolmentStatesTemplateDataAndTheFingerPopup)
         a.app->transfer().Telegramm_Auswerten(rx);
     };
     auto* label2 = f51->findChild<QLabel*>("Label2");
+    fensterGemalt();
     antwort({{2, 161}, {13, 29}});
     EXPECT_TRUE(label2->isVisible());
     EXPECT_EQ(label2->text(), QString::fromUtf8("Finger zu schräg angeordnet ! Bitte vorgang wiederholen."));
     EXPECT_TRUE(f51->findChild<QLabel*>("Image2")->isVisible());
     EXPECT_FALSE(f51->findChild<QLabel*>("Image3")->isVisible());
-    ASSERT_TRUE(warten([&] { return !label2->isVisible(); }));
+    ASSERT_TRUE(binnen(Fensterzeitgeber, [&] { return !label2->isVisible(); }));
     EXPECT_TRUE(f51->findChild<QLabel*>("Image3")->isVisible());
     antwort({{2, 161}, {13, 14}});
     EXPECT_EQ(f51->findChild<QProgressBar*>("ProgressBar1")->value(), 600);
@@ -644,7 +651,7 @@ TEST(Anlernen, AnswersNoOpenRequestWaitsForAreLeft)
         a.app->benutzerzustand().BenutzerZeile[1] = 3;
         a.eintrag("FS_anerlen");
         ASSERT_TRUE(a.warteAufText(3, Bezeichnung, "Slot_Nr: 001"));
-        ASSERT_TRUE(warten([&] { return !a.app->benutzer().f51()->isVisible(); }));
+        ASSERT_TRUE(binnen(Fensterzeitgeber, [&] { return !a.app->benutzer().f51()->isVisible(); }));
     };
     const auto anderes = [](const char* eintrag) {
         return [eintrag](Anlernen& a) {
@@ -971,14 +978,15 @@ TEST(Anlernen, AnAnswerFollowsItsUserThroughASortAndFindsNoneThatLeft)
 }
 
 // An enrolment takes the station's time anew with each of its answers: it ends only when the
-// station has said nothing for the whole time. Its answers come half a time apart, so that the
-// last comes one and a half times after the request.
+// station has said nothing for the whole time. Its four answers come half a time apart, so that the
+// last comes twice the time after the request: had only the first given the time anew, the request
+// would have ended half a time before.
 TEST(Anlernen, EachEnrolmentAnswerGivesTheStationItsTimeAnew)
 {
     Anlernen a;
     a.app->benutzerzustand().BenutzerZeile[1] = 3;
     a.eintrag("FS_anerlen");
-    for (int zustand : {13, 14, 38}) {
+    for (int zustand : {13, 14, 38, 39}) {
         echtWarten(frist() / 2);
         a.app->transfer().Telegramm_Auswerten(stationsantwort(161, 13, {{13, zustand}}));
     }

@@ -10,6 +10,7 @@
 #include <QDir>
 
 using namespace Testdaten;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST(Telegrammauswertung, AnAnswerCutShortGivesARefusalOrNothing)
         });
         f.starten(t);
         warten([&] { return t.beendet() || t.f19.gezeigt > 0; });
-        t.nachlauf(3000);
+        t.nachlauf(30s);
         ASSERT_TRUE(gegeben);
         f.pruefen(t);
     }
@@ -331,7 +332,7 @@ TEST(Telegrammauswertung, AnswersTheJobDidNotAskForChangeNothing)
             });
             f.starten(t);
             warten([&] { return t.beendet() || t.f19.gezeigt > 0; }, 200000);
-            t.nachlauf(1000);
+            t.nachlauf(10s);
             EXPECT_GE(gesehen, f.mal);
             return ergebnis(t);
         };
@@ -442,7 +443,7 @@ TEST(Telegrammauswertung, AnAnswerFromAnotherDeviceIsNotTheJobs)
             });
             f.starten(t);
             warten([&] { return t.beendet(); }, 200000);
-            t.nachlauf(1000);
+            t.nachlauf(10s);
             if (einmischen) {
                 EXPECT_GE(gesehen, f.mal);
             }

@@ -248,6 +248,10 @@ struct Transferumgebung {
     {
         warten([] { return false; }, ms);
     }
+    void nachlauf(Programmzeit zeit)
+    {
+        warten([] { return false; }, zeit);
+    }
 
     QList<int> befehle() const { return sim.befehle(); }
 

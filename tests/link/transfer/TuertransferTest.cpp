@@ -7,6 +7,7 @@
 #include <QDir>
 
 using namespace Testdaten;
+using namespace std::chrono_literals;
 
 // A lock of a key range, off the system channel, with its clock set, both time tables in
 // blocks, both holiday tables, the EMI value and 250 users of every kind: exactly the commands
@@ -271,7 +272,7 @@ TEST(Tuertransfer, CancelDuringThePollsStopsThem)
     t.transfer.Transfer_Starten();
     warten([&] { return t.befehle().contains(5); });
     t.abwarten();
-    t.nachlauf(3000);
+    t.nachlauf(30s);
     EXPECT_EQ(t.befehle(), (QList<int>{4, 39, 8, 8, 5}));
     EXPECT_EQ(t.f9.log, QStringList{"ende T82"});
     EXPECT_TRUE(t.u.dialogs.shown.isEmpty());
@@ -282,7 +283,9 @@ TEST(Tuertransfer, CancelDuringThePollsStopsThem)
 // cancel waited for the lock's next frame; a batch gives the row up and goes on), the operator is
 // told that the station does not answer (in a batch, in the row's status), the lock's channel
 // record stays as it is, no timer of the job runs on, the radio is free, and an answer that comes
-// late moves nothing on.
+// late moves nothing on. An older lock's polls and its summer-time command go out one at each tick
+// of the poll timer until the time-out: both run on the clock, and where the ticks come late (a
+// busy machine) the time-out cuts the poll road short, but no frame of it goes out without its tick.
 TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
 {
     struct Fall {
@@ -293,13 +296,14 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
         QList<int> befehle;
         QString ende;         // the transfer window's end display, or the batch row
         QStringList meldungen; // (in a batch: the row under way, then the message)
+        int vorDenTakten = -1; // those of `befehle` before the poll timer's, one a tick (-1: all)
     };
     const QString schweigt = QStringLiteral("T%1").arg(ZusatzTexte::StationSchweigt);
     const Fall faelle[] = {
         {"the login of the channel search", Direktschloss, 0,
          [](Transferumgebung& t) { t.a.Kanalwechsel_Modus = 1; t.f18.anzeigen(true); }, {4}, "ende T66", {schweigt}},
         {"the polls of an older lock", Abfrageschloss, 1, {}, folge({{4, 39}, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, {37}}),
-         "ende T66", {schweigt}},
+         "ende T66", {schweigt}, 2},
         {"the history reading", Direktschloss, 2,
          [](Transferumgebung& t) {
              t.sim.finden(Direktschloss.adresse)->historie.append(
@@ -338,9 +342,16 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
             t.u.k->funkMeldungen.umleiten(
                 [&](const QString& m) { meldungen << QString::number(t.a.Prg_Zeile) + QStringLiteral(": ") + m; });
         t.sim.eingreifen({SimEingriff::Art::Schweigen, SimEingriff::JederBefehl, 0, SimEingriff::Immer, f.stilleNach});
+        int takte = 0;
+        QObject::connect(&t.timers.Timer7, &QTimer::timeout, &t.sim, [&] { ++takte; });
         t.laufen();
 
-        EXPECT_EQ(t.befehle(), f.befehle);
+        QList<int> befehle = f.befehle;
+        if (f.vorDenTakten >= 0) {
+            EXPECT_LE(f.vorDenTakten + takte, befehle.size());
+            befehle = befehle.mid(0, f.vorDenTakten + takte);
+        }
+        EXPECT_EQ(t.befehle(), befehle);
         EXPECT_EQ(t.f91.offen ? t.f91.marken.value(1) : t.f9.log.value(t.f9.log.size() - 1), f.ende);
         EXPECT_EQ(t.f91.offen ? meldungen : t.u.dialogs.texts(), f.meldungen);
         EXPECT_EQ(t.f91.schritte, t.f91.offen ? 1 : 0);
@@ -352,9 +363,9 @@ TEST(Tuertransfer, ASilentStationEndsTheJobAfterItsTimeOut)
                                     &t.timers.Timer11, &t.timers.Antwortfrist})
             EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
 
-        t.sim.melden(schloss, quint8(f.befehle.last())); // the lock's answer after all
+        t.sim.melden(schloss, quint8(befehle.last())); // the lock's answer after all
         t.nachlauf();
-        EXPECT_EQ(t.befehle(), f.befehle);
+        EXPECT_EQ(t.befehle(), befehle);
     }
 }
 
@@ -602,7 +613,7 @@ TEST(Tuertransfer, AGivenUpTransferSendsNothingMore)
 
         t.port.open(); // a pulled-out adapter is back
         t.sim.melden(schloss, quint8(f.spaet), f.spaetDaten);
-        t.nachlauf(3000);
+        t.nachlauf(30s); // longer than the whole poll road (12 s)
         EXPECT_EQ(t.befehle(), f.befehle);
     }
 }
@@ -813,7 +824,7 @@ TEST(Tuertransfer, AdapterUnpluggedMidJob)
             t.a.Prg_Zeilen = 3;
         }
         t.laufen();
-        t.nachlauf(3000);
+        t.nachlauf(30s);
 
         ASSERT_GE(befehleBeimZiehen, 0);
         EXPECT_EQ(t.befehle().size(), befehleBeimZiehen); // nothing went out after it
