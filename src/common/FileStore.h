@@ -10,9 +10,9 @@
 // Whole-file reads and atomic whole-file writes. A save writes every byte to a temporary file in
 // the same folder (unbuffered, each write checked), syncs it to disk, renames it over the old
 // file and syncs the folder; a save of the bytes the file holds already writes nothing and cannot
-// fail (compared before anything is written, so also on a full disk). When a step before the rename fails (a full disk, a file size limit,
-// an I/O error) the old file stays as it was and the temporary file is removed; the caller gets
-// false and the reason in *error. A folder sync that fails after the rename is reported too (the
+// fail (compared before anything is written, so also on a full disk). When a step before the
+// rename fails (a full disk, a file size limit, an I/O error) the old file stays as it was and the
+// temporary file is removed; the caller gets false and the reason in *error. A folder sync that fails after the rename is reported too (the
 // new file is in place, but a power cut could still lose it).
 //
 // A file that a save or an append creates is readable by its owner only (the data, settings and
@@ -55,9 +55,9 @@ void setSammeldateien(const QStringList& namen);
 // out for it): each is written beside its old one and synced first, and only when every one of
 // them is on the disk do they take their names. A file that holds its new bytes already is not
 // written at all (nothing is written for it beside it, so a full disk cannot fail it), and a save
-// in which every file does so writes nothing and is done. When one cannot be written, none of them changes:
-// false, in *pfad the path of the one that failed (the first file's where the save's record was
-// the cause, the record's path then leads *error) and the reason in *error.
+// in which every file does so writes nothing and is done. When one cannot be written, none of them
+// changes: false, in *pfad the path of the one that failed (the first file's where the save's
+// record was the cause, the record's path then leads *error) and the reason in *error.
 //
 // While the files take their names, a record beside them (Sammelprotokoll, in their folder) names
 // each new file, and each old one under a second name, with the length and checksum of their new

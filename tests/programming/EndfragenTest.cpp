@@ -120,6 +120,17 @@ struct Endplatz : Programmierplatz {
         klicken(1, TransferGitter::Programmieren);
         code("123456");
     }
+    // Hof in the list, the main window in view, Hof's programming under way until the station has
+    // taken the command `befehl`; the boxes shown so far forgotten.
+    void hofProgrammiertBis(int befehl)
+    {
+        hofEintragen();
+        liste();
+        hauptfensterZeigen();
+        hofProgrammieren();
+        ASSERT_TRUE(warten([&] { return sim.befehle().contains(befehl); }));
+        u.dialogs.shown.clear();
+    }
     // The code-change window open: 123456 changed to 222222, Enter.
     void codeWechseln()
     {
@@ -361,13 +372,8 @@ TEST(Endfragen, ALocksTransferIsStoppedOnlyOnTheOperatorsWord)
         SCOPED_TRACE(ja ? "Yes" : "No");
         Endplatz p;
         p.sim.eingreifen({SimEingriff::Art::Schweigen, 47}); // Hof leaves the priority command unanswered
-        p.hofEintragen();
-        p.liste();
-        p.hauptfensterZeigen();
-        p.hofProgrammieren();
-        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
+        ASSERT_NO_FATAL_FAILURE(p.hofProgrammiertBis(47));
         ASSERT_TRUE(p.f9().isVisible());
-        p.u.dialogs.shown.clear();
 
         bool vorn = false;
         p.u.dialogs.beimZeigen = [&](const FakeDialogs::Shown&) { vorn = QApplication::activeWindow() == &p.f9(); };
@@ -399,13 +405,8 @@ TEST(Endfragen, ALocksTransferThatEndsUnderItsQuestionTakesTheQuestionAway)
             p.sim.eingreifen({SimEingriff::Art::Schweigen, 47, 0, SimEingriff::Immer});
         else
             p.sim.setZeitmodell({true, 520, 500}); // half a second to each answer
-        p.hofEintragen();
-        p.liste();
-        p.hauptfensterZeigen();
-        p.hofProgrammieren();
-        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(scheitert ? 47 : 4); }));
+        ASSERT_NO_FATAL_FAILURE(p.hofProgrammiertBis(scheitert ? 47 : 4));
         ASSERT_FALSE(p.belegung().frei());
-        p.u.dialogs.shown.clear();
 
         const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
         Offenhalten offen(p.u.dialogs, frage);
@@ -501,12 +502,7 @@ TEST(Endfragen, AMessageHeldUnderTheQuestionDoesNotComeUpAfterYes)
     Endplatz p;
     p.sim.eingreifen({SimEingriff::Art::Fremdadresse, 47, 0x01020304});
     p.sim.eingreifen({SimEingriff::Art::Schweigen, 5, 0, SimEingriff::Immer});
-    p.hofEintragen();
-    p.liste();
-    p.hauptfensterZeigen();
-    p.hofProgrammieren();
-    ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
-    p.u.dialogs.shown.clear();
+    ASSERT_NO_FATAL_FAILURE(p.hofProgrammiertBis(47));
 
     const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
     Offenhalten offen(p.u.dialogs, frage, [&] { return p.sim.befehle().contains(5); }, 200000);
@@ -669,12 +665,7 @@ TEST(Endfragen, WhatTheWorkAndTheStationSayWhileTheEndAsksWaitsForTheAnswer)
         SCOPED_TRACE("a station's report under the question of a lock's transfer");
         Endplatz p;
         p.sim.eingreifen({SimEingriff::Art::Schweigen, 47, 0, SimEingriff::Immer});
-        p.hofEintragen();
-        p.liste();
-        p.hauptfensterZeigen();
-        p.hofProgrammieren();
-        ASSERT_TRUE(warten([&] { return p.sim.befehle().contains(47); }));
-        p.u.dialogs.shown.clear();
+        ASSERT_NO_FATAL_FAILURE(p.hofProgrammiertBis(47));
         const QString frage = QStringLiteral("T%1").arg(ZusatzTexte::UebertragungBeendenEnde);
         bool gemeldet = false;
         // The station reports once the question stands; the question stays until the transfer,

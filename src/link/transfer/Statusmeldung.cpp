@@ -21,7 +21,6 @@
 #include "link/transfer/Transferkontext.h"
 #include "link/views/WarteBoxView.h"
 
-
 namespace {
 
 constexpr int MaxDatenbeginn = 20;  // resends of command 39 to a unit
